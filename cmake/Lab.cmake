@@ -37,14 +37,18 @@ function(lab_add_library name dir)
   endif()
 endfunction()
 
-# lab_add_test(NAME DIR LIBS ...): one GoogleTest executable from every source
-# in DIR, run by CTest with Qt's offscreen platform, in its own folder so that
-# tests find assets beside the binary.
+# lab_add_test(NAME DIR [QT] LIBS ... [WORKDIR dir]): one GoogleTest
+# executable from every source in DIR, run by CTest with Qt's offscreen
+# platform.  QT adds a QApplication that lives for the whole run.
 function(lab_add_test name dir)
-  cmake_parse_arguments(A "" "WORKDIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "QT" "WORKDIR" "LIBS" ${ARGN})
   lab_glob(_src ${dir})
   if(NOT _src)
     return()
+  endif()
+  if(A_QT)
+    list(APPEND _src ${CMAKE_SOURCE_DIR}/platform/testsupport/QtTestEnvironment.cpp)
+    list(APPEND A_LIBS Qt6::Widgets)
   endif()
   add_executable(${name} ${_src})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
