@@ -1,0 +1,689 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the input-circuit bench as SVG (and the hand cursors as ICO).
+
+Every coordinate is in twips of the bench form, so the schematic and its
+switch-arm fragments share one coordinate system and line up by construction.
+Run from the repository root:  python3 assets/tools/make_frontend_pictures.py
+"""
+import math
+import os
+import struct
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "frontend")
+PIC = os.path.join(OUT, "pictures")
+
+# Schematic picture Picture1 on the bench form.
+SCH_W, SCH_H = 14775, 6870
+STROKE = 22
+FONT = "DejaVu Sans"
+
+
+class Svg:
+    def __init__(self, w, h, background=True):
+        self.w, self.h = w, h
+        self.items = []
+        if background:
+            self.items.append(f'<rect x="0" y="0" width="{w}" height="{h}" fill="white"/>')
+
+    def line(self, x1, y1, x2, y2, width=STROKE, color="black"):
+        self.items.append(f'<line x1="{x1:.0f}" y1="{y1:.0f}" x2="{x2:.0f}" y2="{y2:.0f}" '
+                          f'stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
+
+    def poly(self, pts, width=STROKE, fill="none", color="black", closed=False):
+        d = " ".join(f"{x:.0f},{y:.0f}" for x, y in pts)
+        tag = "polygon" if closed else "polyline"
+        self.items.append(f'<{tag} points="{d}" fill="{fill}" stroke="{color}" stroke-width="{width}" '
+                          f'stroke-linejoin="round"/>')
+
+    def rect(self, x, y, w, h, width=STROKE, fill="white", color="black"):
+        self.items.append(f'<rect x="{x:.0f}" y="{y:.0f}" width="{w:.0f}" height="{h:.0f}" '
+                          f'fill="{fill}" stroke="{color}" stroke-width="{width}"/>')
+
+    def circle(self, x, y, r, fill="white", width=STROKE, color="black"):
+        self.items.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="{fill}" '
+                          f'stroke="{color}" stroke-width="{width}"/>')
+
+    def path(self, d, width=STROKE, fill="none", color="black"):
+        self.items.append(f'<path d="{d}" fill="{fill}" stroke="{color}" stroke-width="{width}"/>')
+
+    def text(self, x, y, s, size=170, anchor="start", weight="normal", color="black", family=FONT):
+        s = s.replace("&", "&amp;").replace("<", "&lt;")
+        self.items.append(f'<text x="{x:.0f}" y="{y:.0f}" font-family="{family}" font-size="{size}" '
+                          f'font-weight="{weight}" text-anchor="{anchor}" fill="{color}">{s}</text>')
+
+    def save(self, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
+            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" '
+                    f'width="{self.w / 15:.0f}" height="{self.h / 15:.0f}" viewBox="0 0 {self.w} {self.h}">\n')
+            for it in self.items:
+                f.write("  " + it + "\n")
+            f.write("</svg>\n")
+
+
+# ---------------------------------------------------------------- symbols
+def resistor_h(s, cx, y, label=None, value=None, half=300):
+    s.line(cx - half, y, cx - 200, y)
+    s.rect(cx - 200, y - 80, 400, 160)
+    s.line(cx + 200, y, cx + half, y)
+    tag(s, cx, y - 130, label, value)
+
+
+def resistor_v(s, x, cy, label=None, value=None, half=300):
+    s.line(x, cy - half, x, cy - 200)
+    s.rect(x - 80, cy - 200, 160, 400)
+    s.line(x, cy + 200, x, cy + half)
+    tag_side(s, x + 120, cy, label, value)
+
+
+def capacitor_h(s, cx, y, label=None, value=None, half=300, variable=False):
+    s.line(cx - half, y, cx - 45, y)
+    s.line(cx - 45, y - 150, cx - 45, y + 150, width=30)
+    s.line(cx + 45, y - 150, cx + 45, y + 150, width=30)
+    s.line(cx + 45, y, cx + half, y)
+    if variable:
+        arrow(s, cx - 170, y + 170, cx + 170, y - 170)
+    tag(s, cx, y - 200, label, value)
+
+
+def capacitor_v(s, x, cy, label=None, value=None, half=300, variable=False, trimmer=False):
+    s.line(x, cy - half, x, cy - 45)
+    s.line(x - 150, cy - 45, x + 150, cy - 45, width=30)
+    s.line(x - 150, cy + 45, x + 150, cy + 45, width=30)
+    s.line(x, cy + 45, x, cy + half)
+    if variable:
+        arrow(s, x - 170, cy + 170, x + 170, cy - 170)
+    if trimmer:
+        s.line(x - 170, cy + 170, x + 170, cy - 170)
+        s.line(x + 110, cy - 230, x + 230, cy - 110)
+    tag_side(s, x + 190, cy, label, value)
+
+
+def arrow(s, x1, y1, x2, y2):
+    s.line(x1, y1, x2, y2)
+    a = math.atan2(y2 - y1, x2 - x1)
+    for da in (2.6, -2.6):
+        s.line(x2, y2, x2 + 90 * math.cos(a + da), y2 + 90 * math.sin(a + da))
+
+
+def coil_v(s, x, y1, y2, label=None, value=None, bumps=4, right=True, tap=None):
+    """Vertical coil from y1 to y2: half-circles bulging right (or left)."""
+    lead = 120
+    s.line(x, y1, x, y1 + lead)
+    s.line(x, y2 - lead, x, y2)
+    h = (y2 - y1 - 2 * lead) / bumps
+    r = h / 2
+    sweep = 1 if right else 0
+    d = f"M {x} {y1 + lead:.0f} "
+    for i in range(bumps):
+        d += f"A {r:.0f} {r:.0f} 0 0 {sweep} {x} {y1 + lead + (i + 1) * h:.0f} "
+    s.path(d)
+    tx = x + (r + 60 if right else -r - 60)
+    if label:
+        s.text(x - 120 if right else x + 120, (y1 + y2) / 2, label, anchor="end" if right else "start")
+
+
+def coil_h(s, x1, x2, y, label=None, bumps=4):
+    lead = 100
+    s.line(x1, y, x1 + lead, y)
+    s.line(x2 - lead, y, x2, y)
+    w = (x2 - x1 - 2 * lead) / bumps
+    r = w / 2
+    d = f"M {x1 + lead:.0f} {y} "
+    for i in range(bumps):
+        d += f"A {r:.0f} {r:.0f} 0 0 1 {x1 + lead + (i + 1) * w:.0f} {y} "
+    s.path(d)
+    if label:
+        s.text((x1 + x2) / 2, y - r - 60, label, anchor="middle")
+
+
+def ground(s, x, y):
+    s.line(x, y, x, y + 120)
+    s.line(x - 150, y + 120, x + 150, y + 120, width=30)
+    s.line(x - 95, y + 170, x + 95, y + 170, width=26)
+    s.line(x - 40, y + 220, x + 40, y + 220, width=22)
+
+
+def dot(s, x, y):
+    s.circle(x, y, 35, fill="black", width=1)
+
+
+def contact(s, x, y):
+    s.circle(x, y, 45, fill="white")
+
+
+def terminal(s, x, y):
+    s.circle(x, y, 60, fill="white")
+
+
+def tag(s, cx, y, label, value):
+    if label:
+        txt = label if value is None else f"{label} {value}"
+        s.text(cx, y, txt, anchor="middle")
+
+
+def tag_side(s, x, cy, label, value):
+    if label:
+        s.text(x, cy - 20, label)
+        if value is not None:
+            s.text(x, cy + 170, value)
+
+
+# ---------------------------------------------------------------- layout
+# Rows of the three coupling networks: top rail and bottom rail.
+ROW = {1: (600, 1700), 2: (2500, 3600), 3: (4300, 5400)}
+TAP = {r: ROW[r][0] + 650 for r in ROW}
+
+# Switch pivots and contacts (twips).  Arms are drawn only in the fragments.
+SW = {
+    "SA1": ((800, 1500), {1: (1250, 1100), 2: (1250, 1900)}),
+    "SA2": ((3100, 1500), {1: (3450, 1500), 2: (3450, 1000)}),
+    "SA41": ((4900, 1500), {1: (5300, 1150), 2: (5350, 1500), 3: (5300, 1850)}),
+    "SA5": ((5900, 600), {1: (6250, 350), 2: (6250, 850)}),
+    "SA3": ((5750, 4600), {1: (5600, 4950), 2: (5900, 4950)}),
+    "SA6": ((6900, 4000), {1: (7250, 3850), 2: (7250, 4150)}),
+    "SA42": ((9500, 2500), {1: (9100, ROW[1][0]), 2: (9100, ROW[2][0]), 3: (9100, ROW[3][0])}),
+    "SA43": ((10500, TAP[2]), {1: (10100, TAP[1]), 2: (10100, TAP[2]), 3: (10100, TAP[3])}),
+    "SA7": ((11150, TAP[2]), {1: (11500, 3650), 2: (11500, 4000), 3: (11500, 4350)}),
+}
+
+# Schematic fragments: control name -> (switch, position).
+FRAGMENTS = {
+    2: ("SA1", 1), 3: ("SA1", 2),
+    4: ("SA2", 1), 5: ("SA2", 2),
+    6: ("SA3", 1), 7: ("SA3", 2),
+    8: ("SA6", 1), 9: ("SA6", 2),
+    10: ("SA5", 1), 11: ("SA5", 2),
+    12: ("SA41", 1), 13: ("SA41", 2), 14: ("SA41", 3),
+    15: ("SA42", 1), 16: ("SA42", 2), 17: ("SA42", 3),
+    19: ("SA43", 1), 20: ("SA43", 2), 18: ("SA43", 3),
+    21: ("SA7", 1), 22: ("SA7", 2), 23: ("SA7", 3),
+}
+
+SWITCH_LABEL = {"SA1": "SA1", "SA2": "SA2", "SA3": None, "SA5": None, "SA6": None,
+                "SA41": "SA4.1", "SA42": "SA4.2", "SA43": "SA4.3", "SA7": "SA7"}
+
+
+def switch_body(s, name):
+    (px, py), contacts = SW[name]
+    dot(s, px, py)
+    for cx, cy in contacts.values():
+        contact(s, cx, cy)
+    lab = SWITCH_LABEL[name]
+    if lab:
+        s.text(px, py - 170, lab, anchor="middle", size=160, weight="bold")
+    for pos, (cx, cy) in contacts.items():
+        if len(contacts) > 1:
+            s.text(cx + (70 if cx >= px else -70), cy - 60, str(pos), size=130,
+                   anchor="start" if cx >= px else "end")
+
+
+def schematic():
+    s = Svg(SCH_W, SCH_H)
+    s.text(300, 6600, "Принципиальная электрическая схема макета", size=200, weight="bold")
+    # Input
+    terminal(s, 300, 1500)
+    s.text(300, 1350, "Вход", anchor="middle", weight="bold")
+    s.line(360, 1500, 800, 1500)
+    terminal(s, 300, ROW[3][1] + 350)
+    s.line(300, ROW[3][1] + 410, 300, ROW[3][1] + 500)
+    ground(s, 300, ROW[3][1] + 500)
+    # SA1: C1-R1, C2-R2
+    switch_body(s, "SA1")
+    for pos, (c, r, cv, rv) in {1: ("C1", "R1", "200", "51"), 2: ("C2", "R2", "51", "200")}.items():
+        _, y = SW["SA1"][1][pos]
+        s.line(1295, y, 1400, y)
+        capacitor_h(s, 1700, y, c, cv, half=300)
+        resistor_h(s, 2300, y, r, rv, half=300)
+        s.line(2600, y, 2800, y)
+    s.line(2800, 1100, 2800, 1900)
+    dot(s, 2800, 1500)
+    s.line(2800, 1500, 3100, 1500)
+    # SA2 and the trap L1 || C3
+    switch_body(s, "SA2")
+    s.line(3495, 1500, 3650, 1500)
+    dot(s, 3650, 1500)
+    coil_h(s, 3650, 4250, 1500, "L1")
+    s.line(3650, 1500, 3650, 2050)
+    capacitor_h(s, 3950, 2050, None, None, half=300)
+    s.text(3950, 2350, "C3 680", anchor="middle")
+    s.line(4250, 2050, 4250, 1500)
+    dot(s, 4250, 1500)
+    s.line(4250, 1500, 4900, 1500)
+    s.line(3495, 1000, 4550, 1000)
+    s.line(4550, 1000, 4550, 1500)
+    dot(s, 4550, 1500)
+    s.text(4000, 2650, "465 кГц", anchor="middle", size=140)
+    # SA4.1 routes to the three networks
+    switch_body(s, "SA41")
+    c1, c2, c3 = (SW["SA41"][1][k] for k in (1, 2, 3))
+    s.line(c1[0] + 45, c1[1], 5600, c1[1])
+    s.line(5600, c1[1], 5600, ROW[1][0])
+    s.line(5600, ROW[1][0], 5900, ROW[1][0])
+    s.line(c2[0] + 45, c2[1], 5800, c2[1])
+    s.line(5800, c2[1], 5800, ROW[2][0])
+    s.line(c3[0] + 45, c3[1], 5450, c3[1])
+    s.line(5450, c3[1], 5450, ROW[3][0])
+    # Row 1: capacitive coupling through C6 or C7 (SA5)
+    switch_body(s, "SA5")
+    for pos, (c, v) in {1: ("C6", "27"), 2: ("C7", "15")}.items():
+        _, y = SW["SA5"][1][pos]
+        s.line(6295, y, 6400, y)
+        capacitor_h(s, 6700, y, c, v, half=300)
+        s.line(7000, y, 7100, y)
+    s.line(7100, 350, 7100, 850)
+    dot(s, 7100, 600)
+    top, bot = ROW[1]
+    s.line(7100, top, 9055, top)
+    circuit_caps(s, top, bot, [(7500, "C10", "3,9", False), (8000, "C9", "6-25", True)])
+    coil_v(s, 8600, top, bot)
+    coil_label(s, 8600, top, "L4")
+    dot(s, 8600, top)
+    circuit_bottom(s, 7500, 8600, bot, 7750)
+    tap_line(s, 8600, 1)
+    # Row 2: small coupling coil L2 (shortening)
+    top, bot = ROW[2]
+    s.line(5800, top, 6300, top)
+    coil_v(s, 6300, top, bot, right=True)
+    s.text(6200, (top + bot) / 2, "L2", anchor="end")
+    s.line(6300, bot, 6300, bot + 100)
+    ground(s, 6300, bot + 100)
+    coil_v(s, 6800, top, bot, right=False)
+    coil_label(s, 6800, top, "L5")
+    coupling_mark(s, 6550, top, bot)
+    s.line(6800, top, 9055, top)
+    dot(s, 6800, top)
+    circuit_caps(s, top, bot, [(7400, "C11", "15", False), (8000, "C12", "6-25", True)])
+    circuit_bottom(s, 6800, 8000, bot, 7900)
+    tap_line(s, 6800, 2)
+    # Row 3: large coupling coil L3 (lengthening), C5, C4 via SA3, C8 via SA6
+    top, bot = ROW[3]
+    s.line(5450, top, 6600, top)
+    switch_body(s, "SA3")
+    s.text(5560, 4620, "SA3", anchor="end", size=160, weight="bold")
+    s.line(5750, top, 5750, 4600)
+    dot(s, 5750, top)
+    sx, sy = SW["SA3"][1][2]
+    s.line(sx, sy + 45, sx, 5050)
+    capacitor_v(s, sx, 5150, None, None, half=100)
+    s.text(sx - 120, 5300, "C4 560", anchor="end", size=150)
+    s.line(sx, 5250, sx, bot)
+    capacitor_v(s, 6250, (top + bot) / 2, None, None, half=(bot - top) / 2)
+    s.text(6250, 5650, "C5 180", anchor="middle", size=150)
+    dot(s, 6250, top)
+    dot(s, 6250, bot)
+    coil_v(s, 6600, top, bot, right=True)
+    s.text(6500, (top + bot) / 2 + 300, "L3", anchor="end")
+    s.line(sx, bot, 6600, bot)
+    s.line(6600, bot, 6600, bot + 100)
+    ground(s, 6600, bot + 100)
+    coil_v(s, 7100, top, bot, right=False)
+    coil_label(s, 7100, top, "L6")
+    coupling_mark(s, 6850, top, bot)
+    px, py = SW["SA6"][0]
+    s.line(6600, top, 6600, py)
+    s.line(6600, py, px, py)
+    dot(s, 6600, top)
+    switch_body(s, "SA6")
+    s.text(6750, py - 90, "SA6", anchor="middle", size=160, weight="bold")
+    ox, oy = SW["SA6"][1][2]
+    s.line(ox + 45, oy, 7350, oy)
+    capacitor_h(s, 7650, oy, None, None, half=300)
+    s.text(8050, oy + 40, "C8 12")
+    s.line(7950, oy, 7950, top)
+    dot(s, 7950, top)
+    s.line(7100, top, 9055, top)
+    dot(s, 7100, top)
+    circuit_caps(s, top, bot, [(7600, "C13", "27", False), (8400, "C14", "6-25", True)])
+    circuit_bottom(s, 7100, 8400, bot, 8000)
+    tap_line(s, 7100, 3)
+    # SA4.2 and the tuning capacitor C15
+    switch_body(s, "SA42")
+    s.line(9500, 2500, 9500, 3550)
+    capacitor_v(s, 9500, 4000, None, None, half=450, variable=True)
+    s.text(9700, 3950, "C15")
+    s.text(9700, 4130, "10-495")
+    ground(s, 9500, 4450)
+    # SA4.3 takes the output from the coil taps
+    switch_body(s, "SA43")
+    px, py = SW["SA7"][0]
+    s.line(10500, TAP[2], 14200, TAP[2])
+    dot(s, px, py)
+    # SA7 and the loads
+    switch_body(s, "SA7")
+    terminal(s, 14260, TAP[2])
+    s.text(14260, TAP[2] - 130, "Выход", anchor="middle", weight="bold")
+    terminal(s, 14260, 5750)
+    s.line(14260, 5810, 14260, 5880)
+    ground(s, 14260, 5880)
+    loads = {1: ("C16", "150", "R3", "1,3к", 13750), 2: ("C17", "82", "R4", "2к", 12700),
+             3: ("C18", "47", "R5", "3к", 11700)}
+    for pos, (c, cv, r, rv, x) in loads.items():
+        cx, cy = SW["SA7"][1][pos]
+        s.line(cx + 45, cy, x, cy)
+        s.line(x, cy, x, 4600)
+        s.line(x - 150, 4600, x + 150, 4600)
+        dot(s, x, 4600)
+        capacitor_v(s, x - 150, 5000, None, None, half=400)
+        resistor_v(s, x + 150, 5000, None, None, half=400)
+        s.line(x - 150, 5400, x + 150, 5400)
+        s.line(x, 5400, x, 5450)
+        ground(s, x, 5450)
+        s.text(x - 280, 4950, c, anchor="end", size=140)
+        s.text(x - 280, 5120, cv, anchor="end", size=140)
+        s.text(x + 270, 4950, r, size=140)
+        s.text(x + 270, 5120, rv, size=140)
+    s.text(12700, 6050, "Нагрузка", anchor="middle", size=150)
+    return s
+
+
+def circuit_caps(s, top, bot, caps):
+    for x, lab, val, trim in caps:
+        capacitor_v(s, x, (top + bot) / 2, None, None, half=(bot - top) / 2, trimmer=trim)
+        s.text(x + 200, (top + bot) / 2 - 220, lab, size=140)
+        s.text(x + 200, (top + bot) / 2 + 300, val, size=140)
+        dot(s, x, top)
+        dot(s, x, bot)
+
+
+def circuit_bottom(s, x1, x2, bot, gx):
+    s.line(x1, bot, x2, bot)
+    s.line(gx, bot, gx, bot + 80)
+    ground(s, gx, bot + 80)
+
+
+def coil_label(s, x, top, label):
+    s.text(x + 150, top + 230, label, size=160)
+
+
+def coupling_mark(s, x, top, bot):
+    s.line(x - 30, top + 150, x - 30, bot - 150, width=14)
+    s.line(x + 30, top + 150, x + 30, bot - 150, width=14)
+
+
+def tap_line(s, coil_x, row, side=1):
+    """The coil tap runs right to its contact of SA4.3."""
+    y = TAP[row]
+    dot(s, coil_x, y)
+    s.line(coil_x, y, 10055, y)
+
+
+def fragment(n):
+    name, pos = FRAGMENTS[n]
+    s = Svg(SCH_W, SCH_H, background=False)
+    (px, py), contacts = SW[name]
+    cx, cy = contacts[pos]
+    # the arm stops at the contact's rim
+    a = math.atan2(cy - py, cx - px)
+    s.line(px, py, cx - 45 * math.cos(a), cy - 45 * math.sin(a), width=34)
+    dot(s, px, py)
+    if name == "SA5":
+        s.text(px - 80, py + 260, "SA5", anchor="end", size=160, weight="bold")
+    return s
+
+
+# ---------------------------------------------------------------- switch handles
+SWITCH_W, SWITCH_H = 1185, 1665
+SWITCH_PICTURES = {  # control -> (positions, position shown)
+    27: (2, 1), 28: (2, 2), 30: (2, 1), 32: (2, 2), 33: (2, 1), 34: (2, 2),
+    35: (2, 1), 36: (2, 2), 37: (2, 1), 38: (2, 2),
+    41: (3, 1), 42: (3, 2), 43: (3, 3),
+    40: (3, 1), 39: (3, 2), 29: (3, 3),
+}
+
+
+def switch_handle(n_pos, pos):
+    s = Svg(SWITCH_W, SWITCH_H)
+    s.rect(0, 0, SWITCH_W, SWITCH_H, fill="#f0f0f0", width=0)
+    cx, cy = SWITCH_W / 2, 900
+    angles = {2: {1: -135, 2: -45}, 3: {1: -150, 2: -90, 3: -30}}[n_pos]
+    for p, a in angles.items():
+        r = math.radians(a)
+        tx, ty = cx + 470 * math.cos(r), cy + 470 * math.sin(r)
+        s.line(cx + 330 * math.cos(r), cy + 330 * math.sin(r), cx + 390 * math.cos(r), cy + 390 * math.sin(r), width=30)
+        s.text(tx, ty + 60, str(p), size=200, anchor="middle", weight="bold")
+    s.circle(cx, cy, 300, fill="#3a3a3a", width=30)
+    r = math.radians(angles[pos])
+    ex, ey = cx + 280 * math.cos(r), cy + 280 * math.sin(r)
+    bx, by = cx - 150 * math.cos(r), cy - 150 * math.sin(r)
+    s.line(bx, by, ex, ey, width=120, color="white")
+    s.circle(ex, ey, 45, fill="red", width=10)
+    return s
+
+
+# ---------------------------------------------------------------- dial
+DIAL_W, DIAL_H = 3495, 2175
+PIVOT = (1728, 2405)
+
+
+def dial():
+    s = Svg(DIAL_W, DIAL_H)
+    s.rect(15, 15, DIAL_W - 30, DIAL_H - 30, fill="#fffbe8", width=30)
+    px, py = PIVOT
+
+    def pt(r, d):  # d: deflection in degrees, 0 at the left end, 90 at full scale
+        th = math.pi * d / 180 + math.pi / 4
+        return px - r * math.cos(th), py - r * math.sin(th)
+
+    def arc(r):
+        x1, y1 = pt(r, 0)
+        x2, y2 = pt(r, 90)
+        s.path(f"M {x1:.0f} {y1:.0f} A {r} {r} 0 0 1 {x2:.0f} {y2:.0f}")
+
+    r10, r30, rdb = 1950, 1650, 1350
+    arc(r10)
+    for i in range(0, 51):  # 0..10 in steps of 0.2
+        d = 90 * i / 50
+        long = i % 5 == 0
+        a, b = pt(r10, d), pt(r10 + (110 if long else 60), d)
+        s.line(*a, *b, width=20)
+        if i % 5 == 0:
+            x, y = pt(r10 + 200, d)
+            s.text(x, y + 50, str(i // 5), size=150, anchor="middle")
+    arc(r30)
+    for i in range(0, 31):  # 0..30 on the 3.16 ranges: 3.16 at full scale
+        v = i / 10 * 1.0
+        if v > 3.16:
+            break
+        d = 90 * v / 3.16
+        long = i % 5 == 0
+        a, b = pt(r30, d), pt(r30 - (110 if long else 60), d)
+        s.line(*a, *b, width=20)
+        if i % 5 == 0:
+            x, y = pt(r30 - 220, d)
+            s.text(x, y + 50, str(i // 10) if i % 10 == 0 else f"{i // 10},{i % 10}", size=130,
+                   anchor="middle")
+    x, y = pt(r30 - 220, 90)
+    arc(rdb)
+    for db in range(-20, 3, 2):  # decibels relative to the range (0 dB at full scale)
+        v = 10 ** (db / 20)
+        d = 90 * v
+        a, b = pt(rdb, d), pt(rdb - (90 if db % 10 == 0 else 50), d)
+        s.line(*a, *b, width=18, color="#a00000")
+        if db in (-20, -10, -6, -3, 0, 2):
+            x, y = pt(rdb - 220, d)
+            s.text(x, y + 45, str(db), size=120, anchor="middle", color="#a00000")
+    s.text(px, 1700, "V", size=260, anchor="middle", weight="bold")
+    s.text(px, 1950, "дБ", size=140, anchor="middle", color="#a00000")
+    s.text(300, 1990, "0…10", size=130)
+    s.text(DIAL_W - 300, 1990, "0…3", size=130, anchor="end")
+    return s
+
+
+# ---------------------------------------------------------------- title pictures
+def building(w=2745, h=2445):
+    s = Svg(w, h)
+    s.rect(200, 700, w - 400, h - 900, fill="#f4f0e6")
+    s.poly([(150, 720), (w / 2, 250), (w - 150, 720)], closed=True, fill="#d8d0c0")
+    for row in range(3):
+        for col in range(6):
+            x = 330 + col * (w - 660) / 6
+            s.rect(x, 900 + row * 420, 230, 300, fill="#9fc3e6")
+    s.rect(w / 2 - 170, h - 560, 340, 360, fill="#b08850")
+    for col in range(5):
+        x = 420 + col * (w - 840) / 4
+        s.line(x, 760, x, h - 200, width=40)
+    s.line(0, h - 200, w, h - 200, width=30)
+    return s
+
+
+def emblem(w=1590, h=990):
+    s = Svg(w, h)
+    s.rect(0, 0, w, h, fill="#e0e0e0", width=0)
+    cx, cy = 420, h / 2
+    s.line(cx, cy + 330, cx, cy - 250, width=40)
+    for r in (120, 220, 320):
+        s.path(f"M {cx - r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 0 {cx - r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
+               width=30)
+        s.path(f"M {cx + r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 1 {cx + r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
+               width=30)
+    s.text(1080, cy - 40, "Кафедра", size=170, anchor="middle", weight="bold")
+    s.text(1080, cy + 170, "РПрУ", size=220, anchor="middle", weight="bold", color="#b00000")
+    return s
+
+
+def bench(w, h):
+    """A simple drawing of the bench: generator, circuit board, voltmeter."""
+    s = Svg(w, h)
+    k = w / 4530
+    s.rect(60 * k, 60 * k, w - 120 * k, h - 120 * k, fill="#d8e9ec")
+    s.rect(250 * k, 400 * k, 1300 * k, 1000 * k, fill="#c8c8c8")
+    s.text(900 * k, 330 * k, "Генератор ВЧ", size=190 * k, anchor="middle")
+    s.rect(400 * k, 600 * k, 600 * k, 250 * k, fill="black")
+    s.text(700 * k, 790 * k, "100", size=190 * k, anchor="middle", color="#00ff00")
+    for i in range(3):
+        s.circle((500 + i * 350) * k, 1150 * k, 90 * k, fill="#505050")
+    s.rect(2950 * k, 400 * k, 1350 * k, 1000 * k, fill="#c8c8c8")
+    s.text(3625 * k, 330 * k, "Вольтметр", size=190 * k, anchor="middle")
+    s.path(f"M {3100 * k:.0f} {1150 * k:.0f} A {520 * k:.0f} {520 * k:.0f} 0 0 1 {4150 * k:.0f} {1150 * k:.0f}")
+    s.line(3625 * k, 1250 * k, 3400 * k, 720 * k, color="red")
+    s.rect(300 * k, 1750 * k, 3930 * k, 1600 * k, fill="white")
+    s.text(2265 * k, 1700 * k, "Входные цепи", size=190 * k, anchor="middle")
+    y = 2500 * k
+    s.line(450 * k, y, 1100 * k, y)
+    capacitor_h_scaled(s, 1300 * k, y, k)
+    s.line(1500 * k, y, 2200 * k, y)
+    for i in range(4):
+        s.path(f"M {(2200 + i * 150) * k:.0f} {y:.0f} A {75 * k:.0f} {75 * k:.0f} 0 0 1 {(2350 + i * 150) * k:.0f} {y:.0f}")
+    s.line(2800 * k, y, 3900 * k, y)
+    for i in range(4):
+        s.rect((700 + i * 900) * k, 2950 * k, 380 * k, 260 * k, fill="#404040")
+    s.line(1550 * k, 1400 * k, 1550 * k, 1750 * k, width=30)
+    s.line(2950 * k, 1400 * k, 2950 * k, 1750 * k, width=30)
+    return s
+
+
+def capacitor_h_scaled(s, cx, y, k):
+    s.line(cx - 200 * k, y, cx - 40 * k, y)
+    s.line(cx - 40 * k, y - 140 * k, cx - 40 * k, y + 140 * k, width=30)
+    s.line(cx + 40 * k, y - 140 * k, cx + 40 * k, y + 140 * k, width=30)
+    s.line(cx + 40 * k, y, cx + 200 * k, y)
+
+
+# ---------------------------------------------------------------- cursors
+HAND = """
+.........XX.....................
+........X..X....................
+........X..X....................
+........X..X....................
+........X..X....................
+........X..XXX..................
+........X..X..XXX...............
+........X..X..X..XX.............
+...XX...X..X..X..X.X............
+...X.X..X.....X..X..X...........
+...X..X.X...........X...........
+....X..XX...........X...........
+....X...X...........X...........
+.....X..............X...........
+.....X..............X...........
+......X.............X...........
+......X............X............
+.......X...........X............
+.......X..........X.............
+........X.........X.............
+........XXXXXXXXXXX.............
+"""
+
+HAND_TAKE = """
+................................
+................................
+................................
+................................
+................................
+........XX.XX.XX................
+.......X..X..X..XX..............
+.......X..X..X..X.X.............
+.....XXX..X..X..X..X............
+....X..X............X...........
+....X...............X...........
+....X...............X...........
+.....X..............X...........
+.....X..............X...........
+......X.............X...........
+......X............X............
+.......X...........X............
+.......X..........X.............
+........X.........X.............
+........XXXXXXXXXXX.............
+"""
+
+
+def fill_inside(rows):
+    """Marks as white every pixel enclosed by the outline within its row."""
+    out = []
+    for r in rows:
+        r = list(r.ljust(32, "."))
+        xs = [i for i, c in enumerate(r) if c == "X"]
+        if len(xs) >= 2:
+            for i in range(xs[0] + 1, xs[-1]):
+                if r[i] == ".":
+                    r[i] = "W"
+        out.append(r)
+    return out
+
+
+def ico(pattern, hotspot):
+    """A 32x32 cursor-style icon (32-bit BMP inside ICO): black outline, white inside."""
+    rows = [l for l in pattern.strip("\n").split("\n")]
+    rows = fill_inside(rows) + [["."] * 32 for _ in range(32 - len(rows))]
+    pixels = b""
+    mask = b""
+    for y in range(31, -1, -1):  # bottom-up
+        bits = 0
+        for x in range(32):
+            c = rows[y][x]
+            if c == "X":
+                pixels += bytes((0, 0, 0, 255))
+            elif c == "W":
+                pixels += bytes((255, 255, 255, 255))
+            else:
+                pixels += bytes((0, 0, 0, 0))
+                bits |= 1 << (31 - x)
+        mask += struct.pack(">I", bits)
+    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    body = header + pixels + mask
+    entry = struct.pack("<BBBBHHII", 32, 32, 0, 0, 1, 32, len(body), 6 + 16)
+    return struct.pack("<HHH", 0, 1, 1) + entry + body
+
+
+def main():
+    schematic().save(os.path.join(PIC, "Picture1.svg"))
+    for n in FRAGMENTS:
+        fragment(n).save(os.path.join(PIC, f"Picture{n}.svg"))
+    for n, (count, pos) in SWITCH_PICTURES.items():
+        switch_handle(count, pos).save(os.path.join(PIC, f"Picture{n}.svg"))
+    dial().save(os.path.join(PIC, "VOLTMETER.svg"))
+    building().save(os.path.join(PIC, "FrmBegin_Picture2.svg"))
+    emblem().save(os.path.join(PIC, "FrmBegin_Picture3.svg"))
+    bench(4530, 3600).save(os.path.join(PIC, "FrmBegin_Picture4.svg"))
+    bench(1455, 1155).save(os.path.join(PIC, "FrmAbout_Picture4.svg"))
+    with open(os.path.join(OUT, "hand.ico"), "wb") as f:
+        f.write(ico(HAND, (9, 0)))
+    with open(os.path.join(OUT, "handTake.ico"), "wb") as f:
+        f.write(ico(HAND_TAKE, (12, 6)))
+
+
+if __name__ == "__main__":
+    main()

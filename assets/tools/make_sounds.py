@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Synthesises the bench sounds: a short switch click and a two-note chime.
+
+Run from the repository root:  python3 assets/tools/make_sounds.py
+Writes assets/frontend/Звуки/click.WAV and tada.WAV (16-bit mono PCM).
+"""
+import math
+import os
+import random
+import struct
+import wave
+
+RATE = 22050
+OUT = os.path.join(os.path.dirname(__file__), "..", "frontend", "Звуки")
+
+
+def write(name, samples):
+    os.makedirs(OUT, exist_ok=True)
+    with wave.open(os.path.join(OUT, name), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(v * 32767)))) for v in samples))
+
+
+def click():
+    rnd = random.Random(7)  # fixed, so the file is the same at every run
+    n = int(0.025 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = math.exp(-t / 0.003)
+        out.append(0.7 * env * (0.6 * rnd.uniform(-1, 1) + 0.4 * math.sin(2 * math.pi * 2200 * t)))
+    return out
+
+
+def chime():
+    notes = [(523.25, 0.0), (659.25, 0.12), (783.99, 0.24), (1046.5, 0.36)]
+    n = int(1.2 * RATE)
+    out = [0.0] * n
+    for f, start in notes:
+        s0 = int(start * RATE)
+        for i in range(s0, n):
+            t = (i - s0) / RATE
+            env = math.exp(-t / 0.35) * min(1.0, t / 0.005)
+            out[i] += 0.22 * env * (math.sin(2 * math.pi * f * t) + 0.3 * math.sin(4 * math.pi * f * t))
+    return out
+
+
+if __name__ == "__main__":
+    write("click.WAV", click())
+    write("tada.WAV", chime())
