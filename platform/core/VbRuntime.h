@@ -1,0 +1,86 @@
+#pragma once
+// Number conversions with the semantics of the old Basic runtime, Qt-free.
+//
+// Decisions (the old runtime left them to its own internals):
+// - vbStr: general number form.  A blank before a value >= 0, "-" before a
+//   negative one, no zero before the point (" .5", "-.25"), trailing zeros
+//   dropped.  Double keeps 15 significant digits, single 7.  The exponent
+//   form is used when the decimal exponent of the rounded value is below -4
+//   or at least 15 (7 for single): " 1E-05", " 1.5E+16", "-1.234568E+07".
+//   The exponent has a sign and at least two digits.  -0 is " 0".  Values
+//   the old runtime could not hold: NaN is "NaN", infinities " Inf"/"-Inf".
+// - vbFormat: patterns made of '0' / '#' digits with an optional point and
+//   '0' decimals ("0", "0.0", "0.00", "0.000", "0.00000", "###").  The value
+//   is first taken to 15 significant decimal digits (as the runtime did), then
+//   rounded at the last shown decimal, halves away from zero.  '#' shows no
+//   leading zero: "###" of 0 (or of anything that rounds to 0) is "".  A value
+//   that rounds to zero has no minus sign.  NaN gives "NaN", infinities "Inf"
+//   and "-Inf".  Any other pattern throws std::invalid_argument.
+// - vbVal: leading blanks (space, tab, CR, LF) skipped, optional sign, digits
+//   with at most one point; reading stops at the first other character, so
+//   "1e3" is 1 and "12abc" is 12.  No number at all gives 0.  Never throws:
+//   a value beyond the double range gives an infinity of its sign.
+// - cint / clng: round halves to even, then range-check; NaN, infinities and
+//   results outside the type throw OverflowError.
+// - cSng: double to single; a finite value beyond the single range throws
+//   OverflowError; NaN throws OverflowError too.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace lab {
+
+// Arithmetic faults of the old runtime (overflow, division by zero, invalid
+// operation).  Callers catch ArithmeticError for any of them.
+class ArithmeticError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+class OverflowError : public ArithmeticError {
+public:
+    using ArithmeticError::ArithmeticError;
+};
+class DivisionByZeroError : public ArithmeticError {
+public:
+    using ArithmeticError::ArithmeticError;
+};
+class InvalidOperationError : public ArithmeticError {
+public:
+    using ArithmeticError::ArithmeticError;
+};
+
+// The model's single-precision storage type.
+using Single = float;
+
+std::string vbStr(double v);
+std::string vbStr(float v);
+std::string vbStr(long long v);
+template <typename T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+std::string vbStr(T v)
+{
+    return vbStr(static_cast<long long>(v));
+}
+
+std::string vbFormat(double v, std::string_view pattern, char decimalSeparator);
+// Uses decimalSeparator().
+std::string vbFormat(double v, std::string_view pattern);
+
+// Decimal separator of the user's regional settings, read once from the
+// environment (LC_ALL, LC_NUMERIC, LANG in that order); '.' when none is set
+// or the locale is unknown.
+char decimalSeparator();
+// The separator for one locale name such as "ru_RU.UTF-8" (table of
+// languages that write a comma; "C", "POSIX" and unknown names give '.').
+char decimalSeparatorForLocale(std::string_view localeName);
+
+double vbVal(std::string_view text);
+
+double roundHalfEven(double v);
+std::int16_t cint(double v);
+std::int32_t clng(double v);
+float cSng(double v);
+
+}  // namespace lab
