@@ -1,0 +1,131 @@
+#include "platform/ui/Sound.h"
+
+#include "platform/ui/App.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <alsa/asoundlib.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace lab {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool soundSwitchedOff() {
+    const char* v = std::getenv("LAB_SOUND");
+    return v && std::strcmp(v, "off") == 0;
+}
+
+// ALSA reports a missing card on stderr; a trainer without sound is normal.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+struct SndFileCloser {
+    void operator()(SNDFILE* f) const { sf_close(f); }
+};
+struct PcmCloser {
+    void operator()(snd_pcm_t* p) const {
+        snd_pcm_drop(p);
+        snd_pcm_close(p);
+    }
+};
+
+struct Samples {
+    std::vector<short> data;  // interleaved 16-bit
+    int channels = 0;
+    int rate = 0;
+    sf_count_t frames = 0;
+};
+
+bool readSamples(const QString& path, Samples& out) {
+    SF_INFO info{};
+    const QByteArray name = QFile::encodeName(path);
+    std::unique_ptr<SNDFILE, SndFileCloser> f(sf_open(name.constData(), SFM_READ, &info));
+    if (!f || info.frames <= 0 || info.channels <= 0 || info.channels > 8 || info.samplerate <= 0)
+        return false;
+    // A click or a fanfare: a minute is far beyond any of them.
+    if (info.frames > sf_count_t(info.samplerate) * 60) return false;
+    out.channels = info.channels;
+    out.rate = info.samplerate;
+    out.data.resize(size_t(info.frames) * size_t(info.channels));
+    out.frames = sf_readf_short(f.get(), out.data.data(), info.frames);
+    return out.frames > 0;
+}
+
+SoundOutcome play(const Samples& s, const char* device) {
+    snd_lib_error_set_handler(&quietAlsa);
+    snd_pcm_t* raw = nullptr;
+    if (snd_pcm_open(&raw, device, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0 || !raw)
+        return SoundOutcome::NoDevice;
+    std::unique_ptr<snd_pcm_t, PcmCloser> pcm(raw);
+    if (snd_pcm_set_params(raw, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
+                           unsigned(s.channels), unsigned(s.rate), 1, 100000) < 0)
+        return SoundOutcome::NoDevice;
+
+    // The whole wait is bounded by the sound's length plus a second.
+    const auto length = std::chrono::milliseconds(s.frames * 1000 / s.rate);
+    const auto deadline = Clock::now() + length + std::chrono::seconds(1);
+
+    sf_count_t done = 0;
+    while (done < s.frames) {
+        if (Clock::now() > deadline) return SoundOutcome::NoDevice;
+        snd_pcm_sframes_t n = snd_pcm_writei(raw, s.data.data() + done * s.channels,
+                                             snd_pcm_uframes_t(s.frames - done));
+        if (n == -EAGAIN) {
+            snd_pcm_wait(raw, 50);
+            continue;
+        }
+        if (n < 0) {
+            if (snd_pcm_recover(raw, int(n), 1) < 0) return SoundOutcome::NoDevice;
+            continue;
+        }
+        done += n;
+    }
+    // A sound shorter than the buffer has not started the device yet.
+    if (snd_pcm_state(raw) == SND_PCM_STATE_PREPARED) snd_pcm_start(raw);
+    // Let the device play what it holds, without a blocking drain.
+    while (Clock::now() < deadline && snd_pcm_state(raw) == SND_PCM_STATE_RUNNING) {
+        snd_pcm_sframes_t delay = 0;
+        if (snd_pcm_delay(raw, &delay) < 0 || delay <= 0) break;
+        const long ms = std::clamp(long(delay) * 1000 / s.rate, 1L, 20L);
+        struct timespec ts{0, ms * 1000000L};
+        nanosleep(&ts, nullptr);
+    }
+    return SoundOutcome::Played;
+}
+
+// The file in dir whose name matches fileName, letter case aside.
+QString findIgnoringCase(const QString& dir, const QString& fileName) {
+    const QString exact = QDir(dir).filePath(fileName);
+    if (QFileInfo::exists(exact)) return exact;
+    const QStringList entries = QDir(dir).entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(fileName, Qt::CaseInsensitive) == 0) return QDir(dir).filePath(e);
+    return exact;
+}
+
+}  // namespace
+
+SoundOutcome playSoundFile(const QString& path, const char* device) {
+    if (soundSwitchedOff()) return SoundOutcome::Off;
+    if (!QFileInfo(path).isFile()) return SoundOutcome::NoFile;
+    Samples s;
+    if (!readSamples(path, s)) return SoundOutcome::BadFile;
+    return play(s, device);
+}
+
+SoundOutcome playSound(const QString& fileName) {
+    if (soundSwitchedOff()) return SoundOutcome::Off;
+    return playSoundFile(findIgnoringCase(assetPath(QStringLiteral("Звуки")), fileName));
+}
+
+}  // namespace lab

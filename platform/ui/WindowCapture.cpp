@@ -1,0 +1,38 @@
+#include "platform/ui/WindowCapture.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace lab {
+
+namespace {
+constexpr QWidget::RenderFlags kWholeWindow = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+}
+
+QImage captureWindow(QWidget* window, double scale) {
+    if (!window || scale <= 0) return {};
+    window->ensurePolished();
+    const QSize logical = window->size();
+    if (logical.isEmpty()) return {};
+    QImage image(logical * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    window->render(&painter, QPoint(), QRegion(), kWholeWindow);
+    painter.end();
+    return image;
+}
+
+void renderWindow(QPainter& painter, QWidget* window, const QRectF& target) {
+    if (!window || target.isEmpty()) return;
+    window->ensurePolished();
+    const QSize logical = window->size();
+    if (logical.isEmpty()) return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / logical.width(), target.height() / logical.height());
+    window->render(&painter, QPoint(), QRegion(), kWholeWindow);
+    painter.restore();
+}
+
+}  // namespace lab

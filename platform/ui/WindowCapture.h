@@ -1,0 +1,21 @@
+#pragma once
+// Pictures of a program's window, rendered from the widgets themselves (not
+// through the screen or the clipboard, which is left alone): the window's
+// client area with its menu bar and every child control, as the user sees it.
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+namespace lab {
+
+// The window drawn into an image; scale > 1 gives a finer picture (the image
+// is scale times the window's logical size).
+QImage captureWindow(QWidget* window, double scale = 1.0);
+
+// The window drawn into any painter (a printer's, a PDF's) filling target,
+// in the painter's coordinates; vector where the device allows it.
+void renderWindow(QPainter& painter, QWidget* window, const QRectF& target);
+
+}  // namespace lab
