@@ -8,6 +8,10 @@
 #include <span>
 #include <string>
 
+namespace lab {
+class RandomSource;
+}
+
 namespace frontend {
 
 // One needle redraw: a line from the pivot to the tip, in the dial's twips.
@@ -66,6 +70,13 @@ public:
 
     // Fixed values set before the random draw (coupling, tap, circuit capacitances).
     void SetFixedValues();
+
+    // The random circuit instance: ten groups, the source reseeded before
+    // each, the fixed values set at their places in between.
+    void DrawInstance(lab::RandomSource& rnd);
+    // The eighteen drawn values in the record's order: L2 … L6, C1, C2, C4,
+    // C7, C8, C16, C17, C18, R1 … R5 (H, F, Ω).
+    std::array<float, 18> ModelParameterValues() const;
 
     // Model variables of the set-up with every switch at position 1, and SA1..SA7 := 1.
     void SetInitialSetup();

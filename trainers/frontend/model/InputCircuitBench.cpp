@@ -1,0 +1,350 @@
+#include "trainers/frontend/model/InputCircuitBench.h"
+
+#include <cmath>
+
+#include "platform/core/RandomSource.h"
+#include "platform/core/VbRuntime.h"
+#include "shell/core/Complx.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kTrapLossG = 1.0 / 50000.0;      // across the trap
+constexpr double kCouplingLossG = 1.0 / 50000.0;  // across the coupling coil
+constexpr double kCircuitLossG = 1.0 / 100000.0;  // across the tuned circuit
+constexpr double kCombinedLossG = 1e-9;           // across the combined series branch
+constexpr double kBridgedTrapL = 1e-150;          // H: the bridged trap, never 0
+
+// Impedance of G, C and L in parallel, formed from its admittance G + jB.
+lab::Complex parallelGCL(double G, double C, double L, double w)
+{
+    const double B = w * C - 1.0 / (w * L);
+    const double den = G * G + B * B;
+    return lab::Complex{G / den, -B / den};
+}
+
+}  // namespace
+
+InputCircuitBench::InputCircuitBench() = default;
+
+void InputCircuitBench::SetFixedValues()
+{
+    L4FixedC = 25.3e-12f;
+    L5FixedC = 40.3e-12f;
+    L6FixedC = 40.3e-12f;
+    CouplingK = 0.2f;
+    LoadTap = 0.15f;
+}
+
+namespace {
+
+// n := round(r × W + A), r a single-precision draw in [0, 1).
+float drawWhole(lab::RandomSource& rnd, int A, int W)
+{
+    const float r = static_cast<float>(rnd.next());
+    return static_cast<float>(lab::roundHalfEven(r * float(W) + float(A)));
+}
+
+float microhenry(double n) { return static_cast<float>(n * 1e-6); }
+float picofarad(double n) { return static_cast<float>(n * 1e-12); }
+
+}  // namespace
+
+void InputCircuitBench::DrawInstance(lab::RandomSource& rnd)
+{
+    SetFixedValues();
+    rnd.reseed();
+    L1 = microhenry(172);
+    L2 = microhenry(drawWhole(rnd, 18, 4));
+    rnd.reseed();
+    L3 = microhenry(drawWhole(rnd, 2500, 600));
+    L4 = microhenry(drawWhole(rnd, 157, 35));
+    rnd.reseed();
+    L5 = microhenry(drawWhole(rnd, 163, 35));
+    L6 = microhenry(drawWhole(rnd, 157, 35));
+    rnd.reseed();
+    C1 = picofarad(drawWhole(rnd, 180, 40));
+    C2 = picofarad(drawWhole(rnd, 45, 10));
+    rnd.reseed();
+    C3 = picofarad(680);
+    C4 = picofarad(drawWhole(rnd, 550, 100));
+    PrimaryBaseC = picofarad(20);
+    C6 = picofarad(27);
+    rnd.reseed();
+    C7 = picofarad(drawWhole(rnd, 12, 3));
+    C8 = picofarad(drawWhole(rnd, 9, 3));
+    rnd.reseed();
+    C16 = picofarad(drawWhole(rnd, 125, 50));
+    C17 = picofarad(drawWhole(rnd, 65, 25));
+    rnd.reseed();
+    C18 = picofarad(drawWhole(rnd, 35, 12));
+    C15Min = picofarad(12);
+    C15Max = picofarad(495);
+    rnd.reseed();
+    R1 = drawWhole(rnd, 45, 10);
+    R2 = drawWhole(rnd, 180, 45);
+    rnd.reseed();
+    R3 = drawWhole(rnd, 900, 200);
+    R4 = drawWhole(rnd, 1800, 400);
+    R5 = drawWhole(rnd, 2700, 600);
+}
+
+std::array<float, 18> InputCircuitBench::ModelParameterValues() const
+{
+    return {L2, L3, L4, L5, L6, C1, C2, C4, C7, C8, C16, C17, C18, R1, R2, R3, R4, R5};
+}
+
+void InputCircuitBench::SetInitialSetup()
+{
+    AntennaR = R1;
+    AntennaC = C1;
+    TrapL = L1;
+    TrapC = C3;
+    CouplingC = C6;
+    CouplingL = L3;
+    PrimaryC = PrimaryBaseC;
+    CircuitL = L4;
+    CircuitFixedC = L4FixedC;
+    CombinedC = 0;
+    LoadR = R3;
+    LoadC = C16;
+    CircuitMode = 1;
+    SA1 = SA2 = SA3 = SA4 = SA5 = SA6 = SA7 = 1;
+}
+
+int16_t InputCircuitBench::PositionCount(int sw)
+{
+    return (sw == 4 || sw == 7) ? 3 : 2;
+}
+
+int16_t InputCircuitBench::Position(int sw) const
+{
+    switch (sw) {
+    case 1: return SA1;
+    case 2: return SA2;
+    case 3: return SA3;
+    case 4: return SA4;
+    case 5: return SA5;
+    case 6: return SA6;
+    case 7: return SA7;
+    default: return 0;
+    }
+}
+
+int16_t InputCircuitBench::NextPosition(int sw) const
+{
+    const int16_t p = Position(sw);
+    return p >= PositionCount(sw) ? int16_t{1} : int16_t(p + 1);
+}
+
+void InputCircuitBench::SetSwitch(int sw, int16_t position)
+{
+    switch (sw) {
+    case 1:
+        SA1 = position;
+        AntennaR = position == 2 ? R2 : R1;
+        AntennaC = position == 2 ? C2 : C1;
+        break;
+    case 2:
+        SA2 = position;
+        if (position == 2) {
+            TrapL = kBridgedTrapL;
+            TrapC = 0;
+        } else {
+            TrapL = L1;
+            TrapC = C3;
+        }
+        break;
+    case 3:
+        SA3 = position;
+        if (SA4 == 3)
+            PrimaryC = position == 2 ? PrimaryBaseC + C4 : PrimaryBaseC;
+        break;
+    case 4:
+        SA4 = position;
+        if (position == 1) {
+            CircuitL = L4;
+            CircuitFixedC = L4FixedC;
+            CircuitMode = 1;
+        } else if (position == 2) {
+            CouplingL = L2;
+            CircuitL = L5;
+            CircuitFixedC = L5FixedC;
+            PrimaryC = 0;
+            CircuitMode = 2;
+        } else {
+            CouplingL = L3;
+            CircuitL = L6;
+            PrimaryC = SA3 == 2 ? PrimaryBaseC + C4 : PrimaryBaseC;
+            if (CombinedC != 0) {
+                CircuitMode = 4;
+                CircuitFixedC = L6FixedC - C8;
+            } else {
+                CircuitMode = 3;
+                CircuitFixedC = L6FixedC;
+            }
+        }
+        break;
+    case 5:
+        SA5 = position;
+        CouplingC = position == 2 ? C7 : C6;
+        break;
+    case 6:
+        SA6 = position;
+        CombinedC = position == 2 ? C8 : 0.0f;
+        if (SA4 == 3) {
+            CircuitMode = position == 2 ? 4 : 3;
+            CircuitFixedC = position == 2 ? L6FixedC - C8 : L6FixedC;
+        }
+        break;
+    case 7:
+        SA7 = position;
+        if (position == 1) {
+            LoadR = R3;
+            LoadC = C16;
+        } else if (position == 2) {
+            LoadR = R4;
+            LoadC = C17;
+        } else {
+            LoadR = R5;
+            LoadC = C18;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+int16_t InputCircuitBench::ClickSwitch(int sw)
+{
+    const int16_t next = NextPosition(sw);
+    SetSwitch(sw, next);
+    return next;
+}
+
+float InputCircuitBench::LevelFor(int32_t scrollValue, int32_t attenuatorMultiplier)
+{
+    return static_cast<float>(1e-6 * scrollValue * attenuatorMultiplier);
+}
+
+void InputCircuitBench::SetNeedlePivot(float dialWidth, float dialHeight)
+{
+    NeedlePivotX = lab::cint(static_cast<float>(dialWidth / 2 - 20));
+    NeedlePivotY = lab::cint(static_cast<float>(dialHeight + 230));
+}
+
+float InputCircuitBench::TransferCoefficient(const float& f) const
+{
+    const double w = (double(f) + double(f)) * kPi;
+    const double Lc = CircuitL;
+    const double Lp = CouplingL;
+    const double K = CouplingK;
+    const double M = K * std::sqrt(Lc * Lp);
+    const double delta = static_cast<float>((1.0 - K * K) * Lc * Lp);
+    const double angle = C15Angle / 180.0;
+    const double Ck = static_cast<float>(angle * angle * (double(C15Max) - C15Min) +
+                                         (double(C15Min) + CircuitFixedC) +
+                                         double(LoadTap) * LoadC * LoadTap);
+    const lab::Complex Za{AntennaR, -1.0 / (w * AntennaC)};
+    const lab::Complex Ztrap = parallelGCL(kTrapLossG, TrapC, TrapL, w);
+    const double G2 = kCircuitLossG + static_cast<float>(double(LoadTap) * LoadTap / LoadR);
+
+    lab::Complex Z2{};
+    lab::Complex Zsum{};
+    switch (CircuitMode) {
+    case 1: {
+        const lab::Complex Zc{0.0, -1.0 / (w * CouplingC)};
+        Z2 = parallelGCL(G2, Ck, Lc, w);
+        Zsum = lab::ComplexAdd(lab::ComplexAdd(Za, Zc), lab::ComplexAdd(Ztrap, Z2));
+        break;
+    }
+    case 2:
+    case 3:
+    case 4: {
+        // The coupled coils as their Π equivalent; combined coupling winds them
+        // against each other (M → −M) and bridges the series branch with C8.
+        const double m = CircuitMode == 4 ? -M : M;
+        const lab::Complex Zs = lab::ComplexAdd(Za, Ztrap);
+        const lab::Complex Zser = CircuitMode == 4
+                                      ? parallelGCL(kCombinedLossG, CombinedC, delta / -M, w)
+                                      : lab::Complex{0.0, w * delta / M};
+        Z2 = parallelGCL(G2, Ck, delta / (Lp - m), w);
+        const lab::Complex Zsh = parallelGCL(kCouplingLossG, PrimaryC, delta / (Lc - m), w);
+        const lab::Complex Zb = lab::ComplexAdd(Zser, Z2);
+        Zsum = lab::ComplexAdd(lab::ComplexAdd(Zs, Zb),
+                               lab::ComplexDiv(lab::ComplexMul(Zs, Zb), Zsh));
+        break;
+    }
+    default:
+        return 0.0f;
+    }
+    const double k = lab::ComplexAbs(lab::ComplexDiv(Z2, Zsum)) * double(LoadTap);
+    return static_cast<float>(k);
+}
+
+bool InputCircuitBench::CommandRuleHolds(int table) const
+{
+    switch (table) {
+    case 1: return SA2 == 2 && SA4 == 1 && SA7 == 3;
+    case 2: return SA1 == 1 && SA2 == 2 && SA4 == 1 && SA5 == 1 && SA7 == 3 && C15Angle == 0.0f;
+    case 3: return SA2 == 2 && SA4 == 1 && SA5 == 1 && SA7 == 3 && GeneratorLevel == 1.0f;
+    case 4: return SA2 == 2 && SA4 == 3 && SA6 == 1 && SA7 == 3;
+    case 5: return SA1 == 1 && SA3 == 1 && SA4 == 3 && SA6 == 1 && SA7 == 3 && GeneratorLevel == 1.0f;
+    case 6: return SA2 == 2 && SA4 == 2 && SA7 == 3;
+    case 7: return SA2 == 2 && SA4 == 3 && SA6 == 2 && SA7 == 3;
+    default: return false;
+    }
+}
+
+bool InputCircuitBench::TableSetupHolds(int table) const
+{
+    switch (table) {
+    case 3: return SA2 == 2 && SA4 == 1 && SA5 == 1 && SA7 == 3;
+    case 5: return SA1 == 1 && SA3 == 1 && SA4 == 3 && SA6 == 1 && SA7 == 3;
+    default: return CommandRuleHolds(table);
+    }
+}
+
+BenchView InputCircuitBench::UpdateBench(std::span<const int16_t> TableFilled)
+{
+    BenchView view;
+    for (int n = 1; n <= 7; ++n) {
+        const bool filled = n < int(TableFilled.size()) && TableFilled[n] == 1;
+        view.EnableCommand[n] = CommandRuleHolds(n) && !filled;
+    }
+    const float K = TransferCoefficient(GeneratorFrequency);
+    VoltmeterReading = K * GeneratorLevel;
+    view.Reading = VoltmeterReading;
+    view.DigitalDisplay = DigitalDisplayText(static_cast<float>(DigitalMultiplier * VoltmeterReading));
+    view.Needle = DrawVoltmeterNeedle();
+    return view;
+}
+
+NeedleLine InputCircuitBench::DrawVoltmeterNeedle()
+{
+    const float s = 90.0f / (FullScale - ScaleStart);
+    const float limit = static_cast<float>(1.1 * FullScale);
+    if (VoltmeterReading > limit)
+        VoltmeterReading = limit;
+    NeedleLine line;
+    line.Deflection = s * (VoltmeterReading - ScaleStart);
+    const double theta = kPi * line.Deflection / 180.0 + kPi / 4.0;
+    const int32_t dx = lab::clng(-std::cos(theta) * NeedleLength);
+    const int32_t dy = lab::clng(NeedleLength * std::sin(theta));
+    line.X1 = NeedlePivotX;
+    line.Y1 = NeedlePivotY;
+    line.X2 = NeedlePivotX + dx;
+    line.Y2 = NeedlePivotY - dy;
+    return line;
+}
+
+std::string InputCircuitBench::DigitalDisplayText(float value)
+{
+    // Five decimals, read back as a number, shortest form, first 8 characters.
+    const double rounded = lab::vbVal(lab::vbFormat(double(value), "0.00000", '.'));
+    return lab::vbStr(rounded).substr(0, 8);
+}
+
+}  // namespace frontend
