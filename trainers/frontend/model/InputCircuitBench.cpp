@@ -5,6 +5,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
+#include "trainers/frontend/model/InputCircuitSweeps.h"
 
 namespace frontend {
 
@@ -338,6 +339,46 @@ NeedleLine InputCircuitBench::DrawVoltmeterNeedle()
     line.X2 = NeedlePivotX + dx;
     line.Y2 = NeedlePivotY - dy;
     return line;
+}
+
+void InputCircuitBench::FindResonances()
+{
+    SearchMaxima([this](float fk) { return TransferCoefficient(1000.0f * fk); },
+                 ResonanceGain, ResonanceFrequency);
+}
+
+void InputCircuitBench::ResonanceCurveSweep(std::array<float, 8>& Fmin, std::array<float, 8>& Fmax) const
+{
+    SweepBandEdges([this](float fk) { return TransferCoefficient(1000.0f * fk); },
+                   ResonanceFrequency[1], ResonanceGain[1], Fmin, Fmax);
+}
+
+namespace {
+
+SelectivityTriple triple(float Km, float Ks)
+{
+    SelectivityTriple t;
+    t.AtFo = 1000.0f * Km;
+    t.AtSpurious = 1000.0f * Ks;
+    // No positive quotient (no maximum, or a zero at the spurious frequency):
+    // no selectivity to take the logarithm of.
+    if (Km > 0 && Ks > 0)
+        t.Selectivity = static_cast<float>(20.0 * lab::Log10(double(Km) / double(Ks)));
+    return t;
+}
+
+}  // namespace
+
+SelectivityTriple InputCircuitBench::ImageTriple(int m) const
+{
+    const float fi = 1000.0f * ResonanceFrequency[m] + 930000.0f;
+    return triple(ResonanceGain[m], TransferCoefficient(fi));
+}
+
+SelectivityTriple InputCircuitBench::DirectTriple(int m) const
+{
+    const float fd = 465000.0f;
+    return triple(ResonanceGain[m], TransferCoefficient(fd));
 }
 
 std::string InputCircuitBench::DigitalDisplayText(float value)

@@ -20,6 +20,14 @@ struct NeedleLine {
     int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
+// Voltage at the tuned frequency, at the spurious-channel frequency (mV for a
+// 1 V generator) and the selectivity (dB).
+struct SelectivityTriple {
+    float AtFo = 0;
+    float AtSpurious = 0;
+    float Selectivity = 0;
+};
+
 // What one bench update gives the form to show.
 struct BenchView {
     // [N], N = 1..7: true = enable Command(N).  False leaves the button as it
@@ -112,6 +120,23 @@ public:
 
     // Clip the reading to 1.1 × full scale and give the needle line.
     NeedleLine DrawVoltmeterNeedle();
+
+    // Sweep 100 … 10 000 kHz in steps of 0.5 kHz and keep the first maximum
+    // (top of the first rising run) and the second (top of the last rising
+    // run after the first fall).  Both slots are cleared first, so a missing
+    // maximum reads 0 in frequency and gain.
+    void FindResonances();
+
+    // Band edges of the resonance curve around maximum 1, whole kHz from 100
+    // to 5000, into Fmin / Fmax indexed by level column 1..7 (1, 0.9, 0.8,
+    // 0.707, 0.5, 0.3, 0.1).  A member whose condition holds nowhere keeps
+    // its value.
+    void ResonanceCurveSweep(std::array<float, 8>& Fmin, std::array<float, 8>& Fmax) const;
+
+    // Image channel 930 kHz above maximum m (1 or 2), and the direct channel
+    // at 465 kHz.  A selectivity without a positive quotient is 0.
+    SelectivityTriple ImageTriple(int m) const;
+    SelectivityTriple DirectTriple(int m) const;
 
     // Caption of the digital voltmeter for a value in its display unit.
     static std::string DigitalDisplayText(float value);
