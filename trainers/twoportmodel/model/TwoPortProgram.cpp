@@ -1,0 +1,227 @@
+#include "trainers/twoportmodel/model/TwoPortProgram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/PlotScale.h"
+#include "platform/core/VbRuntime.h"
+
+namespace twoportmodel {
+
+namespace {
+
+const BoxInfo kBoxes[kBoxCount] = {
+    {"", ""},
+    {"Rг, Ом", "500"},
+    {"R11, Ом", "1000"},
+    {"S, мСм", "40"},
+    {"С11, пФ", "20"},
+    {"Сбк, пФ", "20"},
+    {"f, кГц", "450"},
+    {"Rн, Ом", "10000"},
+    {"R22, Ом", "10000"},
+    {"Lк, мкГн", "270"},
+    {"Cк, пФ", "470"},
+    {"Kmin, дБ", "-20"},
+    {"Kmax, дБ", "60"},
+    {"fmax, кГц", "1000"},
+    {"fmin, кГц", "1"},
+};
+
+std::string mustBePositive(int box)
+{
+    return std::string("Значение \"") + kBoxes[box].caption + "\" должно быть больше нуля.";
+}
+
+}  // namespace
+
+const BoxInfo& boxInfo(int box) { return kBoxes[box]; }
+
+EntryTexts defaultTexts()
+{
+    EntryTexts t;
+    for (int i = 1; i < kBoxCount; ++i) t[i] = kBoxes[i].defaultText;
+    return t;
+}
+
+double entryValue(const std::string& text)
+{
+    std::string s = text;
+    std::replace(s.begin(), s.end(), ',', '.');
+    return lab::vbVal(s);
+}
+
+Circuit circuitFrom(const EntryTexts& t)
+{
+    Circuit c;
+    c.Gg = 1 / entryValue(t[kRg]);
+    c.G11 = 1 / entryValue(t[kR11]);
+    c.S = entryValue(t[kS]) / 1000;
+    c.w = entryValue(t[kF]) * kTwoPi * 1000;
+    c.Gn = 1 / entryValue(t[kRn]);
+    c.C11 = entryValue(t[kC11]) * 1e-12;
+    c.Cbk = entryValue(t[kCbk]) * 1e-12;
+    c.G22 = 1 / entryValue(t[kR22]);
+    c.Lk = entryValue(t[kLk]) * 1e-6;
+    c.Ck = entryValue(t[kCk]) * 1e-12;
+    return c;
+}
+
+ResultTexts resultTexts(const WorkingPoint& r, char sep)
+{
+    ResultTexts t;
+    t.Label24 = lab::vbFormat(r.f0 / 1000, "0.0", sep);
+    t.Label23 = lab::vbFormat(1000000 * r.stage.Be, "0.00", sep);
+    t.Label4 = lab::vbFormat(r.stage.Kin, "0.000", sep);
+    t.Label3 = lab::vbFormat(r.stage.K, "0.000", sep);
+    t.Label1 = lab::vbFormat(1000 * r.stage.Gin, "0.000", sep);
+    t.Label2 = lab::vbFormat(1000 * r.stage.Bin, "0.000", sep);
+    t.Label28 = lab::vbFormat(r.ReRin, "0.000", sep);
+    t.Label29 = lab::vbFormat(r.ImRin, "0.000", sep);
+    return t;
+}
+
+std::optional<std::string> TwoPortProgram::checkEntries(const EntryTexts& t)
+{
+    for (int box : {kRg, kF, kR11, kS, kR22, kLk, kRn, kFmin, kFmax}) {
+        if (!(entryValue(t[box]) > 0)) return mustBePositive(box);
+    }
+    if (static_cast<float>(entryValue(t[kFmin]) * 1000) ==
+        static_cast<float>(entryValue(t[kFmax]) * 1000))
+        return std::string("Значения \"fmin, кГц\" и \"fmax, кГц\" должны различаться.");
+    if (!(entryValue(t[kCbk]) + entryValue(t[kCk]) > 0))
+        return std::string("Сумма Сбк + Cк должна быть больше нуля.");
+    const WorkingPoint r = workingPoint(circuitFrom(t));
+    if (r.stage.Gin == 0 && r.stage.Bin == 0)
+        return std::string("Входная проводимость равна нулю: входное сопротивление не определено.");
+    return std::nullopt;
+}
+
+lab::PlotScale TwoPortProgram::scale() const
+{
+    lab::PlotScale s;
+    s.TimeAxisStart = ScaleXMin;
+    s.TimeAxisEnd = ScaleXMax;
+    s.ValueAxisBottom = ScaleYMin;
+    s.ValueAxisTop = ScaleYMax;
+    s.PixelLeft = PlotLeft;
+    s.PixelRight = PlotRight;
+    s.PixelBottom = PlotBottom;
+    s.PixelTop = PlotTop;
+    return s;
+}
+
+std::int16_t TwoPortProgram::ToPixelX(float x) const { return scale().ToPixelX(x); }
+
+std::int16_t TwoPortProgram::ToPixelY(double y) const { return scale().ToPixelY(y); }
+
+void TwoPortProgram::setScale(const EntryTexts& t, double picWidth, double picHeight)
+{
+    PlotLeft = 0;
+    PlotRight = lab::cint(picWidth);
+    PlotTop = 0;
+    PlotBottom = lab::cint(picHeight - 100);
+    ScaleYMax = entryValue(t[kKmax]);
+    ScaleYMin = entryValue(t[kKmin]);
+    ScaleXMin = static_cast<float>(entryValue(t[kFmin]) * 1000);
+    ScaleXMax = static_cast<float>(entryValue(t[kFmax]) * 1000);
+}
+
+void TwoPortProgram::Form_Load(const EntryTexts& t, double picWidth, double picHeight)
+{
+    setScale(t, picWidth, picHeight);
+}
+
+TwoPortProgram::Outcome TwoPortProgram::Command1_Click(const EntryTexts& t, double picWidth,
+                                                       double picHeight, char sep)
+{
+    Outcome out;
+    if (auto error = checkEntries(t)) {
+        out.error = error;
+        return out;
+    }
+    const Circuit c = circuitFrom(t);
+    const WorkingPoint r = workingPoint(c);
+    // Work on a copy: a plot that cannot be drawn leaves the old state.
+    TwoPortProgram next = *this;
+    next.setScale(t, picWidth, picHeight);
+    next.Kin = r.stage.Kin;
+    next.K = r.stage.K;
+    try {
+        out.plot = next.drawPlot(c, sep);
+    } catch (const lab::ArithmeticError&) {
+        out.error = "Шкала уровней слишком узка для построения графика.";
+        return out;
+    }
+    *this = next;
+    out.results = resultTexts(r, sep);
+    return out;
+}
+
+std::vector<DrawOp> TwoPortProgram::drawPlot(const Circuit& c, char sep)
+{
+    std::vector<DrawOp> ops;
+    // Vertical grid: eleven lines, labelled with the frequency in Hz.
+    const double dx = (PlotRight - PlotLeft) / 10.0;
+    float v = ScaleXMin;
+    const float dv = (ScaleXMax - ScaleXMin) / 10;
+    for (double x = PlotLeft; x <= PlotRight; x += dx) {
+        ops.push_back({DrawOp::Line, x, double(PlotBottom), x, double(PlotTop), 0, 1, {}});
+        ops.push_back({DrawOp::Print, x, PlotBottom - 150.0, 0, 0, 0, 1,
+                       lab::vbFormat(v, "0.0", sep) + " "});
+        v += dv;
+        if (dx == 0) break;
+    }
+    // Horizontal grid: no line and no label on the bottom edge.
+    const double dy = (PlotBottom - PlotTop) / 10.0;
+    double u = ScaleYMax;
+    const double du = (ScaleYMax - ScaleYMin) / 10;
+    for (double y = PlotTop; y <= PlotBottom; y += dy) {
+        if (y < PlotBottom)
+            ops.push_back({DrawOp::Line, double(PlotLeft), y, double(PlotRight), y, 0, 1, {}});
+        if (u > ScaleYMin)
+            ops.push_back({DrawOp::Print, double(PlotLeft), y, 0, 0, 0, 1,
+                           lab::vbFormat(u, "0.0", sep) + " "});
+        u -= du;
+        if (dy == 0) break;
+    }
+    drawCurve(ops, c, false);
+    drawCurve(ops, c, true);
+    return ops;
+}
+
+void TwoPortProgram::drawCurve(std::vector<DrawOp>& ops, const Circuit& c, bool through)
+{
+    constexpr int w = 4;
+    ops.push_back({DrawOp::PSet, double(ToPixelX(ScaleXMin)), double(ToPixelY(0)), 0, 0,
+                   kForeColor, w, {}});
+    const float step = (ScaleXMax - ScaleXMin) / 1000;
+    const auto more = [&](float f) { return step > 0 ? f <= ScaleXMax : f >= ScaleXMax; };
+    for (fs = ScaleXMin; more(fs); fs += step) {
+        const StagePoint p = stageAt(c, static_cast<double>(fs) * kTwoPi);
+        Kin = p.Kin;
+        K = p.K;
+        const double L = 20 * std::log(through ? K : Kin) / std::log(10.0);
+        const double x = ToPixelX(fs);
+        if (ScaleYMin <= L && L <= ScaleYMax)
+            ops.push_back({DrawOp::PSet, x, double(ToPixelY(L)), 0, 0, kCurveColor, w, {}});
+        else if (L > ScaleYMax)
+            ops.push_back({DrawOp::LineTo, x, double(PlotTop), 0, 0, kCurveColor, w, {}});
+        else if (L < ScaleYMin)
+            ops.push_back({DrawOp::LineTo, x, double(PlotBottom), 0, 0, kCurveColor, w, {}});
+    }
+}
+
+Readout TwoPortProgram::PicHighF_MouseMove(double X, double Y, double picWidth, double labelWidth,
+                                           double labelHeight, char sep) const
+{
+    Readout r;
+    const double level = ScaleYMax - (ScaleYMax - ScaleYMin) * Y / PlotBottom;
+    const double freq = ((static_cast<double>(ScaleXMax) - ScaleXMin) * X / PlotRight + ScaleXMin) / 1000;
+    r.caption = lab::vbFormat(level, "###", sep) + " дБ " + lab::vbFormat(freq, "###", sep) + " кГц";
+    r.left = X < picWidth / 2 ? X + 200 : X - labelWidth - 50;
+    r.top = Y < PlotBottom - labelHeight ? Y : PlotBottom - labelHeight;
+    return r;
+}
+
+}  // namespace twoportmodel
