@@ -1,0 +1,58 @@
+#pragma once
+// The output device of the tone libraries: loops a buffer of 16-bit mono
+// samples, read in place, so samples rewritten later are heard on the
+// following passes.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <thread>
+
+struct _snd_pcm;
+
+namespace lab::sound {
+
+class LoopDevice {
+public:
+    virtual ~LoopDevice() = default;
+    // Opens the default output and starts looping samples[0, frames) for
+    // `loops` passes; false (and nothing open) when there is no device.
+    virtual bool start(const std::int16_t* samples, std::size_t frames, unsigned rate,
+                       unsigned long loops) = 0;
+    // Stops and closes; nothing when closed.
+    virtual void stop() = 0;
+};
+
+// Samples shared with a playing device are written and read through these,
+// so the device may read while the buffer is rewritten.
+void storeShared(std::span<std::int16_t> to, std::span<const std::int16_t> from);
+std::int16_t loadShared(const std::int16_t& sample);
+
+// True when LAB_SOUND=off asks for no sound device at all.
+bool soundDisabled();
+
+// ALSA playback, opened non-blocking so a missing device returns at once.
+class AlsaLoopDevice final : public LoopDevice {
+public:
+    AlsaLoopDevice() = default;
+    AlsaLoopDevice(const AlsaLoopDevice&) = delete;
+    AlsaLoopDevice& operator=(const AlsaLoopDevice&) = delete;
+    ~AlsaLoopDevice() override { stop(); }
+
+    bool start(const std::int16_t* samples, std::size_t frames, unsigned rate,
+               unsigned long loops) override;
+    void stop() override;
+
+private:
+    void run();
+
+    _snd_pcm* pcm_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    const std::int16_t* samples_ = nullptr;
+    std::size_t frames_ = 0;
+    unsigned long loops_ = 0;
+};
+
+}  // namespace lab::sound
