@@ -1,0 +1,424 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Twips.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace lab {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    font_ = QFont(QStringLiteral("MS Sans Serif"), 8);
+    setMouseTracking(true);
+}
+
+Canvas::Canvas(const QString& objectName, QWidget* parent) : Canvas(parent) { setObjectName(objectName); }
+
+// --- scale -----------------------------------------------------------------
+
+QRect Canvas::clientRect() const {
+    const int b = borderStyle_ == 1 ? 2 : 0;
+    return rect().adjusted(b, b, -b, -b);
+}
+
+double Canvas::scaleWidth() const {
+    return userScale_ ? scaleWidth_ : pixelsToTwips(clientRect().width());
+}
+
+double Canvas::scaleHeight() const {
+    return userScale_ ? scaleHeight_ : pixelsToTwips(clientRect().height());
+}
+
+void Canvas::setScale(double x1, double y1, double x2, double y2) {
+    userScale_ = true;
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    scaleWidth_ = x2 - x1;
+    scaleHeight_ = y2 - y1;
+}
+
+void Canvas::resetScale() {
+    userScale_ = false;
+    scaleLeft_ = scaleTop_ = 0;
+}
+
+void Canvas::setScaleLeft(double v) {
+    setScale(v, scaleTop_, v + scaleWidth(), scaleTop_ + scaleHeight());
+}
+
+void Canvas::setScaleTop(double v) {
+    setScale(scaleLeft_, v, scaleLeft_ + scaleWidth(), v + scaleHeight());
+}
+
+void Canvas::setScaleWidth(double v) {
+    setScale(scaleLeft_, scaleTop_, scaleLeft_ + v, scaleTop_ + scaleHeight());
+}
+
+void Canvas::setScaleHeight(double v) {
+    setScale(scaleLeft_, scaleTop_, scaleLeft_ + scaleWidth(), scaleTop_ + v);
+}
+
+double Canvas::scaleXPerPixel() const {
+    const int w = std::max(1, clientRect().width());
+    return scaleWidth() / w;
+}
+
+double Canvas::scaleYPerPixel() const {
+    const int h = std::max(1, clientRect().height());
+    return scaleHeight() / h;
+}
+
+QPointF Canvas::toPixels(double x, double y) const {
+    const double sw = scaleWidth(), sh = scaleHeight();
+    const QRect c = clientRect();
+    return QPointF(sw == 0 ? 0 : (x - scaleLeft_) / sw * c.width(),
+                   sh == 0 ? 0 : (y - scaleTop_) / sh * c.height());
+}
+
+QPointF Canvas::fromPixels(const QPointF& px) const {
+    return QPointF(scaleLeft_ + px.x() * scaleXPerPixel(), scaleTop_ + px.y() * scaleYPerPixel());
+}
+
+// --- image -----------------------------------------------------------------
+
+void Canvas::paintBase(QImage& img) const {
+    img.fill(back_);
+    if (picture_.isNull()) return;
+    QPainter p(&img);
+    p.drawPixmap(0, 0, picture_);
+}
+
+void Canvas::ensureImage() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize px = clientRect().size().expandedTo(QSize(1, 1)) * dpr;
+    if (!image_.isNull() && image_.size() == px) return;
+    QImage fresh(px, QImage::Format_ARGB32_Premultiplied);
+    fresh.setDevicePixelRatio(dpr);
+    if (pictureIsVector_ && !picturePath_.isEmpty()) {
+        QSvgRenderer r(picturePath_);
+        QPixmap pm(px);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter pp(&pm);
+        r.render(&pp, QRectF(QPointF(0, 0), QSizeF(clientRect().size())));
+        pp.end();
+        picture_ = pm;
+    }
+    paintBase(fresh);
+    if (!image_.isNull()) {
+        // Keep what was drawn when the box changes size.
+        QPainter p(&fresh);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = fresh;
+}
+
+QImage Canvas::image() const {
+    const_cast<Canvas*>(this)->ensureImage();
+    return image_;
+}
+
+bool Canvas::savePicture(const QString& path) const {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const char* format = suffix == QLatin1String("png") ? "PNG" : suffix == QLatin1String("jpg") ? "JPG" : "BMP";
+    return image().convertToFormat(QImage::Format_RGB888).save(path, format);
+}
+
+bool Canvas::loadPicture(const QString& path) {
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer r(path);
+        if (!r.isValid()) return false;
+        pictureIsVector_ = true;
+        picturePath_ = path;
+        picture_ = QPixmap();
+        image_ = QImage();
+        ensureImage();
+        cls();
+        return true;
+    }
+    QPixmap pm;
+    if (!pm.load(path)) return false;
+    setPicture(pm);
+    return true;
+}
+
+void Canvas::setPicture(const QPixmap& pm) {
+    pictureIsVector_ = false;
+    picturePath_.clear();
+    picture_ = pm;
+    cls();
+}
+
+void Canvas::clearPicture() { setPicture(QPixmap()); }
+
+void Canvas::setBackColor(const QColor& c) {
+    back_ = c;
+    cls();
+}
+
+void Canvas::setBorderStyle(int style) {
+    borderStyle_ = style;
+    image_ = QImage();
+    update();
+}
+
+void Canvas::cls() {
+    ensureImage();
+    paintBase(image_);
+    currentX_ = currentY_ = 0;
+    update();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+QPen Canvas::pen(const QColor& c) const {
+    QPen p(c, drawWidth_);
+    p.setCapStyle(Qt::RoundCap);
+    switch (drawStyle_) {
+    case 1: p.setStyle(Qt::DashLine); break;
+    case 2: p.setStyle(Qt::DotLine); break;
+    case 3: p.setStyle(Qt::DashDotLine); break;
+    case 4: p.setStyle(Qt::DashDotDotLine); break;
+    case 5: p.setStyle(Qt::NoPen); break;
+    default: break;
+    }
+    if (drawWidth_ == 1) p.setCosmetic(true);
+    return p;
+}
+
+void Canvas::setupPainter(QPainter& p) const {
+    if (drawMode_ == 7) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    else if (drawMode_ == 6) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
+
+void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
+    ensureImage();
+    {
+        QPainter p(&image_);
+        setupPainter(p);
+        p.setPen(pen(c));
+        p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    }
+    currentX_ = x2;
+    currentY_ = y2;
+    update();
+}
+
+void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, fore_); }
+
+void Canvas::lineTo(double x2, double y2, const QColor& c) { line(currentX_, currentY_, x2, y2, c); }
+
+void Canvas::box(double x1, double y1, double x2, double y2, const QColor& c, bool filled) {
+    ensureImage();
+    {
+        QPainter p(&image_);
+        setupPainter(p);
+        const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+        if (filled) {
+            p.fillRect(r, c);
+        } else {
+            p.setPen(pen(c));
+            if (fillStyle_ == 0) p.setBrush(fillColor_);
+            p.drawRect(r);
+        }
+    }
+    currentX_ = x2;
+    currentY_ = y2;
+    update();
+}
+
+void Canvas::circle(double x, double y, double radius) { circle(x, y, radius, fore_); }
+
+void Canvas::circle(double x, double y, double radius, const QColor& c, double start, double end,
+                    double aspect) {
+    ensureImage();
+    {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::Antialiasing);
+        setupPainter(p);
+        p.setPen(pen(c));
+        const QPointF centre = toPixels(x, y);
+        // The radius is measured along x; with aspect > 1 along y.
+        double rx = std::abs(radius / scaleXPerPixel());
+        double ry = rx * aspect;
+        if (aspect > 1) {
+            ry = std::abs(radius / scaleXPerPixel());
+            rx = ry / aspect;
+        }
+        const QRectF r(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+        if (start == 0 && end == 0) {
+            if (fillStyle_ == 0) p.setBrush(fillColor_);
+            p.drawEllipse(r);
+        } else {
+            const double a0 = std::abs(start), a1 = std::abs(end);
+            double span = a1 - a0;
+            if (span <= 0) span += 2 * kPi;
+            p.drawArc(r, int(std::lround(a0 * 180 / kPi * 16)), int(std::lround(span * 180 / kPi * 16)));
+            auto radiusTo = [&](double a) {
+                p.drawLine(centre, QPointF(centre.x() + rx * std::cos(a), centre.y() - ry * std::sin(a)));
+            };
+            if (start < 0) radiusTo(a0);
+            if (end < 0) radiusTo(a1);
+        }
+    }
+    currentX_ = x;
+    currentY_ = y;
+    update();
+}
+
+void Canvas::pset(double x, double y) { pset(x, y, fore_); }
+
+void Canvas::pset(double x, double y, const QColor& c) {
+    ensureImage();
+    {
+        QPainter p(&image_);
+        setupPainter(p);
+        const QPointF pt = toPixels(x, y);
+        if (drawWidth_ <= 1) {
+            p.fillRect(QRectF(std::floor(pt.x()), std::floor(pt.y()), 1, 1), c);
+        } else {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawEllipse(pt, drawWidth_ / 2.0, drawWidth_ / 2.0);
+        }
+    }
+    currentX_ = x;
+    currentY_ = y;
+    update();
+}
+
+QColor Canvas::point(double x, double y) const {
+    const QImage img = image();
+    const QPointF pt = toPixels(x, y) * img.devicePixelRatio();
+    const QPoint ip(int(std::floor(pt.x())), int(std::floor(pt.y())));
+    if (!img.rect().contains(ip)) return QColor();
+    return QColor(img.pixel(ip));
+}
+
+void Canvas::setFontName(const QString& name) { font_.setFamily(name); }
+void Canvas::setFontSize(double points) { font_.setPointSizeF(points); }
+void Canvas::setFontBold(bool bold) { font_.setBold(bold); }
+void Canvas::setFontItalic(bool italic) { font_.setItalic(italic); }
+
+double Canvas::textWidth(const QString& text) const {
+    QFontMetricsF fm(font_, const_cast<Canvas*>(this));
+    return std::abs(fm.horizontalAdvance(text) * scaleXPerPixel());
+}
+
+double Canvas::textHeight(const QString& text) const {
+    QFontMetricsF fm(font_, const_cast<Canvas*>(this));
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    return std::abs(fm.height() * lines * scaleYPerPixel());
+}
+
+void Canvas::print(const QString& text, bool newline) {
+    ensureImage();
+    QFontMetricsF fm(font_, this);
+    const QPointF at = toPixels(currentX_, currentY_);
+    {
+        QPainter p(&image_);
+        setupPainter(p);
+        p.setFont(font_);
+        const QRectF r(at, QSizeF(fm.horizontalAdvance(text), fm.height()));
+        if (!fontTransparent_) p.fillRect(r, back_);
+        p.setPen(fore_);
+        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+    }
+    if (newline) {
+        currentY_ += fm.height() * scaleYPerPixel();
+    } else {
+        currentX_ += fm.horizontalAdvance(text) * scaleXPerPixel();
+    }
+    update();
+}
+
+void Canvas::paintPicture(const QPixmap& pm, double x, double y, double width, double height) {
+    if (pm.isNull()) return;
+    ensureImage();
+    {
+        QPainter p(&image_);
+        setupPainter(p);
+        const QPointF a = toPixels(x, y);
+        if (width <= 0 || height <= 0) {
+            p.drawPixmap(a, pm);
+        } else {
+            const QPointF b = toPixels(x + width, y + height);
+            p.drawPixmap(QRectF(a, b).normalized(), pm, QRectF(pm.rect()));
+        }
+    }
+    update();
+}
+
+// --- widget ------------------------------------------------------------------
+
+void Canvas::paintEvent(QPaintEvent*) {
+    ensureImage();
+    QPainter p(this);
+    if (borderStyle_ == 1) {
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(1, 1, width() - 2, 1);
+        p.drawLine(1, 1, 1, height() - 2);
+        p.setPen(Qt::white);
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    }
+    p.drawImage(clientRect().topLeft(), image_);
+}
+
+void Canvas::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ensureImage();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    if (onMouseDown) {
+        const QPointF s = fromPixels(e->position() - clientRect().topLeft());
+        onMouseDown(vbButton(e->button()), vbShift(e->modifiers()), s.x(), s.y());
+    }
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* e) {
+    if (onMouseMove) {
+        const QPointF s = fromPixels(e->position() - clientRect().topLeft());
+        onMouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), s.x(), s.y());
+    }
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* e) {
+    QPointer<Canvas> self(this);
+    if (onMouseUp) {
+        const QPointF s = fromPixels(e->position() - clientRect().topLeft());
+        onMouseUp(vbButton(e->button()), vbShift(e->modifiers()), s.x(), s.y());
+    }
+    if (!self) return;
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (!click) return;
+    if (onClick) onClick();
+    if (self) emit clickedSignal();
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent*) {
+    if (onDblClick) onDblClick();
+}
+
+}  // namespace lab

@@ -1,0 +1,168 @@
+#pragma once
+// A picture box: a persistent image (AutoRedraw) of the back colour and the
+// loaded picture, on which lines, boxes, circles, points and text are drawn
+// in the box's scale: twips by default, or a user scale (ScaleLeft,
+// ScaleTop, ScaleWidth, ScaleHeight, as the old Scale method set them; a
+// negative ScaleHeight makes y grow upwards). Drawing is clipped to the box
+// and survives hide and show; Cls restores back colour and picture.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace lab {
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    Canvas(const QString& objectName, QWidget* parent);
+
+    // --- scale -----------------------------------------------------------
+    // Scale(x1, y1)-(x2, y2): the upper-left corner is (x1, y1), the
+    // lower-right (x2, y2).
+    void setScale(double x1, double y1, double x2, double y2);
+    // Back to twips with the origin at the upper-left corner.
+    void resetScale();
+    double scaleLeft() const { return scaleLeft_; }
+    double scaleTop() const { return scaleTop_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+    void setScaleLeft(double v);
+    void setScaleTop(double v);
+    void setScaleWidth(double v);
+    void setScaleHeight(double v);
+    bool hasUserScale() const { return userScale_; }
+
+    // Scale units <-> pixels of the client area.
+    QPointF toPixels(double x, double y) const;
+    QPointF fromPixels(const QPointF& px) const;
+    double scaleXPerPixel() const;
+    double scaleYPerPixel() const;
+
+    // --- drawing state ---------------------------------------------------
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+    void setForeColor(const QColor& c) { fore_ = c; }
+    QColor foreColor() const { return fore_; }
+    void setBackColor(const QColor& c);  // also clears, as the old boxes did
+    QColor backColor() const { return back_; }
+    void setFillColor(const QColor& c) { fillColor_ = c; }
+    // FillStyle 0 solid, 1 transparent (the default).
+    void setFillStyle(int style) { fillStyle_ = style; }
+    // DrawWidth in pixels (at least 1).
+    void setDrawWidth(int w) { drawWidth_ = std::max(1, w); }
+    int drawWidth() const { return drawWidth_; }
+    // DrawStyle 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible.
+    void setDrawStyle(int style) { drawStyle_ = style; }
+    int drawStyle() const { return drawStyle_; }
+    // DrawMode 13 copy pen (default), 7 xor pen, 6 invert.
+    void setDrawMode(int mode) { drawMode_ = mode; }
+    int drawMode() const { return drawMode_; }
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+    void setFontItalic(bool italic);
+    QFont drawFont() const { return font_; }
+    // Text drawn transparently (1, default) or on the back colour (0).
+    void setFontTransparent(bool t) { fontTransparent_ = t; }
+
+    // --- drawing ---------------------------------------------------------
+    // Line (x1, y1)-(x2, y2); ends at the second point (CurrentX/Y).
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor& c);
+    // Line -(x2, y2): from CurrentX/Y.
+    void lineTo(double x2, double y2);
+    void lineTo(double x2, double y2, const QColor& c);
+    // Line (x1, y1)-(x2, y2), , B[F]: a box outline, or filled with its colour.
+    void box(double x1, double y1, double x2, double y2, const QColor& c, bool filled = false);
+    // Circle (x, y), radius (in x units); aspect = height / width; start and
+    // end angles in radians (0 = east) draw an arc; negative ones also draw
+    // the radius to that end, as the old method did.
+    void circle(double x, double y, double radius);
+    void circle(double x, double y, double radius, const QColor& c, double start = 0, double end = 0,
+                double aspect = 1.0);
+    void pset(double x, double y);
+    void pset(double x, double y, const QColor& c);
+    // Colour of a point (-1 colour, i.e. invalid, outside the box).
+    QColor point(double x, double y) const;
+    // Print: text at CurrentX/Y; afterwards CurrentX returns to its start
+    // and CurrentY moves one line down (newline = true), or CurrentX moves
+    // past the text (newline = false, the trailing ";").
+    void print(const QString& text, bool newline = true);
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("W")) const;
+    // PaintPicture: a picture at (x, y) in scale units; width/height <= 0
+    // keep the picture's own size.
+    void paintPicture(const QPixmap& pm, double x, double y, double width = 0, double height = 0);
+    // Cls: back colour and picture only; CurrentX and CurrentY := 0.
+    void cls();
+
+    // --- pictures --------------------------------------------------------
+    // The background picture (SVG drawn to the box size, raster at its own
+    // pixel size from the upper-left corner). Loading clears the drawing.
+    bool loadPicture(const QString& path);
+    void setPicture(const QPixmap& pm);
+    void clearPicture();
+    bool hasPicture() const { return !picture_.isNull(); }
+    // The persistent image: picture plus everything drawn (Image property).
+    QImage image() const;
+    // SavePicture of the persistent image (BMP by default from the suffix).
+    bool savePicture(const QString& path) const;
+
+    // BorderStyle 0 none, 1 fixed single (a sunken 2-pixel edge).
+    void setBorderStyle(int style);
+    int borderStyle() const { return borderStyle_; }
+    // The drawing area in widget pixels.
+    QRect clientRect() const;
+
+    // --- events (coordinates in scale units) -----------------------------
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void(int Button, int Shift, double X, double Y)> onMouseDown;
+    std::function<void(int Button, int Shift, double X, double Y)> onMouseMove;
+    std::function<void(int Button, int Shift, double X, double Y)> onMouseUp;
+
+signals:
+    void clickedSignal();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void ensureImage();
+    void paintBase(QImage& img) const;
+    QPen pen(const QColor& c) const;
+    void setupPainter(class QPainter& p) const;
+    double pixelsPerPoint() const;
+
+    QImage image_;
+    QPixmap picture_;
+    bool pictureIsVector_ = false;
+    QString picturePath_;
+    QColor back_ = Qt::white;
+    QColor fore_ = Qt::black;
+    QColor fillColor_ = Qt::black;
+    int fillStyle_ = 1;
+    int drawWidth_ = 1;
+    int drawStyle_ = 0;
+    int drawMode_ = 13;
+    QFont font_;
+    bool fontTransparent_ = true;
+    int borderStyle_ = 0;
+    bool userScale_ = false;
+    double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
+    double currentX_ = 0, currentY_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace lab

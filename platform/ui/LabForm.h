@@ -1,0 +1,126 @@
+#pragma once
+// Base of every form: a window whose client area holds controls at twips
+// places, with the old life cycle: load (Form_Load once), show, modal show,
+// hide (keeps everything), unload (destroys; a later load starts afresh).
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+
+namespace lab {
+
+// Why a form is being unloaded (the QueryUnload modes of the old forms).
+enum UnloadMode : short {
+    vbFormControlMenu = 0,  // the title bar's close button
+    vbFormCode = 1,         // the program unloads it
+    vbAppWindows = 2,       // the desktop session ends
+    vbAppTaskManager = 3,
+    vbFormMDIForm = 4,
+    vbFormOwner = 5,
+};
+
+class LabForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit LabForm(QWidget* parent = nullptr);
+    ~LabForm() override;
+
+    // Controls are children of the client area, placed in twips.
+    QWidget* client() const { return client_; }
+
+    // Runs Form_Load the first time only; showing a form loads it.
+    void load();
+    bool isFormLoaded() const { return loaded_; }
+
+    // Shows the form and waits until it is hidden or unloaded (application
+    // modal). Returns at once if the form is already shown modally.
+    void showModal();
+    bool isShownModal() const { return modalLoop_ != nullptr; }
+
+    // Unload: asks Form_QueryUnload and Form_Unload (either may cancel),
+    // hides the form and destroys it later; emits unloaded() at once so
+    // holders forget it. Returns false when cancelled.
+    bool unload(short mode = vbFormCode);
+    bool isUnloaded() const { return unloaded_; }
+
+    // The client area's size in twips (fixed unless resizable).
+    void setClientSizeTwips(int width, int height);
+    // The outer size as the old forms gave it: a nominal frame (120 twips
+    // across, 465 down: borders and caption) and, with a menu, 300 twips of
+    // menu bar are taken off to get the client area.
+    void setFormSizeTwips(int width, int height, bool hasMenu = false);
+    QSize clientSizeTwips() const;
+    int scaleWidth() const { return clientSizeTwips().width(); }
+    int scaleHeight() const { return clientSizeTwips().height(); }
+
+    // Title-bar buttons (the close button can be removed entirely).
+    void setTitleButtons(bool minimize, bool maximize, bool close);
+    void setBackColor(const QColor& c);
+
+    void setVisible(bool visible) override;
+
+signals:
+    void unloaded();
+    void loadedSignal();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // Cancel != 0 keeps the form.
+    virtual void Form_QueryUnload(short& Cancel, short UnloadMode) {}
+    virtual void Form_Unload(short& Cancel) {}
+
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QWidget* client_ = nullptr;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool unloaded_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+// Owns one form instance as the old global form variable did: get() loads
+// it on first use, unload() destroys it, a later get() starts from the
+// design state again.
+template <class T>
+class FormHolder {
+public:
+    using Factory = std::function<T*()>;
+    explicit FormHolder(Factory factory = [] { return new T(); }) : factory_(std::move(factory)) {}
+    ~FormHolder() { delete form_.data(); }
+    FormHolder(const FormHolder&) = delete;
+    FormHolder& operator=(const FormHolder&) = delete;
+
+    // The instance, created and loaded (Form_Load) if needed.
+    T* get() {
+        if (!isLoaded()) {
+            T* f = factory_();
+            form_ = f;
+            QObject::connect(f, &LabForm::unloaded, f, [this, f] {
+                if (form_.data() == f) form_.clear();
+            });
+        }
+        form_->load();
+        return form_.data();
+    }
+    T* load() { return get(); }
+    T* operator->() { return get(); }
+    // The instance if it exists, without loading it.
+    T* peek() const { return form_.data(); }
+    bool isLoaded() const { return !form_.isNull() && !form_->isUnloaded(); }
+    // Unloads (through the form's QueryUnload/Unload); true when gone.
+    bool unload(short mode = vbFormCode) {
+        if (!isLoaded()) return true;
+        return form_->unload(mode);
+    }
+
+private:
+    Factory factory_;
+    QPointer<T> form_;
+};
+
+}  // namespace lab

@@ -1,0 +1,131 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace lab {
+
+int vbButton(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= 1;
+    if (b & Qt::RightButton) r |= 2;
+    if (b & Qt::MiddleButton) r |= 4;
+    return r;
+}
+
+int vbShift(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= 1;
+    if (m & Qt::ControlModifier) r |= 2;
+    if (m & Qt::AltModifier) r |= 4;
+    return r;
+}
+
+LabLabel::LabLabel(QWidget* parent) : QLabel(parent) {
+    back_ = palette().color(QPalette::Window);
+    fore_ = palette().color(QPalette::WindowText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setMouseTracking(true);
+    applyPalette();
+}
+
+LabLabel::LabLabel(const QString& objectName, QWidget* parent) : LabLabel(parent) {
+    setObjectName(objectName);
+}
+
+void LabLabel::setCaption(const QString& c) {
+    if (c == text()) return;
+    setText(c);
+    if (onChange) onChange();
+    emit changed();
+}
+
+void LabLabel::setBackColor(const QColor& c) {
+    back_ = c;
+    applyPalette();
+}
+
+void LabLabel::setForeColor(const QColor& c) {
+    fore_ = c;
+    applyPalette();
+}
+
+void LabLabel::setBackStyle(int style) {
+    backStyle_ = style;
+    applyPalette();
+}
+
+void LabLabel::setBorderStyle(int style) {
+    borderStyle_ = style;
+    update();
+}
+
+void LabLabel::setAlignmentVb(int alignment) {
+    Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    setAlignment(h | Qt::AlignTop);
+}
+
+void LabLabel::applyPalette() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, back_);
+    p.setColor(QPalette::WindowText, fore_);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, fore_);
+    setPalette(p);
+    setAutoFillBackground(backStyle_ == 1);
+    update();
+}
+
+void LabLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (borderStyle_ == 1) {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void LabLabel::mousePressEvent(QMouseEvent* e) {
+    pressedInside_ = e->button() == Qt::LeftButton;
+    if (onMouseDown) {
+        const QPointF pt = e->position();
+        onMouseDown(vbButton(e->button()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
+                    pt.y() * kTwipsPerPixel);
+    }
+    e->accept();
+}
+
+void LabLabel::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF pt = e->position();
+    if (onMouseUp)
+        onMouseUp(vbButton(e->button()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
+                  pt.y() * kTwipsPerPixel);
+    const bool click = pressedInside_ && e->button() == Qt::LeftButton && rect().contains(pt.toPoint());
+    pressedInside_ = false;
+    e->accept();
+    if (click) {
+        QPointer<LabLabel> self(this);
+        if (onClick) onClick();
+        if (self) emit clickedSignal();
+    }
+}
+
+void LabLabel::mouseMoveEvent(QMouseEvent* e) {
+    if (onMouseMove) {
+        const QPointF pt = e->position();
+        onMouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
+                    pt.y() * kTwipsPerPixel);
+    }
+    QLabel::mouseMoveEvent(e);
+}
+
+void LabLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The old labels raise Click for the first press and DblClick for the second.
+    if (onDblClick) onDblClick();
+    e->accept();
+}
+
+}  // namespace lab

@@ -1,0 +1,66 @@
+#pragma once
+// A label as the old forms had it: a caption whose every change raises the
+// change event synchronously (none when unchanged), back and fore colours,
+// an optional single fixed border, and Click/DblClick/mouse events so that a
+// label can serve as a button whose look is read back as state.
+#include <QLabel>
+#include <functional>
+
+namespace lab {
+
+class LabLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabLabel(QWidget* parent = nullptr);
+    LabLabel(const QString& objectName, QWidget* parent);
+
+    std::function<void()> onChange;
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    // Button (1 left, 2 right, 4 middle), Shift (1 shift, 2 ctrl, 4 alt), X, Y in twips.
+    std::function<void(int Button, int Shift, double X, double Y)> onMouseDown;
+    std::function<void(int Button, int Shift, double X, double Y)> onMouseUp;
+    std::function<void(int Button, int Shift, double X, double Y)> onMouseMove;
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& c);
+
+    void setBackColor(const QColor& c);
+    QColor backColor() const { return back_; }
+    void setForeColor(const QColor& c);
+    QColor foreColor() const { return fore_; }
+    // BackStyle 0: transparent, 1: opaque (the default).
+    void setBackStyle(int style);
+    int backStyle() const { return backStyle_; }
+    // BorderStyle 0: none, 1: fixed single.
+    void setBorderStyle(int style);
+    int borderStyle() const { return borderStyle_; }
+    // Alignment 0 left, 1 right, 2 centre (vertical alignment stays at the top).
+    void setAlignmentVb(int alignment);
+
+signals:
+    void changed();
+    void clickedSignal();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void applyPalette();
+
+    QColor back_;
+    QColor fore_;
+    int backStyle_ = 1;
+    int borderStyle_ = 0;
+    bool pressedInside_ = false;
+};
+
+// Button and Shift arguments of the old mouse events.
+int vbButton(Qt::MouseButtons b);
+int vbShift(Qt::KeyboardModifiers m);
+
+}  // namespace lab

@@ -1,0 +1,136 @@
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace lab {
+
+namespace {
+// The one replaceable hook of the boxes (installed by tests).
+MessageBoxHandler& messageHandler() {
+    static MessageBoxHandler h;
+    return h;
+}
+InputBoxHandler& inputHandler() {
+    static InputBoxHandler h;
+    return h;
+}
+
+QMessageBox::Icon qtIcon(MsgIcon i) {
+    switch (i) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgResult defaultAnswer(MsgButtons b) {
+    switch (b) {
+    case MsgButtons::OK: return MsgResult::OK;
+    case MsgButtons::YesNo: return MsgResult::No;
+    default: return MsgResult::Cancel;
+    }
+}
+
+MsgResult realMessageBox(const MessageBoxRequest& r) {
+    QMessageBox box(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        MsgResult result;
+    };
+    std::vector<Choice> choices;
+    switch (r.buttons) {
+    case MsgButtons::OK: choices = {{QMessageBox::Ok, MsgResult::OK}}; break;
+    case MsgButtons::OKCancel: choices = {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    case MsgButtons::YesNo: choices = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}; break;
+    case MsgButtons::YesNoCancel:
+        choices = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        break;
+    case MsgButtons::RetryCancel:
+        choices = {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        break;
+    }
+    static const struct { QMessageBox::StandardButton b; const char* text; } russian[] = {
+        {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Yes, "Да"},
+        {QMessageBox::No, "Нет"}, {QMessageBox::Retry, "Повтор"}};
+    for (const Choice& c : choices) {
+        box.addButton(c.button);
+        for (const auto& t : russian)
+            if (t.b == c.button) box.button(c.button)->setText(QString::fromUtf8(t.text));
+    }
+    box.setDefaultButton(choices.front().button);
+    const auto pressed = QMessageBox::StandardButton(box.exec());
+    for (const Choice& c : choices)
+        if (c.button == pressed) return c.result;
+    return defaultAnswer(r.buttons);  // closed by the title bar
+}
+}  // namespace
+
+QString defaultMessageTitle() {
+    QString t = QGuiApplication::applicationDisplayName();
+    if (t.isEmpty()) t = QCoreApplication::applicationName();
+    return t;
+}
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    MessageBoxRequest r{text, buttons, icon, title.isEmpty() ? defaultMessageTitle() : title};
+    if (messageHandler()) return messageHandler()(r);
+    return realMessageBox(r);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    InputBoxRequest r{prompt, title.isEmpty() ? defaultMessageTitle() : title, defaultText};
+    if (inputHandler()) return inputHandler()(r).value_or(QString());
+    QInputDialog d(QApplication::activeWindow());
+    d.setWindowModality(Qt::ApplicationModal);
+    d.setWindowTitle(r.title);
+    d.setLabelText(r.prompt);
+    d.setTextValue(r.defaultText);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QString::fromUtf8("Отмена"));
+    if (d.exec() != QDialog::Accepted) return QString();
+    return d.textValue();
+}
+
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler h) {
+    MessageBoxHandler old = std::move(messageHandler());
+    messageHandler() = std::move(h);
+    return old;
+}
+
+InputBoxHandler setInputBoxHandler(InputBoxHandler h) {
+    InputBoxHandler old = std::move(inputHandler());
+    inputHandler() = std::move(h);
+    return old;
+}
+
+MessageBoxRecorder::MessageBoxRecorder() {
+    previous_ = setMessageBoxHandler([this](const MessageBoxRequest& r) {
+        messages_.push_back(r);
+        if (answers_.empty()) return defaultAnswer(r.buttons);
+        const MsgResult a = answers_.front();
+        answers_.erase(answers_.begin());
+        return a;
+    });
+    previousInput_ = setInputBoxHandler([this](const InputBoxRequest& r) -> std::optional<QString> {
+        inputRequests_.push_back(r);
+        if (inputs_.empty()) return std::nullopt;
+        const auto [cancelled, text] = inputs_.front();
+        inputs_.erase(inputs_.begin());
+        if (cancelled) return std::nullopt;
+        return text;
+    });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() {
+    setMessageBoxHandler(std::move(previous_));
+    setInputBoxHandler(std::move(previousInput_));
+}
+
+}  // namespace lab

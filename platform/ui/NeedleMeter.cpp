@@ -1,0 +1,53 @@
+#include "platform/ui/NeedleMeter.h"
+
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+
+#include <cmath>
+
+namespace lab {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+int roundHalfEven(double v) { return int(std::nearbyint(v)); }
+}  // namespace
+
+NeedlePivot needlePivotFor(int dialWidthTwips, int dialHeightTwips) {
+    const float x = float(dialWidthTwips) / 2.0f - 20.0f;
+    const float y = float(dialHeightTwips) + 230.0f;
+    return {roundHalfEven(x), roundHalfEven(y)};
+}
+
+NeedleEnd needleEnd(float reading, float fullScale, float zero, NeedlePivot pivot, int length) {
+    const float k = 90.0f / (fullScale - zero);
+    const float limit = float(1.1 * double(fullScale));
+    if (limit < reading) reading = limit;
+    const float a = k * (reading - zero);
+    const double theta = kPi * double(a) / 180.0 + kPi / 4.0;
+    const int dx = roundHalfEven(-std::cos(theta) * length);
+    const int dy = roundHalfEven(length * std::sin(theta));
+    return {pivot.x + dx, pivot.y - dy, reading};
+}
+
+NeedleMeter::NeedleMeter(QWidget* parent) : Canvas(parent) { setDrawWidth(3); }
+
+NeedleMeter::NeedleMeter(const QString& objectName, QWidget* parent) : NeedleMeter(parent) {
+    setObjectName(objectName);
+}
+
+NeedlePivot NeedleMeter::pivot() const {
+    if (customPivot_) return pivot_;
+    // From the box's outer size, as the benches computed it.
+    return needlePivotFor(pixelsToTwips(width()), pixelsToTwips(height()));
+}
+
+float NeedleMeter::drawNeedle(float reading, float fullScale, float zero) {
+    const NeedlePivot pv = pivot();
+    last_ = needleEnd(reading, fullScale, zero, pv, length_);
+    cls();
+    line(pv.x, pv.y, last_.x, last_.y, qbColor(12));
+    return last_.reading;
+}
+
+}  // namespace lab

@@ -1,0 +1,77 @@
+#include "platform/ui/TextCell.h"
+
+#include <QKeyEvent>
+
+namespace lab {
+
+TextCell::TextCell(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &TextCell::textWasChanged);
+}
+
+TextCell::TextCell(const QString& objectName, QWidget* parent) : TextCell(parent) {
+    setObjectName(objectName);
+}
+
+void TextCell::setText(const QString& t) {
+    if (t == text()) return;
+    QLineEdit::setText(t);
+    // QLineEdit reports a change synchronously; make sure even a change it
+    // swallowed (e.g. during its own signal) is seen once.
+    textWasChanged(text());
+}
+
+void TextCell::textWasChanged(const QString& now) {
+    if (now == lastText_) return;
+    lastText_ = now;
+    ++changeCount_;
+    if (onChange) onChange();
+    emit changed();
+}
+
+void TextCell::setForeColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::Disabled, QPalette::Text, c);
+    setPalette(p);
+}
+
+QColor TextCell::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }
+
+void TextCell::setBackColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, c);
+    setPalette(p);
+}
+
+QColor TextCell::backColor() const { return palette().color(QPalette::Active, QPalette::Base); }
+
+void TextCell::keyPressEvent(QKeyEvent* e) {
+    if (onKeyPress && !e->text().isEmpty() && !isReadOnly()) {
+        const QChar ch = e->text().at(0);
+        int key = ch.unicode();
+        const int original = key;
+        onKeyPress(key);
+        if (key == 0) {
+            e->accept();
+            return;
+        }
+        if (key != original) {
+            QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(QChar(key)));
+            QLineEdit::keyPressEvent(&replaced);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextCell::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus) onGotFocus();
+}
+
+void TextCell::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (onLostFocus) onLostFocus();
+}
+
+}  // namespace lab
