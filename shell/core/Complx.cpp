@@ -8,12 +8,17 @@ namespace {
 
 // One checked floating-point step: NaN is an invalid operation, an infinity
 // an overflow.
+[[noreturn, gnu::noinline, gnu::cold]] void fail(double v)
+{
+    if (std::isnan(v))
+        throw InvalidOperationError("Invalid floating-point operation");
+    throw OverflowError("Overflow");
+}
+
 inline double step(double v)
 {
-    if (std::isnan(v)) [[unlikely]]
-        throw InvalidOperationError("Invalid floating-point operation");
-    if (std::isinf(v)) [[unlikely]]
-        throw OverflowError("Overflow");
+    if (!std::isfinite(v)) [[unlikely]]
+        fail(v);
     return v;
 }
 
@@ -21,27 +26,36 @@ inline double add(double x, double y) { return step(x + y); }
 inline double sub(double x, double y) { return step(x - y); }
 inline double mul(double x, double y) { return step(x * y); }
 
+[[noreturn, gnu::noinline, gnu::cold]] void failDivision(double x)
+{
+    if (x == 0 || std::isnan(x))
+        throw InvalidOperationError("Invalid floating-point operation (0 / 0)");
+    throw DivisionByZeroError("Division by zero");
+}
+
 inline double div(double x, double y)
 {
-    if (y == 0) [[unlikely]] {
-        if (x == 0 || std::isnan(x))
-            throw InvalidOperationError("Invalid floating-point operation (0 / 0)");
-        throw DivisionByZeroError("Division by zero");
-    }
+    if (y == 0) [[unlikely]]
+        failDivision(x);
     return step(x / y);
 }
 
 inline double root(double x)
 {
-    if (x < 0 || std::isnan(x)) [[unlikely]]
-        throw InvalidOperationError("Square root of a negative number");
+    if (!(x >= 0)) [[unlikely]]
+        fail(std::nan(""));  // square root of a negative number
     return std::sqrt(x);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void failComparison()
+{
+    throw InvalidOperationError("Comparison with an invalid number");
 }
 
 inline void ordered(double a, double b)
 {
     if (std::isnan(a) || std::isnan(b)) [[unlikely]]
-        throw InvalidOperationError("Comparison with an invalid number");
+        failComparison();
 }
 
 }  // namespace
@@ -78,11 +92,6 @@ double ComplexAbs(const Complex& z)
     if (lo == 0)
         return step(hi);
     return mul(root(add(Square(div(lo, hi)), 1)), hi);
-}
-
-double ComplexAbs(const ComplexSingle& z)
-{
-    return ComplexAbs(Complex{static_cast<double>(z.Re), static_cast<double>(z.Im)});
 }
 
 double ComplexAbsDirect(const Complex& z)

@@ -14,6 +14,8 @@
 // principal root j*sqrt(|a|) instead of 0.
 #include "platform/core/VbRuntime.h"
 
+#include <concepts>
+
 namespace lab {
 
 struct Complex {
@@ -34,7 +36,14 @@ double Log10(double x);             // ln x / ln 10
 double Pi();                        // 3.14159265358979
 
 double ComplexAbs(const Complex& z);          // sqrt(Square(lo / hi) + 1) * hi
-double ComplexAbs(const ComplexSingle& z);    // the same on the widened parts
+// The same on the widened single parts.  A template so that a braced
+// argument, ComplexAbs({3, 4}), means the double record.
+template <typename T>
+    requires std::same_as<T, ComplexSingle>
+double ComplexAbs(const T& z)
+{
+    return ComplexAbs(Complex{static_cast<double>(z.Re), static_cast<double>(z.Im)});
+}
 double ComplexAbsDirect(const Complex& z);    // sqrt(a*a + b*b)
 
 Complex ComplexAdd(const Complex& z1, const Complex& z2);
