@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonRow.h"
 
 #include "platform/ui/Label.h"
+#include "platform/core/Colors.h"
 #include "platform/ui/VbColor.h"
 
 #include <QPointer>
@@ -9,11 +10,11 @@ namespace lab {
 
 namespace {
 const QColor& pressedBack() {
-    static const QColor c = vbColor(0x00C0C0C0);
+    static const QColor c = vbColor(kSelectedButtonColor);
     return c;
 }
 const QColor& releasedBack() {
-    static const QColor c = vbColor(0x00E0E0E0);
+    static const QColor c = vbColor(kButtonRowColor);
     return c;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/Cursors.h"
 
-#include <QCoreApplication>
+#include "platform/ui/App.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -9,7 +10,7 @@
 
 namespace lab {
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() { return programDir(); }
 
 std::optional<QCursor> loadCursorIcon(const QString& path) {
     if (!QFileInfo::exists(path)) return std::nullopt;
@@ -21,7 +22,10 @@ std::optional<QCursor> loadCursorIcon(const QString& path) {
         bool found = false;
         for (int x = 0; x < img.width(); ++x) {
             if (qAlpha(img.pixel(x, y)) > 127) {
-                hot = QPoint(x, y);
+                // The middle of the topmost run of opaque pixels.
+                int end = x;
+                while (end + 1 < img.width() && qAlpha(img.pixel(end + 1, y)) > 127) ++end;
+                hot = QPoint((x + end) / 2, y);
                 found = true;
                 break;
             }

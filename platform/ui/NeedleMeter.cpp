@@ -1,5 +1,6 @@
 #include "platform/ui/NeedleMeter.h"
 
+#include "platform/core/VbRuntime.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
@@ -10,13 +11,13 @@ namespace lab {
 namespace {
 constexpr double kPi = 3.14159265358979;
 
-int roundHalfEven(double v) { return int(std::nearbyint(v)); }
+int roundToInt(double v) { return int(roundHalfEven(v)); }
 }  // namespace
 
 NeedlePivot needlePivotFor(int dialWidthTwips, int dialHeightTwips) {
     const float x = float(dialWidthTwips) / 2.0f - 20.0f;
     const float y = float(dialHeightTwips) + 230.0f;
-    return {roundHalfEven(x), roundHalfEven(y)};
+    return {roundToInt(x), roundToInt(y)};
 }
 
 NeedleEnd needleEnd(float reading, float fullScale, float zero, NeedlePivot pivot, int length) {
@@ -25,8 +26,8 @@ NeedleEnd needleEnd(float reading, float fullScale, float zero, NeedlePivot pivo
     if (limit < reading) reading = limit;
     const float a = k * (reading - zero);
     const double theta = kPi * double(a) / 180.0 + kPi / 4.0;
-    const int dx = roundHalfEven(-std::cos(theta) * length);
-    const int dy = roundHalfEven(length * std::sin(theta));
+    const int dx = roundToInt(-std::cos(theta) * length);
+    const int dy = roundToInt(length * std::sin(theta));
     return {pivot.x + dx, pivot.y - dy, reading};
 }
 

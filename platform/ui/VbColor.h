@@ -6,7 +6,7 @@
 
 namespace lab {
 
-// &H00BBGGRR& to a colour (the high byte is ignored).
+// &H00BBGGRR& to a colour (system colours &H800000xx& as the core maps them).
 QColor vbColor(std::uint32_t bgr);
 // A colour back to &H00BBGGRR&.
 std::uint32_t toVbColor(const QColor& c);
