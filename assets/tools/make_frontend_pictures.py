@@ -13,7 +13,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "frontend")
 PIC = os.path.join(OUT, "pictures")
 
 # Schematic picture Picture1 on the bench form.
-SCH_W, SCH_H = 14775, 6870
+SCH_W, SCH_H = 14655, 6870
 STROKE = 22
 FONT = "DejaVu Sans"
 
@@ -348,15 +348,15 @@ def schematic():
     # SA4.3 takes the output from the coil taps
     switch_body(s, "SA43")
     px, py = SW["SA7"][0]
-    s.line(10500, TAP[2], 14200, TAP[2])
+    s.line(10500, TAP[2], 14140, TAP[2])
     dot(s, px, py)
     # SA7 and the loads
     switch_body(s, "SA7")
-    terminal(s, 14260, TAP[2])
-    s.text(14260, TAP[2] - 130, "Выход", anchor="middle", weight="bold")
-    terminal(s, 14260, 5750)
-    s.line(14260, 5810, 14260, 5880)
-    ground(s, 14260, 5880)
+    terminal(s, 14200, TAP[2])
+    s.text(14200, TAP[2] - 130, "Выход", anchor="middle", weight="bold")
+    terminal(s, 14200, 5750)
+    s.line(14200, 5810, 14200, 5880)
+    ground(s, 14200, 5880)
     loads = {1: ("C16", "150", "R3", "1,3к", 13750), 2: ("C17", "82", "R4", "2к", 12700),
              3: ("C18", "47", "R5", "3к", 11700)}
     for pos, (c, cv, r, rv, x) in loads.items():

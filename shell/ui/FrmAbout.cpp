@@ -1,0 +1,53 @@
+#include "shell/ui/FrmAbout.h"
+
+#include "platform/ui/App.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureStack.h"
+#include "platform/ui/Twips.h"
+#include "shell/ui/WindowPlacement.h"
+
+#include <QFont>
+
+namespace lab {
+
+namespace {
+LabLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h,
+                const QFont& font) {
+    auto* lb = new LabLabel(QString::fromLatin1(name), parent);
+    lb->setCaption(text);
+    lb->setFont(font);
+    lb->setWordWrap(true);
+    lb->setAlignmentVb(2);
+    setTwipsGeometry(lb, l, t, w, h);
+    return lb;
+}
+
+QFont makeFont(const char* family, double points, bool bold, bool italic = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+}  // namespace
+
+FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
+    setObjectName(QStringLiteral("FrmAbout"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFormSizeTwips(6135, 2385);
+    setTitleButtons(false, false, true);
+
+    auto* pic = new PictureView(client());
+    pic->setObjectName(QStringLiteral("Picture4"));
+    pic->loadFile(assetPath(texts.aboutPicture));
+    setTwipsGeometry(pic, 240, 60, 1455, 1155);
+
+    auto* l2 = label(client(), "Label2", shelltext::suiteTitle, 1740, 150, 4275, 1185, makeFont("Courier", 12, true, true));
+    l2->setBorderStyle(1);
+    label(client(), "Label1", texts.trainerTitle, 150, 1290, 5940, 555, makeFont("Courier", 12, true));
+    auto* l3 = label(client(), "Label3", shelltext::aboutCredit, 120, 1860, 5940, 465, QFont());
+    l3->setAlignmentVb(0);
+    centreOnScreen(this);
+}
+
+}  // namespace lab

@@ -1,0 +1,46 @@
+#include "shell/ui/ShellMenus.h"
+
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/FrmAbout.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace lab {
+
+QString literatureText(const QString& secondItem) {
+    return shelltext::literatureIntro + QStringLiteral("\r\n") + shelltext::literatureItem1 +
+           QStringLiteral("\r\n") + secondItem;
+}
+
+void showLiterature(QWidget*, const QString& secondItem) {
+    MsgBox(literatureText(secondItem), MsgButtons::OK, MsgIcon::Information, shelltext::literatureTitle);
+}
+
+void showAbout(const ShellTexts& texts) {
+    QPointer<FrmAbout> about = new FrmAbout(texts);
+    about->showModal();
+    // Closing the box unloads it; one hidden by the program is unloaded here.
+    if (about && !about->isUnloaded()) about->unload();
+}
+
+bool exitFromBench(QWidget*, const Shell& shell, short ReviewMode) {
+    if (ReviewMode != 1) {
+        const MsgResult r = MsgBox(shell.texts.exitQuestion, MsgButtons::YesNo, MsgIcon::None, shelltext::exitTitle);
+        if (r != MsgResult::Yes) return false;
+    }
+    if (shell.endProgram) shell.endProgram();
+    return true;
+}
+
+void showHelp(const ShellTexts& texts) { ShowHelpPage(texts.helpPage); }
+
+void endProgramNow() {
+    // No form is asked: windows are hidden, and every event loop returns.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace lab

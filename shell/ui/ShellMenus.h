@@ -1,0 +1,30 @@
+#pragma once
+// The menu commands every bench and title form carries: "Выход",
+// "Литература", "Справка", "О программе".
+#include "shell/ui/ShellTexts.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace lab {
+
+// The literature message: the introduction, the first item and the
+// program's own second item, joined by CR LF.
+QString literatureText(const QString& secondItem);
+
+// "Литература": the message box with the information icon.
+void showLiterature(QWidget* parent, const QString& secondItem);
+
+// "О программе": the about box, modal; returns when it is closed.
+void showAbout(const ShellTexts& texts);
+
+// "Выход" on a bench: in review mode the program ends at once; otherwise the
+// program's exit question (Yes / No, no icon), and only Yes ends it.
+// Returns true when the program was ended.
+bool exitFromBench(QWidget* parent, const Shell& shell, short ReviewMode);
+
+// "Справка": the help page in the program folder, unless it is already open.
+void showHelp(const ShellTexts& texts);
+
+}  // namespace lab

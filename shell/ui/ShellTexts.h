@@ -1,0 +1,50 @@
+#pragma once
+// The texts a program hands to the shell (title form, about box, menus), and
+// the ones every program of the suite shares.
+#include <QString>
+#include <functional>
+
+namespace lab {
+
+struct ShellTexts {
+    QString trainerTitle;         // Label1 of the title form and of the about box
+    QString literatureTitleForm;  // second literature item on the title form
+    QString literatureBench;      // second literature item on the bench
+    QString exitQuestion;         // the bench's "Выход" question
+    QString helpPage;             // help page in the program folder ("ВЦ.htm")
+    QString titlePicture;         // the title form's picture of the bench (program folder)
+    QString aboutPicture;         // the about box's picture of the bench
+    QString buildingPicture;      // the title form's picture of the building
+    QString emblemPicture;        // the title form's small picture
+};
+
+// What the shell needs of a running program: its texts and how it ends.
+// endProgram stops the program at once: no form is asked, nothing is saved.
+struct Shell {
+    ShellTexts texts;
+    std::function<void()> endProgram;
+};
+
+// Ends the program the ordinary way: every window goes, the event loops return.
+void endProgramNow();
+
+namespace shelltext {
+// Texts of the suite, the same in every program.
+inline const QString suiteTitle = QStringLiteral("Виртуальный лабораторный практикум по радиоприёмным устройствам");
+inline const QString university = QStringLiteral("Учебный практикум по радиотехнике");
+inline const QString faculty = QStringLiteral("Радиотехнический факультет");
+inline const QString department = QStringLiteral("Кафедра радиоприёмных устройств");
+inline const QString authorPost = QStringLiteral("Разработка кафедры");
+inline const QString authorName = QStringLiteral("Учебно-методическая группа кафедры РПрУ");
+inline const QString authorContact = QStringLiteral("Учебная лаборатория радиоприёмных устройств");
+inline const QString labWork = QStringLiteral("Лабораторная работа");
+inline const QString electronicVersion = QStringLiteral(" Электронная версия (тренажёр) физической лабораторной работы");
+inline const QString aboutCredit = QStringLiteral("Учебная программа кафедры радиоприёмных устройств. C++20, Qt 6");
+// The first literature item: "1. ", the author reference, the lecture notes.
+inline const QString literatureItem1 = QStringLiteral("1. Кафедра РПрУ. Конспект лекций по дисциплине РПрУ. Часть 1 ");
+inline const QString literatureIntro = QStringLiteral("Перед выполнением работы необходимо изучить следующие материалы:");
+inline const QString literatureTitle = QStringLiteral("Литература");
+inline const QString exitTitle = QStringLiteral("Выход из программы");
+}  // namespace shelltext
+
+}  // namespace lab
