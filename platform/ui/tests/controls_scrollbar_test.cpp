@@ -1,0 +1,153 @@
+// Scroll bars: Min/Max held as a pair and the old Change semantics.
+#include "platform/ui/ScrollBar.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <string>
+#include <vector>
+
+namespace lab {
+namespace {
+
+struct Op {
+    enum Kind { Max, Min, Value } kind;
+    int v;
+};
+
+struct PairCase {
+    std::string name;
+    int min, max, value;      // design state
+    std::vector<Op> ops;      // in the program's order
+    std::vector<int> changes; // values seen by the Change handler
+    int finalValue;
+};
+
+class ScrollBarPairs : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(ScrollBarPairs, ChangesAndFinalValue) {
+    const PairCase& c = GetParam();
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(c.min, c.max, c.value);
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.value()); };
+    for (const Op& op : c.ops) {
+        if (op.kind == Op::Max) bar.setMax(op.v);
+        else if (op.kind == Op::Min) bar.setMin(op.v);
+        else bar.setValue(op.v);
+    }
+    EXPECT_EQ(seen, c.changes);
+    EXPECT_EQ(bar.value(), c.finalValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MaxBeforeMin, ScrollBarPairs,
+    ::testing::Values(
+        // Band 1 -> 2: the new Max leaves the value, the new Min lifts it.
+        PairCase{"BandUp", 100, 300, 100, {{Op::Max, 1000}, {Op::Min, 300}, {Op::Value, 300}}, {300}, 300},
+        // Band 5 -> 1: Max 300 below Min 10000 is legal for a moment; the
+        // value stays inside the inverted pair, then Min brings it to 300.
+        PairCase{"BandDownThroughInvertedPair", 10000, 30000, 10000,
+                 {{Op::Max, 300}, {Op::Min, 100}, {Op::Value, 100}}, {300, 100}, 100},
+        // Attenuator +20 dB -> -80 dB at a middle level.
+        PairCase{"AttenuatorDown", 1000, 10000, 5000, {{Op::Max, 10}, {Op::Min, 1}, {Op::Value, 1}},
+                 {1000, 10, 1}, 1},
+        // The band already chosen: only the value write resets it.
+        PairCase{"SameBandAgain", 100, 300, 150, {{Op::Max, 300}, {Op::Min, 100}, {Op::Value, 100}}, {100}, 100},
+        // Values outside the pair are clamped to its nearer end.
+        PairCase{"ValueClamped", 1, 10, 5, {{Op::Value, 50}, {Op::Value, -3}}, {10, 1}, 1},
+        PairCase{"UnchangedValueRaisesNothing", 0, 100, 60, {{Op::Value, 60}, {Op::Max, 100}, {Op::Min, 0}}, {}, 60}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ScrollBar, UserStepsAndPagesRaiseChangeAndStopAtTheEnds) {
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(100, 300, 295, 1, 10);
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.value()); };
+    bar.pageUp();    // 295 -> 300 (clamped)
+    bar.stepUp();    // at the end: nothing
+    bar.pageDown();  // 290
+    bar.stepDown();  // 289
+    EXPECT_EQ(seen, (std::vector<int>{300, 290, 289}));
+}
+
+TEST(ScrollBar, InvertedPairStepsTowardsMax) {
+    LabScrollBar bar(Qt::Vertical);
+    bar.setup(100, 0, 50, 5, 20);
+    bar.stepUp();
+    EXPECT_EQ(bar.value(), 45);
+    bar.pageDown();
+    EXPECT_EQ(bar.value(), 65);
+    EXPECT_TRUE(bar.bar()->invertedAppearance());
+}
+
+TEST(ScrollBar, ArrowOfTheInnerBarReachesTheHandler) {
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(10, 20000, 100, 10, 1000);
+    int changes = 0;
+    bar.onChange = [&] { ++changes; };
+    bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar.value(), 110);
+    bar.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(bar.value(), 10);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(ScrollBar, InvertedInnerBarMapsBackToTheOldValue) {
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(100, 0, 30, 1, 10);
+    // The inner bar runs 0..100 with the value mirrored.
+    EXPECT_EQ(bar.bar()->value(), 70);
+    bar.bar()->setValue(90);
+    EXPECT_EQ(bar.value(), 10);
+}
+
+TEST(ScrollBar, DraggedThumbRaisesScrollThenOneChangeAtRelease) {
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(0, 100, 10);
+    std::vector<int> scrolls;
+    std::vector<int> changes;
+    bar.onScroll = [&] { scrolls.push_back(bar.value()); };
+    bar.onChange = [&] { changes.push_back(bar.value()); };
+    bar.dragTo(20, false);
+    bar.dragTo(35, false);
+    bar.dragTo(40, true);
+    EXPECT_EQ(scrolls, (std::vector<int>{20, 35, 40}));
+    EXPECT_EQ(changes, (std::vector<int>{40}));
+}
+
+TEST(ScrollBar, DragBackToTheStartRaisesNoChange) {
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(0, 100, 10);
+    int changes = 0;
+    bar.onChange = [&] { ++changes; };
+    bar.dragTo(30, false);
+    bar.dragTo(10, true);
+    EXPECT_EQ(changes, 0);
+}
+
+// A Change handler that writes the value again (a clamp of its own) sees
+// the nested change and the bar ends on the handler's value.
+TEST(ScrollBar, HandlerMayWriteTheValueAgain) {
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(0, 100, 0);
+    std::vector<int> seen;
+    bar.onChange = [&] {
+        seen.push_back(bar.value());
+        if (bar.value() > 50) bar.setValue(50);
+    };
+    bar.setValue(80);
+    EXPECT_EQ(seen, (std::vector<int>{80, 50}));
+    EXPECT_EQ(bar.value(), 50);
+}
+
+TEST(ScrollBar, ValuesAre16Bit) {
+    LabScrollBar bar(Qt::Horizontal);
+    bar.setup(0, 40000, 0);
+    EXPECT_EQ(bar.max(), 32767);
+    bar.setValue(1 << 20);
+    EXPECT_EQ(bar.value(), 32767);
+}
+
+}  // namespace
+}  // namespace lab
