@@ -1,0 +1,73 @@
+#pragma once
+// The 10 % check of an entered value against its expected value, the runs of
+// it over a list of cells, and the display forms of the report cells.  No Qt.
+#include "platform/core/Colors.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lab {
+
+// Text colours of the verdicts (16-colour palette numbers).
+inline constexpr int kColorBlack = 0;       // pass at a recheck
+inline constexpr int kColorLightGreen = 10; // pass at finalisation
+inline constexpr int kColorLightRed = 12;   // fail, or no positive expected value
+
+struct CheckRule {
+    float tolerance = 10;           // percent; exactly the tolerance passes
+    int passColor = kColorLightGreen;
+};
+// The finalised-table check and the recheck of a whole report part.
+inline constexpr CheckRule kFinalisationCheck{10, kColorLightGreen};
+inline constexpr CheckRule kRecheck{10, kColorBlack};
+
+struct CellVerdict {
+    int color = kColorLightRed;  // palette number for the entry's text
+    bool mismatch = false;       // raises MismatchFound (only for P > 0)
+};
+
+// One cell: P > 0 and |E - P| * 100 / P (double, then rounded to single)
+// greater than the tolerance fails and raises the flag; P <= 0 fails without
+// the flag.  A deviation beyond the single range throws OverflowError.
+CellVerdict checkCell(float entered, float expected, const CheckRule& rule);
+
+// Palette colour as red, green, blue.
+inline Rgb verdictRgb(int color) { return qbColorRgb(color); }
+
+// A cell as a check sees it: its values, and whether it is compared at all
+// (a cell that is only enabled keeps its colour).
+struct CheckedCell {
+    float entered = 0;
+    float expected = 0;
+    bool compare = true;
+};
+
+struct CheckRun {
+    // Verdicts of the cells reached, in order; a cell that is not compared
+    // has none (its entry holds the colour -1: left as it was).
+    std::vector<int> colors;
+    bool mismatch = false;  // some compared cell raised the flag
+    bool failed = false;    // a run-time error ended the run at colors.size()
+};
+
+// The check over cells in order; stops at the first error.
+CheckRun checkCells(std::span<const CheckedCell> cells, const CheckRule& rule);
+
+// How an expected value is shown in its label (and an entry in review).
+enum class DisplayForm : std::uint8_t {
+    IntegerSpaced,  // " 465", "-3": rounded, halves to even, 16-bit
+    Integer,        // "465"
+    Fixed1,         // "0.0"
+    Fixed2,         // "0.00"
+    Fixed3,         // "0.000"
+};
+
+// The value in its form, with the given decimal separator.  An integer form
+// whose rounded value lies outside -32768..32767 throws OverflowError.
+std::string displayValue(float v, DisplayForm form, char decimalSeparator);
+// The same with the separator of the regional settings.
+std::string displayValue(float v, DisplayForm form);
+
+}  // namespace lab

@@ -1,0 +1,29 @@
+#pragma once
+// Report record files on disk.  A save writes a temporary file beside the
+// target, flushes it to the disk and renames it over the target, so a
+// failure never leaves a half-written report; bytes of a longer existing
+// file past the record are kept.  No Qt.
+#include <string>
+#include <string_view>
+
+namespace lab {
+
+enum class RecordFileStatus {
+    Ok,
+    NoName,      // the file name is empty
+    Missing,     // no such file
+    Unreadable,  // the file exists but cannot be read
+    Short,       // fewer bytes than the record
+    Foreign,     // not a saved report record (no saved flag at offset 70)
+    WriteFailed, // the file could not be created, written or renamed
+};
+
+// Writes record (its whole length) as the first bytes of the file at path.
+RecordFileStatus writeRecordFile(const std::string& path, std::string_view record);
+
+// Reads the first `length` bytes of the file at path into out; out is left
+// alone unless Ok.  A file of at least `length` bytes whose int16 at offset
+// 70 is not -1 is Foreign.
+RecordFileStatus readRecordFile(const std::string& path, int length, std::string& out);
+
+}  // namespace lab

@@ -1,0 +1,152 @@
+#include "shell/core/RecordLayout.h"
+
+#include "platform/core/Cp1251.h"
+
+#include <bit>
+#include <cstring>
+
+namespace lab {
+
+FixedText& FixedText::operator=(std::string_view utf8)
+{
+    std::string b = utf8ToCp1251(utf8);
+    b.resize(bytes_.size(), ' ');
+    bytes_ = std::move(b);
+    return *this;
+}
+
+std::string FixedText::utf8() const { return cp1251ToUtf8(bytes_); }
+
+std::string FixedText::trimmed() const
+{
+    std::string s = bytes_;
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return cp1251ToUtf8(s);
+}
+
+void FixedText::setCp1251(std::string_view bytes)
+{
+    std::string b(bytes);
+    b.resize(bytes_.size(), ' ');
+    bytes_ = std::move(b);
+}
+
+int RecordField::elementSize() const
+{
+    switch (type) {
+    case FieldType::Text: return width;
+    case FieldType::Int16: return 2;
+    case FieldType::Int32: return 4;
+    case FieldType::Single: return 4;
+    case FieldType::Double: return 8;
+    }
+    return 0;
+}
+
+RecordLayout& RecordLayout::add(RecordField f)
+{
+    if (f.count < 1 || f.elementSize() < 1) throw std::invalid_argument("record member without bytes: " + f.name);
+    if (find(f.name)) throw std::invalid_argument("record member declared twice: " + f.name);
+    length_ += f.size();
+    fields_.push_back(std::move(f));
+    return *this;
+}
+
+const RecordField* RecordLayout::find(std::string_view name) const
+{
+    for (const auto& f : fields_)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+std::optional<int> RecordLayout::offsetOf(std::string_view name) const
+{
+    int at = 0;
+    for (const auto& f : fields_) {
+        if (f.name == name) return at;
+        at += f.size();
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+template <class U>
+void putLe(std::string& out, U v)
+{
+    for (std::size_t i = 0; i < sizeof(U); ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+template <class U>
+U getLe(const char* p)
+{
+    U v = 0;
+    for (std::size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return v;
+}
+
+}  // namespace
+
+std::string RecordLayout::write(const void* record) const
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(length_));
+    void* r = const_cast<void*>(record);  // locate() only reads here
+    for (const auto& f : fields_) {
+        void* at = f.locate(r);
+        for (int i = 0; i < f.count; ++i) {
+            switch (f.type) {
+            case FieldType::Text: {
+                const auto& t = static_cast<const FixedText*>(at)[i];
+                if (t.width() != f.width) throw std::logic_error("text width differs from its declaration: " + f.name);
+                out += t.cp1251();
+                break;
+            }
+            case FieldType::Int16:
+                putLe(out, static_cast<std::uint16_t>(static_cast<const std::int16_t*>(at)[i]));
+                break;
+            case FieldType::Int32:
+                putLe(out, static_cast<std::uint32_t>(static_cast<const std::int32_t*>(at)[i]));
+                break;
+            case FieldType::Single:
+                putLe(out, std::bit_cast<std::uint32_t>(static_cast<const float*>(at)[i]));
+                break;
+            case FieldType::Double:
+                putLe(out, std::bit_cast<std::uint64_t>(static_cast<const double*>(at)[i]));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void RecordLayout::read(std::string_view bytes, void* record) const
+{
+    if (bytes.size() < static_cast<std::size_t>(length_)) throw std::invalid_argument("record shorter than its layout");
+    const char* p = bytes.data();
+    for (const auto& f : fields_) {
+        void* at = f.locate(record);
+        for (int i = 0; i < f.count; ++i) {
+            switch (f.type) {
+            case FieldType::Text:
+                static_cast<FixedText*>(at)[i].setCp1251(std::string_view(p, static_cast<std::size_t>(f.width)));
+                break;
+            case FieldType::Int16:
+                static_cast<std::int16_t*>(at)[i] = static_cast<std::int16_t>(getLe<std::uint16_t>(p));
+                break;
+            case FieldType::Int32:
+                static_cast<std::int32_t*>(at)[i] = static_cast<std::int32_t>(getLe<std::uint32_t>(p));
+                break;
+            case FieldType::Single:
+                static_cast<float*>(at)[i] = std::bit_cast<float>(getLe<std::uint32_t>(p));
+                break;
+            case FieldType::Double:
+                static_cast<double*>(at)[i] = std::bit_cast<double>(getLe<std::uint64_t>(p));
+                break;
+            }
+            p += f.elementSize();
+        }
+    }
+}
+
+}  // namespace lab
