@@ -2,12 +2,12 @@
 
 #include "platform/core/Cp1251.h"
 #include "platform/ui/App.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -38,7 +38,7 @@ PageCharset declaredCharset(const QByteArray& bytes) {
 
 bool isValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder.decode(bytes);
+    const QString decoded = decoder(bytes);  // decoding is lazy until converted
     return !decoder.hasError();
 }
 
@@ -109,10 +109,7 @@ HelpWindow* showHelpFile(const QString& path) {
     const QFileInfo info(path);
     if (findHelpWindow(info.fileName())) return nullptr;
     if (!info.isFile()) {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                        QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(path),
-                        QMessageBox::Ok);
-        box.exec();
+        MsgBox(QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(path));
         return nullptr;
     }
     auto* window = new HelpWindow;

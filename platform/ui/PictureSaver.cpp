@@ -1,6 +1,7 @@
 #include "platform/ui/PictureSaver.h"
 
 #include "platform/core/SafeName.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UserFolders.h"
 #include "platform/ui/WindowCapture.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QInputDialog>
 #include <QPixmap>
 
 namespace lab {
@@ -31,12 +31,6 @@ QString surnameStem(const QString& surname) {
 
 PictureSaveResult failure(const QString& path, const QString& why) {
     return PictureSaveResult{false, path, why};
-}
-
-QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
 }
 
 QString askOne(AskRule rule, const AskText& ask, const QString& prompt, const QString& defaultText) {
@@ -114,7 +108,7 @@ PictureSaveResult saveWindowPicture(QWidget* window, const QString& group, const
 }
 
 PictureOwner askPictureOwner(AskRule rule, const AskText& ask) {
-    const AskText& box = ask ? ask : AskText(inputBox);
+    const AskText& box = ask ? ask : AskText(InputBox);
     PictureOwner owner;
     owner.surname = askOne(rule, box, QStringLiteral("Введите фамилию"), QStringLiteral("Фамилия"));
     owner.group = askOne(rule, box, QStringLiteral("Введите номер группы"), QStringLiteral("Группа"));
