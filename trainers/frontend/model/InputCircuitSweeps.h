@@ -35,9 +35,10 @@ inline constexpr std::array<double, 8> kCurveLevels = {0, 1, 0.9, 0.8, 0.707, 0.
 // Whole kHz from 100 to 5000 around the maximum (fo kHz, Ko).  Fmin(k): the
 // last point at or below fo where K ≤ level × Ko; Fmax(k): the last point
 // above fo where K ≥ level × Ko; index 1 holds, in both, the last point at or
-// below fo where K ≤ Ko.  A member whose condition holds nowhere keeps its value.
-template <class Curve>
-void SweepBandEdges(Curve&& K, float fo, float Ko, std::array<float, 8>& Fmin, std::array<float, 8>& Fmax)
+// below fo where K ≤ Ko.  A member whose condition holds nowhere keeps its
+// value.  Edges: any array indexed 1..7.
+template <class Curve, class Edges>
+void SweepBandEdges(Curve&& K, float fo, float Ko, Edges& Fmin, Edges& Fmax)
 {
     for (float f = 100; f <= 5000; f += 1) {
         const double k = K(f);

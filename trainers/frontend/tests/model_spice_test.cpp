@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,87 +11,14 @@
 #include <vector>
 
 #include "trainers/frontend/model/InputCircuitBench.h"
+#include "trainers/frontend/tests/model_fixture.h"
 
 namespace {
 
 using frontend::InputCircuitBench;
-
-const std::string kDir = std::string(LAB_TEST_DATA_DIR) + "/spice/";
-
-std::vector<std::string> readLines(const std::string& name)
-{
-    std::ifstream in(kDir + name);
-    EXPECT_TRUE(in.good()) << "missing " << kDir + name;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
-
-struct SetUp {
-    std::string name;
-    int sa[8] = {};
-    float angle = 0;
-};
-
-// The instance of instance.txt, members by name.
-InputCircuitBench referenceBench()
-{
-    InputCircuitBench b;
-    std::map<std::string, float*> member = {
-        {"L1", &b.L1}, {"L2", &b.L2}, {"L3", &b.L3}, {"L4", &b.L4}, {"L5", &b.L5},
-        {"L6", &b.L6}, {"C1", &b.C1}, {"C2", &b.C2}, {"C3", &b.C3}, {"C4", &b.C4},
-        {"C6", &b.C6}, {"C7", &b.C7}, {"C8", &b.C8}, {"C16", &b.C16}, {"C17", &b.C17},
-        {"C18", &b.C18}, {"R1", &b.R1}, {"R2", &b.R2}, {"R3", &b.R3}, {"R4", &b.R4},
-        {"R5", &b.R5}, {"C15Min", &b.C15Min}, {"C15Max", &b.C15Max},
-        {"PrimaryBaseC", &b.PrimaryBaseC}, {"L4FixedC", &b.L4FixedC},
-        {"L5FixedC", &b.L5FixedC}, {"L6FixedC", &b.L6FixedC},
-        {"CouplingK", &b.CouplingK}, {"LoadTap", &b.LoadTap}};
-    std::size_t set = 0;
-    for (const auto& line : readLines("instance.txt")) {
-        std::istringstream is(line);
-        std::string name;
-        double v = 0;
-        is >> name >> v;
-        auto it = member.find(name);
-        EXPECT_NE(it, member.end()) << name;
-        if (it != member.end()) {
-            *it->second = static_cast<float>(v);
-            ++set;
-        }
-    }
-    EXPECT_EQ(set, member.size());
-    b.SetInitialSetup();
-    return b;
-}
-
-std::vector<SetUp> setUps()
-{
-    std::vector<SetUp> out;
-    for (const auto& line : readLines("cases.txt")) {
-        std::istringstream is(line);
-        SetUp s;
-        is >> s.name;
-        for (int i = 1; i <= 7; ++i)
-            is >> s.sa[i];
-        is >> s.angle;
-        out.push_back(s);
-    }
-    return out;
-}
-
-// The bench brought into the set-up by clicking the switches as a student
-// would, SA1 first; the model variables then follow from the click handling.
-InputCircuitBench benchFor(const SetUp& s)
-{
-    InputCircuitBench b = referenceBench();
-    for (int sw = 1; sw <= 7; ++sw)
-        while (b.Position(sw) != s.sa[sw])
-            b.ClickSwitch(sw);
-    b.C15Angle = s.angle;
-    return b;
-}
+using modeltest::benchFor;
+using modeltest::readLines;
+using modeltest::spiceSetUps;
 
 TEST(ModelSpice, TransferCurveOfEverySetUpWithinTenthOfPercent)
 {
@@ -104,7 +30,7 @@ TEST(ModelSpice, TransferCurveOfEverySetUpWithinTenthOfPercent)
         is >> name >> f >> k;
         curves[name].push_back({f, k});
     }
-    const auto cases = setUps();
+    const auto cases = spiceSetUps();
     ASSERT_GE(cases.size(), 4u);
     for (const auto& s : cases) {
         SCOPED_TRACE(s.name);
@@ -122,7 +48,7 @@ TEST(ModelSpice, TransferCurveOfEverySetUpWithinTenthOfPercent)
 TEST(ModelSpice, AllFourCouplingModesAreCovered)
 {
     std::set<int> modes;
-    for (const auto& s : setUps())
+    for (const auto& s : spiceSetUps())
         modes.insert(benchFor(s).CircuitMode);
     EXPECT_EQ(modes, (std::set<int>{1, 2, 3, 4}));
 }
@@ -139,7 +65,7 @@ TEST(ModelSpice, ResonancesAndSpuriousResponsesAgreeWithSimulator)
             is >> x;
         peaks[name] = v;
     }
-    for (const auto& s : setUps()) {
+    for (const auto& s : spiceSetUps()) {
         SCOPED_TRACE(s.name);
         InputCircuitBench b = benchFor(s);
         b.FindResonances();
