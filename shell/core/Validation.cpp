@@ -1,0 +1,183 @@
+#include "shell/core/Validation.h"
+
+#include "platform/core/VbRuntime.h"
+
+#include <cmath>
+#include <limits>
+
+namespace lab {
+
+const char* const kNotNumericMessage = "   ERROR: Это цифровое поле!";
+
+std::string outOfRangeMessage(float min, float max)
+{
+    return "   ERROR: Out of Range" + vbStr(min) + "-" + vbStr(max);
+}
+
+bool isHyphenBox(std::string_view boxName)
+{
+    return boxName == "Text_F_B5_1_E" || boxName == "Text_F_B5_2_E" || boxName == "Text_F_B5_3_E" ||
+           boxName == "Text_F_B5_4_E";
+}
+
+NumericFieldRules rulesForBox(std::string_view boxName, float min, float max)
+{
+    return {min, max, isHyphenBox(boxName), false};
+}
+
+NumericFieldRules rulesMinusEverywhere(float min, float max) { return {min, max, true, false}; }
+
+NumericFieldRules rulesSigned(float min, float max) { return {min, max, true, true}; }
+
+float entryValue(std::string_view text)
+{
+    double d = vbVal(text);
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(d));
+    return static_cast<float>(d);
+}
+
+namespace {
+
+// UTF-8 to code points and back; a malformed byte becomes U+FFFD.
+std::u32string decode(std::string_view s)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            unsigned char cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cb >> 6) != 2) ok = false;
+            else c = (c << 6) | (cb & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+std::string encode(const std::u32string& s)
+{
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) out.push_back(static_cast<char>(c));
+        else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// One entry box with its change handler.
+class Box {
+public:
+    Box(const NumericFieldRules& rules, EntryOutcome& out) : rules_(rules), out_(out) {}
+
+    void setText(std::u32string t)
+    {
+        if (t == text_) return;
+        text_ = std::move(t);
+        ++out_.changes;
+        handler();
+    }
+
+    // The change event for a text that has just been put into the box.
+    void changedTo(std::u32string t)
+    {
+        text_ = std::move(t);
+        ++out_.changes;
+        handler();
+    }
+
+    const std::u32string& text() const { return text_; }
+
+private:
+    void handler()
+    {
+        short accepted = 0;
+        checkNumericField(accepted);
+        if (accepted != 1) setText(U"0");
+        else out_.stored = entryValue(encode(text_));
+    }
+
+    bool inRange() const
+    {
+        float v = entryValue(encode(text_));
+        return rules_.min <= v && v <= rules_.max;
+    }
+
+    void rangeMessage() { out_.messages.push_back(outOfRangeMessage(rules_.min, rules_.max)); }
+
+    void checkNumericField(short& accepted)
+    {
+        if (rules_.rangeFirst && !inRange()) {
+            rangeMessage();
+            return;
+        }
+        const std::size_t n = text_.size();
+        int separators = 0;
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (i > text_.size()) break;  // a nested run shortened the text
+            const char32_t c = text_[i - 1];
+            if (c == U',' || c == U'.') {
+                ++separators;
+                std::u32string t = text_;
+                if (separators == 1) {
+                    t[i - 1] = U'.';
+                } else {
+                    t.erase(i - 1, 1);
+                    t.push_back(U'0');
+                }
+                setText(std::move(t));
+            }
+            const bool bad = c > 57 || (c < 48 && c != 44 && c != 46 && !(rules_.hyphen && c == 45) &&
+                                        !(c == 32 && i == 1));
+            if (bad) {
+                out_.messages.push_back(kNotNumericMessage);
+                std::u32string t = text_;
+                if (i <= t.size()) t.erase(i - 1, 1);
+                setText(std::move(t));
+                return;
+            }
+        }
+        if (rules_.rangeFirst || inRange()) accepted = 1;
+        else rangeMessage();
+    }
+
+    const NumericFieldRules& rules_;
+    EntryOutcome& out_;
+    std::u32string text_;
+};
+
+}  // namespace
+
+EntryOutcome enterText(std::string_view text, const NumericFieldRules& rules)
+{
+    EntryOutcome out;
+    std::u32string t = decode(text);
+    if (t.size() > static_cast<std::size_t>(kMaxEntryLength)) t.resize(static_cast<std::size_t>(kMaxEntryLength));
+    Box box(rules, out);
+    box.changedTo(std::move(t));
+    out.text = encode(box.text());
+    return out;
+}
+
+}  // namespace lab

@@ -1,0 +1,64 @@
+#pragma once
+// The numeric validator of every report entry box, as a pure function over
+// the box's text.  A change of a box's text runs its handler: the validator
+// walks the text, rewrites separators and removes a bad character (each
+// rewrite that changes the text runs the handler again, nested), and the
+// handler stores the accepted value or writes "0".  enterText plays that
+// whole chain for one change and returns what the box ends with, the
+// messages in the order they appear and the value last stored.  No Qt.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lab {
+
+struct NumericFieldRules {
+    float min = 0;
+    float max = 5000;
+    // '-' passes the character test in any position: the four band-edge
+    // boxes of the shared validator, every box of the gain-control form.
+    bool hyphen = false;
+    // The signed variant: the range is tested first (out of range returns
+    // without touching the text), then the characters ('-' passes); the
+    // range is not tested again after the walk.
+    bool rangeFirst = false;
+};
+
+// "   ERROR: Это цифровое поле!"
+extern const char* const kNotNumericMessage;
+// "   ERROR: Out of Range" & Str(min) & "-" & Str(max): " 0- 5000".
+std::string outOfRangeMessage(float min, float max);
+
+// The names whose hyphen passes in the shared validator: "Text_F_B5_1_E" to
+// "Text_F_B5_4_E", compared exactly (an array element bears its array's name).
+bool isHyphenBox(std::string_view boxName);
+// The shared validator's rules for a box of that name.
+NumericFieldRules rulesForBox(std::string_view boxName, float min, float max);
+// The gain-control form: '-' passes in every box.
+NumericFieldRules rulesMinusEverywhere(float min, float max);
+// The signed, range-first variant of the two-port conversion program.
+NumericFieldRules rulesSigned(float min, float max);
+
+// The longest text an entry box holds; a longer text is cut to it first.
+inline constexpr int kMaxEntryLength = 64;
+
+struct EntryOutcome {
+    std::string text;                   // what the box shows at the end (UTF-8)
+    std::vector<std::string> messages;  // message boxes, in order (UTF-8)
+    std::optional<float> stored;        // the value stored last, if any
+    int changes = 0;                    // change events the chain raised
+};
+
+// The change of a box's text to `text` (typed, pasted or assigned), with the
+// handler "accepted := 0; validate; if not accepted write "0" else store
+// the value of the text".  A run whose text a nested run has shortened below
+// its position stops its walk there and judges the text as it now stands.
+EntryOutcome enterText(std::string_view text, const NumericFieldRules& rules);
+
+// The value a handler stores for a text: its leading number (point only) as
+// a single; beyond the single range it is an infinity of its sign (which no
+// range admits).
+float entryValue(std::string_view text);
+
+}  // namespace lab

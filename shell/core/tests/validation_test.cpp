@@ -1,0 +1,186 @@
+// The entry validator: keystrokes, pastes and programmatic writes, with the
+// nested re-validation of every rewrite.
+#include "shell/core/Validation.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using lab::EntryOutcome;
+using lab::enterText;
+using lab::NumericFieldRules;
+
+const std::string kBad = "   ERROR: Это цифровое поле!";
+const std::string kRange = "   ERROR: Out of Range 0- 5000";
+
+struct Case {
+    const char* name;
+    std::string text;  // the box's text after the keystroke or paste
+    NumericFieldRules rules;
+    std::string finalText;
+    std::vector<std::string> messages;
+    std::optional<float> stored;
+};
+
+const NumericFieldRules kCell{0, 5000, false, false};
+const NumericFieldRules kBandEdge = lab::rulesForBox("Text_F_B5_1_E", -10, 5000);
+
+class EntryCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EntryCases, EndsAsExpected)
+{
+    const Case& c = GetParam();
+    EntryOutcome o = enterText(c.text, c.rules);
+    EXPECT_EQ(o.text, c.finalText);
+    EXPECT_EQ(o.messages, c.messages);
+    ASSERT_EQ(o.stored.has_value(), c.stored.has_value());
+    if (c.stored) EXPECT_FLOAT_EQ(*o.stored, *c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InputCircuitCells, EntryCases,
+    ::testing::Values(
+        Case{"empty", "", kCell, "", {}, 0.0f},
+        Case{"space_only", " ", kCell, " ", {}, 0.0f},
+        Case{"point_only", ".", kCell, ".", {}, 0.0f},
+        Case{"comma_only", ",", kCell, ".", {}, 0.0f},
+        Case{"decimal_comma", "12,5", kCell, "12.5", {}, 12.5f},
+        Case{"leading_comma", ",5", kCell, ".5", {}, 0.5f},
+        Case{"second_separator", "1.2,", kCell, "1.20", {}, 1.2f},
+        Case{"comma_before_point", "1,2.5", kCell, "1.250", {}, 1.25f},
+        Case{"leading_space", " 5", kCell, " 5", {}, 5.0f},
+        Case{"two_leading_spaces", "  5", kCell, "0", {kBad}, 0.0f},
+        Case{"minus", "-5", kCell, "0", {kBad}, 0.0f},
+        Case{"top_of_range", "5000", kCell, "5000", {}, 5000.0f},
+        Case{"rounds_into_range", "5000.0002", kCell, "5000.0002", {}, 5000.0f},
+        Case{"just_above_range", "5000.001", kCell, "0", {kRange}, 0.0f},
+        Case{"letter_after_digits", "12a", kCell, "0", {kBad}, 0.0f},
+        Case{"exponent", "1e3", kCell, "0", {kBad}, 0.0f},
+        Case{"three_letters", "abc", kCell, "0", {kBad, kBad, kBad}, 0.0f},
+        Case{"cyrillic_letter", "5д", kCell, "0", {kBad}, 0.0f},
+        Case{"paste_out_of_range_with_comma", "6000,5", kCell, "0", {kRange}, 0.0f},
+        Case{"hyphen_in_band_edge_box", "-5", kBandEdge, "-5", {}, -5.0f},
+        Case{"band_edge_pair", "465-470", kBandEdge, "465-470", {}, 465.0f},
+        Case{"hyphen_outside_range", "-50", kBandEdge, "0", {"   ERROR: Out of Range-10- 5000"}, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A range without 0: the "0" written after a rejection is rejected again and
+// nothing is stored, so the member keeps its last value.
+TEST(EntryValidation, RangeWithoutZeroStoresNothing)
+{
+    NumericFieldRules r{10, 20, false, false};
+    EntryOutcome o = enterText("5", r);
+    EXPECT_EQ(o.text, "0");
+    const std::string m = "   ERROR: Out of Range 10- 20";
+    EXPECT_EQ(o.messages, (std::vector<std::string>{m, m}));
+    EXPECT_FALSE(o.stored.has_value());
+}
+
+TEST(EntryValidation, FrequencyRangeMessage)
+{
+    EXPECT_EQ(lab::outOfRangeMessage(0, 10000), "   ERROR: Out of Range 0- 10000");
+    EXPECT_EQ(lab::outOfRangeMessage(0.5f, 5000), "   ERROR: Out of Range .5- 5000");
+}
+
+TEST(EntryValidation, HyphenBoxNamesAreExact)
+{
+    for (const char* n : {"Text_F_B5_1_E", "Text_F_B5_2_E", "Text_F_B5_3_E", "Text_F_B5_4_E"})
+        EXPECT_TRUE(lab::isHyphenBox(n)) << n;
+    for (const char* n : {"Text_F_B5_5_E", "text_F_B5_1_E", "Text_F_B5_1_E(1)", "Text_Fmax_E", ""})
+        EXPECT_FALSE(lab::isHyphenBox(n)) << n;
+}
+
+// Minus everywhere (gain control): a negative number reaches the range test.
+TEST(EntryValidation, MinusEverywhereVariant)
+{
+    auto r = lab::rulesMinusEverywhere(0, 5000);
+    EntryOutcome neg = enterText("-5", r);
+    EXPECT_EQ(neg.text, "0");
+    EXPECT_EQ(neg.messages, std::vector<std::string>{kRange});
+    EntryOutcome pair = enterText("5-3", r);
+    EXPECT_EQ(pair.text, "5-3");
+    EXPECT_FLOAT_EQ(*pair.stored, 5.0f);
+    EntryOutcome lone = enterText("-", r);
+    EXPECT_FLOAT_EQ(*lone.stored, 0.0f);
+}
+
+// The signed, range-first variant.
+TEST(EntryValidation, SignedRangeFirstVariant)
+{
+    auto wide = lab::rulesSigned(-100000, 100000);
+    auto realPart = lab::rulesSigned(0, 100000);
+    struct Row {
+        const char* text;
+        NumericFieldRules rules;
+        const char* finalText;
+        std::vector<std::string> messages;
+    } rows[] = {
+        {"-", wide, "-", {}},
+        {"--5", wide, "--5", {}},
+        {"5-", wide, "5-", {}},
+        {"-5", realPart, "0", {"   ERROR: Out of Range 0- 100000"}},
+        {"150000", wide, "0", {"   ERROR: Out of Range-100000- 100000"}},
+        {"150000a", wide, "0", {"   ERROR: Out of Range-100000- 100000"}},
+        {"12a", wide, "0", {kBad}},
+        {"abc", wide, "0", {kBad, kBad, kBad}},
+        {" 7", wide, " 7", {}},
+        {"7 ", wide, "0", {kBad}},
+        {"", wide, "", {}},
+        {"1,5", wide, "1.5", {}},
+    };
+    for (const auto& r : rows) {
+        EntryOutcome o = enterText(r.text, r.rules);
+        EXPECT_EQ(o.text, r.finalText) << r.text;
+        EXPECT_EQ(o.messages, r.messages) << r.text;
+    }
+}
+
+// Beyond the single range is out of range, not a crash.
+TEST(EntryValidation, HugeNumberIsOutOfRange)
+{
+    EntryOutcome o = enterText(std::string(60, '9'), kCell);
+    EXPECT_EQ(o.text, "0");
+    EXPECT_EQ(o.messages, std::vector<std::string>{kRange});
+}
+
+// Random keystrokes and pastes: every chain ends, the box ends with a text
+// that validates again silently to the same text, and what is stored is the
+// value of that text inside the range.
+TEST(EntryValidationFuzz, RandomTextsEndInAcceptedState)
+{
+    std::mt19937 rng(20261231);
+    const std::string alphabet[] = {"0", "1", "5", "9", ".", ",", " ", "-", "a", "e", "д", "\t", "\xff", "00"};
+    const NumericFieldRules rules[] = {kCell, kBandEdge, lab::rulesSigned(-100, 100), {10, 20, false, false}};
+    for (int n = 0; n < 100000; ++n) {
+        std::string text;
+        int len = static_cast<int>(rng() % 12);
+        for (int k = 0; k < len; ++k) text += alphabet[rng() % std::size(alphabet)];
+        const NumericFieldRules& r = rules[rng() % std::size(rules)];
+        EntryOutcome o = enterText(text, r);
+        ASSERT_LE(o.text.size(), text.size() + 8) << text;
+        if (o.stored) {
+            ASSERT_GE(*o.stored, r.min) << text;
+            ASSERT_LE(*o.stored, r.max) << text;
+            // With 0 in the range the last store is the value shown; without
+            // it a rejected "0" stores nothing and an earlier nested store stays.
+            if (r.min <= 0 && 0 <= r.max) ASSERT_FLOAT_EQ(*o.stored, lab::entryValue(o.text)) << text;
+        }
+        if (o.stored && lab::entryValue(o.text) >= r.min && lab::entryValue(o.text) <= r.max) {
+            EntryOutcome again = enterText(o.text, r);
+            ASSERT_EQ(again.text, o.text) << text;
+            ASSERT_TRUE(again.messages.empty()) << text;
+        }
+    }
+}
+
+// A long paste of separators stays bounded (the box holds at most 64 characters).
+TEST(EntryValidationFuzz, LongPasteIsCut)
+{
+    EntryOutcome o = enterText("1" + std::string(10000, ','), kCell);
+    EXPECT_LE(o.text.size(), static_cast<std::size_t>(lab::kMaxEntryLength));
+    EXPECT_FLOAT_EQ(*o.stored, 1.0f);
+}
+
+}  // namespace
