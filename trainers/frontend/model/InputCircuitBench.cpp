@@ -308,6 +308,14 @@ bool InputCircuitBench::TableSetupHolds(int table) const
     }
 }
 
+BenchView InputCircuitBench::UpdateBench(const lab::TableFlags& TableFilled)
+{
+    std::array<int16_t, 8> filled{};
+    for (int n = 1; n <= 7 && n <= TableFilled.size(); ++n)
+        filled[n] = TableFilled[n];
+    return UpdateBench(std::span<const int16_t>(filled));
+}
+
 BenchView InputCircuitBench::UpdateBench(std::span<const int16_t> TableFilled)
 {
     BenchView view;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "shell/core/ReportSession.h"
+
 namespace lab {
 class RandomSource;
 }
@@ -115,7 +117,10 @@ public:
     bool TableSetupHolds(int table) const;
 
     // Recompute the bench: enabling rules, reading, digital display, needle.
-    // TableFilled is indexed by table number (1..7): 1 = finalised.
+    // TableFilled(N), N = 1..7: 1 = finalised.
+    BenchView UpdateBench(const lab::TableFlags& TableFilled);
+    // The same with the flags indexed by table number in a plain array
+    // (element 0 unused; missing elements count as not finalised).
     BenchView UpdateBench(std::span<const int16_t> TableFilled);
 
     // Clip the reading to 1.1 × full scale and give the needle line.
