@@ -43,7 +43,8 @@ FrmBegin::FrmBegin(const Shell& shell, QWidget* parent) : LabForm(parent), shell
     auto* MnuAbout = menuBar()->addAction(QStringLiteral("О программе"));
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
     connect(MnuAbout, &QAction::triggered, this, &FrmBegin::MnuAbout_Click);
-    setFormSizeTwips(9765, 9660, true);
+    // Room for every control at its place, the bench picture included.
+    setClientSizeTwips(9645, 9570);
 
     auto* strip = new QWidget(client());
     strip->setObjectName(QStringLiteral("Picture1"));

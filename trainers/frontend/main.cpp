@@ -1,8 +1,30 @@
-// Input-circuit trainer: title form, then the bench.
+// Input-circuit trainer: the title form, then the bench and its report parts.
+#include "platform/core/RandomSource.h"
+#include "platform/ui/App.h"
+#include "platform/ui/LabForm.h"
+#include "shell/ui/FrmBegin.h"
+#include "shell/ui/ShellMenus.h"
+#include "trainers/frontend/forms/FormResearch.h"
+#include "trainers/frontend/forms/FormResearchTexts.h"
+#include "trainers/frontend/model/InputCircuitBench.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    lab::initApplication(app, QStringLiteral("frontend"), QStringLiteral("Исследование входных цепей радиоприёмника"));
+
+    const lab::Shell shell{frontend::shellTexts(), lab::endProgramNow};
+    frontend::InputCircuitBench bench;
+    lab::SystemRandom random;
+
+    frontend::BenchLinks links;
+    lab::FormHolder<frontend::FormResearch> benchForm(
+        [&] { return new frontend::FormResearch(bench, shell, random, links); });
+
+    auto* title = new lab::FrmBegin(shell);
+    title->onNext = [&] { benchForm.get()->show(); };
+    title->show();
+    return app.exec();
 }

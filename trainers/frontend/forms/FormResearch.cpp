@@ -24,6 +24,8 @@
 #include <QFont>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace frontend {
 
@@ -126,6 +128,23 @@ void makeDisplay(lab::LabLabel* lb, double points) {
     lb->setFont(makeFont("MS Sans Serif", points, true));
     lb->setAlignmentVb(2);
 }
+
+// A push button whose caption wraps onto a second line when it is too long.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
 
 QString plainDigits(int v) { return QString::number(v); }
 QString numberForm(long long v) { return QString::fromStdString(lab::vbStr(v)); }
@@ -239,18 +258,14 @@ void FormResearch::buildButtons() {
         connect(b, &QPushButton::clicked, this, [this, n] { Command_Click(n); });
         Command[size_t(n)] = b;
     }
-    Command1 = new QPushButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());
+    Command1 = new WrappingButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());
     Command1->setObjectName(QStringLiteral("Command1"));
     lab::setTwipsGeometry(Command1, 11350, 2150, 1500, 495);
     connect(Command1, &QPushButton::clicked, this, &FormResearch::Command1_Click);
-    Command2 = new QPushButton(QStringLiteral("Посмотреть  часть 2 отчёта"), client());
+    Command2 = new WrappingButton(QStringLiteral("Посмотреть  часть 2 отчёта"), client());
     Command2->setObjectName(QStringLiteral("Command2"));
     lab::setTwipsGeometry(Command2, 13050, 2150, 1500, 495);
     connect(Command2, &QPushButton::clicked, this, &FormResearch::Command2_Click);
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setFont(makeFont("MS Sans Serif", 7.5, false));
-        b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
-    }
 }
 
 void FormResearch::buildSwitches() {
@@ -296,7 +311,9 @@ void FormResearch::buildTuning() {
     auto* l19 = addLabel(client(), QStringLiteral("Label19"), QStringLiteral("C15"), 9700, 9540, 735, 240);
     l19->setAlignmentVb(2);
     l19->setFont(makeFont("MS Sans Serif", 8.25, true));
-    addLabel(client(), QStringLiteral("Label10"), QStringLiteral("Угол поворота"), 9240, 9840, 1230, 240);
+    auto* l10 = addLabel(client(), QStringLiteral("Label10"), QStringLiteral("Угол поворота"), 9240, 9840, 1230, 240);
+    l10->setFont(makeFont("MS Sans Serif", 7.5, false));
+    l10->setWordWrap(false);
     Label11 = addLabel(client(), QStringLiteral("Label11"), QStringLiteral("0"), 10470, 9840, 330, 240);
     Label11->setToolTip(QStringLiteral("Угол поворота С15 в градусах"));
     Label11->setFont(makeFont("MS Sans Serif", 8.25, true));
@@ -375,7 +392,8 @@ void FormResearch::buildGenerator() {
     auto* bandTitle =
         addLabel(bandFrame, QStringLiteral("LabelBandTitle"), QStringLiteral("ДИАПАЗОНЫ ЧАСТОТ"), 0, 0, 1590, 225);
     bandTitle->setAlignmentVb(2);
-    bandTitle->setFont(makeFont("MS Sans Serif", 7.5, true));
+    bandTitle->setFont(makeFont("MS Sans Serif", 6.75, true));
+    bandTitle->setWordWrap(false);
     bandRow_ = new lab::ButtonRow(bandFrame, QStringLiteral("LabelF"), 5);
     bandRow_->setPressOnClick(false);
     for (int i = 1; i <= 5; ++i) {

@@ -21,3 +21,12 @@ const std::array<StageText, 5>& stageTexts();
 std::string stageMessage(const StageText& stage);
 
 }  // namespace frontend
+
+#include "shell/ui/ShellTexts.h"
+
+namespace frontend {
+
+// The trainer's texts for the title form, the about box and the shell menus.
+lab::ShellTexts shellTexts();
+
+}  // namespace frontend
