@@ -1,0 +1,110 @@
+// The 10 % check of one cell, its runs over lists of cells, and the display
+// forms of the report cells.
+#include "shell/core/Check.h"
+#include "platform/core/VbRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using lab::checkCell;
+using lab::kColorBlack;
+using lab::kColorLightGreen;
+using lab::kColorLightRed;
+
+struct CellCase {
+    float entered;
+    float expected;
+    int colorAtFinalisation;
+    bool mismatch;
+};
+
+class TenPercent : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(TenPercent, ColourAndFlag)
+{
+    const CellCase& c = GetParam();
+    lab::CellVerdict f = checkCell(c.entered, c.expected, lab::kFinalisationCheck);
+    EXPECT_EQ(f.color, c.colorAtFinalisation);
+    EXPECT_EQ(f.mismatch, c.mismatch);
+    // The recheck differs only in the colour of a pass.
+    lab::CellVerdict r = checkCell(c.entered, c.expected, lab::kRecheck);
+    EXPECT_EQ(r.color, c.colorAtFinalisation == kColorLightGreen ? kColorBlack : kColorLightRed);
+    EXPECT_EQ(r.mismatch, c.mismatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, TenPercent,
+    ::testing::Values(CellCase{11, 10, kColorLightGreen, false},   // exactly 10 % passes
+                      CellCase{9, 10, kColorLightGreen, false},
+                      CellCase{110, 100, kColorLightGreen, false},
+                      CellCase{90, 100, kColorLightGreen, false},
+                      CellCase{55, 50, kColorLightGreen, false},
+                      CellCase{111, 100, kColorLightRed, true},
+                      CellCase{1.1f, 1, kColorLightRed, true},     // single 1.1 lies above 1.1
+                      CellCase{0.9f, 1, kColorLightRed, true},     // single 0.9 lies below 0.9
+                      CellCase{3.3f, 3, kColorLightGreen, false},  // 9.999998
+                      CellCase{0, 465, kColorLightRed, true},      // never typed
+                      CellCase{5, 0, kColorLightRed, false},       // never measured
+                      CellCase{0, 0, kColorLightRed, false},
+                      CellCase{-5, -5, kColorLightRed, false}));   // negative expected value
+
+TEST(TenPercent, DeviationBeyondSingleRangeIsAnError)
+{
+    float tiny = std::numeric_limits<float>::denorm_min();
+    EXPECT_THROW(checkCell(3e38f, tiny, lab::kFinalisationCheck), lab::ArithmeticError);
+}
+
+TEST(CheckRun, StopsAtErrorKeepingEarlierVerdicts)
+{
+    float tiny = std::numeric_limits<float>::denorm_min();
+    std::vector<lab::CheckedCell> cells = {
+        {100, 100, true}, {0, 50, true}, {7, 7, false}, {3e38f, tiny, true}, {1, 1, true}};
+    lab::CheckRun run = lab::checkCells(cells, lab::kRecheck);
+    EXPECT_TRUE(run.failed);
+    EXPECT_TRUE(run.mismatch);
+    EXPECT_EQ(run.colors, (std::vector<int>{kColorBlack, kColorLightRed, -1}));
+}
+
+TEST(CheckRun, PassingRunRaisesNoFlag)
+{
+    std::vector<lab::CheckedCell> cells = {{100, 100, true}, {4, 0, true}};
+    lab::CheckRun run = lab::checkCells(cells, lab::kFinalisationCheck);
+    EXPECT_FALSE(run.failed);
+    EXPECT_FALSE(run.mismatch);
+    EXPECT_EQ(run.colors, (std::vector<int>{kColorLightGreen, kColorLightRed}));
+}
+
+TEST(CheckColours, PaletteEntries)
+{
+    EXPECT_EQ(lab::verdictRgb(kColorLightGreen), (lab::Rgb{0, 255, 0}));
+    EXPECT_EQ(lab::verdictRgb(kColorLightRed), (lab::Rgb{255, 0, 0}));
+    EXPECT_EQ(lab::verdictRgb(kColorBlack), (lab::Rgb{0, 0, 0}));
+}
+
+TEST(DisplayForms, Table)
+{
+    using F = lab::DisplayForm;
+    struct Row {
+        float v;
+        F form;
+        char sep;
+        const char* text;
+    } rows[] = {
+        {465.5f, F::IntegerSpaced, '.', " 466"}, {464.5f, F::IntegerSpaced, '.', " 464"},
+        {465.5f, F::Integer, '.', "466"},        {464.5f, F::Integer, '.', "464"},
+        {-3, F::IntegerSpaced, '.', "-3"},       {-3, F::Integer, '.', "-3"},
+        {0, F::IntegerSpaced, '.', " 0"},        {0, F::Integer, '.', "0"},
+        {0, F::Fixed1, '.', "0.0"},              {0, F::Fixed2, ',', "0,00"},
+        {0, F::Fixed3, '.', "0.000"},            {0.35f, F::Fixed2, '.', "0.35"},
+        {0.35f, F::Fixed2, ',', "0,35"},         {1.234f, F::Fixed2, '.', "1.23"},
+        {12.25f, F::Fixed1, '.', "12.3"},        {0.8765f, F::Fixed3, '.', "0.877"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(lab::displayValue(r.v, r.form, r.sep), r.text) << r.v;
+    EXPECT_THROW(lab::displayValue(40000, F::IntegerSpaced, '.'), lab::OverflowError);
+    EXPECT_THROW(lab::displayValue(-32769, F::Integer, '.'), lab::OverflowError);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The generic record layout, its writer and reader, and record files on disk.
+#include "shell/core/RecordFile.h"
+#include "shell/core/RecordLayout.h"
+#include "shell/core/ReportSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small record with every member type.
+struct Sample : lab::RecordHead {
+    lab::VbArray<float, 3> P{};
+    std::int32_t Count = 0;
+    double Ratio = 0;
+    lab::VbArray<std::int16_t, 2> Flags{};
+    friend bool operator==(const Sample&, const Sample&) = default;
+
+    static const lab::RecordLayout& layout()
+    {
+        static const lab::RecordLayout l = [] {
+            lab::RecordLayoutOf<Sample> b;
+            lab::addRecordHead(b).array("P", &Sample::P).int32("Count", &Sample::Count).dbl("Ratio", &Sample::Ratio)
+                .array("Flags", &Sample::Flags);
+            return b.build();
+        }();
+        return l;
+    }
+};
+using SampleSession = lab::ReportSessionOf<Sample>;
+
+std::string bytesAt(const std::string& s, int offset, int n) { return s.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(n)); }
+
+TEST(RecordLayout, OffsetsArePackedInDeclarationOrder)
+{
+    const auto& l = Sample::layout();
+    struct Row {
+        const char* name;
+        int offset;
+    } rows[] = {{"Surname", 0}, {"FirstName", 20}, {"Patronymic", 40}, {"Group", 60}, {"SavedFlag", 70},
+                {"P", 72},      {"Count", 84},     {"Ratio", 88},      {"Flags", 96}};
+    for (const auto& r : rows) EXPECT_EQ(l.offsetOf(r.name), r.offset) << r.name;
+    EXPECT_EQ(l.length(), 100);
+    EXPECT_FALSE(l.offsetOf("Nothing").has_value());
+}
+
+TEST(RecordLayout, EncodesLittleEndianAndCp1251PaddedText)
+{
+    Sample s;
+    s.Surname = "Иванов";
+    s.FirstName = "Абвгдеёжзийклмнопрстуфх";  // 23 letters: cut to 20
+    s.SavedFlag = -1;
+    s.P[1] = 1.5f;
+    s.Count = -2;
+    s.Ratio = 1.0;
+    s.Flags[2] = 0x1234;
+    std::string b = Sample::layout().write(&s);
+    ASSERT_EQ(b.size(), 100u);
+    EXPECT_EQ(bytesAt(b, 0, 20), std::string("\xC8\xE2\xE0\xED\xEE\xE2") + std::string(14, ' '));
+    EXPECT_EQ(bytesAt(b, 20, 20), std::string("\xC0\xE1\xE2\xE3\xE4\xE5\xB8\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2"));
+    EXPECT_EQ(bytesAt(b, 40, 30), std::string(30, '\0'));  // never assigned
+    EXPECT_EQ(bytesAt(b, 70, 2), "\xFF\xFF");
+    EXPECT_EQ(bytesAt(b, 72, 4), std::string("\x00\x00\xC0\x3F", 4));
+    EXPECT_EQ(bytesAt(b, 84, 4), "\xFE\xFF\xFF\xFF");
+    EXPECT_EQ(bytesAt(b, 88, 8), std::string("\x00\x00\x00\x00\x00\x00\xF0\x3F", 8));
+    EXPECT_EQ(bytesAt(b, 98, 2), "\x34\x12");
+}
+
+TEST(RecordLayout, ReadRestoresEveryMemberBitForBit)
+{
+    Sample s;
+    s.Surname = "Петров";
+    s.Group = "РТ-21";
+    s.SavedFlag = -1;
+    s.P[3] = -0.0f;
+    s.Ratio = 3.14159265358979;
+    s.Count = 123456789;
+    s.Flags[1] = -32768;
+    Sample back;
+    Sample::layout().read(Sample::layout().write(&s), &back);
+    EXPECT_EQ(back, s);
+    EXPECT_EQ(back.Surname.utf8(), "Петров              ");
+    EXPECT_EQ(back.Surname.trimmed(), "Петров");
+    EXPECT_TRUE(std::signbit(back.P[3]));
+}
+
+TEST(RecordLayout, ShortBytesAreRefusedAndRecordKept)
+{
+    Sample s;
+    s.Count = 7;
+    EXPECT_THROW(Sample::layout().read(std::string(99, '\0'), &s), std::invalid_argument);
+    EXPECT_EQ(s.Count, 7);
+}
+
+TEST(VbArray, IndexOutsideBoundsThrows)
+{
+    lab::VbArray<float, 3> a;
+    EXPECT_NO_THROW(a[1] = 1);
+    EXPECT_NO_THROW(a[3] = 3);
+    EXPECT_THROW(a[0], std::out_of_range);
+    EXPECT_THROW(a[4], std::out_of_range);
+}
+
+class RecordFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("record_files_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    static std::string contents(const std::string& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void put(const std::string& p, const std::string& bytes)
+    {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> v;
+        for (const auto& e : fs::directory_iterator(dir)) v.push_back(e.path().filename().string());
+        return v;
+    }
+    fs::path dir;
+};
+
+TEST_F(RecordFiles, NewFileIsExactlyTheRecord)
+{
+    std::string rec(100, 'x');
+    ASSERT_EQ(lab::writeRecordFile(path("a.pes"), rec), lab::RecordFileStatus::Ok);
+    EXPECT_EQ(contents(path("a.pes")), rec);
+    EXPECT_EQ(entries(), std::vector<std::string>{"a.pes"});  // no temporary left
+}
+
+TEST_F(RecordFiles, LongerFileKeepsItsTailShorterFileGrows)
+{
+    put(path("long.pes"), std::string(150, 'o'));
+    put(path("short.pes"), std::string(10, 'o'));
+    std::string rec(100, 'n');
+    ASSERT_EQ(lab::writeRecordFile(path("long.pes"), rec), lab::RecordFileStatus::Ok);
+    ASSERT_EQ(lab::writeRecordFile(path("short.pes"), rec), lab::RecordFileStatus::Ok);
+    EXPECT_EQ(contents(path("long.pes")), rec + std::string(50, 'o'));
+    EXPECT_EQ(contents(path("short.pes")), rec);
+}
+
+TEST_F(RecordFiles, FailuresAreReportedAndLeaveNothingBehind)
+{
+    EXPECT_EQ(lab::writeRecordFile("", "x"), lab::RecordFileStatus::NoName);
+    EXPECT_EQ(lab::writeRecordFile(path("no/such/folder/a.pes"), "x"), lab::RecordFileStatus::WriteFailed);
+    EXPECT_EQ(lab::writeRecordFile(dir.string(), "x"), lab::RecordFileStatus::WriteFailed);  // a folder
+    if (::geteuid() != 0) {
+        put(path("old.pes"), "old");
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(lab::writeRecordFile(path("old.pes"), std::string(100, 'n')), lab::RecordFileStatus::WriteFailed);
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(contents(path("old.pes")), "old");
+    }
+    EXPECT_EQ(entries().size(), geteuid() != 0 ? 1u : 0u);
+}
+
+TEST_F(RecordFiles, ReaderRefusesMissingShortAndForeignFiles)
+{
+    std::string good(100, '\0');
+    good[70] = good[71] = '\xFF';
+    put(path("good.pes"), good + "tail");
+    put(path("short.pes"), good.substr(0, 99));
+    put(path("foreign.pes"), std::string(100, 'z'));
+    struct Row {
+        std::string file;
+        lab::RecordFileStatus status;
+    } rows[] = {{"", lab::RecordFileStatus::NoName},
+                {path("none.pes"), lab::RecordFileStatus::Missing},
+                {path("short.pes"), lab::RecordFileStatus::Short},
+                {path("foreign.pes"), lab::RecordFileStatus::Foreign},
+                {dir.string(), lab::RecordFileStatus::Unreadable},
+                {path("good.pes"), lab::RecordFileStatus::Ok}};
+    for (const auto& r : rows) {
+        std::string out = "untouched";
+        EXPECT_EQ(lab::readRecordFile(r.file, 100, out), r.status) << r.file;
+        EXPECT_EQ(out, r.status == lab::RecordFileStatus::Ok ? good : "untouched") << r.file;
+    }
+}
+
+TEST_F(RecordFiles, SessionSavesTwiceIdenticallyAndReadsBack)
+{
+    SampleSession a(3);
+    a.startNewWork({"Сидоров", "Иван", "Петрович", "РТ-1"}, path("s.pes"));
+    a.ReportRecord.SavedFlag = -1;
+    a.ReportRecord.P[2] = 42.5f;
+    ASSERT_EQ(a.writeReport(), lab::RecordFileStatus::Ok);
+    std::string first = contents(path("s.pes"));
+    ASSERT_EQ(a.writeReport(), lab::RecordFileStatus::Ok);
+    EXPECT_EQ(contents(path("s.pes")), first);
+
+    SampleSession b(3);
+    b.startReview(path("s.pes"));
+    ASSERT_EQ(b.readReport(), lab::RecordFileStatus::Ok);
+    EXPECT_EQ(b.ReportRecord, a.ReportRecord);
+    EXPECT_EQ(b.ReviewMode, 1);
+}
+
+TEST(ReportSession, NewWorkResetsRecordFlagsAndMode)
+{
+    SampleSession s(3);
+    s.ReportRecord.P[1] = 9;
+    s.ReportRecord.SavedFlag = -1;
+    s.TableFilled[2] = 1;
+    s.MismatchFound = -1;
+    s.ReviewMode = 1;
+    s.SavedReportFileName = "old.pes";
+    s.startNewWork({"Кузнецова", "Анна", "Сергеевна", "РТ-12345678901"}, "/tmp/x.pes");
+    EXPECT_EQ(s.ReportRecord.P[1], 0);
+    EXPECT_EQ(s.ReportRecord.SavedFlag, 0);
+    EXPECT_EQ(s.TableFilled[2], 0);
+    EXPECT_EQ(s.MismatchFound, 0);
+    EXPECT_EQ(s.ReviewMode, 0);
+    EXPECT_EQ(s.SavedReportFileName, "");
+    EXPECT_EQ(s.ReportFileName, "/tmp/x.pes");
+    EXPECT_EQ(s.ReportRecord.Surname.utf8(), "Кузнецова           ");
+    EXPECT_EQ(s.ReportRecord.Group.utf8(), "РТ-1234567");  // cut to 10
+}
+
+TEST_F(RecordFiles, RefusedReadLeavesRecordAsItWas)
+{
+    put(path("short.pes"), std::string(50, '\xFF'));
+    SampleSession s(3);
+    s.ReportRecord.P[1] = 5;
+    s.ReportRecord.Surname = "Оставлен";
+    Sample before = s.ReportRecord;
+    for (std::string f : {std::string(), path("none.pes"), path("short.pes")}) {
+        s.SavedReportFileName = f;
+        EXPECT_NE(s.readReport(), lab::RecordFileStatus::Ok);
+        EXPECT_EQ(s.ReportRecord, before);
+    }
+}
+
+// Random bytes of random lengths: the reader never reads past the file,
+// refuses what is short or foreign with the record unchanged, and decodes
+// the rest so that writing it again gives back the same bytes.
+TEST(RecordFuzz, RandomBytesDecodeOrAreRefused)
+{
+    std::mt19937 rng(1200);
+    const auto& l = Sample::layout();
+    for (int n = 0; n < 100000; ++n) {
+        std::size_t len = rng() % 140;
+        std::string bytes(len, '\0');
+        for (auto& c : bytes) c = static_cast<char>(rng());
+        if (len >= 72 && rng() % 2) bytes[70] = bytes[71] = '\xFF';
+        Sample s;
+        s.Count = 99;
+        if (len < static_cast<std::size_t>(l.length())) {
+            ASSERT_THROW(l.read(std::string_view(bytes.data(), len), &s), std::invalid_argument);
+            ASSERT_EQ(s.Count, 99);
+            continue;
+        }
+        l.read(bytes, &s);
+        ASSERT_EQ(l.write(&s), bytes.substr(0, 100));
+    }
+}
+
+TEST_F(RecordFiles, FuzzedFilesThroughTheSession)
+{
+    std::mt19937 rng(70);
+    for (int n = 0; n < 300; ++n) {
+        std::size_t len = rng() % 130;
+        std::string bytes(len, '\0');
+        for (auto& c : bytes) c = static_cast<char>(rng());
+        if (len >= 72 && rng() % 2) bytes[70] = bytes[71] = '\xFF';
+        put(path("f.pes"), bytes);
+        SampleSession s(1);
+        s.ReportRecord.Count = 31;
+        s.SavedReportFileName = path("f.pes");
+        lab::RecordFileStatus st = s.readReport();
+        bool valid = len >= 100 && bytes[70] == '\xFF' && bytes[71] == '\xFF';
+        ASSERT_EQ(st == lab::RecordFileStatus::Ok, valid);
+        if (!valid) ASSERT_EQ(s.ReportRecord.Count, 31);
+        else ASSERT_EQ(s.recordBytes(), bytes.substr(0, 100));
+    }
+}
+
+}  // namespace
