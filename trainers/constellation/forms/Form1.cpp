@@ -1,0 +1,397 @@
+#include "trainers/constellation/forms/Form1.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "platform/core/VbRuntime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LabFrame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextCell.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+
+namespace constellation {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kRed = lab::vbColor(0x000000FF);
+const QColor kBlue = lab::vbColor(0x00FF0000);
+
+lab::LabLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+                         int width, int height) {
+    auto* l = new lab::LabLabel(name, parent);
+    l->setCaption(caption);
+    l->setBackStyle(0);
+    lab::setTwipsGeometry(l, left, top, width, height);
+    return l;
+}
+
+// A value label: red, centred, of the given point size.
+lab::LabLabel* makeValue(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+                         int width, int height, double points, bool boxed = false, bool bold = false) {
+    auto* l = makeLabel(name, caption, parent, left, top, width, height);
+    l->setForeColor(kRed);
+    l->setAlignmentVb(2);
+    QFont f = l->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    l->setFont(f);
+    if (boxed) l->setBorderStyle(1);
+    return l;
+}
+
+lab::LabFrame* makeFrame(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+                         int width, int height) {
+    auto* f = new lab::LabFrame(name, caption, parent);
+    lab::setTwipsGeometry(f, left, top, width, height);
+    return f;
+}
+
+void boldTitle(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+void blueTitle(lab::LabFrame* f) { f->setForeColor(kBlue); }
+
+}  // namespace
+
+WrappingButton::WrappingButton(const QString& objectName, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setObjectName(objectName);
+    boldTitle(this);
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void CanvasPicture::cls() { canvas_->cls(); }
+
+void CanvasPicture::line(double x1, double y1, double x2, double y2, int color) {
+    canvas_->line(x1, y1, x2, y2, lab::qbColor(color));
+}
+
+void CanvasPicture::circle(double x, double y, double radius, int border, int fill) {
+    canvas_->setFillStyle(0);
+    canvas_->setFillColor(lab::qbColor(fill));
+    canvas_->circle(x, y, radius, lab::qbColor(border));
+}
+
+void CanvasPicture::text(double x, double y, const std::string& s, int color) {
+    canvas_->setCurrentX(x);
+    canvas_->setCurrentY(y);
+    canvas_->setForeColor(lab::qbColor(color));
+    canvas_->print(qs(s));
+}
+
+Form1::Form1(lab::RandomSource& random, QWidget* parent)
+    : lab::LabForm(parent), program_(random, lab::decimalSeparator()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Квадратурная амплитудная модуляция N-QAM"));
+    // 14085 x 9165 outside; the client is kept tall enough for the lists and
+    // the picture, which reach down to 8925 twips.
+    setClientSizeTwips(14085 - 120, 9045);
+    build();
+}
+
+Form1::~Form1() = default;
+
+void Form1::build() {
+    QWidget* c = client();
+    c->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    Command1 = new WrappingButton("Command1", "Формировать случайные двоичные данные", c);
+    lab::setTwipsGeometry(Command1, 150, 120, 1665, 1005);
+    Command2 = new WrappingButton("Command2", "Формировать упорядоченную последовательность двоичных чисел", c);
+    lab::setTwipsGeometry(Command2, 1860, 120, 2145, 1005);
+    Command3 = new WrappingButton("Command3", "Рассчитать среднюю энергию", c);
+    lab::setTwipsGeometry(Command3, 150, 1230, 1665, 735);
+    Command4 = new WrappingButton("Command4", "Нормировать", c);
+    lab::setTwipsGeometry(Command4, 2280, 2130, 1665, 795);
+
+    Frame1 = makeFrame("Frame1", "Средняя энергия", c, 1920, 1170, 2055, 765);
+    boldTitle(Frame1);
+    Label8 = makeValue("Label8", "1", Frame1, 120, 240, 1815, 465, 18);
+
+    auto* Label1 = makeLabel("Label1", "Бит/символ =", c, 150, 2160, 1335, 255);
+    boldTitle(Label1);
+    Combo1 = new QComboBox(c);
+    Combo1->setObjectName("Combo1");
+    Combo1->addItems({"1", "2", "4", "6", "8", "10"});
+    lab::setTwipsGeometry(Combo1, 1530, 2130, 705, 315);
+    Combo1->installEventFilter(this);
+
+    auto* Label2 = makeLabel("Label2", "Длина данных =", c, 30, 2610, 1500, 255);
+    boldTitle(Label2);
+    Text2 = new lab::TextCell("Text2", c);
+    Text2->setText("24");
+    lab::setTwipsGeometry(Text2, 1560, 2580, 615, 345);
+    Text2->installEventFilter(this);
+
+    makeLabel("Label3", "Входной поток цифровых данных", c, 6510, 240, 3495, 255);
+    Text3 = new QPlainTextEdit(c);
+    Text3->setObjectName("Text3");
+    Text3->setReadOnly(true);
+    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lab::setTwipsGeometry(Text3, 4020, 510, 6975, 1425);
+    {
+        // The bits keep their highlight while the focus is elsewhere.
+        QPalette p = Text3->palette();
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   p.color(QPalette::Active, QPalette::HighlightedText));
+        Text3->setPalette(p);
+    }
+
+    makeLabel("Label4", " Входные символы", c, 300, 3120, 1545, 855)->setWordWrap(true);
+    List1 = new QListWidget(c);
+    List1->setObjectName("List1");
+    lab::setTwipsGeometry(List1, 300, 3990, 1545, 4935);
+    makeLabel("Label5", "Комплексные модуляционные коэффициенты", c, 2010, 3120, 1815, 855)->setWordWrap(true);
+    List2 = new QListWidget(c);
+    List2->setObjectName("List2");
+    lab::setTwipsGeometry(List2, 2010, 3990, 1815, 4935);
+    for (QListWidget* list : {List1, List2}) {
+        list->viewport()->installEventFilter(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this, list](int) { listChanged(list); });
+    }
+
+    auto* Label6 = makeLabel("Label6", "Сигнальное созвездие", c, 5460, 2130, 3105, 375);
+    Label6->setForeColor(kBlue);
+    QFont title = Label6->font();
+    title.setPointSizeF(14.25);
+    Label6->setFont(title);
+    Label7 = makeValue("Label7", " 2QAM", c, 8640, 2130, 1800, 375, 14.25, false, true);
+    Label7->setAlignmentVb(0);
+
+    Picture1 = new lab::Canvas("Picture1", c);
+    lab::setTwipsGeometry(Picture1, 3990, 2730, 7005, 6195);
+    Picture1->setBackColor(Qt::white);
+    Picture1->setDrawWidth(2);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    picture_ = std::make_unique<CanvasPicture>(Picture1);
+
+    auto* Frame6 = makeFrame("Frame6", "Число переданных символов", c, 11100, 510, 2805, 945);
+    boldTitle(Frame6);
+    Label16 = makeValue("Label16", "Transmit", Frame6, 120, 270, 2565, 600, 24);
+    auto* Frame5 = makeFrame("Frame5", "Число ошибочных символов", c, 11100, 1590, 2775, 945);
+    boldTitle(Frame5);
+    label15 = makeValue("label15", "Receiver", Frame5, 120, 270, 2535, 600, 24);
+
+    auto* Frame2 = makeFrame("Frame2", "Отношение сигнал/шум ", c, 11130, 2880, 2745, 2385);
+    blueTitle(Frame2);
+    HScroll1 = new lab::LabScrollBar(Qt::Horizontal, "HScroll1", Frame2);
+    HScroll1->setup(0, 600, 0, 1, 10);
+    lab::setTwipsGeometry(HScroll1, 120, 300, 2505, 255);
+    Label9 = makeValue("Label9", "0", Frame2, 120, 630, 1500, 495, 18);
+    makeLabel("LabelDb2", "дБ", Frame2, 1740, 750, 600, 300);
+    makeLabel("Label12", "Нормированный шум", Frame2, 120, 1200, 2505, 255)->setAlignmentVb(2);
+    Label11 = makeValue("Label11", "1", Frame2, 270, 1500, 2205, 660, 24, true);
+
+    auto* Frame7 = makeFrame("Frame7", "Es/No", c, 11130, 5340, 1320, 1455);
+    blueTitle(Frame7);
+    Label17 = makeValue("Label17", "0", Frame7, 90, 300, 1140, 660, 24, true);
+    makeLabel("LabelDb7", "дБ", Frame7, 480, 1050, 495, 300)->setAlignmentVb(2);
+    auto* Frame8 = makeFrame("Frame8", "Eb/No", c, 12570, 5340, 1320, 1455);
+    blueTitle(Frame8);
+    Label20 = makeValue("Label20", "0", Frame8, 90, 300, 1140, 660, 24);
+    makeLabel("LabelDb8", "дБ", Frame8, 480, 1050, 495, 300)->setAlignmentVb(2);
+
+    auto* Frame3 = makeFrame("Frame3", "BER", c, 11130, 6900, 2745, 945);
+    Label14 = makeValue("Label14", "Bit Error", Frame3, 120, 300, 2505, 495, 18);
+    auto* Frame4 = makeFrame("Frame4", "SER", c, 11130, 7980, 2745, 945);
+    Label13 = makeValue("Label13", "Sym Error", Frame4, 120, 300, 2505, 495, 18);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(250);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    HScroll1->onChange = [this] { HScroll1_Change(); };
+    Text2->onChange = [this] { program_.Text2 = Text2->text().toStdString(); };
+}
+
+void Form1::Form_Load() {
+    program_.Form_Load();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    refresh();
+}
+
+void Form1::Combo1_Click() {
+    program_.Combo1_Click(Combo1->currentText().toStdString());
+    refresh();
+}
+
+void Form1::Combo1_GotFocus() {
+    program_.Combo1_GotFocus();
+    refresh();
+}
+
+void Form1::Text2_Click() {
+    program_.Text2_Click();
+    refresh();
+}
+
+void Form1::Command1_Click() {
+    program_.Text2 = Text2->text().toStdString();
+    if (!program_.Command1_Click(*picture_)) {
+        lab::MsgBox(qs(program_.message));
+    }
+    refresh();
+}
+
+void Form1::Command2_Click() {
+    program_.Command2_Click(*picture_);
+    refresh();
+}
+
+void Form1::Command3_Click() {
+    program_.Command3_Click();
+    refresh();
+}
+
+void Form1::Command4_Click() {
+    program_.Command4_Click(*picture_);
+    refresh();
+}
+
+void Form1::HScroll1_Change() {
+    program_.HScroll1_Change(HScroll1->value());
+    refresh();
+}
+
+void Form1::List1_Click() {
+    program_.List1_Click(List1->currentRow(), *picture_);
+    refresh();
+}
+
+void Form1::List2_Click() {
+    program_.List2_Click(List2->currentRow(), *picture_);
+    refresh();
+}
+
+void Form1::Timer1_Timer() {
+    const BlinkFocus focus = program_.Timer1_Timer(*picture_);
+    if (program_.Timer1Enabled) {
+        (focus == BlinkFocus::Text3 ? static_cast<QWidget*>(Text3) : Picture1)->setFocus();
+    }
+    refresh();
+}
+
+void Form1::listChanged(QListWidget* list) {
+    if (refreshing_ || list->currentRow() < 0) return;
+    rowChangedDuringPress_ = true;
+    list == List1 ? List1_Click() : List2_Click();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Combo1 && e->type() == QEvent::FocusIn) {
+        Combo1_GotFocus();
+    } else if (watched == Text2 && e->type() == QEvent::MouseButtonPress) {
+        Text2_Click();
+    } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+        for (QListWidget* list : {List1, List2}) {
+            if (watched != list->viewport()) continue;
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (e->type() == QEvent::MouseButtonPress) {
+                pressedList_ = list;
+                rowChangedDuringPress_ = false;
+            } else if (pressedList_ == list) {
+                pressedList_ = nullptr;
+                QListWidgetItem* item = list->itemAt(me->position().toPoint());
+                if (!rowChangedDuringPress_ && item != nullptr && list->row(item) == list->currentRow()) {
+                    list == List1 ? List1_Click() : List2_Click();
+                }
+            }
+        }
+    }
+    return lab::LabForm::eventFilter(watched, e);
+}
+
+void Form1::fillList(QListWidget* list, const std::vector<std::string>& items, int selected) {
+    bool same = list->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < list->count(); ++i) {
+        same = list->item(i)->text() == qs(items[static_cast<std::size_t>(i)]);
+    }
+    if (!same) {
+        list->clear();
+        QStringList texts;
+        texts.reserve(static_cast<int>(items.size()));
+        for (const auto& s : items) texts << qs(s);
+        list->addItems(texts);
+    }
+    if (list->currentRow() != selected) list->setCurrentRow(selected);
+}
+
+void Form1::refresh() {
+    refreshing_ = true;
+    const QamProgram& p = program_;
+    Command1->setEnabled(p.Command1Enabled);
+    Command2->setEnabled(p.Command2Enabled);
+    Command3->setEnabled(p.Command3Enabled);
+    Command4->setEnabled(p.Command4Enabled);
+    Text2->setEnabled(p.Text2Enabled);
+    if (Text2->text() != qs(p.Text2)) Text2->setText(qs(p.Text2));
+    if (Text3->toPlainText() != qs(p.Text3)) Text3->setPlainText(qs(p.Text3));
+    {
+        QPalette pal = Text3->palette();
+        pal.setColor(QPalette::Text, p.Text3Red ? lab::qbColor(12) : QColor(Qt::black));
+        Text3->setPalette(pal);
+    }
+    if (p.Text3SelLength > 0) {
+        QTextCursor cursor = Text3->textCursor();
+        const int size = static_cast<int>(Text3->toPlainText().size());
+        cursor.setPosition(std::min(p.Text3SelStart, size));
+        cursor.setPosition(std::min(p.Text3SelStart + p.Text3SelLength, size), QTextCursor::KeepAnchor);
+        Text3->setTextCursor(cursor);
+    }
+    Label7->setCaption(qs(p.Label7));
+    Label8->setCaption(qs(p.Label8));
+    Label9->setCaption(qs(p.Label9));
+    Label11->setCaption(qs(p.Label11));
+    Label13->setCaption(qs(p.Label13));
+    Label14->setCaption(qs(p.Label14));
+    label15->setCaption(qs(p.label15));
+    Label16->setCaption(qs(p.Label16));
+    Label17->setCaption(qs(p.Label17));
+    Label20->setCaption(qs(p.Label20));
+    fillList(List1, p.List1, p.List1Selected);
+    fillList(List2, p.List2, p.List2Selected);
+    if (p.Timer1Enabled != Timer1->isActive()) {
+        p.Timer1Enabled ? Timer1->start() : Timer1->stop();
+    }
+    refreshing_ = false;
+}
+
+}  // namespace constellation

@@ -1,0 +1,111 @@
+#pragma once
+// The only window of the constellation program: buttons, lists, bit
+// stream, slider, value frames and the picture, mapped to QamProgram.
+#include <QPushButton>
+
+#include "platform/ui/LabForm.h"
+#include "trainers/constellation/model/QamProgram.h"
+
+class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class QTimer;
+
+namespace lab {
+class Canvas;
+class LabFrame;
+class LabLabel;
+class LabScrollBar;
+class TextCell;
+}  // namespace lab
+
+namespace constellation {
+
+// A command button whose caption wraps inside it, as the old buttons did.
+class WrappingButton : public QPushButton {
+    Q_OBJECT
+public:
+    WrappingButton(const QString& objectName, const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Draws the model's pictures on the picture box.
+class CanvasPicture final : public PictureSink {
+public:
+    explicit CanvasPicture(lab::Canvas* canvas) : canvas_(canvas) {}
+    void cls() override;
+    void line(double x1, double y1, double x2, double y2, int color) override;
+    void circle(double x, double y, double radius, int border, int fill) override;
+    void text(double x, double y, const std::string& s, int color) override;
+
+private:
+    lab::Canvas* canvas_;
+};
+
+class Form1 : public lab::LabForm {
+    Q_OBJECT
+public:
+    explicit Form1(lab::RandomSource& random, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    QamProgram& program() { return program_; }
+
+    // Handlers (connected with function pointers).
+    void Combo1_Click();
+    void Combo1_GotFocus();
+    void Text2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void HScroll1_Change();
+    void List1_Click();
+    void List2_Click();
+    void Timer1_Timer();
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    // State to controls.
+    void refresh();
+    void fillList(QListWidget* list, const std::vector<std::string>& items, int selected);
+    void listChanged(QListWidget* list);
+
+    QamProgram program_;
+    bool refreshing_ = false;
+
+    WrappingButton* Command1 = nullptr;
+    WrappingButton* Command2 = nullptr;
+    WrappingButton* Command3 = nullptr;
+    WrappingButton* Command4 = nullptr;
+    lab::LabFrame* Frame1 = nullptr;
+    lab::LabLabel* Label8 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    lab::TextCell* Text2 = nullptr;
+    QPlainTextEdit* Text3 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    lab::LabLabel* Label7 = nullptr;
+    lab::Canvas* Picture1 = nullptr;
+    lab::LabLabel* Label16 = nullptr;
+    lab::LabLabel* label15 = nullptr;
+    lab::LabScrollBar* HScroll1 = nullptr;
+    lab::LabLabel* Label9 = nullptr;
+    lab::LabLabel* Label11 = nullptr;
+    lab::LabLabel* Label17 = nullptr;
+    lab::LabLabel* Label20 = nullptr;
+    lab::LabLabel* Label13 = nullptr;
+    lab::LabLabel* Label14 = nullptr;
+    QTimer* Timer1 = nullptr;
+    std::unique_ptr<CanvasPicture> picture_;
+    // A press on a list row that did not change the row is still a click.
+    QListWidget* pressedList_ = nullptr;
+    bool rowChangedDuringPress_ = false;
+};
+
+}  // namespace constellation
