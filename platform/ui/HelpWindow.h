@@ -2,11 +2,15 @@
 // The program's help window: an HTML page from the program folder shown in
 // an in-app browser kept above the other windows.  Links inside the page
 // (other pages, anchors, pictures) work; pages in UTF-8 or windows-1251 (as
-// their meta charset says) are shown right.
+// their meta charset says) are shown right.  A web archive (.mht) is shown
+// with its pictures.
+#include <QByteArray>
 #include <QString>
 #include <QTextBrowser>
 #include <QVariant>
 #include <QWidget>
+
+#include <map>
 
 namespace lab {
 
@@ -14,12 +18,27 @@ namespace lab {
 // utf-8), else UTF-8 when the bytes are valid UTF-8, else windows-1251.
 QString decodeHtmlPage(const QByteArray& bytes);
 
+// A web archive (MIME multipart/related, as saved by a browser): the first
+// HTML part, decoded, and the other parts by their Content-Location and by
+// its file name.  Quoted-printable and base64 parts are decoded.
+struct WebArchive {
+    QString html;
+    std::map<QString, QByteArray> resources;
+    bool valid() const { return !html.isEmpty(); }
+};
+WebArchive parseWebArchive(const QByteArray& bytes);
+
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpBrowser(QWidget* parent = nullptr);
-    // Local pages are decoded by decodeHtmlPage.
+    // Local pages are decoded by decodeHtmlPage; pictures of a web archive
+    // come from the archive.
     QVariant loadResource(int type, const QUrl& name) override;
+    void showArchive(const WebArchive& archive);
+
+private:
+    std::map<QString, QByteArray> archive_;
 };
 
 class HelpWindow : public QWidget {
@@ -35,6 +54,7 @@ public:
 
 private:
     HelpBrowser* browser_;
+    QString location_;
 };
 
 // The open help window whose location name equals pageName exactly (letter

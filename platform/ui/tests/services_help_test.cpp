@@ -3,7 +3,10 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QTextDocument>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -149,6 +152,83 @@ TEST_F(HelpWindowTest, MissingPageGivesAPlainMessage) {
         EXPECT_EQ(m.buttons, lab::MsgButtons::OK);
     }
     EXPECT_TRUE(openHelpWindows().empty());
+}
+
+constexpr const char* kArchivedPage =
+    "<html><head><title>Комбинационные частоты</title></head><body><p>Зоны нечувствительности</p>"
+    "<img src=\"pic_files/image001.png\"></body></html>";
+
+// A web archive as a browser saves one: a quoted-printable page in the code
+// page and a base64 picture it refers to.
+QByteArray webArchive(const QByteArray& lineEnd) {
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(QColor(0, 128, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+
+    const QByteArray page = cp1251(kArchivedPage);
+    QByteArray qp;
+    for (char c : page) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || c == '=') qp += '=' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+        else qp += c;
+        if (qp.size() % 70 == 0) qp += "=" + lineEnd;  // soft line breaks
+    }
+    QByteArrayList lines = {
+        "MIME-Version: 1.0",
+        "Content-Type: multipart/related;",
+        "\tboundary=\"----=_NextPart_01\";",
+        "\ttype=\"text/html\"",
+        "",
+        "This is a multi-part message in MIME format.",
+        "",
+        "------=_NextPart_01",
+        "Content-Location: file:///C:/help/page.htm",
+        "Content-Transfer-Encoding: quoted-printable",
+        "Content-Type: text/html; charset=\"windows-1251\"",
+        "",
+        qp,
+        "",
+        "------=_NextPart_01",
+        "Content-Location: file:///C:/help/pic_files/image001.png",
+        "Content-Transfer-Encoding: base64",
+        "Content-Type: image/png",
+        "",
+        png.toBase64(),
+        "",
+        "------=_NextPart_01--",
+    };
+    return lines.join(lineEnd);
+}
+
+TEST(WebArchiveTest, PageAndPicturesAreTakenFromTheArchive) {
+    for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray("\n")}) {
+        const lab::WebArchive a = lab::parseWebArchive(webArchive(lineEnd));
+        ASSERT_TRUE(a.valid()) << lineEnd.size();
+        EXPECT_EQ(a.html.trimmed(), QString::fromUtf8(kArchivedPage)) << lineEnd.size();
+        for (const char* key : {"file:///C:/help/pic_files/image001.png", "image001.png"}) {
+            const auto it = a.resources.find(QString::fromUtf8(key));
+            ASSERT_NE(it, a.resources.end()) << key;
+            EXPECT_EQ(QImage::fromData(it->second).pixelColor(2, 2), QColor(0, 128, 0)) << key;
+        }
+    }
+    EXPECT_FALSE(lab::parseWebArchive("<html><p>plain page</p></html>").valid());
+    EXPECT_FALSE(lab::parseWebArchive("Content-Type: multipart/related\r\n\r\nno boundary").valid());
+}
+
+TEST_F(HelpWindowTest, WebArchiveIsShownWithItsPictures) {
+    const QString path = page("Расчёт комбинационных составляющих.mht");
+    write(path, webArchive("\r\n"));
+    lab::HelpWindow* w = lab::showHelpFile(path);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->locationName(), QStringLiteral("Расчёт комбинационных составляющих.mht"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Комбинационные частоты"));
+    EXPECT_TRUE(w->browser()->toPlainText().contains(QStringLiteral("Зоны нечувствительности")));
+    const QVariant picture = w->browser()->loadResource(QTextDocument::ImageResource, QUrl("pic_files/image001.png"));
+    EXPECT_EQ(QImage::fromData(picture.toByteArray()).size(), QSize(8, 6));
+    EXPECT_EQ(lab::showHelpFile(path), nullptr);  // already shown
 }
 
 }  // namespace
