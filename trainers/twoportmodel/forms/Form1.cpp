@@ -1,0 +1,237 @@
+#include "trainers/twoportmodel/forms/Form1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+
+#include "platform/core/VbRuntime.h"
+#include "platform/ui/LabFrame.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "trainers/twoportmodel/forms/SideForms.h"
+
+namespace twoportmodel {
+
+namespace {
+
+constexpr int kPicLeft = 1200, kPicTop = 4020, kPicWidth = 9645, kPicHeight = 5985;
+
+lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, int width,
+                       int height = 255)
+{
+    auto* l = new lab::LabLabel(parent);
+    l->setCaption(text);
+    lab::setTwipsGeometry(l, left, top, width, height);
+    return l;
+}
+
+lab::LabLabel* resultLabel(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* l = new lab::LabLabel(name, parent);
+    l->setBorderStyle(1);
+    l->setAlignmentVb(2);
+    lab::setTwipsGeometry(l, left, top, width, 315);
+    return l;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : LabForm(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle("Четырёхполюсник");
+    Out = menuBar()->addAction("Выход");
+    Out->setObjectName("Out");
+    Model = menuBar()->addAction("Модель");
+    Model->setObjectName("Model");
+    About = menuBar()->addAction("О приложении");
+    About->setObjectName("About");
+    setFormSizeTwips(11085, 11415, true);
+    setTitleButtons(true, false, true);
+    QWidget* c = client();
+
+    const auto box = [this](QWidget* parent, int n, int left, int top) {
+        Text[n] = new lab::TextCell(QString("Text%1").arg(n), parent);
+        Text[n]->setText(QString::fromUtf8(boxInfo(n).defaultText));
+        lab::setTwipsGeometry(Text[n], left, top, 1100, 315);
+    };
+    // Entry row inside a frame: caption on the left, box on the right.
+    const auto row = [&](QWidget* frame, int n, int top, int boxLeft) {
+        caption(frame, QString::fromUtf8(boxInfo(n).caption), 150, top + 30, boxLeft - 200);
+        box(frame, n, boxLeft, top);
+    };
+
+    auto* source = new lab::LabFrame("Frame1", "Параметры источника сигнала", c);
+    lab::setTwipsGeometry(source, 120, 60, 3000, 1150);
+    row(source, kRg, 330, 1750);
+    row(source, kF, 730, 1750);
+
+    auto* twoPort = new lab::LabFrame("Frame2", "Параметры четырёхполюсника", c);
+    lab::setTwipsGeometry(twoPort, 120, 1290, 3000, 2510);
+    int top = 330;
+    for (int n : {kR11, kC11, kS, kCbk, kR22}) {
+        row(twoPort, n, top, 1750);
+        top += 420;
+    }
+
+    auto* load = new lab::LabFrame("Frame3", "Параметры нагрузки", c);
+    lab::setTwipsGeometry(load, 3240, 60, 3120, 3740);
+    top = 330;
+    for (int n : {kLk, kCk, kRn}) {
+        row(load, n, top, 1900);
+        top += 420;
+    }
+    caption(load, "Резонансная частота контура fо, кГц", 150, 1650, 1700, 640);
+    Label24 = resultLabel(load, "Label24", 1900, 1720, 1100);
+    caption(load, "Мнимая часть проводимости контура Be, мкСм", 150, 2550, 1700, 640);
+    Label23 = resultLabel(load, "Label23", 1900, 2620, 1100);
+
+    auto* results = new lab::LabFrame("Frame4", "Результаты расчёта", c);
+    lab::setTwipsGeometry(results, 6480, 60, 4380, 3260);
+    const struct {
+        lab::LabLabel** label;
+        const char* name;
+        const char* text;
+    } resultRows[] = {
+        {&Label4, "Label4", "Коэффициент передачи на вход четырёхполюсника Kin"},
+        {&Label3, "Label3", "Сквозной коэффициент передачи К"},
+        {&Label1, "Label1", "Реальная часть входной проводимости ReGin, мСм"},
+        {&Label2, "Label2", "Мнимая часть входной проводимости ImGin, мСм"},
+        {&Label28, "Label28", "Реальная часть входного сопротивления ReRin, Ом"},
+        {&Label29, "Label29", "Мнимая часть входного сопротивления ImRin, Ом"},
+    };
+    top = 270;
+    for (const auto& r : resultRows) {
+        caption(results, QString::fromUtf8(r.text), 120, top, 3000, 480);
+        *r.label = resultLabel(results, r.name, 3200, top + 60, 1050);
+        top += 490;
+    }
+
+    Command1 = new QPushButton("Расчет", c);
+    Command1->setObjectName("Command1");
+    lab::setTwipsGeometry(Command1, 6480, 3400, 4380, 420);
+
+    PicHighF = new lab::Canvas("PicHighF", c);
+    lab::setTwipsGeometry(PicHighF, kPicLeft, kPicTop, kPicWidth, kPicHeight);
+    Label27 = new lab::LabLabel("Label27", PicHighF);
+    Label27->setVisible(false);
+
+    caption(c, boxInfo(kKmax).caption, 120, kPicTop, 1000);
+    box(c, kKmax, 120, kPicTop + 270);
+    caption(c, boxInfo(kKmin).caption, 120, kPicTop + kPicHeight - 600, 1000);
+    box(c, kKmin, 120, kPicTop + kPicHeight - 330);
+    for (int n : {kKmax, kKmin}) lab::resizeTwips(Text[n], 1000, 315);
+    const int under = kPicTop + kPicHeight + 90;
+    caption(c, boxInfo(kFmin).caption, kPicLeft, under + 30, 1000);
+    box(c, kFmin, kPicLeft + 1000, under);
+    caption(c, boxInfo(kFmax).caption, kPicLeft + kPicWidth - 2150, under + 30, 1000);
+    box(c, kFmax, kPicLeft + kPicWidth - 1100, under);
+
+    c->setMouseTracking(true);
+    c->installEventFilter(this);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Out, &QAction::triggered, this, &Form1::Out_Click);
+    connect(Model, &QAction::triggered, this, &Form1::Model_Click);
+    connect(About, &QAction::triggered, this, &Form1::About_Click);
+    PicHighF->onMouseMove = [this](int b, int s, double x, double y) { PicHighF_MouseMove(b, s, x, y); };
+    centreOnScreen(this);
+}
+
+Form1::~Form1() = default;
+
+EntryTexts Form1::entries() const
+{
+    EntryTexts t;
+    for (int n = 1; n < kBoxCount; ++n) t[n] = Text[n]->Text().toStdString();
+    return t;
+}
+
+void Form1::Form_Load()
+{
+    state.Form_Load(entries(), PicHighF->scaleWidth(), PicHighF->scaleHeight());
+}
+
+void Form1::Command1_Click()
+{
+    const auto out = state.Command1_Click(entries(), PicHighF->scaleWidth(), PicHighF->scaleHeight(),
+                                          lab::decimalSeparator());
+    if (out.error) {
+        lab::MsgBox(QString::fromStdString(*out.error));
+        return;
+    }
+    const ResultTexts& r = out.results;
+    Label24->setCaption(QString::fromStdString(r.Label24));
+    Label23->setCaption(QString::fromStdString(r.Label23));
+    Label4->setCaption(QString::fromStdString(r.Label4));
+    Label3->setCaption(QString::fromStdString(r.Label3));
+    Label1->setCaption(QString::fromStdString(r.Label1));
+    Label2->setCaption(QString::fromStdString(r.Label2));
+    Label28->setCaption(QString::fromStdString(r.Label28));
+    Label29->setCaption(QString::fromStdString(r.Label29));
+    drawOps(out.plot);
+}
+
+void Form1::drawOps(const std::vector<DrawOp>& ops)
+{
+    PicHighF->cls();
+    for (const DrawOp& op : ops) {
+        const QColor color = op.color == kForeColor ? PicHighF->foreColor() : lab::qbColor(op.color);
+        PicHighF->setDrawWidth(op.width);
+        switch (op.kind) {
+        case DrawOp::Line:
+            PicHighF->line(op.x1, op.y1, op.x2, op.y2, color);
+            break;
+        case DrawOp::PSet:
+            PicHighF->pset(op.x1, op.y1, color);
+            break;
+        case DrawOp::LineTo:
+            PicHighF->lineTo(op.x1, op.y1, color);
+            break;
+        case DrawOp::Print:
+            PicHighF->setCurrentX(op.x1);
+            PicHighF->setCurrentY(op.y1);
+            PicHighF->print(QString::fromStdString(op.text));
+            break;
+        }
+    }
+    PicHighF->setDrawWidth(1);
+}
+
+void Form1::PicHighF_MouseMove(int, int, double X, double Y)
+{
+    Label27->setVisible(true);
+    const QSize size = lab::twipsGeometry(Label27).size();
+    Readout r = state.PicHighF_MouseMove(X, Y, PicHighF->scaleWidth(), size.width(), size.height(),
+                                         lab::decimalSeparator());
+    Label27->setCaption(QString::fromStdString(r.caption));
+    Label27->adjustSize();
+    // Placed with the size of the new caption.
+    const QSize now = lab::twipsGeometry(Label27).size();
+    r = state.PicHighF_MouseMove(X, Y, PicHighF->scaleWidth(), now.width(), now.height(),
+                                 lab::decimalSeparator());
+    lab::moveTwips(Label27, int(r.left), int(r.top));
+}
+
+void Form1::Form_MouseMove() { Label27->setVisible(false); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == client() && e->type() == QEvent::MouseMove) Form_MouseMove();
+    return LabForm::eventFilter(watched, e);
+}
+
+void Form1::Out_Click()
+{
+    if (Form2* f = form2_.peek()) f->hide();
+    if (Form3* f = form3_.peek()) f->hide();
+    hide();
+    QApplication::quit();
+}
+
+void Form1::Model_Click() { form3_.get()->show(); }
+
+void Form1::About_Click() { form2_.get()->show(); }
+
+}  // namespace twoportmodel
