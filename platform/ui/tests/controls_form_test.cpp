@@ -1,0 +1,158 @@
+// Form life cycle: load once, hide keeps, unload destroys, modal show,
+// title-bar close through QueryUnload.
+#include "platform/ui/LabForm.h"
+#include "platform/ui/TextCell.h"
+#include "platform/ui/Twips.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+namespace lab {
+namespace {
+
+class FrmTest : public LabForm {
+public:
+    FrmTest() {
+        setClientSizeTwips(4500, 3000);
+        cell = new TextCell(QStringLiteral("Text1"), client());
+        setTwipsGeometry(cell, 150, 150, 1500, 285);
+        cell->setText(QStringLiteral("design"));
+        ++constructed;
+    }
+    ~FrmTest() override { ++destroyed; }
+
+    TextCell* cell;
+    int loads = 0;
+    short cancelQuery = 0;
+    short lastMode = -1;
+    int unloads = 0;
+    static inline int constructed = 0;
+    static inline int destroyed = 0;
+
+protected:
+    void Form_Load() override {
+        ++loads;
+        cell->setText(cell->text() + QStringLiteral(" loaded"));
+    }
+    void Form_QueryUnload(short& Cancel, short UnloadMode) override {
+        lastMode = UnloadMode;
+        Cancel = cancelQuery;
+    }
+    void Form_Unload(short&) override { ++unloads; }
+};
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+TEST(LabForm, ShowLoadsOnceAndHideKeepsTheContents) {
+    FormHolder<FrmTest> holder;
+    FrmTest* f = holder.get();
+    EXPECT_EQ(f->loads, 1);
+    f->show();
+    f->cell->setText(QStringLiteral("12.5"));
+    f->hide();
+    f->show();
+    EXPECT_EQ(f->loads, 1);
+    EXPECT_EQ(f->cell->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(holder.get(), f);
+}
+
+TEST(LabForm, ShowingAFormLoadsIt) {
+    FrmTest f;
+    EXPECT_EQ(f.loads, 0);
+    f.show();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.cell->text(), QStringLiteral("design loaded"));
+}
+
+TEST(LabForm, UnloadDestroysAndALaterLoadStartsFromTheDesignState) {
+    FormHolder<FrmTest> holder;
+    FrmTest* first = holder.get();
+    first->show();
+    first->cell->setText(QStringLiteral("entered"));
+    const int destroyedBefore = FrmTest::destroyed;
+    EXPECT_TRUE(holder.unload());
+    EXPECT_FALSE(holder.isLoaded());
+    EXPECT_EQ(first->unloads, 1);
+    EXPECT_EQ(first->lastMode, vbFormCode);
+    flushDeletes();
+    EXPECT_EQ(FrmTest::destroyed, destroyedBefore + 1);
+
+    FrmTest* second = holder.get();
+    EXPECT_EQ(second->loads, 1);
+    EXPECT_EQ(second->cell->text(), QStringLiteral("design loaded"));
+}
+
+TEST(LabForm, CancelledQueryUnloadKeepsTheForm) {
+    FormHolder<FrmTest> holder;
+    FrmTest* f = holder.get();
+    f->show();
+    f->cancelQuery = 1;
+    EXPECT_FALSE(f->close());  // the title bar's close button
+    EXPECT_EQ(f->lastMode, vbFormControlMenu);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(holder.isLoaded());
+    EXPECT_EQ(f->unloads, 0);
+
+    f->cancelQuery = 0;
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(holder.isLoaded());
+    EXPECT_EQ(f->unloads, 1);
+}
+
+TEST(LabForm, UnloadFromItsOwnHandlerIsSafe) {
+    FormHolder<FrmTest> holder;
+    FrmTest* f = holder.get();
+    f->show();
+    f->cell->onChange = [f] { f->unload(); };
+    f->cell->setText(QStringLiteral("Дальше"));  // the handler unloads its own form
+    EXPECT_FALSE(holder.isLoaded());
+    flushDeletes();
+    EXPECT_NE(holder.get(), nullptr);
+}
+
+TEST(LabForm, ShowModalReturnsWhenTheFormIsHidden) {
+    FormHolder<FrmTest> holder;
+    FrmTest* f = holder.get();
+    bool wasModal = false;
+    QTimer::singleShot(0, f, [&] {
+        wasModal = f->isShownModal() && f->isModal();
+        f->hide();
+    });
+    f->showModal();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(f->isShownModal());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->loads, 1);
+}
+
+TEST(LabForm, ShowModalReturnsWhenTheFormIsUnloaded) {
+    FormHolder<FrmTest> holder;
+    FrmTest* f = holder.get();
+    QTimer::singleShot(0, f, [&] { holder.unload(); });
+    f->showModal();
+    EXPECT_FALSE(holder.isLoaded());
+}
+
+TEST(LabForm, ClientSizeInTwips) {
+    FrmTest f;
+    EXPECT_EQ(f.clientSizeTwips(), QSize(4500, 3000));
+    f.setFormSizeTwips(14775, 10845, true);
+    EXPECT_EQ(f.clientSizeTwips(), QSize(14655, 10080));
+    EXPECT_EQ(twipsGeometry(f.cell), QRect(150, 150, 1500, 285));
+}
+
+TEST(LabForm, DefaultTitleIsTheProgramTitle) {
+    const QString old = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Входные цепи"));
+    FrmTest f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Входные цепи"));
+    QGuiApplication::setApplicationDisplayName(old);
+}
+
+}  // namespace
+}  // namespace lab
