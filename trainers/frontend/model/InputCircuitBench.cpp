@@ -92,11 +92,6 @@ void InputCircuitBench::DrawInstance(lab::RandomSource& rnd)
     R5 = drawWhole(rnd, 2700, 600);
 }
 
-std::array<float, 18> InputCircuitBench::ModelParameterValues() const
-{
-    return {L2, L3, L4, L5, L6, C1, C2, C4, C7, C8, C16, C17, C18, R1, R2, R3, R4, R5};
-}
-
 void InputCircuitBench::SetInitialSetup()
 {
     AntennaR = R1;
@@ -355,7 +350,7 @@ void InputCircuitBench::FindResonances()
                  ResonanceGain, ResonanceFrequency);
 }
 
-void InputCircuitBench::ResonanceCurveSweep(std::array<float, 8>& Fmin, std::array<float, 8>& Fmax) const
+void InputCircuitBench::ResonanceCurveSweep(lab::VbArray<float, 7>& Fmin, lab::VbArray<float, 7>& Fmax) const
 {
     SweepBandEdges([this](float fk) { return TransferCoefficient(1000.0f * fk); },
                    ResonanceFrequency[1], ResonanceGain[1], Fmin, Fmax);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "shell/core/RecordLayout.h"
 #include "shell/core/ReportSession.h"
 
 namespace lab {
@@ -84,9 +85,6 @@ public:
     // The random circuit instance: ten groups, the source reseeded before
     // each, the fixed values set at their places in between.
     void DrawInstance(lab::RandomSource& rnd);
-    // The eighteen drawn values in the record's order: L2 … L6, C1, C2, C4,
-    // C7, C8, C16, C17, C18, R1 … R5 (H, F, Ω).
-    std::array<float, 18> ModelParameterValues() const;
 
     // Model variables of the set-up with every switch at position 1, and SA1..SA7 := 1.
     void SetInitialSetup();
@@ -136,7 +134,7 @@ public:
     // to 5000, into Fmin / Fmax indexed by level column 1..7 (1, 0.9, 0.8,
     // 0.707, 0.5, 0.3, 0.1).  A member whose condition holds nowhere keeps
     // its value.
-    void ResonanceCurveSweep(std::array<float, 8>& Fmin, std::array<float, 8>& Fmax) const;
+    void ResonanceCurveSweep(lab::VbArray<float, 7>& Fmin, lab::VbArray<float, 7>& Fmax) const;
 
     // Image channel 930 kHz above maximum m (1 or 2), and the direct channel
     // at 465 kHz.  A selectivity without a positive quotient is 0.
