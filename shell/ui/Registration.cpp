@@ -1,0 +1,120 @@
+#include "shell/ui/Registration.h"
+
+#include "platform/core/SafeName.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UserFolders.h"
+#include "platform/ui/VbColor.h"
+#include "shell/core/ReportSession.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lab {
+
+QString reportFileNameFor(const QString& folder, const QString& group, const QString& surname)
+{
+    const QString base =
+        QString::fromStdString(makeSafeFileName((group.trimmed() + QLatin1Char('_') + surname.trimmed()).toStdString()));
+    QDir dir(folder);
+    QString name = dir.filePath(base + QStringLiteral(".pes"));
+    for (int n = 2; QFileInfo::exists(name); ++n) name = dir.filePath(base + QStringLiteral("_%1.pes").arg(n));
+    return name;
+}
+
+namespace {
+QLineEdit* field(QWidget* parent, const char* name, const QString& caption, int top, int maxLength)
+{
+    auto* l = new QLabel(caption, parent);
+    setTwipsGeometry(l, 360, top + 45, 1800, 315);
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    setTwipsGeometry(e, 2280, top, 3600, 375);
+    l->setBuddy(e);
+    return e;
+}
+}  // namespace
+
+FrmRegistration::FrmRegistration(ReportSession& session, QWidget* parent) : LabForm(parent), session_(session)
+{
+    setObjectName(QStringLiteral("FrmRegistration"));
+    setWindowTitle(registrationtext::title);
+    setTitleButtons(false, false, true);
+    setClientSizeTwips(6360, 4440);
+    folder = reportsDir();
+
+    auto* head = new QLabel(QStringLiteral("Регистрация студента"), client());
+    QFont f(QStringLiteral("Times New Roman"), 12);
+    f.setBold(true);
+    head->setFont(f);
+    head->setAlignment(Qt::AlignCenter);
+    setTwipsGeometry(head, 0, 120, 6360, 375);
+
+    TextSurname = field(client(), "TextSurname", QStringLiteral("Фамилия:"), 600, 20);
+    TextFirstName = field(client(), "TextFirstName", QStringLiteral("Имя:"), 1080, 20);
+    TextPatronymic = field(client(), "TextPatronymic", QStringLiteral("Отчество:"), 1560, 20);
+    TextGroup = field(client(), "TextGroup", QStringLiteral("Группа:"), 2040, 10);
+
+    LabelFolder = new QLabel(client());
+    LabelFolder->setObjectName(QStringLiteral("LabelFolder"));
+    LabelFolder->setWordWrap(true);
+    LabelFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTwipsGeometry(LabelFolder, 360, 2580, 5640, 660);
+
+    CmdNewWork = new QPushButton(QStringLiteral("Начать новую работу"), client());
+    CmdNewWork->setObjectName(QStringLiteral("CmdNewWork"));
+    setTwipsGeometry(CmdNewWork, 360, 3420, 2700, 510);
+    connect(CmdNewWork, &QPushButton::clicked, this, &FrmRegistration::CmdNewWork_Click);
+    CmdReview = new QPushButton(QStringLiteral("Просмотреть сохранённый отчёт"), client());
+    CmdReview->setObjectName(QStringLiteral("CmdReview"));
+    setTwipsGeometry(CmdReview, 3180, 3420, 2820, 510);
+    connect(CmdReview, &QPushButton::clicked, this, &FrmRegistration::CmdReview_Click);
+
+    chooseSavedReport = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Сохранённый отчёт"), folder,
+                                            QStringLiteral("Отчёты (*.pes)"));
+    };
+}
+
+void FrmRegistration::Form_Load()
+{
+    LabelFolder->setText(QStringLiteral("Отчёты сохраняются в папке:\n") + QDir::toNativeSeparators(folder));
+    const RecordHead& h = session_.head();
+    TextSurname->setText(QString::fromStdString(h.Surname.trimmed()));
+    TextFirstName->setText(QString::fromStdString(h.FirstName.trimmed()));
+    TextPatronymic->setText(QString::fromStdString(h.Patronymic.trimmed()));
+    TextGroup->setText(QString::fromStdString(h.Group.trimmed()));
+}
+
+void FrmRegistration::CmdNewWork_Click()
+{
+    const QString surname = TextSurname->text().trimmed();
+    const QString group = TextGroup->text().trimmed();
+    if (surname.isEmpty() || group.isEmpty()) {
+        MsgBox(registrationtext::needName, MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    QDir().mkpath(folder);
+    StudentName s{surname.toStdString(), TextFirstName->text().trimmed().toStdString(),
+                  TextPatronymic->text().trimmed().toStdString(), group.toStdString()};
+    session_.startNewWork(s, reportFileNameFor(folder, group, surname).toStdString());
+    hide();
+    if (onNewWork) onNewWork();
+}
+
+void FrmRegistration::CmdReview_Click()
+{
+    const QString file = chooseSavedReport ? chooseSavedReport() : QString();
+    if (file.isEmpty()) return;
+    session_.startReview(file.toStdString());
+    hide();
+    if (onReview) onReview();
+}
+
+}  // namespace lab

@@ -1,0 +1,69 @@
+#pragma once
+// The registration form of every report-writing program: the student's
+// surname, first name and patronymic (up to 20 characters each) and group
+// (up to 10), then either new work (a fresh record and a report file in the
+// per-user reports folder, which the form shows) or the review of a saved
+// report (a *.pes file).  Reached after the title form's "Дальше" and from
+// the report parts' "На регистрационную форму".
+#include "platform/ui/LabForm.h"
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lab {
+
+class ReportSession;
+
+namespace registrationtext {
+inline const QString title = QStringLiteral("Регистрация");
+inline const QString needName = QStringLiteral("Введите фамилию и группу!");
+}  // namespace registrationtext
+
+// The report file for a student: <folder>/<group>_<surname>.pes with every
+// unsafe character replaced; when that file exists already, the first free
+// name with "_2", "_3", ... before the extension, so that no saved report is
+// overwritten by new work.
+QString reportFileNameFor(const QString& folder, const QString& group, const QString& surname);
+
+class FrmRegistration : public LabForm {
+    Q_OBJECT
+public:
+    // session must outlive the form.
+    explicit FrmRegistration(ReportSession& session, QWidget* parent = nullptr);
+
+    // After new work has been set up (the program opens its bench), and
+    // after a review has been chosen (the program opens a report part).
+    std::function<void()> onNewWork;
+    std::function<void()> onReview;
+    // Chooses the saved report to review; empty = cancelled.  A file dialog
+    // for *.pes in the reports folder unless replaced (tests).
+    std::function<QString()> chooseSavedReport;
+    // The reports folder (lab::reportsDir() unless replaced).
+    QString folder;
+
+    // "Начать новую работу": the names are required; the record, the
+    // finalised tables and the mismatch flag start afresh.
+    void CmdNewWork_Click();
+    // "Просмотреть сохранённый отчёт".
+    void CmdReview_Click();
+
+    QLineEdit* TextSurname = nullptr;
+    QLineEdit* TextFirstName = nullptr;
+    QLineEdit* TextPatronymic = nullptr;
+    QLineEdit* TextGroup = nullptr;
+    QLabel* LabelFolder = nullptr;
+    QPushButton* CmdNewWork = nullptr;
+    QPushButton* CmdReview = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    ReportSession& session_;
+};
+
+}  // namespace lab

@@ -1,0 +1,99 @@
+#pragma once
+// What every first-generation report part shares: the menu bar ("Печать",
+// "Выход", "На регистрационную форму", "Отчёт" -> "Сохранить") and its
+// commands, the record file commands with their messages, the deviation
+// warning, the verdict colours and the title-bar close box.
+#include "platform/ui/LabForm.h"
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace lab {
+
+class PrintService;
+class ReportSession;
+class TextCell;
+
+namespace reportparttext {
+inline const QString deviation = QStringLiteral(
+    " Замечено существенное отличие вводимых Вами значений от ожидаемых!!! Проанализируйте полученные результаты "
+    "и повторите работу !");
+inline const QString printQuestion = QStringLiteral("Готовы печатать?");
+inline const QString printTitle = QStringLiteral("  ");
+inline const QString exitQuestion = QStringLiteral("Для выхода нажмите ДА. Для продолжения работы нажмите НЕТ");
+inline const QString exitTitle = QStringLiteral("Подтверждение выхода из программы");
+inline const QString returnQuestion = QStringLiteral(
+    "Убедитесь, что данные эксперимента сохранены и Файл отчёта сформирован! Для выхода нажмите ДА. Для продолжения "
+    "работы нажмите НЕТ");
+inline const QString returnTitle = QStringLiteral("Выход из программы");
+inline const QString checkError = QStringLiteral("Ошибка при проверке данных!");
+inline const QString finalisationError =
+    QStringLiteral("Работа выполнена не полностью!!! Не все режимы Вами исследованы!");
+inline const QString errorTitle = QStringLiteral("Ошибка!");
+inline const QString printFailed = QStringLiteral("Не удалось напечатать отчёт: принтер недоступен.");
+}  // namespace reportparttext
+
+// SaveReportFile: writes the record to ReportFileName; a failure shows
+// "Невозможно создать файл!" (critical, "Ошибка!") and gives false.
+bool SaveReportFile(ReportSession& session);
+// LoadReportFile: reads SavedReportFileName into the record.  An empty name
+// shows "Файл результатов еще не сформирован!"; a missing, short or foreign
+// file is refused with its own message (critical, "Ошибка!"); a refused
+// read leaves the record as it was.  True when the record was read.
+bool LoadReportFile(ReportSession& session);
+
+// What a report part needs of its program.
+struct ReportPartServices {
+    ReportSession* session = nullptr;
+    PrintService* printer = nullptr;
+    std::function<void()> endProgram;
+    // Unloads the bench and every report part and shows the registration form.
+    std::function<void()> returnToRegistration;
+};
+
+// A verdict colour (palette number) on an entry's text; -1 leaves it.
+void paintVerdict(TextCell* cell, int color);
+
+class ReportPartForm : public LabForm {
+    Q_OBJECT
+public:
+    explicit ReportPartForm(const ReportPartServices& services, QWidget* parent = nullptr);
+
+    // "Печать": the question, the printer and page set-up dialogs, one page.
+    void mnuПеч_Click();
+    // "Выход": the exit question unless in review, then the program ends.
+    void mnuOK_Click();
+    // "На регистрационную форму": the question unless in review, then the
+    // bench and the parts are unloaded and the registration form shown.
+    void MnuRet_Click();
+    // "Сохранить": SavedFlag := -1, the record written, the confirmation.
+    void MnuСохр_Click();
+
+    // The deviation warning when MismatchFound is -1.
+    void warnIfMismatch();
+    // "Ошибка при проверке данных!" (critical, "Ошибка!").
+    static void reportCheckError();
+
+    // What the title-bar close box does instead of leaving an invisible
+    // program: set by the part (back to the bench, or to the registration
+    // form in review).
+    std::function<void()> onCloseBox;
+
+    ReportSession& session() const { return *services_.session; }
+
+    QAction* mnuПеч = nullptr;
+    QAction* mnuOK = nullptr;
+    QAction* MnuRet = nullptr;
+    QMenu* MnuОтчёт = nullptr;
+    QAction* MnuСохр = nullptr;
+
+protected:
+    void Form_QueryUnload(short& Cancel, short UnloadMode) override;
+
+    ReportPartServices services_;
+};
+
+}  // namespace lab

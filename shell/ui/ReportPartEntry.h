@@ -1,0 +1,16 @@
+#pragma once
+// The numeric validator on an entry box: every change of the box's text,
+// typed, pasted or written by the program, runs the handler chain of
+// lab::enterText; its messages appear in order, the box ends with the
+// chain's text and the value stored last goes to `store`.
+#include "shell/core/Validation.h"
+
+#include <functional>
+
+namespace lab {
+
+class TextCell;
+
+void attachNumericEntry(TextCell* cell, const NumericFieldRules& rules, std::function<void(float)> store);
+
+}  // namespace lab
