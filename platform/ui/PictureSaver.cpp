@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QWidget>
 
 namespace lab {
 
@@ -104,7 +105,9 @@ PictureSaveResult savePicture(const QPixmap& pixmap, const QString& group, const
 
 PictureSaveResult saveWindowPicture(QWidget* window, const QString& group, const QString& surname,
                                     const PictureNaming& naming) {
-    return savePicture(captureWindow(window), group, surname, naming);
+    // As sharp as the screen shows it.
+    const double scale = window ? window->devicePixelRatioF() : 1.0;
+    return savePicture(captureWindow(window, scale), group, surname, naming);
 }
 
 PictureOwner askPictureOwner(AskRule rule, const AskText& ask) {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -237,6 +239,21 @@ TEST(WindowCaptureTest, CaptureIsTheWindowAtTheAskedScale) {
     }
     EXPECT_TRUE(lab::captureWindow(nullptr).isNull());
     EXPECT_TRUE(lab::captureWindow(window.get(), 0).isNull());
+}
+
+TEST(WindowCaptureTest, MenuBarIsPartOfThePicture) {
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("Печать"));
+    auto central = solidWindow({200, 100});
+    window.setCentralWidget(central.release());
+    window.resize(200, 140);
+    const int menuHeight = window.menuBar()->sizeHint().height();
+    ASSERT_GT(menuHeight, 5);
+
+    const QImage image = lab::captureWindow(&window);
+    ASSERT_EQ(image.size(), QSize(200, 140));
+    EXPECT_NE(image.pixelColor(100, menuHeight / 2), QColor(0, 0, 200));
+    EXPECT_EQ(image.pixelColor(100, 135), QColor(0, 0, 200));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 using lab::SoundOutcome;
 using lab::testing::ScopedEnv;
 
-// A short tone written as a 16-bit WAV.
-bool writeTone(const QString& path, int rate, int channels, double seconds) {
+// A short tone written as a 16-bit WAV; the samples are kept in *samples.
+bool writeTone(const QString& path, int rate, int channels, double seconds, std::vector<short>* samples = nullptr) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
@@ -32,6 +33,7 @@ bool writeTone(const QString& path, int rate, int channels, double seconds) {
             data[size_t(i * channels + c)] = short(8000 * std::sin(2 * M_PI * 440 * i / rate));
     const bool ok = sf_writef_short(f, data.data(), frames) == frames;
     sf_close(f);
+    if (samples) *samples = data;
     return ok;
 }
 
@@ -78,6 +80,29 @@ TEST_F(SoundTest, EveryFailureIsSilenceAndNamedForWhatItIs) {
         EXPECT_EQ(lab::playSoundFile(path(c.file), c.device), c.expected) << c.label;
         // Bounded: a 50 ms sound and its second of grace at most.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.label;
+    }
+}
+
+// ALSA's file device keeps what the program plays: every sample, even of a
+// sound shorter than the device's buffer, reaches it in order.
+TEST_F(SoundTest, WholeSoundReachesTheDevice) {
+    ScopedEnv on("LAB_SOUND", std::nullopt);
+    struct Case {
+        int rate, channels;
+        double seconds;
+    };
+    for (const Case c : {Case{22050, 1, 0.025}, Case{44100, 2, 0.2}, Case{8000, 1, 1.0}}) {
+        std::vector<short> samples;
+        ASSERT_TRUE(writeTone(path("played.wav"), c.rate, c.channels, c.seconds, &samples));
+        const QString raw = path("device.raw");
+        QFile::remove(raw);
+        const QByteArray device = "file:'" + QFile::encodeName(raw) + "',raw";
+        ASSERT_EQ(lab::playSoundFile(path("played.wav"), device.constData()), SoundOutcome::Played) << c.rate;
+        QFile out(raw);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << c.rate;
+        const QByteArray bytes = out.readAll();
+        ASSERT_EQ(size_t(bytes.size()), samples.size() * sizeof(short)) << c.rate;
+        EXPECT_EQ(std::memcmp(bytes.constData(), samples.data(), size_t(bytes.size())), 0) << c.rate;
     }
 }
 
