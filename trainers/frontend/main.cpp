@@ -7,6 +7,7 @@
 #include "trainers/frontend/forms/FormResearch.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
+#include "trainers/frontend/model/ReportRecord.h"
 
 #include <QApplication>
 
@@ -19,9 +20,9 @@ int main(int argc, char* argv[])
     frontend::InputCircuitBench bench;
     lab::SystemRandom random;
 
-    frontend::BenchLinks links;
+    frontend::ReportState report;
     lab::FormHolder<frontend::FormResearch> benchForm(
-        [&] { return new frontend::FormResearch(bench, shell, random, links); });
+        [&] { return new frontend::FormResearch(bench, report, shell, random); });
 
     auto* title = new lab::FrmBegin(shell);
     title->onNext = [&] { benchForm.get()->show(); };

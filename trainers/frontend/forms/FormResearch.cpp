@@ -19,6 +19,8 @@
 #include "shell/ui/WindowPlacement.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
+#include "trainers/frontend/model/InputCircuitExpected.h"
+#include "trainers/frontend/model/ReportRecord.h"
 
 #include <QDir>
 #include <QFont>
@@ -151,9 +153,9 @@ QString numberForm(long long v) { return QString::fromStdString(lab::vbStr(v)); 
 
 }  // namespace
 
-FormResearch::FormResearch(InputCircuitBench& bench, const lab::Shell& shell, lab::RandomSource& random,
-                           BenchLinks links, QWidget* parent)
-    : LabForm(parent), bench_(bench), shell_(shell), random_(random), links_(std::move(links)) {
+FormResearch::FormResearch(InputCircuitBench& bench, ReportState& report, const lab::Shell& shell,
+                           lab::RandomSource& random, ReportParts* parts, QWidget* parent)
+    : LabForm(parent), bench_(bench), shell_(shell), random_(random), report_(report), parts_(parts) {
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Исследование входных цепей радиоприёмника\""));
     setTitleButtons(false, false, false);
@@ -464,7 +466,7 @@ void FormResearch::Form_Load() {
     for (lab::LabLabel* h : hints_) h->hide();
     for (int n = 1; n <= 7; ++n) Command[size_t(n)]->setEnabled(false);
 
-    const bool review = links_.reviewMode && links_.reviewMode() == 1;
+    const bool review = report_.ReviewMode == 1;
     for (int sw = 1; sw <= 7; ++sw) {
         lab::PictureStack* st = switches_[size_t(sw)];
         if (review) {
@@ -497,7 +499,7 @@ void FormResearch::Form_Load() {
     Picture31->hide();
 
     bench_.DrawInstance(random_);
-    if (links_.storeModelParameters) links_.storeModelParameters(bench_.ModelParameterValues());
+    CopyModelParameters(bench_, report_.ReportRecord.ModelParameters);
     bench_.SetInitialSetup();
 
     bench_.GeneratorLevel = InputCircuitBench::LevelFor(HScrU->value(), AttenuatorMultiplier);
@@ -515,9 +517,7 @@ void FormResearch::Form_Load() {
 // ---------------------------------------------------------------- bench update
 
 void FormResearch::UpdateBench() {
-    static const std::array<int16_t, 8> none{};
-    const std::span<const int16_t> filled = links_.tableFilled ? links_.tableFilled() : std::span<const int16_t>(none);
-    const BenchView view = bench_.UpdateBench(filled);
+    const BenchView view = bench_.UpdateBench(report_.TableFilled);
     for (int n = 1; n <= 7; ++n)
         if (view.EnableCommand[size_t(n)]) Command[size_t(n)]->setEnabled(true);
     Label22->setCaption(QString::fromStdString(view.DigitalDisplay));
@@ -658,7 +658,7 @@ void FormResearch::MnuЭтап_Click(int Index) {
 }
 
 void FormResearch::mnuВыход_Click() {
-    lab::exitFromBench(this, shell_, links_.reviewMode ? links_.reviewMode() : 0);
+    lab::exitFromBench(this, shell_, report_.ReviewMode);
 }
 
 void FormResearch::mnuЛит_Click() { lab::showLiterature(this, shell_.texts.literatureBench); }
@@ -671,15 +671,22 @@ void FormResearch::MnuПрограмма_Click() { lab::showAbout(shell_.texts);
 
 void FormResearch::Command_Click(int Index) {
     if (Index < 1 || Index > 7) return;
-    if (links_.openTable) links_.openTable(Index);
+    hide();
+    if (!parts_) return;
+    parts_->loadBothHidden();
+    for (int t = 1; t <= 7; ++t) parts_->setTableEnabled(t, false);
+    const TablePress press = PressTableButton(bench_, report_.ReportRecord, Index, parts_->isTableTicked(Index));
+    if (press.OpenTable) parts_->setTableEnabled(Index, true);
+    for (const BoxState& b : press.Boxes) parts_->setBoxEnabled(press.Part, b.Box, b.Enabled);
+    parts_->showPart(press.Part);
 }
 
 void FormResearch::Command1_Click() {
-    if (links_.viewReportPart) links_.viewReportPart(1);
+    if (parts_) parts_->viewPart(1);
 }
 
 void FormResearch::Command2_Click() {
-    if (links_.viewReportPart) links_.viewReportPart(2);
+    if (parts_) parts_->viewPart(2);
 }
 
 QPushButton* FormResearch::tableButton(int table) const {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -32,30 +33,37 @@ namespace frontend {
 
 class InputCircuitBench;
 
-// What the bench needs of the rest of the program: the report state and the
-// report parts.  The program wires these to the report session and forms.
-struct BenchLinks {
-    // TableFilled(1..7) of the report, index 0 unused.
-    std::function<std::span<const int16_t>()> tableFilled;
-    // ReviewMode of the report session (1 = a saved report is viewed).
-    std::function<int16_t()> reviewMode;
-    // Start-up: the eighteen drawn values go to ModelParameters of the record.
-    std::function<void(const std::array<float, 18>&)> storeModelParameters;
-    // A table button: hide the bench, compute and unlock table N, show its part.
-    std::function<void(int table)> openTable;
-    // The report-view buttons: show part 1 or 2 and recheck it.
-    std::function<void(int part)> viewReportPart;
+class ReportState;
+
+// The two report parts as the bench's buttons use them.  Controls are named
+// as on the parts: Frame(N), Check1(N), the entry boxes Text_S_E(i).
+class ReportParts {
+public:
+    virtual ~ReportParts() = default;
+    // Loads FrmОтчет, then FrmОтчет1 (a loaded part is not loaded again), then hides both.
+    virtual void loadBothHidden() = 0;
+    // Frame(N) and Check1(N) of table N (1..7) on its part.
+    virtual void setTableEnabled(int table, bool enabled) = 0;
+    // Check1(N) is ticked (its value is 1).
+    virtual bool isTableTicked(int table) const = 0;
+    // An entry box of report part `part` (1 or 2) by its objectName.
+    virtual void setBoxEnabled(int part, const std::string& box, bool enabled) = 0;
+    // Shows report part 1 or 2 (modeless).
+    virtual void showPart(int part) = 0;
+    // The bench's report-view buttons: show part 1 or 2 and recheck the whole part.
+    virtual void viewPart(int part) = 0;
 };
 
 class FormResearch : public lab::LabForm {
     Q_OBJECT
 public:
-    // bench, shell and random source must outlive the form.
-    FormResearch(InputCircuitBench& bench, const lab::Shell& shell, lab::RandomSource& random,
-                 BenchLinks links, QWidget* parent = nullptr);
+    // Everything passed must outlive the form; parts may be set later.
+    FormResearch(InputCircuitBench& bench, ReportState& report, const lab::Shell& shell, lab::RandomSource& random,
+                 ReportParts* parts = nullptr, QWidget* parent = nullptr);
     ~FormResearch() override;
 
     InputCircuitBench& bench() { return bench_; }
+    void setReportParts(ReportParts* parts) { parts_ = parts; }
 
     // Bench update after every change of the state; see the model's UpdateBench.
     void UpdateBench();
@@ -119,7 +127,8 @@ private:
     InputCircuitBench& bench_;
     const lab::Shell& shell_;
     lab::RandomSource& random_;
-    BenchLinks links_;
+    ReportState& report_;
+    ReportParts* parts_;
 
     lab::SchematicOverlay* Picture1 = nullptr;
     std::array<lab::PictureStack*, 8> switches_{};  // [1..7]

@@ -1,0 +1,164 @@
+#pragma once
+// The two report parts of the input-circuit trainer: FrmОтчет (tables 1 to
+// 4) and FrmОтчет1 (tables 5 to 7), each with its tables of expected-value
+// labels and entry boxes, the student's name, the model parameters, the
+// finalisation boxes and the navigation buttons; and ReportForms, which
+// owns both parts and serves the bench's table and report-view buttons.
+#include "shell/ui/ReportPart.h"
+#include "trainers/frontend/forms/FormResearch.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QPushButton;
+
+namespace lab {
+class LabCheckBox;
+class LabFrame;
+class LabLabel;
+class TextCell;
+}  // namespace lab
+
+namespace frontend {
+
+struct CellFamily;
+class ReportForms;
+class ReportState;
+
+// What is common to both parts; `part` is 1 or 2.
+class ReportPartBase : public lab::ReportPartForm {
+    Q_OBJECT
+public:
+    ReportPartBase(int part, ReportForms& owner, QWidget* parent = nullptr);
+
+    int part() const { return part_; }
+    // Tables on this part: 1..4 or 5..7.
+    int firstTable() const { return part_ == 1 ? 1 : 5; }
+    int lastTable() const { return part_ == 1 ? 4 : 7; }
+
+    // Finalisation box of table N.
+    void Check1_Click(int Index);
+    void Command1_Click();
+    void Command3_Click();
+
+    // Table frames and finalisation boxes; controls of a cell.
+    lab::LabFrame* frame(int table) const;
+    lab::LabCheckBox* check1(int table) const;
+    lab::TextCell* entryBox(const std::string& stem, int index) const;
+    lab::LabLabel* expectedLabel(const std::string& stem, int index) const;
+    lab::TextCell* entryBoxByName(const std::string& objectName) const;
+
+    lab::LabLabel* Label36 = nullptr;
+    std::array<lab::LabLabel*, 5> Label_FIO{};  // [1..4]
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command3 = nullptr;
+
+protected:
+    void Form_Load() override;
+
+    // The finalised-table check of the part (CheckDataA / CheckData1A).
+    void checkFinalisedTables();
+    // The recheck of every cell of the part (CheckSavedData / CheckSavedData1).
+    void recheckWholePart();
+    // Review fill: expected values into the labels, entered values into the boxes.
+    void fillExpected();
+    void fillEntered();
+
+private:
+    friend class ReportForms;
+    void build();
+    void buildTable1Like(int table, const char* caption, int left, int top, int width, int height, int rows,
+                         bool withFoa);
+    void buildTable2();
+    void buildSelectivityTable(int table);
+    lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                           const char* family = "Times New Roman", double points = 12);
+    void addCell(QWidget* parent, const CellFamily& f, int index, int left, int top, bool labelAbove = false);
+    lab::LabFrame* addFrame(int table, const QString& caption, int left, int top, int width, int height);
+    void showNames();
+    void showModelParameters();
+    void enableAndPaint(const CellFamily& f, int index, bool compare, const lab::CheckRule& rule);
+    ReportState& state() const;
+
+    int part_;
+    ReportForms& owner_;
+    QWidget* Picture1 = nullptr;
+    QWidget* Frame6 = nullptr;
+    std::map<int, lab::LabFrame*> frames_;
+    std::map<int, lab::LabCheckBox*> checks_;
+    std::map<std::string, std::vector<lab::TextCell*>> boxes_;     // by stem, [index] (0 for a single cell)
+    std::map<std::string, std::vector<lab::LabLabel*>> labels_;
+};
+
+// Report part 1: tables 1 to 4.
+class FrmОтчет : public ReportPartBase {
+    Q_OBJECT
+public:
+    explicit FrmОтчет(ReportForms& owner, QWidget* parent = nullptr) : ReportPartBase(1, owner, parent) {}
+    void CheckDataA() { checkFinalisedTables(); }
+    void CheckSavedData() { recheckWholePart(); }
+    void ReadData_P() { fillExpected(); }
+    void ReadData_E() { fillEntered(); }
+};
+
+// Report part 2: tables 5 to 7.
+class FrmОтчет1 : public ReportPartBase {
+    Q_OBJECT
+public:
+    explicit FrmОтчет1(ReportForms& owner, QWidget* parent = nullptr) : ReportPartBase(2, owner, parent) {}
+    void CheckData1A() { checkFinalisedTables(); }
+    void CheckSavedData1() { recheckWholePart(); }
+    void ReadData1_P() { fillExpected(); }
+    void ReadData1_E() { fillEntered(); }
+};
+
+// The bench as the report parts use it.
+struct BenchLink {
+    // The loaded bench form, or nullptr.
+    std::function<FormResearch*()> bench;
+    // Shows the bench (loading it if need be).
+    std::function<void()> showBench;
+};
+
+// Both report parts of the program, and the bench's side of them.
+class ReportForms : public ReportParts {
+public:
+    ReportForms(ReportState& state, const lab::ReportPartServices& services, BenchLink bench);
+    ~ReportForms() override;
+
+    // --- ReportParts (the bench's table and report-view buttons) ---------
+    void loadBothHidden() override;
+    void setTableEnabled(int table, bool enabled) override;
+    bool isTableTicked(int table) const override;
+    void setBoxEnabled(int part, const std::string& box, bool enabled) override;
+    void showPart(int part) override;
+    void viewPart(int part) override;
+
+    // The part, loaded (running its load) if need be.
+    ReportPartBase* part(int n);
+    // The part if it is loaded, without loading it.
+    ReportPartBase* peek(int n) const;
+    FrmОтчет* frmОтчет();
+    FrmОтчет1* frmОтчет1();
+    // Unloads both parts ("На регистрационную форму").
+    void unloadBoth();
+
+    ReportState& state() { return state_; }
+    const lab::ReportPartServices& services() const { return services_; }
+    const BenchLink& benchLink() const { return bench_; }
+
+    // The sound of a completed part; replaceable so tests can hear it.
+    std::function<void(const QString&)> playSound;
+
+private:
+    ReportState& state_;
+    lab::ReportPartServices services_;
+    BenchLink bench_;
+    lab::FormHolder<FrmОтчет> part1_;
+    lab::FormHolder<FrmОтчет1> part2_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,594 @@
+// The bench form driven as a student would: switches clicked, knob turned,
+// generator and voltmeter rows pressed, menus chosen, table buttons pressed.
+#include "platform/core/RandomSource.h"
+#include "platform/core/VbRuntime.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/Knob.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PictureStack.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Twips.h"
+#include "shell/ui/ShellTexts.h"
+#include "trainers/frontend/forms/FormResearch.h"
+#include "trainers/frontend/forms/FormResearchTexts.h"
+#include "trainers/frontend/model/InputCircuitBench.h"
+#include "trainers/frontend/model/ReportRecord.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace frontend {
+namespace {
+
+// Records what the bench asks of the report parts.
+class FakeParts : public ReportParts {
+public:
+    std::vector<std::string> calls;
+    std::set<int> ticked;
+    std::set<int> openTables;
+    std::vector<std::pair<std::string, bool>> boxes;
+    bool benchVisibleAtLoad = true;
+    QWidget* bench = nullptr;
+
+    void loadBothHidden() override {
+        calls.push_back("load");
+        if (bench) benchVisibleAtLoad = bench->isVisible();
+    }
+    void setTableEnabled(int table, bool enabled) override {
+        calls.push_back((enabled ? "enable " : "disable ") + std::to_string(table));
+        if (enabled) openTables.insert(table);
+        else openTables.erase(table);
+    }
+    bool isTableTicked(int table) const override { return ticked.count(table) > 0; }
+    void setBoxEnabled(int part, const std::string& box, bool enabled) override {
+        boxes.emplace_back(std::to_string(part) + ":" + box, enabled);
+    }
+    void showPart(int part) override { calls.push_back("show " + std::to_string(part)); }
+    void viewPart(int part) override { calls.push_back("view " + std::to_string(part)); }
+};
+
+void clickWidget(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// Switch pictures and schematic fragments per position, as printed on the bench.
+struct SwitchPictures {
+    int sw;
+    std::vector<int> pictures;
+    std::vector<std::vector<int>> fragments;
+};
+const std::vector<SwitchPictures> kSwitches = {
+    {1, {27, 28}, {{2}, {3}}},
+    {2, {30, 32}, {{4}, {5}}},
+    {3, {33, 34}, {{6}, {7}}},
+    {4, {41, 42, 43}, {{12, 15, 19}, {13, 16, 20}, {14, 17, 18}}},
+    {5, {35, 36}, {{10}, {11}}},
+    {6, {37, 38}, {{8}, {9}}},
+    {7, {40, 39, 29}, {{21}, {22}, {23}}},
+};
+
+class BenchForm : public ::testing::Test {
+protected:
+    void SetUp() override { make(0); }
+
+    void make(int16_t reviewMode) {
+        form.reset();
+        report = std::make_unique<ReportState>();
+        report->ReviewMode = reviewMode;
+        bench = std::make_unique<InputCircuitBench>();
+        shell.texts = shellTexts();
+        shell.endProgram = [this] { ++ended; };
+        form = std::make_unique<FormResearch>(*bench, *report, shell, random, &parts);
+        parts.bench = form.get();
+        form->show();
+    }
+
+    template <class T>
+    T* child(const QString& name) const {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QWidget* picture(int n) const { return child<QWidget>(QStringLiteral("Picture%1").arg(n)); }
+    QPushButton* command(int n) const { return child<QPushButton>(QStringLiteral("Command(%1)").arg(n)); }
+    lab::LabLabel* label(const char* name) const { return child<lab::LabLabel>(QString::fromUtf8(name)); }
+    QAction* action(const QString& name) const { return child<QAction>(name); }
+
+    // Clicks switch sw until it shows position p.
+    void setSwitch(int sw, int p) {
+        for (int guard = 0; guard < 3 && bench->Position(sw) != p; ++guard) {
+            const SwitchPictures& s = kSwitches[size_t(sw - 1)];
+            clickWidget(picture(s.pictures[size_t(bench->Position(sw) - 1)]));
+        }
+        ASSERT_EQ(bench->Position(sw), p) << "SA" << sw;
+    }
+    void pressRow(const char* row, int index) {
+        clickWidget(child<QWidget>(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row)).arg(index)));
+    }
+    std::set<int> enabledCommands() const {
+        std::set<int> on;
+        for (int n = 1; n <= 7; ++n)
+            if (command(n)->isEnabled()) on.insert(n);
+        return on;
+    }
+    void setKnob(double position) { child<lab::Knob>(QStringLiteral("Knob1"))->turnTo(position); }
+    // Moves the generator over bands 2 and 3 and leaves it at the highest reading.
+    void tuneToResonance() {
+        auto* f = child<lab::LabScrollBar>(QStringLiteral("HScrF"));
+        int bestBand = 2, bestValue = 300;
+        float best = -1;
+        for (int band : {2, 3}) {
+            pressRow("LabelF", band);
+            for (int v = f->min(); v <= f->max(); v += 5) {
+                f->setValue(v);
+                if (bench->VoltmeterReading > best) best = bench->VoltmeterReading, bestBand = band, bestValue = v;
+            }
+        }
+        pressRow("LabelF", bestBand);
+        f->setValue(bestValue);
+    }
+    // The generator at 1 V: attenuator "+20 дБ", level at its maximum.
+    void levelOneVolt() {
+        pressRow("LabelAtt", 6);
+        child<lab::LabScrollBar>(QStringLiteral("HScrU"))->setValue(10000);
+    }
+
+    lab::SeededRandom random{20261231};
+    lab::Shell shell;
+    int ended = 0;
+    FakeParts parts;
+    std::unique_ptr<ReportState> report;
+    std::unique_ptr<InputCircuitBench> bench;
+    std::unique_ptr<FormResearch> form;
+};
+
+TEST_F(BenchForm, StartsWithEverySwitchAtOneAndNothingMeasured) {
+    EXPECT_TRUE(enabledCommands().empty());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("Command2"))->isEnabled());
+    EXPECT_EQ(label("Label22")->caption(), QStringLiteral("U"));
+    EXPECT_EQ(label("LblF")->caption(), QStringLiteral("100"));
+    EXPECT_EQ(label("LblFmod")->caption(), QStringLiteral("100"));
+    EXPECT_EQ(label("Label15")->caption(), QStringLiteral(" 60"));
+    EXPECT_EQ(label("Label9")->caption(), QStringLiteral(" 1"));
+    EXPECT_EQ(label("Label11")->caption(), QStringLiteral("0"));
+    for (const char* h : {"Label13", "Label14", "Label17", "Label18"}) EXPECT_FALSE(label(h)->isVisible()) << h;
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Picture26"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Picture31"))->isVisible());
+    EXPECT_TRUE(action(QStringLiteral("MnuАналоговый"))->isChecked());
+    EXPECT_FALSE(action(QStringLiteral("MnuЦифровой"))->isChecked());
+    EXPECT_FLOAT_EQ(bench->GeneratorFrequency, 100000.0f);
+    EXPECT_FLOAT_EQ(bench->GeneratorLevel, 1e-6f);
+    EXPECT_EQ(bench->NeedlePivotX, 1728);
+    EXPECT_EQ(bench->NeedlePivotY, 2405);
+    for (const SwitchPictures& s : kSwitches) {
+        EXPECT_EQ(bench->Position(s.sw), 1);
+        for (size_t p = 0; p < s.pictures.size(); ++p) {
+            EXPECT_EQ(picture(s.pictures[p])->isVisible(), p == 0) << "Picture" << s.pictures[p];
+            for (int f : s.fragments[p]) EXPECT_EQ(form->isFragmentVisible(f), p == 0) << "Picture" << f;
+        }
+    }
+    // The record holds bit-identical copies of the drawn values.
+    const InputCircuitBench& b = *bench;
+    const std::array<float, 18> drawn = {b.L2, b.L3, b.L4, b.L5, b.L6, b.C1, b.C2, b.C4, b.C7,
+                                         b.C8, b.C16, b.C17, b.C18, b.R1, b.R2, b.R3, b.R4, b.R5};
+    const ModelParametersT& mp = report->ReportRecord.ModelParameters;
+    const float copied[18] = {mp.L2, mp.L3, mp.L4, mp.L5, mp.L6, mp.C1, mp.C2, mp.C4, mp.C7,
+                              mp.C8, mp.C16, mp.C17, mp.C18, mp.R1, mp.R2, mp.R3, mp.R4, mp.R5};
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_NE(drawn[size_t(i)], 0.0f) << i;
+        EXPECT_EQ(std::memcmp(&drawn[size_t(i)], &copied[i], sizeof(float)), 0) << i;
+    }
+}
+
+TEST_F(BenchForm, EachClickShowsTheNextPositionsPictureAndFragmentsOnly) {
+    for (const SwitchPictures& s : kSwitches) {
+        const int n = int(s.pictures.size());
+        for (int click = 1; click <= n; ++click) {
+            const int before = bench->Position(s.sw);
+            clickWidget(picture(s.pictures[size_t(before - 1)]));
+            const int expected = before % n + 1;
+            ASSERT_EQ(bench->Position(s.sw), expected) << "SA" << s.sw;
+            for (int p = 1; p <= n; ++p) {
+                EXPECT_EQ(picture(s.pictures[size_t(p - 1)])->isVisible(), p == expected)
+                    << "SA" << s.sw << " picture " << s.pictures[size_t(p - 1)];
+                for (int f : s.fragments[size_t(p - 1)])
+                    EXPECT_EQ(form->isFragmentVisible(f), p == expected) << "SA" << s.sw << " fragment " << f;
+            }
+        }
+        EXPECT_EQ(bench->Position(s.sw), 1) << "a full cycle returns to 1";
+    }
+}
+
+TEST_F(BenchForm, SwitchesSetTheModelOfTheVisibleSetUp) {
+    // SA6 at 2 while SA4 is at 1 only prepares the combined coupling ...
+    setSwitch(6, 2);
+    EXPECT_EQ(bench->CircuitMode, 1);
+    EXPECT_FLOAT_EQ(bench->CircuitFixedC, bench->L4FixedC);
+    // ... which SA4 -> 3 (through 2) then applies.
+    setSwitch(4, 2);
+    EXPECT_EQ(bench->CircuitMode, 2);
+    setSwitch(4, 3);
+    EXPECT_EQ(bench->CircuitMode, 4);
+    EXPECT_FLOAT_EQ(bench->CircuitFixedC, bench->L6FixedC - bench->C8);
+    setSwitch(7, 2);
+    EXPECT_FLOAT_EQ(bench->LoadR, bench->R4);
+    EXPECT_FLOAT_EQ(bench->LoadC, bench->C17);
+}
+
+TEST_F(BenchForm, TableButtonsFollowTheSetUpAndStayEnabled) {
+    setSwitch(2, 2);
+    setSwitch(7, 3);
+    EXPECT_EQ(enabledCommands(), (std::set<int>{1, 2}));  // SA4 = 1, C15 at 0
+    setSwitch(4, 2);
+    EXPECT_EQ(enabledCommands(), (std::set<int>{1, 2, 6}));
+    setSwitch(4, 3);
+    EXPECT_EQ(enabledCommands(), (std::set<int>{1, 2, 4, 6}));  // SA6 = 1
+    setSwitch(6, 2);
+    EXPECT_EQ(enabledCommands(), (std::set<int>{1, 2, 4, 6, 7}));
+}
+
+TEST_F(BenchForm, LevelAndAngleRulesCompareExactly) {
+    setKnob(1);
+    setSwitch(2, 2);
+    setSwitch(7, 3);
+    EXPECT_EQ(enabledCommands().count(2), 0u) << "C15 at 1 degree";
+    pressRow("LabelAtt", 6);
+    auto* u = child<lab::LabScrollBar>(QStringLiteral("HScrU"));
+    u->setValue(9999);
+    EXPECT_EQ(enabledCommands().count(3), 0u) << "0.9999 V is not 1 V";
+    u->setValue(10000);
+    EXPECT_EQ(bench->GeneratorLevel, 1.0f);
+    EXPECT_EQ(enabledCommands().count(3), 1u);
+    EXPECT_EQ(enabledCommands().count(2), 0u);
+    setKnob(0);
+    EXPECT_EQ(enabledCommands().count(2), 1u);
+}
+
+TEST_F(BenchForm, FinalisedTableIsNeverEnabledAgain) {
+    report->TableFilled[1] = 1;
+    setSwitch(2, 2);
+    setSwitch(7, 3);
+    setSwitch(1, 2);
+    setSwitch(1, 1);
+    EXPECT_FALSE(command(1)->isEnabled());
+}
+
+TEST_F(BenchForm, ReviewModeLocksTheSwitchesButNotTheInstruments) {
+    make(1);
+    clickWidget(picture(27));
+    clickWidget(picture(41));
+    EXPECT_EQ(bench->SA1, 1);
+    EXPECT_EQ(bench->SA4, 1);
+    EXPECT_TRUE(form->isFragmentVisible(2));
+    EXPECT_FALSE(form->isFragmentVisible(3));
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("Command2"))->isEnabled());
+    setKnob(90);
+    EXPECT_EQ(bench->C15Angle, 90.0f);
+    EXPECT_TRUE(enabledCommands().empty());
+}
+
+TEST_F(BenchForm, KnobWritesWholeDegreesHalvesToEven) {
+    struct Case {
+        double position;
+        const char* caption;
+        float angle;
+    };
+    const Case cases[] = {{90.5, "90", 90}, {91.5, "92", 92}, {180, "180", 180}, {0.4, "0", 0}, {44.6, "45", 45}};
+    for (const Case& c : cases) {
+        setKnob(c.position);
+        EXPECT_EQ(label("Label11")->caption(), QString::fromLatin1(c.caption)) << c.position;
+        EXPECT_EQ(bench->C15Angle, c.angle) << c.position;
+    }
+}
+
+TEST_F(BenchForm, AttenuatorStepsSetRangeLevelAndDisplay) {
+    struct Case {
+        int step;
+        int value;  // level scroll bar after the step (0: as the step sets it)
+        const char* label9;
+        float level;
+    };
+    const Case cases[] = {
+        {1, 0, " 1", 1e-6f},          {2, 0, " 10", 1e-5f},         {3, 0, " 100", 1e-4f},
+        {4, 10000, " 10000", 0.01f},  {5, 10000, " 100000", 0.1f},  {6, 0, " 100000", 0.1f},
+        {6, 10000, " 1000000", 1.0f},
+    };
+    auto* u = child<lab::LabScrollBar>(QStringLiteral("HScrU"));
+    for (const Case& c : cases) {
+        pressRow("LabelAtt", c.step);
+        if (c.value) u->setValue(c.value);
+        EXPECT_EQ(label("Label9")->caption(), QString::fromLatin1(c.label9)) << c.step;
+        EXPECT_FLOAT_EQ(bench->GeneratorLevel, c.level) << c.step;
+        auto* row = form->findChild<lab::ButtonRow*>();
+        ASSERT_NE(row, nullptr);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(lab::ButtonRow::looksPressed(child<lab::LabLabel>(QStringLiteral("LabelAtt(%1)").arg(i))),
+                      i == c.step)
+                << c.step << " " << i;
+    }
+    EXPECT_EQ(form->AttenuatorMultiplier, 100);
+}
+
+TEST_F(BenchForm, BandButtonsResetTheFrequencyToTheBandsLowerEnd) {
+    auto* f = child<lab::LabScrollBar>(QStringLiteral("HScrF"));
+    const struct {
+        int band;
+        const char* caption;
+        float hz;
+        int min, max;
+    } cases[] = {{5, "10000", 1e7f, 10000, 30000}, {3, "1000", 1e6f, 1000, 3000}, {1, "100", 1e5f, 100, 300}};
+    for (const auto& c : cases) {
+        f->setValue(f->max());  // the student moves away first
+        pressRow("LabelF", c.band);
+        EXPECT_EQ(label("LblF")->caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(bench->GeneratorFrequency, c.hz);
+        EXPECT_EQ(f->min(), c.min);
+        EXPECT_EQ(f->max(), c.max);
+    }
+    // The pressed band pressed again resets too.
+    pressRow("LabelF", 3);
+    f->setValue(2500);
+    pressRow("LabelF", 3);
+    EXPECT_EQ(label("LblF")->caption(), QStringLiteral("1000"));
+}
+
+TEST_F(BenchForm, ModulationControlsChangeOnlyTheirDisplays) {
+    setSwitch(2, 2);
+    levelOneVolt();
+    const float reading = bench->VoltmeterReading;
+    child<lab::LabScrollBar>(QStringLiteral("HScrM"))->setValue(35);
+    child<lab::LabScrollBar>(QStringLiteral("HScrFmod"))->setValue(5000);
+    EXPECT_EQ(label("Label15")->caption(), QStringLiteral(" 35"));
+    EXPECT_EQ(label("LblFmod")->caption(), QStringLiteral("5000"));
+    EXPECT_EQ(bench->VoltmeterReading, reading);
+}
+
+TEST_F(BenchForm, DigitalDisplayShowsTheModelsReadingInTheChosenUnit) {
+    setSwitch(2, 2);
+    levelOneVolt();
+    // The reading is K x level, K from the model at the generator frequency.
+    const float k = bench->TransferCoefficient(bench->GeneratorFrequency);
+    const float volts = k * bench->GeneratorLevel;
+    ASSERT_GT(volts, 0.0f);
+    pressRow("LabelDigVoltmeter", 2);
+    const double shownVolts = lab::vbVal(label("Label22")->caption().toStdString());
+    EXPECT_NEAR(shownVolts, volts, 1e-5 + 1e-5 * volts);
+    pressRow("LabelDigVoltmeter", 1);
+    const double shownMilli = lab::vbVal(label("Label22")->caption().toStdString());
+    EXPECT_NEAR(shownMilli, 1000.0 * volts, 1e-3 + 1e-4 * 1000.0 * volts);
+    EXPECT_LE(label("Label22")->caption().size(), 8);
+    EXPECT_EQ(label("Label22")->caption(),
+              QString::fromStdString(InputCircuitBench::DigitalDisplayText(1000.0f * bench->VoltmeterReading)));
+}
+
+TEST_F(BenchForm, VoltmeterMenuSwapsThePanelsWithoutRecomputing) {
+    setSwitch(2, 2);
+    const QString shown = label("Label22")->caption();
+    action(QStringLiteral("MnuЦифровой"))->trigger();
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Picture31"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Picture26"))->isVisible());
+    EXPECT_TRUE(action(QStringLiteral("MnuЦифровой"))->isChecked());
+    EXPECT_FALSE(action(QStringLiteral("MnuАналоговый"))->isChecked());
+    EXPECT_EQ(label("Label22")->caption(), shown);
+    action(QStringLiteral("MnuАналоговый"))->trigger();
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Picture26"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Picture31"))->isVisible());
+}
+
+// A pixel of the light-red needle within a few pixels of a point of the dial (twips).
+bool redNear(const QImage& img, double xTwips, double yTwips) {
+    const int cx = int(std::lround(xTwips / lab::kTwipsPerPixel));
+    const int cy = int(std::lround(yTwips / lab::kTwipsPerPixel));
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(cx + dx, cy + dy);
+            if (!img.rect().contains(p)) continue;
+            const QColor c = img.pixelColor(p);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
+        }
+    return false;
+}
+
+TEST_F(BenchForm, NeedleIsDrawnAtTheModelsDeflectionAndClipped) {
+    auto* dial = child<lab::Canvas>(QStringLiteral("VOLTMETER"));
+    // The point 1900 twips from the pivot along the needle at a deflection (degrees).
+    auto along = [&](double degrees) {
+        const double th = 3.14159265358979 * degrees / 180 + 3.14159265358979 / 4;
+        return std::pair<double, double>{1728 - std::cos(th) * 1900, 2405 - std::sin(th) * 1900};
+    };
+    auto [x0, y0] = along(0);
+    EXPECT_TRUE(redNear(dial->image(), x0, y0)) << "at rest at the left end";
+
+    setSwitch(2, 2);
+    levelOneVolt();
+    tuneToResonance();
+    ASSERT_GT(bench->VoltmeterReading, 2 * 0.00316f);
+    pressRow("LabelVoltmeter", 1);  // 3 мВ: far beyond full scale
+    EXPECT_FLOAT_EQ(bench->VoltmeterReading, 1.1f * 0.00316f);
+    auto [x99, y99] = along(99);
+    EXPECT_TRUE(redNear(dial->image(), x99, y99)) << "pinned at 99 degrees";
+    EXPECT_FALSE(redNear(dial->image(), x0, y0)) << "the old needle is gone";
+    // The digital display of that update still holds the unclipped reading.
+    EXPECT_GT(lab::vbVal(label("Label22")->caption().toStdString()), 0.00316 * 1.1);
+}
+
+TEST_F(BenchForm, StageMenuChecksShowsHintsAndMessages) {
+    lab::MessageBoxRecorder boxes;
+    const std::set<int> commandsBefore = enabledCommands();
+    action(QStringLiteral("MnuЭтап(2)"))->trigger();
+    EXPECT_TRUE(action(QStringLiteral("MnuЭтап(2)"))->isChecked());
+    EXPECT_TRUE(label("Label13")->isVisible());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Этап 1"));
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Information);
+    EXPECT_EQ(boxes.last().buttons, lab::MsgButtons::OK);
+    EXPECT_EQ(boxes.last().text.count(QStringLiteral("\r\n")), 3);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral(" 1. Исследовать ВЦ с емкостной связью с антенной")));
+
+    action(QStringLiteral("MnuЭтап(4)"))->trigger();
+    EXPECT_TRUE(action(QStringLiteral("MnuЭтап(2)"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("MnuЭтап(4)"))->isChecked());
+    EXPECT_FALSE(label("Label13")->isVisible());
+    EXPECT_TRUE(label("Label17")->isVisible());
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Этап 3"));
+    // Heading, an empty line, three lines.
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("укорочения:\r\n\r\nа) установить")));
+
+    action(QStringLiteral("MnuЭтап(2)"))->trigger();
+    EXPECT_FALSE(action(QStringLiteral("MnuЭтап(2)"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("MnuЭтап(4)"))->isChecked());
+    for (const char* h : {"Label13", "Label14", "Label17", "Label18"}) EXPECT_FALSE(label(h)->isVisible()) << h;
+    EXPECT_EQ(boxes.count(), 2) << "unchecking shows nothing";
+
+    action(QStringLiteral("MnuЭтап(1)"))->trigger();
+    action(QStringLiteral("MnuЭтап(1)"))->trigger();
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Этап 0"));
+    EXPECT_FALSE(action(QStringLiteral("MnuЭтап(1)"))->isChecked());
+    // The stage menu only informs.
+    EXPECT_EQ(enabledCommands(), commandsBefore);
+    for (const SwitchPictures& s : kSwitches) EXPECT_EQ(bench->Position(s.sw), 1);
+}
+
+TEST_F(BenchForm, HintCaptionsAndItemCaptionsKeepTheirBlanks) {
+    EXPECT_EQ(label("Label14")->caption(),
+              QStringLiteral("Установить: SA1, SA3, SA6 - \"1\", SA2 - \"2\"; SA4, SA7  -\"3\";  Uгс=1 В"));
+    EXPECT_EQ(label("Label17")->caption(),
+              QStringLiteral("Установить: SA1 -'1'; SA2, SA4 -'2'; SA7 - '3'; Uгc=1 В;  С15-'180°'"));
+    EXPECT_EQ(action(QStringLiteral("MnuЭтап(5)"))->text(),
+              QStringLiteral("5.  Исследование ВЦ с комбинированной связью с антенной"));
+}
+
+TEST_F(BenchForm, ExitAsksUnlessAReportIsReviewed) {
+    struct Case {
+        int16_t review;
+        lab::MsgResult answer;
+        int boxes;
+        int ended;
+    };
+    const Case cases[] = {{0, lab::MsgResult::No, 1, 0}, {0, lab::MsgResult::Yes, 1, 1}, {1, lab::MsgResult::No, 0, 1}};
+    for (const Case& c : cases) {
+        make(c.review);
+        ended = 0;
+        lab::MessageBoxRecorder boxes;
+        boxes.answer(c.answer);
+        action(QStringLiteral("mnuВыход"))->trigger();
+        EXPECT_EQ(boxes.count(), c.boxes) << c.review;
+        EXPECT_EQ(ended, c.ended) << c.review;
+        if (c.boxes) {
+            EXPECT_EQ(boxes.last().title, QStringLiteral("Выход из программы"));
+            EXPECT_EQ(boxes.last().buttons, lab::MsgButtons::YesNo);
+            EXPECT_EQ(boxes.last().icon, lab::MsgIcon::None);
+        }
+        if (!c.ended) EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(BenchForm, LiteratureOnTheBenchNamesItsOwnSecondItem) {
+    lab::MessageBoxRecorder boxes;
+    action(QStringLiteral("mnuЛит"))->trigger();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("\r\n2. Лабораторная работа 'Входные цепи РПрУ'")));
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Information);
+}
+
+TEST_F(BenchForm, HelpOpensThePageOnce) {
+    lab::MessageBoxRecorder boxes;  // a missing page would be a message, never a crash
+    action(QStringLiteral("MnuСправка"))->trigger();
+    action(QStringLiteral("MnuСправка"))->trigger();
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<lab::HelpWindow*>(w) && w->isVisible()) ++windows;
+    EXPECT_EQ(windows, 1);
+    lab::HelpWindow* help = lab::findHelpWindow(QStringLiteral("ВЦ.htm"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Порядок работы")));
+    help->close();
+    delete help;
+}
+
+TEST_F(BenchForm, TableButtonHidesTheBenchOpensItsTableAndShowsItsPart) {
+    setSwitch(2, 2);
+    setSwitch(7, 3);
+    setKnob(180);
+    ASSERT_TRUE(command(1)->isEnabled());
+    clickWidget(command(1));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(parts.benchVisibleAtLoad);
+    const std::vector<std::string> expected = {"load",      "disable 1", "disable 2", "disable 3", "disable 4",
+                                               "disable 5", "disable 6", "disable 7", "enable 1",  "show 1"};
+    EXPECT_EQ(parts.calls, expected);
+    EXPECT_EQ(parts.openTables, (std::set<int>{1}));
+    // Row SA1 = 1, SA5 = 1 at 180 degrees: column 1 of that row opens, others close.
+    bool opened = false;
+    for (const auto& [box, on] : parts.boxes) {
+        EXPECT_EQ(box.rfind("1:Text_1_", 0), 0u) << box;
+        if (on) {
+            EXPECT_TRUE(box == "1:Text_1_Fo_B1_1_B5_1_E(1)" || box == "1:Text_1_Ko_B1_1_B5_1_E(1)") << box;
+            opened = true;
+        }
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_GT(report->ReportRecord.P_1_Fo_B1_1_B5_1[1], 0.0f);
+}
+
+TEST_F(BenchForm, PressAfterLeavingTheSetUpKeepsTheExpectedValues) {
+    setSwitch(2, 2);
+    setSwitch(7, 3);
+    setKnob(180);
+    clickWidget(command(1));
+    const float fo = report->ReportRecord.P_1_Fo_B1_1_B5_1[1];
+    const float ko = report->ReportRecord.P_1_Ko_B1_1_B5_1[1];
+    form->show();
+    setSwitch(7, 1);  // the load changes: no longer table 1's set-up
+    parts.calls.clear();
+    ASSERT_TRUE(command(1)->isEnabled()) << "a button once enabled stays enabled";
+    clickWidget(command(1));
+    EXPECT_TRUE(parts.openTables.empty());
+    EXPECT_EQ(parts.calls.back(), "show 1");
+    EXPECT_EQ(report->ReportRecord.P_1_Fo_B1_1_B5_1[1], fo);
+    EXPECT_EQ(report->ReportRecord.P_1_Ko_B1_1_B5_1[1], ko);
+}
+
+TEST_F(BenchForm, PartsOfTablesFiveToSevenAreThe2ndPart) {
+    // SA2 = 2, SA4 = 2, SA7 = 3: table 6.
+    setSwitch(2, 2);
+    setSwitch(7, 3);
+    setSwitch(4, 2);
+    clickWidget(command(6));
+    EXPECT_EQ(parts.calls.back(), "show 2");
+    EXPECT_EQ(parts.openTables, (std::set<int>{6}));
+}
+
+TEST_F(BenchForm, ReportViewButtonsAskForTheirPart) {
+    make(1);
+    clickWidget(child<QPushButton>(QStringLiteral("Command2")));
+    clickWidget(child<QPushButton>(QStringLiteral("Command1")));
+    EXPECT_EQ(parts.calls, (std::vector<std::string>{"view 2", "view 1"}));
+}
+
+}  // namespace
+}  // namespace frontend
