@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace lab {
@@ -37,8 +38,18 @@ MsgResult defaultAnswer(MsgButtons b) {
     }
 }
 
+// The owner of a box: the active window, unless it is hidden or on its way
+// out (an unloaded form is deleted later, and would take the box with it).
+QWidget* ownerWindow() {
+    QWidget* w = QApplication::activeWindow();
+    if (!w || !w->isVisible() || w->testAttribute(Qt::WA_WState_Hidden)) return nullptr;
+    return w;
+}
+
 MsgResult realMessageBox(const MessageBoxRequest& r) {
-    QMessageBox box(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPointer<QMessageBox> owned = new QMessageBox(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton, ownerWindow());
+    QMessageBox& box = *owned;
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
     box.setWindowModality(Qt::ApplicationModal);
     struct Choice {
         QMessageBox::StandardButton button;
@@ -66,6 +77,8 @@ MsgResult realMessageBox(const MessageBoxRequest& r) {
     }
     box.setDefaultButton(choices.front().button);
     const auto pressed = QMessageBox::StandardButton(box.exec());
+    if (!owned) return defaultAnswer(r.buttons);  // its owner went away meanwhile
+    delete owned.data();
     for (const Choice& c : choices)
         if (c.button == pressed) return c.result;
     return defaultAnswer(r.buttons);  // closed by the title bar
@@ -87,15 +100,18 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     InputBoxRequest r{prompt, title.isEmpty() ? defaultMessageTitle() : title, defaultText};
     if (inputHandler()) return inputHandler()(r).value_or(QString());
-    QInputDialog d(QApplication::activeWindow());
-    d.setWindowModality(Qt::ApplicationModal);
-    d.setWindowTitle(r.title);
-    d.setLabelText(r.prompt);
-    d.setTextValue(r.defaultText);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QString::fromUtf8("Отмена"));
-    if (d.exec() != QDialog::Accepted) return QString();
-    return d.textValue();
+    QPointer<QInputDialog> d = new QInputDialog(ownerWindow());
+    d->setWindowModality(Qt::ApplicationModal);
+    d->setWindowTitle(r.title);
+    d->setLabelText(r.prompt);
+    d->setTextValue(r.defaultText);
+    d->setOkButtonText(QStringLiteral("OK"));
+    d->setCancelButtonText(QString::fromUtf8("Отмена"));
+    const int result = d->exec();
+    if (!d) return QString();
+    const QString text = d->textValue();
+    delete d.data();
+    return result == QDialog::Accepted ? text : QString();
 }
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler h) {

@@ -2,6 +2,7 @@
 // fonts and twips.
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/LabForm.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SchematicOverlay.h"
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -172,6 +174,24 @@ TEST(MessageBox, RealBoxReturnsTheButtonPressed) {
         }
     });
     EXPECT_EQ(MsgBox(QStringLiteral("Выйти из программы?"), MsgButtons::YesNo), MsgResult::No);
+}
+
+// A modal form unloaded from inside its own loop, then a message box: the
+// form is deleted while the box runs its loop, which must not take the box
+// with it.
+TEST(MessageBox, BoxAfterAModalFormIsUnloaded) {
+    FormHolder<LabForm> holder;
+    LabForm* form = holder.get();
+    QPointer<LabForm> alive(form);
+    QTimer::singleShot(0, form, [&] { holder.unload(); });
+    form->showModal();
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                if (box->isVisible()) box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Сохранить отчёт?"), MsgButtons::YesNo), MsgResult::Yes);
+    EXPECT_TRUE(alive.isNull()) << "the unloaded form was deleted meanwhile";
 }
 
 // --- schematic overlays ------------------------------------------------------
