@@ -86,6 +86,7 @@ TEST_F(HelpWindowTest, PageOpensDecodedInATopMostWindow) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(w->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(w->locationName(), QStringLiteral("ВЦ.htm"));
     EXPECT_TRUE(w->browser()->toPlainText().contains(QStringLiteral("Входные цепи")));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Справка"));
