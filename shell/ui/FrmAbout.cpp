@@ -34,7 +34,7 @@ QFont makeFont(const char* family, double points, bool bold, bool italic = false
 FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("О программе"));
-    setClientSizeTwips(6015, 2340);
+    setClientSizeTwips(6105, 2340);
     setTitleButtons(false, false, true);
 
     auto* pic = new PictureView(client());
