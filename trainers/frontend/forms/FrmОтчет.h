@@ -16,6 +16,7 @@
 class QPushButton;
 
 namespace lab {
+struct CheckRule;
 class LabCheckBox;
 class LabFrame;
 class LabLabel;
@@ -94,8 +95,8 @@ private:
 };
 
 // Report part 1: tables 1 to 4.
+// (No Q_OBJECT: moc cannot read the Cyrillic class names; the parts add no signals.)
 class FrmОтчет : public ReportPartBase {
-    Q_OBJECT
 public:
     explicit FrmОтчет(ReportForms& owner, QWidget* parent = nullptr) : ReportPartBase(1, owner, parent) {}
     void CheckDataA() { checkFinalisedTables(); }
@@ -106,7 +107,6 @@ public:
 
 // Report part 2: tables 5 to 7.
 class FrmОтчет1 : public ReportPartBase {
-    Q_OBJECT
 public:
     explicit FrmОтчет1(ReportForms& owner, QWidget* parent = nullptr) : ReportPartBase(2, owner, parent) {}
     void CheckData1A() { checkFinalisedTables(); }
