@@ -1,6 +1,11 @@
 #include "trainers/constellation/forms/Form1.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -88,23 +93,83 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-void CanvasPicture::cls() { canvas_->cls(); }
+void CanvasPicture::cls() {
+    shapes_.clear();
+    canvas_->cls();
+}
 
 void CanvasPicture::line(double x1, double y1, double x2, double y2, int color) {
-    canvas_->line(x1, y1, x2, y2, lab::qbColor(color));
+    shapes_.push_back({Kind::Line, x1, y1, x2, y2, color, 0, {}});
 }
 
 void CanvasPicture::circle(double x, double y, double radius, int border, int fill) {
-    canvas_->setFillStyle(0);
-    canvas_->setFillColor(lab::qbColor(fill));
-    canvas_->circle(x, y, radius, lab::qbColor(border));
+    shapes_.push_back({Kind::Circle, x, y, radius, 0, border, fill, {}});
 }
 
 void CanvasPicture::text(double x, double y, const std::string& s, int color) {
-    canvas_->setCurrentX(x);
-    canvas_->setCurrentY(y);
-    canvas_->setForeColor(lab::qbColor(color));
-    canvas_->print(qs(s));
+    shapes_.push_back({Kind::Text, x, y, 0, 0, color, 0, s});
+}
+
+const QImage& CanvasPicture::sprite(double radius, int border, int fill, double dpr) {
+    const auto key = std::make_tuple(std::lround(radius * 100), border, fill, std::lround(dpr * 100));
+    auto it = sprites_.find(key);
+    if (it != sprites_.end()) return it->second;
+    const double pen = canvas_->drawWidth();
+    const int side = static_cast<int>(std::ceil(2 * (radius + pen))) + 2;
+    QImage dot(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+    dot.setDevicePixelRatio(dpr);
+    dot.fill(Qt::transparent);
+    {
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        QPen outline(lab::qbColor(border), pen);
+        p.setPen(outline);
+        p.setBrush(lab::qbColor(fill));
+        p.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
+    }
+    return sprites_.emplace(key, std::move(dot)).first->second;
+}
+
+void CanvasPicture::flush() {
+    if (shapes_.empty()) return;
+    const qreal dpr = canvas_->devicePixelRatioF();
+    const QSize size = canvas_->clientRect().size().expandedTo(QSize(1, 1));
+    QImage layer(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        const QFont font = canvas_->drawFont();
+        const QFontMetricsF metrics(font, canvas_);
+        p.setFont(font);
+        const double perPixel = canvas_->scaleXPerPixel();
+        for (const Shape& s : shapes_) {
+            QPen pen(lab::qbColor(s.color), canvas_->drawWidth());
+            pen.setCapStyle(Qt::RoundCap);
+            switch (s.kind) {
+            case Kind::Line:
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setPen(pen);
+                p.drawLine(canvas_->toPixels(s.x1, s.y1), canvas_->toPixels(s.x2, s.y2));
+                break;
+            case Kind::Circle: {
+                const QImage& dot = sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr);
+                const QPointF centre = canvas_->toPixels(s.x1, s.y1);
+                const QSizeF half = QSizeF(dot.size()) / dpr / 2;
+                p.drawImage(QPointF(centre.x() - half.width(), centre.y() - half.height()), dot);
+                break;
+            }
+            case Kind::Text: {
+                p.setPen(lab::qbColor(s.color));
+                const QPointF at = canvas_->toPixels(s.x1, s.y1);
+                p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), qs(s.text));
+                break;
+            }
+            }
+        }
+    }
+    shapes_.clear();
+    canvas_->paintPicture(QPixmap::fromImage(layer), 0, 0);
 }
 
 Form1::Form1(lab::RandomSource& random, QWidget* parent)
@@ -355,6 +420,7 @@ void Form1::fillList(QListWidget* list, const std::vector<std::string>& items, i
 }
 
 void Form1::refresh() {
+    picture_->flush();
     refreshing_ = true;
     const QamProgram& p = program_;
     Command1->setEnabled(p.Command1Enabled);

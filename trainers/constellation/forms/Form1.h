@@ -1,7 +1,11 @@
 #pragma once
 // The only window of the constellation program: buttons, lists, bit
 // stream, slider, value frames and the picture, mapped to QamProgram.
+#include <QImage>
 #include <QPushButton>
+
+#include <map>
+#include <tuple>
 
 #include "platform/ui/LabForm.h"
 #include "trainers/constellation/model/QamProgram.h"
@@ -31,7 +35,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// Draws the model's pictures on the picture box.
+// Draws the model's pictures on the picture box. The shapes are collected
+// and painted in one pass by flush(), so a picture of a thousand points
+// costs one painter instead of one per shape.
 class CanvasPicture final : public PictureSink {
 public:
     explicit CanvasPicture(lab::Canvas* canvas) : canvas_(canvas) {}
@@ -39,9 +45,23 @@ public:
     void line(double x1, double y1, double x2, double y2, int color) override;
     void circle(double x, double y, double radius, int border, int fill) override;
     void text(double x, double y, const std::string& s, int color) override;
+    // Paints what was collected onto the picture box's persistent image.
+    void flush();
 
 private:
+    enum class Kind { Line, Circle, Text };
+    struct Shape {
+        Kind kind;
+        double x1, y1, x2, y2;  // circle: centre and radius in x2
+        int color, fill;
+        std::string text;
+    };
+    // One small picture per kind of circle, drawn once and copied.
+    const QImage& sprite(double radius, int border, int fill, double dpr);
+
     lab::Canvas* canvas_;
+    std::vector<Shape> shapes_;
+    std::map<std::tuple<long, int, int, long>, QImage> sprites_;
 };
 
 class Form1 : public lab::LabForm {
