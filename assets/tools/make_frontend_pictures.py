@@ -356,7 +356,7 @@ def schematic():
     terminal(s, 14200, 5750)
     s.line(14200, 5810, 14200, 5880)
     ground(s, 14200, 5880)
-    loads = {1: ("C16", "150", "R3", "1,3к", 13750), 2: ("C17", "82", "R4", "2к", 12700),
+    loads = {1: ("C16", "150", "R3", "1,3к", 13750), 2: ("C17", "82", "R4", "2к", 12725),
              3: ("C18", "47", "R5", "3к", 11700)}
     for pos, (c, cv, r, rv, x) in loads.items():
         cx, cy = SW["SA7"][1][pos]
@@ -369,10 +369,8 @@ def schematic():
         s.line(x - 150, 5400, x + 150, 5400)
         s.line(x, 5400, x, 5450)
         ground(s, x, 5450)
-        s.text(x - 280, 4950, c, anchor="end", size=140)
-        s.text(x - 280, 5120, cv, anchor="end", size=140)
-        s.text(x + 270, 4950, r, size=140)
-        s.text(x + 270, 5120, rv, size=140)
+        for i, t in enumerate((c, cv, r, rv)):
+            s.text(x + 270, 4780 + i * 170 + (60 if i >= 2 else 0), t, size=140)
     s.text(12700, 6050, "Нагрузка", anchor="middle", size=150)
     return s
 
