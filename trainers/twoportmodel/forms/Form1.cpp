@@ -113,6 +113,7 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     lab::setTwipsGeometry(Command1, 6480, 3400, 4380, 420);
 
     PicHighF = new lab::Canvas("PicHighF", c);
+    PicHighF->setBorderStyle(1);
     lab::setTwipsGeometry(PicHighF, kPicLeft, kPicTop, kPicWidth, kPicHeight);
     Label27 = new lab::LabLabel("Label27", PicHighF);
     Label27->setVisible(false);
@@ -148,15 +149,19 @@ EntryTexts Form1::entries() const
     return t;
 }
 
+// The plot scale is taken from the box's outer Width and Height.
+static QSize outerTwips(const QWidget* w) { return lab::twipsGeometry(w).size(); }
+
 void Form1::Form_Load()
 {
-    state.Form_Load(entries(), PicHighF->scaleWidth(), PicHighF->scaleHeight());
+    const QSize pic = outerTwips(PicHighF);
+    state.Form_Load(entries(), pic.width(), pic.height());
 }
 
 void Form1::Command1_Click()
 {
-    const auto out = state.Command1_Click(entries(), PicHighF->scaleWidth(), PicHighF->scaleHeight(),
-                                          lab::decimalSeparator());
+    const QSize pic = outerTwips(PicHighF);
+    const auto out = state.Command1_Click(entries(), pic.width(), pic.height(), lab::decimalSeparator());
     if (out.error) {
         lab::MsgBox(QString::fromStdString(*out.error));
         return;
@@ -203,14 +208,13 @@ void Form1::PicHighF_MouseMove(int, int, double X, double Y)
 {
     Label27->setVisible(true);
     const QSize size = lab::twipsGeometry(Label27).size();
-    Readout r = state.PicHighF_MouseMove(X, Y, PicHighF->scaleWidth(), size.width(), size.height(),
-                                         lab::decimalSeparator());
+    const double width = outerTwips(PicHighF).width();
+    Readout r = state.PicHighF_MouseMove(X, Y, width, size.width(), size.height(), lab::decimalSeparator());
     Label27->setCaption(QString::fromStdString(r.caption));
     Label27->adjustSize();
     // Placed with the size of the new caption.
     const QSize now = lab::twipsGeometry(Label27).size();
-    r = state.PicHighF_MouseMove(X, Y, PicHighF->scaleWidth(), now.width(), now.height(),
-                                 lab::decimalSeparator());
+    r = state.PicHighF_MouseMove(X, Y, width, now.width(), now.height(), lab::decimalSeparator());
     lab::moveTwips(Label27, int(r.left), int(r.top));
 }
 
