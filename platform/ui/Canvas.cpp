@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/ui/Label.h"
+#include "platform/ui/SvgPicture.h"
 #include "platform/ui/Twips.h"
 
 #include <QFileInfo>
@@ -107,13 +108,7 @@ void Canvas::ensureImage() {
     fresh.setDevicePixelRatio(dpr);
     if (pictureIsVector_ && !picturePath_.isEmpty()) {
         QSvgRenderer r(picturePath_);
-        QPixmap pm(px);
-        pm.setDevicePixelRatio(dpr);
-        pm.fill(Qt::transparent);
-        QPainter pp(&pm);
-        r.render(&pp, QRectF(QPointF(0, 0), QSizeF(clientRect().size())));
-        pp.end();
-        picture_ = pm;
+        picture_ = renderSvg(r, clientRect().size().expandedTo(QSize(1, 1)), dpr);
     }
     paintBase(fresh);
     if (!image_.isNull()) {

@@ -49,7 +49,11 @@ void Knob::setup(double minimum, double maximum, double position) {
     update();
 }
 
-double Knob::smallStep() const { return smallStep_ > 0 ? smallStep_ : 1.0; }
+// One unit, or a 200th of a wide range (a resistor knob of 0..10000 ohm).
+double Knob::smallStep() const {
+    if (smallStep_ > 0) return smallStep_;
+    return std::max(1.0, std::round(std::abs(max_ - min_) / 200.0));
+}
 
 double Knob::largeStep() const {
     if (largeStep_ > 0) return largeStep_;
@@ -161,7 +165,7 @@ void Knob::paintEvent(QPaintEvent*) {
 
     // Scale ticks around the sweep, longer at both ends and the middle.
     p.setPen(QPen(palette().color(QPalette::WindowText), std::max(1.0, side / 40)));
-    const int ticks = 11;
+    const int ticks = side < 60 ? 7 : 11;
     for (int i = 0; i < ticks; ++i) {
         const double a = (-kSweep / 2 + i * kSweep / (ticks - 1)) * kPi / 180.0;
         const bool major = i == 0 || i == ticks - 1 || i == ticks / 2;

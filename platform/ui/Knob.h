@@ -30,8 +30,8 @@ public:
     // Design-time set-up, no events.
     void setup(double minimum, double maximum, double position);
 
-    // Steps of the wheel / arrow keys and of the page keys (default: 1 and
-    // a tenth of the range, at least 1).
+    // Steps of the wheel / arrow keys and of the page keys (default: one
+    // unit or a 200th of the range, and a tenth of the range; at least 1).
     void setSmallStep(double s) { smallStep_ = s; }
     void setLargeStep(double s) { largeStep_ = s; }
     double smallStep() const;

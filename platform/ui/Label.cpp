@@ -24,6 +24,13 @@ int vbShift(Qt::KeyboardModifiers m) {
     return r;
 }
 
+void raiseMouse(const MouseHandler& h, const QMouseEvent* e, bool buttonsHeld) {
+    if (!h) return;
+    const QPointF pt = e->position();
+    h(vbButton(buttonsHeld ? e->buttons() : Qt::MouseButtons(e->button())), vbShift(e->modifiers()),
+      pt.x() * kTwipsPerPixel, pt.y() * kTwipsPerPixel);
+}
+
 LabLabel::LabLabel(QWidget* parent) : QLabel(parent) {
     back_ = palette().color(QPalette::Window);
     fore_ = palette().color(QPalette::WindowText);
@@ -90,35 +97,26 @@ void LabLabel::paintEvent(QPaintEvent* e) {
 
 void LabLabel::mousePressEvent(QMouseEvent* e) {
     pressedInside_ = e->button() == Qt::LeftButton;
-    if (onMouseDown) {
-        const QPointF pt = e->position();
-        onMouseDown(vbButton(e->button()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
-                    pt.y() * kTwipsPerPixel);
-    }
+    raiseMouse(onMouseDown, e);
     e->accept();
 }
 
 void LabLabel::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF pt = e->position();
-    if (onMouseUp)
-        onMouseUp(vbButton(e->button()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
-                  pt.y() * kTwipsPerPixel);
+    QPointer<LabLabel> alive(this);
+    raiseMouse(onMouseUp, e);
+    if (!alive) return;
     const bool click = pressedInside_ && e->button() == Qt::LeftButton && rect().contains(pt.toPoint());
     pressedInside_ = false;
     e->accept();
     if (click) {
-        QPointer<LabLabel> self(this);
         if (onClick) onClick();
-        if (self) emit clickedSignal();
+        if (alive) emit clickedSignal();
     }
 }
 
 void LabLabel::mouseMoveEvent(QMouseEvent* e) {
-    if (onMouseMove) {
-        const QPointF pt = e->position();
-        onMouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
-                    pt.y() * kTwipsPerPixel);
-    }
+    raiseMouse(onMouseMove, e, true);
     QLabel::mouseMoveEvent(e);
 }
 

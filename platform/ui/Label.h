@@ -4,6 +4,7 @@
 // an optional single fixed border, and Click/DblClick/mouse events so that a
 // label can serve as a button whose look is read back as state.
 #include <QLabel>
+#include <QMouseEvent>
 #include <functional>
 
 namespace lab {
@@ -62,5 +63,11 @@ private:
 // Button and Shift arguments of the old mouse events.
 int vbButton(Qt::MouseButtons b);
 int vbShift(Qt::KeyboardModifiers m);
+
+using MouseHandler = std::function<void(int Button, int Shift, double X, double Y)>;
+// Calls h, if set, with the old mouse arguments (X, Y in twips of the
+// widget); buttonsHeld reports the buttons held (moves) instead of the one
+// pressed or released.
+void raiseMouse(const MouseHandler& h, const QMouseEvent* e, bool buttonsHeld = false);
 
 }  // namespace lab

@@ -44,19 +44,14 @@ void PictureView::paintEvent(QPaintEvent*) {
 
 void PictureView::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
-    const QPointF pt = e->position();
-    if (onMouseDown)
-        onMouseDown(vbButton(e->button()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
-                    pt.y() * kTwipsPerPixel);
+    raiseMouse(onMouseDown, e);
     e->accept();
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF pt = e->position();
     QPointer<PictureView> self(this);
-    if (onMouseUp)
-        onMouseUp(vbButton(e->button()), vbShift(e->modifiers()), pt.x() * kTwipsPerPixel,
-                  pt.y() * kTwipsPerPixel);
+    raiseMouse(onMouseUp, e);
     if (!self) return;
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(pt.toPoint());
     pressed_ = false;

@@ -1,22 +1,12 @@
 #include "platform/ui/SchematicOverlay.h"
 
+#include "platform/ui/SvgPicture.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace lab {
 
-namespace {
-// Renders an SVG onto a widget-sized, transparent pixmap at the device
-// pixel ratio, in the viewBox -> widget mapping shared by all layers.
-QPixmap renderLayer(QSvgRenderer& r, const QSize& size, qreal dpr) {
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pm;
-}
-}  // namespace
 
 class SchematicOverlay::Fragment : public QWidget {
 public:
@@ -31,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!svg) return;
         const qreal dpr = devicePixelRatioF();
-        if (cache.isNull() || cache.size() != size() * dpr) cache = renderLayer(*svg, size(), dpr);
+        if (cache.isNull() || cache.size() != size() * dpr) cache = renderSvg(*svg, size(), dpr);
         QPainter p(this);
         p.drawPixmap(0, 0, cache);
     }
@@ -99,7 +89,7 @@ void SchematicOverlay::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), back_);
     if (!schematic_) return;
     const qreal dpr = devicePixelRatioF();
-    if (cache_.isNull() || cache_.size() != size() * dpr) cache_ = renderLayer(*schematic_, size(), dpr);
+    if (cache_.isNull() || cache_.size() != size() * dpr) cache_ = renderSvg(*schematic_, size(), dpr);
     p.drawPixmap(0, 0, cache_);
 }
 

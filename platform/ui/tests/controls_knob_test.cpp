@@ -153,6 +153,18 @@ TEST(Knob, WheelAndKeysTurnByTheirSteps) {
     EXPECT_EQ(seen, (std::vector<short>{92, 91, 109, 180, 0}));
 }
 
+// A resistor knob of 0..10000 ohm would take ten thousand notches at one
+// unit each: its wheel step is a 200th of the range.
+TEST(Knob, WideRangeTurnsInLargerSteps) {
+    Knob k;
+    k.setup(0, 10000, 100);
+    testing::wheel(&k, 1);
+    EXPECT_DOUBLE_EQ(k.knobPosition(), 150);
+    k.setSmallStep(1);
+    testing::wheel(&k, -1);
+    EXPECT_DOUBLE_EQ(k.knobPosition(), 149);
+}
+
 TEST(Knob, PointerSweepsFromMinusToPlus150Degrees) {
     Knob k;
     k.setup(100, 10000, 100);
