@@ -43,15 +43,17 @@ bool AlsaLoopDevice::start(const std::int16_t* samples, std::size_t frames, unsi
     }
     snd_pcm_t* pcm = nullptr;
     snd_lib_error_set_handler(quiet);
-    const int opened = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
-    snd_lib_error_set_handler(nullptr);
-    if (opened < 0) {
-        return false;
+    int status = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (status >= 0) {
+        // 0.2 s of latency: a rewritten buffer is heard soon after.
+        status = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1,
+                                    200000);
+        if (status < 0) {
+            snd_pcm_close(pcm);
+        }
     }
-    // 0.2 s of latency: a rewritten buffer is heard soon after.
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1,
-                           200000) < 0) {
-        snd_pcm_close(pcm);
+    snd_lib_error_set_handler(nullptr);
+    if (status < 0) {
         return false;
     }
     pcm_ = pcm;
