@@ -514,6 +514,12 @@ void FormResearch::Form_Load() {
     DrawVoltmeterNeedle();
 }
 
+void FormResearch::Form_QueryUnload(short& Cancel, short UnloadMode) {
+    if (UnloadMode != lab::vbFormControlMenu) return;
+    Cancel = 1;
+    mnuВыход_Click();
+}
+
 // ---------------------------------------------------------------- bench update
 
 void FormResearch::UpdateBench() {

@@ -112,6 +112,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The bench has no close button: a close asked by the desktop is the exit question.
+    void Form_QueryUnload(short& Cancel, short UnloadMode) override;
 
 private:
     void buildSchematic();

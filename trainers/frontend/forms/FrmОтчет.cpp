@@ -16,6 +16,8 @@
 #include <QFont>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace frontend {
 
@@ -35,6 +37,25 @@ QFont tnr(double points, bool bold = false)
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A command button whose caption wraps onto a second line, as the old
+// buttons did when the caption was wider than the button.
+class WrapButton : public QPushButton {
+public:
+    WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        QStylePainter p(this);
+        p.drawControl(QStyle::CE_PushButton, opt);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
+
 const QColor kRed = lab::vbColor(0x000000FF);
 const QColor kBlue = lab::vbColor(0x00FF0000);
 
@@ -45,6 +66,7 @@ lab::LabLabel* plainLabel(QWidget* parent, const char* name, const QString& text
     l->setFont(tnr(points, bold));
     l->setForeColor(color);
     l->setBackStyle(0);
+    l->setWordWrap(false);
     l->setCaption(text);
     lab::moveTwips(l, left, top);
     l->adjustSize();
@@ -158,7 +180,7 @@ void ReportPartBase::buildTable1Like(int table, const char* text, int left, int 
 {
     lab::LabFrame* fr = addFrame(table, QString::fromUtf8(text), left, top, width, height);
     const int x0 = 30, capW = 2715;
-    caption(fr, QStringLiteral("Положения переключателей"), x0, 360, capW, 855);
+    caption(fr, QStringLiteral("Положения переключателей"), x0, 270, capW, 945);
     const char* prefix = table == 1 ? "1" : table == 4 ? "2" : table == 6 ? "3" : "4";
     const Table1Row* rowSpec = table == 1 ? kRowsT1 : table == 6 ? kRowsT6 : kRowsT4;
     int x = x0 + capW;
@@ -167,7 +189,7 @@ void ReportPartBase::buildTable1Like(int table, const char* text, int left, int 
         caption(fr, QStringLiteral("Э"), at + kCell, 810, kCell, kRow, "Times New Roman", 14.25);
     };
     if (withFoa) {
-        caption(fr, QStringLiteral("Fоа, кГц"), x, 360, kPair, 450);
+        caption(fr, QStringLiteral("Fоа, кГц"), x, 270, kPair, 540);
         pe(x);
         const CellFamily& foa = *findFamily(std::string(prefix) + "_Foa");
         for (int r = 0; r < rows; ++r) addCell(fr, foa, r + 1, x, kRowTopsT1[r]);
@@ -175,8 +197,8 @@ void ReportPartBase::buildTable1Like(int table, const char* text, int left, int 
     }
     for (int k = 1; k <= 3; ++k) {
         const int xf = x + (k - 1) * 2 * kPair;
-        caption(fr, QString::fromUtf8(kAngleCaption[k - 1]), xf, 360, kPair, 450);
-        caption(fr, QStringLiteral("Ко"), xf + kPair, 360, kPair, 450);
+        caption(fr, QString::fromUtf8(kAngleCaption[k - 1]), xf, 270, kPair, 540);
+        caption(fr, QStringLiteral("Ко"), xf + kPair, 270, kPair, 540);
         pe(xf);
         pe(xf + kPair);
         for (int r = 0; r < rows; ++r) {
@@ -193,8 +215,8 @@ void ReportPartBase::buildTable2()
     lab::LabFrame* fr = addFrame(2, QStringLiteral("Таблица 2. ВЦ с емкостной связью. Резонансная характеристика"),
                                  1830, 4080, 7215, 2835);
     const int x0 = 60, c1 = 900, c2 = 480, xv = x0 + c1 + c2;
-    caption(fr, QStringLiteral("              Частота"), x0, 300, c1, 2 * kRow);
-    caption(fr, QStringLiteral("           Тип данных"), x0 + c1, 300, c2, 2 * kRow);
+    caption(fr, QStringLiteral("              Частота"), x0, 300, c1, 2 * kRow, "Times New Roman", 8.25);
+    caption(fr, QStringLiteral("           Тип данных"), x0 + c1, 300, c2, 2 * kRow, "Times New Roman", 8.25);
     caption(fr, QStringLiteral("Нормированный коэффициент передачи: Kвц/Ko"), xv, 300, 7 * kCell, kRow);
     const char* const levels[] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};
     for (int k = 1; k <= 7; ++k)
@@ -209,7 +231,7 @@ void ReportPartBase::buildTable2()
     } rows[] = {{"   F1min, кГц", "Fmin", "Label_F_B5_4_P(0)", "Label_F_B5_4_E(0)", 300 + 2 * kRow},
                 {"   F2max, кГц", "Fmax", "Label_F_B5_3_P(0)", "Label_F_B5_3_E(0)", 300 + 4 * kRow}};
     for (const auto& r : rows) {
-        caption(fr, QString::fromUtf8(r.caption), x0, r.top, c1, 2 * kRow);
+        caption(fr, QString::fromUtf8(r.caption), x0, r.top, c1, 2 * kRow, "Times New Roman", 9.75);
         caption(fr, QStringLiteral("П"), x0 + c1, r.top, c2, kRow)->setObjectName(QString::fromUtf8(r.pName));
         caption(fr, QStringLiteral("Э"), x0 + c1, r.top + kRow, c2, kRow)->setObjectName(QString::fromUtf8(r.eName));
         const CellFamily& f = *findFamily(r.stem);
@@ -295,7 +317,7 @@ void ReportPartBase::build()
     else lab::setTwipsGeometry(f6, 7770, 8850, 3795, 1785);
     for (int n = firstTable(); n <= lastTable(); ++n) {
         auto* c = new lab::LabCheckBox(QStringLiteral("Check1(%1)").arg(n), QStringLiteral("Таблица %1").arg(n), f6);
-        c->setFont(tnr(9.75));
+        c->setFont(tnr(8.25));
         const int i = n - firstTable();
         if (p1) lab::setTwipsGeometry(c, 270, 270 + 300 * i, 1095, 300);
         else lab::setTwipsGeometry(c, 210, 270 + 450 * i, 1095, 465);
@@ -306,18 +328,17 @@ void ReportPartBase::build()
         Command1 = new QPushButton(QStringLiteral("Вернуться "), f6);
         Command1->setFont(tnr(9.75));
         lab::setTwipsGeometry(Command1, 150, 1530, 1305, 510);
-        Command3 = new QPushButton(QStringLiteral("Открыть часть 2 отчета"), f6);
+        Command3 = new WrapButton(QStringLiteral("Открыть часть 2 отчета"), f6);
         lab::setTwipsGeometry(Command3, 150, 2580, 1305, 510);
     } else {
-        Command1 = new QPushButton(QStringLiteral("Вернуться к эксперименту"), f6);
+        Command1 = new WrapButton(QStringLiteral("Вернуться к эксперименту"), f6);
         Command1->setFont(tnr(12));
         lab::setTwipsGeometry(Command1, 1920, 240, 1635, 615);
-        Command3 = new QPushButton(QStringLiteral("Открыть часть 1 отчета"), Picture1);
+        Command3 = new WrapButton(QStringLiteral("Открыть часть 1 отчета"), Picture1);
         lab::setTwipsGeometry(Command3, 3390, 9510, 1605, 525);
     }
     Command1->setObjectName(QStringLiteral("Command1"));
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setStyleSheet(QStringLiteral("text-align: center;"));
     connect(Command1, &QPushButton::clicked, this, &ReportPartBase::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &ReportPartBase::Command3_Click);
 

@@ -506,6 +506,20 @@ TEST_F(BenchForm, ExitAsksUnlessAReportIsReviewed) {
     }
 }
 
+TEST_F(BenchForm, ClosingTheWindowAsksTheExitQuestion) {
+    lab::MessageBoxRecorder boxes;
+    boxes.answer(lab::MsgResult::No);
+    form->close();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Выход из программы"));
+    EXPECT_FALSE(form->isUnloaded());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ended, 0);
+    boxes.answer(lab::MsgResult::Yes);
+    form->close();
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(BenchForm, LiteratureOnTheBenchNamesItsOwnSecondItem) {
     lab::MessageBoxRecorder boxes;
     action(QStringLiteral("mnuЛит"))->trigger();
