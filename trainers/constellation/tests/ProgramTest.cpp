@@ -342,3 +342,25 @@ TEST(QamProgram, SameActionsGiveTheSameBitsAndNoise) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QamProgram, CommaLocaleWritesCommasInTheListsAndLabels) {
+    lab::SeededRandom random(1);
+    constellation::QamProgram program(random, ',');
+    qamtest::RecordingPicture picture;
+    program.Form_Load();
+    program.Combo1_Click("4");
+    program.HScroll1_Change(130);
+    EXPECT_EQ(program.Label11, "0,2239");
+    EXPECT_EQ(program.Label9, " 13") << "the plain number form keeps its point";
+    program.Command2_Click(picture);
+    program.Command3_Click();
+    program.Command4_Click(picture);
+    // Symbol 0101 is the level (1, -3).
+    EXPECT_EQ(program.List1[5], "0101");
+    EXPECT_EQ(program.List2[5], "0,3162 + j -0,9487");
+    EXPECT_NE(program.Label13.find(','), std::string::npos);
+}
+
+}  // namespace
