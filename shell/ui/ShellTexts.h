@@ -39,7 +39,7 @@ inline const QString authorName = QStringLiteral("Учебно-методиче�
 inline const QString authorContact = QStringLiteral("Лаборатория кафедры РПрУ");
 inline const QString labWork = QStringLiteral("Лабораторная работа");
 inline const QString electronicVersion = QStringLiteral(" Электронная версия (тренажёр) физической лабораторной работы");
-inline const QString aboutCredit = QStringLiteral("Учебная программа кафедры радиоприёмных устройств. C++20, Qt 6");
+inline const QString aboutCredit = QStringLiteral("2026 г. Кафедра радиоприёмных устройств. C++20, Qt 6");
 // The first literature item: "1. ", the author reference, the lecture notes.
 inline const QString literatureItem1 = QStringLiteral("1. Кафедра РПрУ. Конспект лекций по дисциплине РПрУ. Часть 1 ");
 inline const QString literatureIntro = QStringLiteral("Перед выполнением работы необходимо изучить следующие материалы:");
