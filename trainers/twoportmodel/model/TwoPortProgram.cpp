@@ -94,6 +94,8 @@ std::optional<std::string> TwoPortProgram::checkEntries(const EntryTexts& t)
     const WorkingPoint r = workingPoint(circuitFrom(t));
     if (r.stage.Gin == 0 && r.stage.Bin == 0)
         return std::string("Входная проводимость равна нулю: входное сопротивление не определено.");
+    for (double v : {r.f0, r.stage.Be, r.stage.Kin, r.stage.K, r.stage.Gin, r.stage.Bin, r.ReRin, r.ImRin})
+        if (!std::isfinite(v)) return std::string("При этих значениях результат расчёта не определён.");
     return std::nullopt;
 }
 

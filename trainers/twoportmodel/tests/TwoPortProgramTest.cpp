@@ -60,8 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"ReversedSweep", kFmin, "2000", true},
                     EntryCase{"NoFeedback", kCbk, "0", true},
                     EntryCase{"CommaInResistance", kRg, "0,5", true},
-                    EntryCase{"LevelScaleTooNarrowForTheStartPoint", kKmin, "49,9999", false}),
+                    EntryCase{"LevelScaleTooNarrowForTheStartPoint", kKmin, "49,9999", false},
+                    EntryCase{"ExponentIsNotRead", kR22, "1e-320", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TwoPortEntries, UndefinedResultsAreRefused)
+{
+    // Rг = 1e-310 Ω: Gг beyond the double range, Kin = inf / inf.
+    EntryTexts t = defaultTexts();
+    t[kRg] = "0." + std::string(309, '0') + "1";
+    TwoPortProgram prog;
+    const auto out = prog.Command1_Click(t, kPicW, kPicH, '.');
+    ASSERT_TRUE(out.error);
+    EXPECT_TRUE(out.plot.empty());
+}
 
 TEST(TwoPortEntries, CommaIsTheDecimalSeparator)
 {

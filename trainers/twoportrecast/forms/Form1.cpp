@@ -76,7 +76,7 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
             const int top = 330 + i * 480;
             caption(frame, QString::fromUtf8(names[i]), 150, top + 30, 1000);
             box(frame, pairs[i].first, 1150, top, 1800);
-            lab::LabLabel* l = caption(frame, " + j ", 2980, top + 30, 420);
+            lab::LabLabel* l = caption(frame, between[i] ? " + j " : "+ j", 2980, top + 30, 420);
             if (between[i]) {
                 l->setObjectName(betweenNames[i]);
                 *between[i] = l;
@@ -138,6 +138,9 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     };
     state.MsgBox = [](const std::string& m) { lab::MsgBox(QString::fromStdString(m)); };
 
+    // Selected at design time: no Click at start.
+    Option1[0]->setValue(true);
+    option2[0]->setValue(true);
     for (int i = 0; i < 2; ++i) {
         Option1[i]->onClick = [this, i] { Option1_Click(i); };
         option2[i]->onClick = [this, i] { option2_Click(i); };
@@ -157,8 +160,6 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
-    option2[0]->setValue(true);
-    Option1[0]->setValue(true);
     state.Form_Load();
     showState();
 }

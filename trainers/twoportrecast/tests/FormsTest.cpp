@@ -37,6 +37,11 @@ TEST_F(RecastWindow, EveryControlHasItsName)
     EXPECT_EQ(cell(21)->Text(), " 10");
     EXPECT_TRUE(form->Option1[0]->value());
     EXPECT_TRUE(form->option2[0]->value());
+    // The S boxes stay blank until something is entered or computed.
+    for (const BoxPair& p : kSBoxes) {
+        EXPECT_TRUE(cell(p.first)->Text().isEmpty());
+        EXPECT_TRUE(cell(p.second)->Text().isEmpty());
+    }
 }
 
 TEST_F(RecastWindow, TypedTextIsCheckedAndCorrectedInTheBox)
