@@ -201,14 +201,7 @@ void RecastForm::ConvertSToY()
         sAbs(i) = abs[i];
         sAngle(i) = angle[i];
     }
-    Y11 = y->Y11;
-    Y22 = y->Y22;
-    Y12 = y->Y12;
-    Y21 = y->Y21;
-    showPair(kY11Boxes, Y11, 1000);
-    showPair(kY22Boxes, Y22, 1000);
-    showPair(kY12Boxes, Y12, 1000);
-    showPair(kY21Boxes, Y21, 1000);
+    setY(*y, true);
 }
 
 void RecastForm::Command2_Click()
@@ -226,11 +219,17 @@ void RecastForm::Command2_Click()
                 "Проверьте tk, h21, Fгр, Cк и Iэ.");
         return;
     }
-    Y11 = y->Y11;
-    Y22 = y->Y22;
-    Y12 = y->Y12;
-    Y21 = y->Y21;
-    if (Option1 != 0) return;
+    setY(*y, Option1 == 0);
+}
+
+void RecastForm::setY(const YParams& y, bool show)
+{
+    Y11 = y.Y11;
+    Y22 = y.Y22;
+    Y12 = y.Y12;
+    Y21 = y.Y21;
+    if (!show) return;
+    // In mS, in the order Y11, Y22, Y12, Y21.
     showPair(kY11Boxes, Y11, 1000);
     showPair(kY22Boxes, Y22, 1000);
     showPair(kY12Boxes, Y12, 1000);

@@ -85,6 +85,8 @@ private:
     double val(int box) const;
     Complex valPair(BoxPair p) const;
     void showPair(BoxPair p, const Complex& z, double scale);
+    // Takes computed Y values and, when asked, shows them in the Y boxes.
+    void setY(const YParams& y, bool show);
     void message(const std::string& text) const;
 };
 
