@@ -371,7 +371,7 @@ def schematic():
         ground(s, x, 5450)
         for i, t in enumerate((c, cv, r, rv)):
             s.text(x + 270, 4780 + i * 170 + (60 if i >= 2 else 0), t, size=140)
-    s.text(12700, 6050, "Нагрузка", anchor="middle", size=150)
+    s.text(13500, 6050, "Нагрузка", anchor="middle", size=150)
     return s
 
 

@@ -2,6 +2,7 @@
 // generator and voltmeter rows pressed, menus chosen, table buttons pressed.
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HelpWindow.h"
@@ -18,6 +19,8 @@
 #include "trainers/frontend/model/ReportRecord.h"
 
 #include <QAction>
+#include <QFile>
+#include <QSvgRenderer>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -602,6 +605,45 @@ TEST_F(BenchForm, ReportViewButtonsAskForTheirPart) {
     clickWidget(child<QPushButton>(QStringLiteral("Command2")));
     clickWidget(child<QPushButton>(QStringLiteral("Command1")));
     EXPECT_EQ(parts.calls, (std::vector<std::string>{"view 2", "view 1"}));
+}
+
+}  // namespace
+}  // namespace frontend
+
+namespace frontend {
+namespace {
+
+// The shipped pictures: every fragment drawn in the schematic's own
+// coordinates, every switch picture and the dial readable, the sounds and
+// the help page present under the names the program asks for.
+TEST(BenchAssets, FragmentsShareTheSchematicsCoordinates) {
+    QSvgRenderer schematic(lab::assetPath(QStringLiteral("pictures/Picture1.svg")));
+    ASSERT_TRUE(schematic.isValid());
+    for (int n = 2; n <= 23; ++n) {
+        QSvgRenderer fragment(lab::assetPath(QStringLiteral("pictures/Picture%1.svg").arg(n)));
+        ASSERT_TRUE(fragment.isValid()) << "Picture" << n;
+        EXPECT_EQ(fragment.viewBoxF(), schematic.viewBoxF()) << "Picture" << n;
+    }
+    for (const SwitchPictures& s : kSwitches)
+        for (int n : s.pictures)
+            EXPECT_TRUE(QSvgRenderer(lab::assetPath(QStringLiteral("pictures/Picture%1.svg").arg(n))).isValid()) << n;
+    QSvgRenderer dial(lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg")));
+    ASSERT_TRUE(dial.isValid());
+    EXPECT_EQ(dial.viewBoxF(), QRectF(0, 0, 3495, 2175));
+}
+
+TEST(BenchAssets, SoundsAndHelpPageHaveTheirNames) {
+    for (const char* name : {"Звуки/click.WAV", "Звуки/tada.WAV"}) {
+        QFile f(lab::assetPath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray head = f.read(12);
+        EXPECT_TRUE(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") << name;
+    }
+    QFile page(lab::assetPath(QStringLiteral("ВЦ.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = lab::decodeHtmlPage(page.readAll());
+    for (const char* stage : {"Этап 1", "Этап 2", "Этап 3", "Этап 4", "Назначение макета"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(stage))) << stage;
 }
 
 }  // namespace
