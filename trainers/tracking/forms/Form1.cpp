@@ -412,6 +412,7 @@ void Form1::CalcTracking()
     const VerticalScales v{VScroll1->max(), VScroll1->value(), VScroll2->max(),
                            VScroll2->value(), VScroll3->max(), VScroll3->value()};
     s_.SeriesElement = Option3[1]->value();
+    ++calculations_;
     last_ = tracking::CalcTracking(s_, kPicture8Width, kPicture8Height, v);
     if (last_.optimum.cdTurnedNegative)
         lab::MsgBox(QStringLiteral("Cд не может быть отрицательной!!! Диапазон изменения Cк требует коррекции!!!"),
@@ -663,7 +664,7 @@ void Form1::Picture8_MouseMove(double x, double y)
     Label25->setVisible(r.visible);
 }
 
-void Form1::Timer1_Timer() { Label26->setVisible(!Label26->isVisible()); }
+void Form1::Timer1_Timer() { Label26->setHidden(!Label26->isHidden()); }
 
 void Form1::Mnu4_Click()
 {

@@ -74,8 +74,9 @@ public:
     void ApplyHeterodyneRanges();
     void CalcTracking();
 
-    // The last calculation (for tests and benchmarks).
+    // The last calculation and how many ran (for tests and benchmarks).
     const CalcResult& lastResult() const { return last_; }
+    int calculations() const { return calculations_; }
     // The circuit picture last loaded ("Схема1.bmp", ...).
     const QString& circuitPicture() const { return circuitPicture_; }
 
@@ -98,6 +99,7 @@ private:
     CalcResult last_;
     QString circuitPicture_;
     bool applyingRanges_ = false;
+    int calculations_ = 0;
 
 public:
     // Controls (objectName = the name given here).
