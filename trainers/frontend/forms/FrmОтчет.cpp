@@ -122,6 +122,7 @@ lab::LabLabel* ReportPartBase::caption(QWidget* parent, const QString& text, int
     auto* l = new lab::LabLabel(parent);
     QFont f(QString::fromUtf8(family));
     f.setPointSizeF(points);
+    f.setBold(false);
     l->setFont(f);
     l->setBorderStyle(1);
     l->setAlignmentVb(2);
@@ -136,7 +137,7 @@ lab::LabLabel* ReportPartBase::caption(QWidget* parent, const QString& text, int
 void ReportPartBase::addCell(QWidget* parent, const CellFamily& f, int index, int left, int top, bool labelAbove)
 {
     auto* label = new lab::LabLabel(q(labelName(f, index)), parent);
-    label->setFont(tnr(12));
+    label->setFont(tnr(12, false));
     label->setBorderStyle(1);
     label->setAlignmentVb(2);
     label->setBackColor(lab::vbColor(0x80000005));
