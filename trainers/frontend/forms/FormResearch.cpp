@@ -676,9 +676,8 @@ void FormResearch::MnuПрограмма_Click() { lab::showAbout(shell_.texts);
 // ---------------------------------------------------------------- table buttons
 
 void FormResearch::Command_Click(int Index) {
-    if (Index < 1 || Index > 7) return;
+    if (Index < 1 || Index > 7 || !parts_) return;
     hide();
-    if (!parts_) return;
     parts_->loadBothHidden();
     for (int t = 1; t <= 7; ++t) parts_->setTableEnabled(t, false);
     const TablePress press = PressTableButton(bench_, report_.ReportRecord, Index, parts_->isTableTicked(Index));
