@@ -47,6 +47,7 @@ CASES = [
     ('shortening_trap',  2, 1, 2, 2, 2, 2, 1, 0),
     ('lengthening',      1, 2, 2, 3, 1, 1, 3, 0),
     ('lengthening_trap', 1, 1, 1, 3, 1, 1, 3, 180),
+    ('lengthening_open', 1, 2, 1, 3, 1, 1, 3, 180),
     ('combined',         2, 2, 1, 3, 1, 2, 3, 180),
     ('combined_c4',      1, 2, 2, 3, 2, 2, 1, 90),
 ]
