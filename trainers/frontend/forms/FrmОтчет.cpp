@@ -653,6 +653,7 @@ void ReportForms::showPart(int n) { part(n)->show(); }
 void ReportForms::viewPart(int n)
 {
     ReportPartBase* p = part(n);
+    if (FormResearch* b = bench_.bench ? bench_.bench() : nullptr) b->hide();
     p->show();
     p->recheckWholePart();
 }
