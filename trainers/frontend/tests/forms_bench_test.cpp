@@ -475,6 +475,37 @@ TEST_F(BenchForm, StageMenuChecksShowsHintsAndMessages) {
     for (const SwitchPictures& s : kSwitches) EXPECT_EQ(bench->Position(s.sw), 1);
 }
 
+TEST_F(BenchForm, EachStageHasItsTitleHintAndLines) {
+    struct Stage {
+        int item;
+        const char* title;
+        const char* hint;  // nullptr: no hint label
+        int lines;
+        const char* firstLine;
+    };
+    const Stage stages[] = {
+        {1, "Этап 0", nullptr, 4, " Виртуальный макет предназначен для исследования ВЦ"},
+        {2, "Этап 1", "Label13", 4, " 1. Исследовать ВЦ с емкостной связью с антенной:"},
+        {3, "Этап 2", "Label14", 8, " 2. Исследование ВЦ с индуктивной связью с антенной в режиме удлинения:"},
+        {4, "Этап 3", "Label17", 5, " 2. Исследование ВЦ с индуктивной связью с антенной в режиме укорочения:"},
+        {5, "Этап 4", "Label18", 4, " 4. Исследование ВЦ с комбинированной связью с антенной:"},
+    };
+    for (const Stage& st : stages) {
+        lab::MessageBoxRecorder boxes;
+        const QString item = QStringLiteral("MnuЭтап(%1)").arg(st.item);
+        action(item)->trigger();
+        ASSERT_EQ(boxes.count(), 1) << st.item;
+        EXPECT_EQ(boxes.last().title, QString::fromUtf8(st.title));
+        const QStringList lines = boxes.last().text.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.size(), st.lines) << st.item;
+        EXPECT_TRUE(lines.front().startsWith(QString::fromUtf8(st.firstLine))) << st.item;
+        for (const char* h : {"Label13", "Label14", "Label17", "Label18"})
+            if (st.hint) EXPECT_EQ(label(h)->isVisible(), std::strcmp(h, st.hint) == 0) << st.item << h;
+        action(item)->trigger();  // unchecks: no box
+        EXPECT_EQ(boxes.count(), 1) << st.item;
+    }
+}
+
 TEST_F(BenchForm, HintCaptionsAndItemCaptionsKeepTheirBlanks) {
     EXPECT_EQ(label("Label14")->caption(),
               QStringLiteral("Установить: SA1, SA3, SA6 - \"1\", SA2 - \"2\"; SA4, SA7  -\"3\";  Uгс=1 В"));
