@@ -2,6 +2,7 @@
 
 #include "platform/ui/ScrollBar.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -154,6 +155,18 @@ void Knob::keyPressEvent(QKeyEvent* e) {
     e->accept();
 }
 
+void Knob::focusInEvent(QFocusEvent* e) {
+    keyboardFocus_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Knob::focusOutEvent(QFocusEvent* e) {
+    keyboardFocus_ = false;
+    QWidget::focusOutEvent(e);
+    update();
+}
+
 void Knob::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -193,7 +206,7 @@ void Knob::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(c.x() + body * 0.2 * std::sin(a), c.y() - body * 0.2 * std::cos(a)),
                QPointF(c.x() + body * 0.92 * std::sin(a), c.y() - body * 0.92 * std::cos(a)));
 
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, outer - 0.5, outer - 0.5);

@@ -66,6 +66,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     double clamped(double v) const;
@@ -78,6 +80,7 @@ private:
     double smallStep_ = 0;
     double largeStep_ = 0;
     bool raiseOnProgram_ = false;
+    bool keyboardFocus_ = false;  // ring shown only when tabbed to
     bool dragging_ = false;
     bool turnedDuringDrag_ = false;
     double lastAngle_ = 0;
