@@ -47,6 +47,7 @@ LabLabel::LabLabel(const QString& objectName, QWidget* parent) : LabLabel(parent
 void LabLabel::setCaption(const QString& c) {
     if (c == text()) return;
     setText(c);
+    if (autoSize_) adjustSize();
     if (onChange) onChange();
     emit changed();
 }
@@ -74,6 +75,12 @@ void LabLabel::setBorderStyle(int style) {
 void LabLabel::setAlignmentVb(int alignment) {
     Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     setAlignment(h | Qt::AlignTop);
+}
+
+void LabLabel::setAutoSize(bool on) {
+    autoSize_ = on;
+    setWordWrap(!on);
+    if (on) adjustSize();
 }
 
 void LabLabel::applyPalette() {

@@ -38,6 +38,10 @@ public:
     int borderStyle() const { return borderStyle_; }
     // Alignment 0 left, 1 right, 2 centre (vertical alignment stays at the top).
     void setAlignmentVb(int alignment);
+    // AutoSize: the label takes the size of its caption on one line, at
+    // every caption change (the top-left corner stays).
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
 
 signals:
     void changed();
@@ -57,6 +61,7 @@ private:
     QColor fore_;
     int backStyle_ = 1;
     int borderStyle_ = 0;
+    bool autoSize_ = false;
     bool pressedInside_ = false;
 };
 

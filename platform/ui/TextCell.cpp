@@ -28,6 +28,11 @@ void TextCell::textWasChanged(const QString& now) {
     emit changed();
 }
 
+void TextCell::setAlignmentVb(int alignment) {
+    setAlignment((alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                 Qt::AlignVCenter);
+}
+
 void TextCell::setForeColor(const QColor& c) {
     QPalette p = palette();
     p.setColor(QPalette::Text, c);

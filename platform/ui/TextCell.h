@@ -31,6 +31,9 @@ public:
     void setBackColor(const QColor& c);
     QColor backColor() const;
 
+    // Alignment 0 left, 1 right, 2 centre.
+    void setAlignmentVb(int alignment);
+
     // Locked: the text cannot be edited but can be selected (read-only).
     void setLocked(bool locked) { setReadOnly(locked); }
     bool isLocked() const { return isReadOnly(); }

@@ -104,6 +104,18 @@ TEST(Label, CaptionWriteRaisesChangeOnlyWhenItDiffers) {
     EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("90"), QStringLiteral("92")}));
 }
 
+TEST(Label, AutoSizeFollowsTheCaption) {
+    LabLabel label;
+    label.setAutoSize(true);
+    label.move(30, 40);
+    label.setCaption(QStringLiteral("Расчет таблицы 1..."));
+    const int shortWidth = label.width();
+    label.setCaption(QStringLiteral("Расчет таблицы 1... и ещё длиннее"));
+    EXPECT_GT(label.width(), shortWidth);
+    EXPECT_EQ(label.pos(), QPoint(30, 40));
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.caption()));
+}
+
 TEST(Label, ClickOnlyWhenReleasedInside) {
     LabLabel label;
     label.resize(60, 20);
