@@ -6,6 +6,7 @@
 #include "platform/ui/UserFolders.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -35,7 +36,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& caption, int 
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
-    setTwipsGeometry(e, 2280, top, 3600, 375);
+    setTwipsGeometry(e, 2280, top, 4560, 375);
     l->setBuddy(e);
     return e;
 }
@@ -46,7 +47,7 @@ FrmRegistration::FrmRegistration(ReportSession& session, QWidget* parent) : LabF
     setObjectName(QStringLiteral("FrmRegistration"));
     setWindowTitle(registrationtext::title);
     setTitleButtons(false, false, true);
-    setClientSizeTwips(6360, 4440);
+    setClientSizeTwips(7200, 4440);
     folder = reportsDir();
 
     auto* head = new QLabel(QStringLiteral("Регистрация студента"), client());
@@ -54,7 +55,7 @@ FrmRegistration::FrmRegistration(ReportSession& session, QWidget* parent) : LabF
     f.setBold(true);
     head->setFont(f);
     head->setAlignment(Qt::AlignCenter);
-    setTwipsGeometry(head, 0, 120, 6360, 375);
+    setTwipsGeometry(head, 0, 120, 7200, 375);
 
     TextSurname = field(client(), "TextSurname", QStringLiteral("Фамилия:"), 600, 20);
     TextFirstName = field(client(), "TextFirstName", QStringLiteral("Имя:"), 1080, 20);
@@ -65,15 +66,15 @@ FrmRegistration::FrmRegistration(ReportSession& session, QWidget* parent) : LabF
     LabelFolder->setObjectName(QStringLiteral("LabelFolder"));
     LabelFolder->setWordWrap(true);
     LabelFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTwipsGeometry(LabelFolder, 360, 2580, 5640, 660);
+    setTwipsGeometry(LabelFolder, 360, 2580, 6480, 660);
 
     CmdNewWork = new QPushButton(QStringLiteral("Начать новую работу"), client());
     CmdNewWork->setObjectName(QStringLiteral("CmdNewWork"));
-    setTwipsGeometry(CmdNewWork, 360, 3420, 2700, 510);
+    setTwipsGeometry(CmdNewWork, 360, 3420, 2880, 510);
     connect(CmdNewWork, &QPushButton::clicked, this, &FrmRegistration::CmdNewWork_Click);
     CmdReview = new QPushButton(QStringLiteral("Просмотреть сохранённый отчёт"), client());
     CmdReview->setObjectName(QStringLiteral("CmdReview"));
-    setTwipsGeometry(CmdReview, 3180, 3420, 2820, 510);
+    setTwipsGeometry(CmdReview, 3360, 3420, 3480, 510);
     connect(CmdReview, &QPushButton::clicked, this, &FrmRegistration::CmdReview_Click);
 
     chooseSavedReport = [this] {
@@ -90,6 +91,8 @@ void FrmRegistration::Form_Load()
     TextFirstName->setText(QString::fromStdString(h.FirstName.trimmed()));
     TextPatronymic->setText(QString::fromStdString(h.Patronymic.trimmed()));
     TextGroup->setText(QString::fromStdString(h.Group.trimmed()));
+    centreOnScreen(this);
+    TextSurname->setFocus();
 }
 
 void FrmRegistration::CmdNewWork_Click()

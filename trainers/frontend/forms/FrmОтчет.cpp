@@ -11,6 +11,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
 #include "shell/ui/ReportPartEntry.h"
+#include "shell/ui/WindowPlacement.h"
 #include "trainers/frontend/model/ReportRecord.h"
 
 #include <QFont>
@@ -430,6 +431,7 @@ void ReportPartBase::Form_Load()
         if (f.part == part_)
             for (lab::TextCell* b : boxes_[f.stem])
                 if (b) b->setEnabled(false);
+    lab::centreOnScreen(this);
     show();
     if (s.ReviewMode == 1) {
         Command1->setEnabled(false);
