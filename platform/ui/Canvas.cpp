@@ -111,7 +111,7 @@ void Canvas::ensureImage() {
         picture_ = renderSvg(r, clientRect().size().expandedTo(QSize(1, 1)), dpr);
     }
     paintBase(fresh);
-    if (!image_.isNull()) {
+    if (!image_.isNull() && drawnSinceCls_) {
         // Keep what was drawn when the box changes size.
         QPainter p(&fresh);
         p.drawImage(0, 0, image_);
@@ -168,9 +168,15 @@ void Canvas::setBorderStyle(int style) {
     update();
 }
 
+void Canvas::drawn() {
+    drawnSinceCls_ = true;
+    update();
+}
+
 void Canvas::cls() {
     ensureImage();
     paintBase(image_);
+    drawnSinceCls_ = false;
     currentX_ = currentY_ = 0;
     update();
 }
@@ -209,7 +215,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
     }
     currentX_ = x2;
     currentY_ = y2;
-    update();
+    drawn();
 }
 
 void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, fore_); }
@@ -232,7 +238,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, const QColor& c, bo
     }
     currentX_ = x2;
     currentY_ = y2;
-    update();
+    drawn();
 }
 
 void Canvas::circle(double x, double y, double radius) { circle(x, y, radius, fore_); }
@@ -271,7 +277,7 @@ void Canvas::circle(double x, double y, double radius, const QColor& c, double s
     }
     currentX_ = x;
     currentY_ = y;
-    update();
+    drawn();
 }
 
 void Canvas::pset(double x, double y) { pset(x, y, fore_); }
@@ -293,7 +299,7 @@ void Canvas::pset(double x, double y, const QColor& c) {
     }
     currentX_ = x;
     currentY_ = y;
-    update();
+    drawn();
 }
 
 QColor Canvas::point(double x, double y) const {
@@ -338,7 +344,7 @@ void Canvas::print(const QString& text, bool newline) {
     } else {
         currentX_ += fm.horizontalAdvance(text) * scaleXPerPixel();
     }
-    update();
+    drawn();
 }
 
 void Canvas::paintPicture(const QPixmap& pm, double x, double y, double width, double height) {
@@ -355,7 +361,7 @@ void Canvas::paintPicture(const QPixmap& pm, double x, double y, double width, d
             p.drawPixmap(QRectF(a, b).normalized(), pm, QRectF(pm.rect()));
         }
     }
-    update();
+    drawn();
 }
 
 // --- widget ------------------------------------------------------------------

@@ -140,6 +140,7 @@ protected:
 
 private:
     void ensureImage();
+    void drawn();
     void paintBase(QImage& img) const;
     QPen pen(const QColor& c) const;
     void setupPainter(class QPainter& p) const;
@@ -163,6 +164,7 @@ private:
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
     double currentX_ = 0, currentY_ = 0;
     bool pressed_ = false;
+    bool drawnSinceCls_ = false;  // a resize keeps the image only then
 };
 
 }  // namespace lab

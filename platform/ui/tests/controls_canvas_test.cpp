@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace lab {
@@ -188,6 +189,26 @@ TEST_F(CanvasTest, ResizeKeepsWhatWasDrawn) {
     canvas.resize(300, 150);
     EXPECT_EQ(px(5, 5), QColor(Qt::red));
     EXPECT_EQ(px(250, 120), QColor(Qt::white));
+}
+
+// A dial loaded before the box gets its place: the picture follows the
+// final size, with nothing of the first size left over.
+TEST(Canvas, PictureLoadedBeforeTheBoxIsPlaced) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dial.svg"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+            "<rect x='50' y='0' width='50' height='100' fill='blue'/></svg>");
+    f.close();
+    Canvas c;
+    c.resize(40, 20);
+    c.setBackColor(Qt::white);
+    ASSERT_TRUE(c.loadPicture(path));
+    c.resize(200, 100);
+    const QImage img = c.image();
+    EXPECT_EQ(QColor(img.pixel(30, 10)), QColor(Qt::white)) << "left half, where the small dial was blue";
+    EXPECT_EQ(QColor(img.pixel(150, 50)), QColor(Qt::blue));
 }
 
 }  // namespace
