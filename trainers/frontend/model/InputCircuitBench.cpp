@@ -1,6 +1,7 @@
 #include "trainers/frontend/model/InputCircuitBench.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
@@ -41,55 +42,54 @@ void InputCircuitBench::SetFixedValues()
 
 namespace {
 
-// n := round(r × W + A), r a single-precision draw in [0, 1).
-float drawWhole(lab::RandomSource& rnd, int A, int W)
-{
-    const float r = static_cast<float>(rnd.next());
-    return static_cast<float>(lab::roundHalfEven(r * float(W) + float(A)));
-}
+// One random component: n := round(r × W + A) whole units, r a
+// single-precision draw in [0, 1), stored as n × unit.
+struct RandomComponent {
+    float InputCircuitBench::*member;
+    int A, W;
+    double unit;
+};
 
-float microhenry(double n) { return static_cast<float>(n * 1e-6); }
-float picofarad(double n) { return static_cast<float>(n * 1e-12); }
+constexpr double uH = 1e-6, pF = 1e-12, Ohm = 1;
+
+// The ten groups, in draw order; the source is reseeded before each.
+const std::vector<std::vector<RandomComponent>>& drawGroups()
+{
+    using B = InputCircuitBench;
+    static const std::vector<std::vector<RandomComponent>> groups = {
+        {{&B::L2, 18, 4, uH}},
+        {{&B::L3, 2500, 600, uH}, {&B::L4, 157, 35, uH}},
+        {{&B::L5, 163, 35, uH}, {&B::L6, 157, 35, uH}},
+        {{&B::C1, 180, 40, pF}, {&B::C2, 45, 10, pF}},
+        {{&B::C4, 550, 100, pF}},
+        {{&B::C7, 12, 3, pF}, {&B::C8, 9, 3, pF}},
+        {{&B::C16, 125, 50, pF}, {&B::C17, 65, 25, pF}},
+        {{&B::C18, 35, 12, pF}},
+        {{&B::R1, 45, 10, Ohm}, {&B::R2, 180, 45, Ohm}},
+        {{&B::R3, 900, 200, Ohm}, {&B::R4, 1800, 400, Ohm}, {&B::R5, 2700, 600, Ohm}},
+    };
+    return groups;
+}
 
 }  // namespace
 
 void InputCircuitBench::DrawInstance(lab::RandomSource& rnd)
 {
     SetFixedValues();
-    rnd.reseed();
-    L1 = microhenry(172);
-    L2 = microhenry(drawWhole(rnd, 18, 4));
-    rnd.reseed();
-    L3 = microhenry(drawWhole(rnd, 2500, 600));
-    L4 = microhenry(drawWhole(rnd, 157, 35));
-    rnd.reseed();
-    L5 = microhenry(drawWhole(rnd, 163, 35));
-    L6 = microhenry(drawWhole(rnd, 157, 35));
-    rnd.reseed();
-    C1 = picofarad(drawWhole(rnd, 180, 40));
-    C2 = picofarad(drawWhole(rnd, 45, 10));
-    rnd.reseed();
-    C3 = picofarad(680);
-    C4 = picofarad(drawWhole(rnd, 550, 100));
-    PrimaryBaseC = picofarad(20);
-    C6 = picofarad(27);
-    rnd.reseed();
-    C7 = picofarad(drawWhole(rnd, 12, 3));
-    C8 = picofarad(drawWhole(rnd, 9, 3));
-    rnd.reseed();
-    C16 = picofarad(drawWhole(rnd, 125, 50));
-    C17 = picofarad(drawWhole(rnd, 65, 25));
-    rnd.reseed();
-    C18 = picofarad(drawWhole(rnd, 35, 12));
-    C15Min = picofarad(12);
-    C15Max = picofarad(495);
-    rnd.reseed();
-    R1 = drawWhole(rnd, 45, 10);
-    R2 = drawWhole(rnd, 180, 45);
-    rnd.reseed();
-    R3 = drawWhole(rnd, 900, 200);
-    R4 = drawWhole(rnd, 1800, 400);
-    R5 = drawWhole(rnd, 2700, 600);
+    L1 = static_cast<float>(172 * uH);
+    C3 = static_cast<float>(680 * pF);
+    PrimaryBaseC = static_cast<float>(20 * pF);
+    C6 = static_cast<float>(27 * pF);
+    C15Min = static_cast<float>(12 * pF);
+    C15Max = static_cast<float>(495 * pF);
+    for (const auto& group : drawGroups()) {
+        rnd.reseed();
+        for (const RandomComponent& c : group) {
+            const float r = static_cast<float>(rnd.next());
+            const double n = lab::roundHalfEven(r * float(c.W) + float(c.A));
+            this->*c.member = static_cast<float>(n * c.unit);
+        }
+    }
 }
 
 void InputCircuitBench::SetInitialSetup()

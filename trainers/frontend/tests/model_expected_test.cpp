@@ -66,7 +66,8 @@ std::vector<std::string> changedCells(ReportRecord a, ReportRecord b)
     return out;
 }
 
-InputCircuitBench benchAt(std::initializer_list<int> sa, float angle)
+// SA1..SA7 clicked into place, C15 at the angle.
+InputCircuitBench benchAt(const std::vector<int>& sa, float angle)
 {
     InputCircuitBench b = modeltest::referenceBench();
     int pos[8] = {};
@@ -96,12 +97,7 @@ class ResonanceColumns : public ::testing::TestWithParam<ResonanceCase> {};
 TEST_P(ResonanceColumns, OpensOneCellPairAndStoresItsMaximum)
 {
     const ResonanceCase& c = GetParam();
-    InputCircuitBench b = modeltest::referenceBench();
-    int pos[8] = {};
-    for (int i = 0; i < 7; ++i)
-        pos[i + 1] = c.sa[size_t(i)];
-    modeltest::clickInto(b, pos);
-    b.C15Angle = c.angle;
+    InputCircuitBench b = benchAt(c.sa, c.angle);
     const ReportRecord before = markedRecord();
     ReportRecord r = before;
     const TablePress p = PressTableButton(b, r, c.table, false);
@@ -209,12 +205,7 @@ class SelectivityRows : public ::testing::TestWithParam<TripleCase> {};
 TEST_P(SelectivityRows, OpensAndWritesTheRowsOfTheAngleAndSwitch)
 {
     const TripleCase& c = GetParam();
-    InputCircuitBench b = modeltest::referenceBench();
-    int pos[8] = {};
-    for (int i = 0; i < 7; ++i)
-        pos[i + 1] = c.sa[size_t(i)];
-    modeltest::clickInto(b, pos);
-    b.C15Angle = c.angle;
+    InputCircuitBench b = benchAt(c.sa, c.angle);
     const ReportRecord before = markedRecord();
     ReportRecord r = before;
     Boxes boxes;
@@ -285,7 +276,7 @@ TEST(TablePressing, ResonanceCurveIsSweptOnlyForAnOpenTable)
 {
     struct Row {
         const char* name;
-        std::initializer_list<int> sa;
+        std::vector<int> sa;
         float angle;
         bool ticked;
         bool swept;
@@ -326,7 +317,7 @@ TEST(TablePressing, PressAfterLeavingTheSetUpWritesNothing)
     struct Row {
         const char* name;
         int table;
-        std::initializer_list<int> sa;
+        std::vector<int> sa;
         float angle;
         bool ticked;
     };
