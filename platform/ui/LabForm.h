@@ -104,8 +104,11 @@ public:
                 if (form_.data() == f) form_.clear();
             });
         }
-        form_->load();
-        return form_.data();
+        // A Form_Load that unloads its own form leaves the holder empty; the
+        // instance stays valid until the event loop deletes it.
+        T* f = form_.data();
+        f->load();
+        return f;
     }
     T* load() { return get(); }
     T* operator->() { return get(); }

@@ -115,6 +115,22 @@ TEST(LabForm, UnloadFromItsOwnHandlerIsSafe) {
     EXPECT_NE(holder.get(), nullptr);
 }
 
+class FrmGone : public LabForm {
+protected:
+    void Form_Load() override { unload(); }
+};
+
+TEST(LabForm, FormThatUnloadsItselfWhileLoading) {
+    FormHolder<FrmGone> holder;
+    FrmGone* f = holder.get();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isUnloaded());
+    EXPECT_FALSE(holder.isLoaded());
+    f->show();  // an unloaded form stays hidden
+    EXPECT_FALSE(f->isVisible());
+    flushDeletes();
+}
+
 TEST(LabForm, ShowModalReturnsWhenTheFormIsHidden) {
     FormHolder<FrmTest> holder;
     FrmTest* f = holder.get();
