@@ -38,6 +38,17 @@ QFont tnr(double points, bool bold = false)
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A value in its display form; one that no integer form can hold (a record
+// this program did not write) is shown in the general form instead.
+QString shownValue(float v, lab::DisplayForm form)
+{
+    try {
+        return q(lab::displayValue(v, form));
+    } catch (const lab::ArithmeticError&) {
+        return q(lab::vbStr(v));
+    }
+}
+
 // A command button whose caption wraps onto a second line, as the old
 // buttons did when the caption was wider than the button.
 class WrapButton : public QPushButton {
@@ -561,19 +572,8 @@ void ReportPartBase::fillExpected()
     ReportRecord& r = state().ReportRecord;
     for (const auto& f : cellFamilies()) {
         if (f.part != part_) continue;
-        const int lo = f.count == 0 ? 0 : 1, hi = f.count == 0 ? 0 : f.count;
-        for (int i = lo; i <= hi; ++i) {
-            // A value that no integer form can hold (a record this program
-            // did not write) is shown in the general form.
-            const float v = expectedValue(r, f, i);
-            std::string text;
-            try {
-                text = lab::displayValue(v, f.form);
-            } catch (const lab::ArithmeticError&) {
-                text = lab::vbStr(v);
-            }
-            expectedLabel(f.stem, i)->setCaption(q(text));
-        }
+        for (int i = f.count == 0 ? 0 : 1; i <= f.count; ++i)
+            expectedLabel(f.stem, i)->setCaption(shownValue(expectedValue(r, f, i), f.form));
     }
 }
 
@@ -582,17 +582,9 @@ void ReportPartBase::fillEntered()
     ReportRecord& r = state().ReportRecord;
     for (const auto& f : cellFamilies()) {
         if (f.part != part_) continue;
-        const int lo = f.count == 0 ? 0 : 1, hi = f.count == 0 ? 0 : f.count;
-        for (int i = lo; i <= hi; ++i) {
-            const float v = enteredValue(r, f, i);
-            std::string text;
-            try {
-                text = lab::displayValue(v, f.form);
-            } catch (const lab::ArithmeticError&) {
-                text = lab::vbStr(v);
-            }
+        for (int i = f.count == 0 ? 0 : 1; i <= f.count; ++i) {
             lab::TextCell* b = entryBox(f.stem, i);
-            b->setText(q(text));
+            b->setText(shownValue(enteredValue(r, f, i), f.form));
             b->setEnabled(true);
         }
     }

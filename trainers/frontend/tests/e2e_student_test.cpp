@@ -13,6 +13,7 @@
 #include "platform/ui/VbColor.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "trainers/frontend/forms/FrmОтчетProgram.h"
+#include "trainers/frontend/tests/report_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,6 +30,8 @@
 namespace frontend {
 namespace {
 
+using studentinput::typeInto;
+
 class NoPrinter : public lab::PrintDialogs {
 public:
     bool choosePrinter(QPrinter&, QWidget*) override { return false; }
@@ -38,22 +41,9 @@ public:
 void click(QWidget* w)
 {
     ASSERT_NE(w, nullptr);
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    studentinput::clickMiddle(w);
 }
 
-void typeInto(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
 
 // The switch pictures of SA1..SA7, one per position.
 const std::map<int, std::vector<int>> kSwitchPictures = {{1, {27, 28}}, {2, {30, 32}}, {3, {33, 34}},

@@ -10,6 +10,7 @@
 #include "platform/ui/VbColor.h"
 #include "trainers/frontend/forms/FrmОтчет.h"
 #include "trainers/frontend/model/ReportRecord.h"
+#include "trainers/frontend/tests/report_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,19 +27,12 @@
 namespace frontend {
 namespace {
 
+using studentinput::typeInto;
 namespace fs = std::filesystem;
 using lab::MsgResult;
 
 const QString kDeviation = lab::reportparttext::deviation;
 
-// Types text into a box key by key, as the keyboard would.
-void typeInto(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
 
 class NoDialogs : public lab::PrintDialogs {
 public:
