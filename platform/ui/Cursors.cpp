@@ -13,8 +13,11 @@ namespace lab {
 QString programFolder() { return programDir(); }
 
 std::optional<QCursor> loadCursorIcon(const QString& path) {
-    if (!QFileInfo::exists(path)) return std::nullopt;
-    QImage img(path);
+    // Icon names come from a case-blind file system ("Hand.ico" for "hand.ico").
+    const QFileInfo info(path);
+    const QStringList found = QDir(info.path()).entryList({info.fileName()}, QDir::Files);
+    if (found.isEmpty()) return std::nullopt;
+    QImage img(QDir(info.path()).filePath(found.first()));
     if (img.isNull()) return std::nullopt;
     img = img.convertToFormat(QImage::Format_ARGB32);
     QPoint hot(img.width() / 2, img.height() / 2);

@@ -130,6 +130,12 @@ TEST_F(SwitchTest, MissingIconsKeepTheCurrentCursor) {
     EXPECT_FALSE(loadCursorIcon(handIconPath(empty.path())).has_value());
 }
 
+TEST_F(SwitchTest, IconNameFoundWhateverItsLetterCase) {
+    const auto c = loadCursorIcon(dir.filePath(QStringLiteral("HANDTAKE.ICO")));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->hotSpot(), QPoint(16, 7));
+}
+
 TEST_F(SwitchTest, VisiblePictureShowsItsOwnImage) {
     stack->setPosition(2);
     const QImage img = stack->grab().toImage();
