@@ -147,6 +147,18 @@ TEST(Instance, SeededRunsStayInRangeAndReachBothEnds)
     }
 }
 
+TEST(Instance, EveryRunDrawsANewInstance)
+{
+    lab::SystemRandom first, second;
+    InputCircuitBench a, b;
+    a.DrawInstance(first);
+    b.DrawInstance(second);
+    frontend::ModelParametersT ma, mb;
+    frontend::CopyModelParameters(a, ma);
+    frontend::CopyModelParameters(b, mb);
+    EXPECT_FALSE(ma == mb);
+}
+
 TEST(Instance, RecordHoldsExactlyTheModelValues)
 {
     lab::SeededRandom rnd(7);

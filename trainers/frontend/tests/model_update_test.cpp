@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     SetUps, CommandRules,
     ::testing::Values(
         RuleCase{"start", {0, 1, 1, 1, 1, 1, 1, 1}, 0, 1e-6f, {}},
+        RuleCase{"start_at_1V", {0, 1, 1, 1, 1, 1, 1, 1}, 0, V1, {}},
         RuleCase{"capacitive", {0, 1, 2, 1, 1, 1, 1, 3}, 0, 1e-6f, {1, 2}},
         RuleCase{"capacitive_at_1_degree", {0, 1, 2, 1, 1, 1, 1, 3}, 1, 1e-6f, {1}},
         RuleCase{"capacitive_at_1V", {0, 1, 2, 1, 1, 1, 1, 3}, 0, V1, {1, 2, 3}},
