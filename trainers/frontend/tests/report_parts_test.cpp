@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 
 namespace frontend {
@@ -379,6 +380,68 @@ TEST_F(ReportPartsTest, ReviewWithoutFileFillsFromMemory)
     EXPECT_EQ(countMessages(QStringLiteral("Файл результатов еще не сформирован!")), 1);
     EXPECT_EQ(part->expectedLabel("4_Foa", 2)->caption(), QStringLiteral(" 700"));
     EXPECT_EQ(part->entryBox("Uzk_fo_Fomax", 0)->text(), QString::fromStdString(lab::displayValue(0, lab::DisplayForm::Fixed2)));
+}
+
+
+// An expected value that no integer display can hold ends the finalisation:
+// the table stays finalised, no check, no chime, no warning.
+TEST_F(ReportPartsTest, FinalisationErrorStopsAfterTheLabelsBeforeIt)
+{
+    p(1);
+    rec().P_Fmax[1] = 465;
+    rec().P_Fmax[2] = 40000;  // beyond 16 bits
+    rec().E_Fmax[1] = 10;     // far off: the check would warn
+    tick(2);
+    ASSERT_EQ(countMessages(lab::reportparttext::finalisationError), 1);
+    EXPECT_EQ(boxes.messages().front().icon, lab::MsgIcon::Critical);
+    EXPECT_EQ(boxes.messages().front().title, QStringLiteral("Ошибка!"));
+    EXPECT_EQ(state.TableFilled[2], 1);
+    EXPECT_FALSE(p(1)->check1(2)->isEnabled());
+    EXPECT_EQ(label(1, "Fmax", 1)->caption(), QStringLiteral("465"));
+    EXPECT_EQ(label(1, "Fmax", 2)->caption(), QString());
+    EXPECT_NE(box(1, "Fmax", 1)->foreColor(), lab::qbColor(12));  // the check did not run
+    EXPECT_EQ(countMessages(kDeviation), 0);
+    EXPECT_TRUE(p(1)->MnuRet->isVisible());
+}
+
+// An overflow of the deviation ends a recheck with its message: the cells
+// before it keep their new colours, the later ones their old colours and
+// their disabled state.
+TEST_F(ReportPartsTest, RecheckErrorKeepsWhatWasDone)
+{
+    p(1);
+    rec().P_2_Foa[1] = 100;
+    rec().E_2_Foa[1] = 100;
+    rec().P_Fmax[1] = std::numeric_limits<float>::denorm_min();
+    rec().E_Fmax[1] = 5000;
+    const QColor before = box(1, "1_Fo_B1_1_B5_1", 1)->foreColor();
+    forms->viewPart(1);
+    EXPECT_EQ(countMessages(lab::reportparttext::checkError), 1);
+    EXPECT_EQ(box(1, "2_Foa", 1)->foreColor(), lab::qbColor(0));  // group 1 was done
+    EXPECT_EQ(box(1, "2_Foa", 4)->foreColor(), lab::qbColor(12));
+    EXPECT_TRUE(box(1, "Fmin", 1)->isEnabled());                    // enabled before the compare
+    EXPECT_FALSE(box(1, "Fmax", 2)->isEnabled());                   // never reached
+    EXPECT_FALSE(box(1, "1_Fo_B1_1_B5_1", 1)->isEnabled());
+    EXPECT_EQ(box(1, "1_Fo_B1_1_B5_1", 1)->foreColor(), before);
+}
+
+// The finalised-table check of part 2 colours only finalised tables and
+// leaves the Fоа boxes of table 6 alone.
+TEST_F(ReportPartsTest, FinalisedTableCheckCoversOnlyFinalisedTables)
+{
+    p(2);
+    rec().P_3_Foa[1] = 500;
+    rec().E_3_Foa[1] = 100;
+    rec().P_3_Fo_B1_1[2] = 800;
+    rec().E_3_Fo_B1_1[2] = 790;
+    const QColor foaBefore = box(2, "3_Foa", 1)->foreColor();
+    const QColor t7Before = box(2, "4_Foa", 1)->foreColor();
+    tick(6);
+    EXPECT_EQ(box(2, "3_Fo_B1_1", 2)->foreColor(), lab::qbColor(10));
+    EXPECT_EQ(box(2, "3_Foa", 1)->foreColor(), foaBefore);
+    EXPECT_EQ(box(2, "4_Foa", 1)->foreColor(), t7Before);
+    EXPECT_EQ(state.MismatchFound, 0);  // the unmeasured cells have P = 0
+    EXPECT_EQ(countMessages(kDeviation), 0);
 }
 
 }  // namespace
