@@ -429,18 +429,26 @@ void Form1::refresh() {
     Command4->setEnabled(p.Command4Enabled);
     Text2->setEnabled(p.Text2Enabled);
     if (Text2->text() != qs(p.Text2)) Text2->setText(qs(p.Text2));
-    if (Text3->toPlainText() != qs(p.Text3)) Text3->setPlainText(qs(p.Text3));
+    const bool newStream = Text3->toPlainText() != qs(p.Text3);
+    if (newStream) Text3->setPlainText(qs(p.Text3));
     {
         QPalette pal = Text3->palette();
         pal.setColor(QPalette::Text, p.Text3Red ? lab::qbColor(12) : QColor(Qt::black));
         Text3->setPalette(pal);
     }
-    if (p.Text3SelLength > 0) {
+    {
         QTextCursor cursor = Text3->textCursor();
         const int size = static_cast<int>(Text3->toPlainText().size());
-        cursor.setPosition(std::min(p.Text3SelStart, size));
-        cursor.setPosition(std::min(p.Text3SelStart + p.Text3SelLength, size), QTextCursor::KeepAnchor);
-        Text3->setTextCursor(cursor);
+        const int start = std::min(p.Text3SelStart, size);
+        const int end = std::min(p.Text3SelStart + p.Text3SelLength, size);
+        // Only a new text or a new selection moves the cursor.
+        const std::pair<int, int> wanted(p.Text3SelStart, p.Text3SelLength);
+        if (newStream || wanted != shownSelection_) {
+            shownSelection_ = wanted;
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            Text3->setTextCursor(cursor);
+        }
     }
     Label7->setCaption(qs(p.Label7));
     Label8->setCaption(qs(p.Label8));

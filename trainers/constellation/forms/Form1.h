@@ -126,6 +126,8 @@ private:
     // A press on a list row that did not change the row is still a click.
     QListWidget* pressedList_ = nullptr;
     bool rowChangedDuringPress_ = false;
+    // The bit-stream selection last put on view (start, length).
+    std::pair<int, int> shownSelection_{0, 0};
 };
 
 }  // namespace constellation

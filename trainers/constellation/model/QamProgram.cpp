@@ -62,7 +62,7 @@ bool QamProgram::Command1_Click(PictureSink& picture) {
         return false;
     }
     message.clear();
-    Text3.clear();
+    clearStream();
     Command3Enabled = false;
     Text3Red = true;
     Text2Enabled = true;
@@ -88,7 +88,7 @@ void QamProgram::Command2_Click(PictureSink& picture) {
     Command4Enabled = false;
     Text3Red = true;
     NormalisedShown = 0;
-    Text3.clear();
+    clearStream();
 
     Text2 = lab::vbStr(k * pointCount(k));
     Text2Enabled = false;
@@ -199,6 +199,13 @@ int QamProgram::pixelY(float y) const {
     const double lo = Plot.ValueAxisBottom - span;
     const double hi = Plot.ValueAxisTop + span;
     return Plot.ToPixelY(std::isnan(y) ? lo : std::clamp(static_cast<double>(y), lo, hi));
+}
+
+void QamProgram::clearStream() {
+    // Emptying the text drops its selection with it.
+    Text3.clear();
+    Text3SelStart = 0;
+    Text3SelLength = 0;
 }
 
 void QamProgram::clearLists(PictureSink& picture) {

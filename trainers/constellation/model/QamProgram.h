@@ -126,6 +126,7 @@ public:
     int symbols() const { return symbolCount(DataLength, BitsPerSymbol); }
 
 private:
+    void clearStream();
     void clearLists(PictureSink& picture);
     void setScale(float range);
     void groupSymbols(int slots);

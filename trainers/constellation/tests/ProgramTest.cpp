@@ -308,6 +308,29 @@ TEST(QamProgram, BlinkingStopsWhenTheListsAreCleared) {
     EXPECT_EQ(f.program.MarkedRow, 0);
 }
 
+TEST(QamProgram, ANewBitStreamCarriesNoSelection) {
+    // Each bit source rewrites the stream; the bits of the old selected row
+    // must not stay marked in it.
+    struct Case {
+        const char* source;
+        void (*run)(Fixture&);
+    };
+    const Case cases[] = {
+        {"random", [](Fixture& f) { ASSERT_TRUE(f.program.Command1_Click(f.picture)); }},
+        {"ordered", [](Fixture& f) { f.program.Command2_Click(f.picture); }},
+    };
+    for (const auto& c : cases) {
+        Fixture f(4);
+        ASSERT_TRUE(f.program.Command1_Click(f.picture));
+        f.program.List1_Click(3, f.picture);
+        ASSERT_EQ(f.program.Text3SelLength, 8);
+        c.run(f);
+        EXPECT_EQ(f.program.List1Selected, -1) << c.source;
+        EXPECT_EQ(f.program.Text3SelStart, 0) << c.source;
+        EXPECT_EQ(f.program.Text3SelLength, 0) << c.source;
+    }
+}
+
 TEST(QamProgram, SelectionStartBeyondSixteenBitsAndFarPointsStayInRange) {
     Fixture f(1);
     f.program.Text2 = "32767";
