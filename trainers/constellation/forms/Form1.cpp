@@ -121,7 +121,8 @@ const QImage& CanvasPicture::sprite(double radius, int border, int fill, double 
     dot.fill(Qt::transparent);
     {
         QPainter p(&dot);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        // Hard edges: a point painted over in white must leave no rim.
+        p.setRenderHint(QPainter::Antialiasing, false);
         QPen outline(lab::qbColor(border), pen);
         p.setPen(outline);
         p.setBrush(lab::qbColor(fill));

@@ -125,12 +125,24 @@ TEST(Form1, AListSelectionBlinksAndLocksTheDataButtons) {
     EXPECT_EQ(cursor.selectionStart(), 12);
     EXPECT_EQ(cursor.selectionEnd(), 16);
 
+    const QImage black = f.child<lab::Canvas>("Picture1")->image();
     f.form.Timer1_Timer();  // white
     const auto& p = f.form.program();
     const QImage white = f.child<lab::Canvas>("Picture1")->image();
     const QPointF at = f.child<lab::Canvas>("Picture1")->toPixels(p.pixelX(p.NormPoints[3].Re),
                                                                   p.pixelY(p.NormPoints[3].Im));
     EXPECT_EQ(white.pixelColor(at.toPoint()), QColor(Qt::white));
+    // The point vanishes whole: no dark rim is left where it was.
+    const QPoint c = at.toPoint() * black.devicePixelRatio();
+    for (int dy = -6; dy <= 6; ++dy) {
+        for (int dx = -6; dx <= 6; ++dx) {
+            const QPoint q = c + QPoint(dx, dy);
+            const QColor before = black.pixelColor(q);
+            if (before != QColor(Qt::white) && before.red() == before.green() && before.green() == before.blue()) {
+                EXPECT_EQ(white.pixelColor(q), QColor(Qt::white)) << dx << "," << dy;
+            }
+        }
+    }
     f.form.Timer1_Timer();  // black again
     EXPECT_EQ(f.child<lab::Canvas>("Picture1")->image().pixelColor(at.toPoint()), QColor(Qt::black));
 }
