@@ -273,18 +273,25 @@ void Form1::build() {
     HScroll1->setup(0, 600, 0, 1, 10);
     lab::setTwipsGeometry(HScroll1, 120, 300, 2505, 255);
     Label9 = makeValue("Label9", "0", Frame2, 120, 630, 1500, 495, 18);
-    makeLabel("LabelDb2", "дБ", Frame2, 1740, 750, 600, 300);
-    makeLabel("Label12", "Нормированный шум", Frame2, 120, 1200, 2505, 255)->setAlignmentVb(2);
+    // Only the captions of the slider frames are blue; their labels keep the plain colour.
+    makeLabel("LabelDb2", "дБ", Frame2, 1740, 750, 600, 300)->setForeColor(Qt::black);
+    auto* Label12 = makeLabel("Label12", "Нормированный шум", Frame2, 120, 1200, 2505, 255);
+    Label12->setAlignmentVb(2);
+    Label12->setForeColor(Qt::black);
     Label11 = makeValue("Label11", "1", Frame2, 270, 1500, 2205, 660, 24, true);
 
     auto* Frame7 = makeFrame("Frame7", "Es/No", c, 11130, 5340, 1320, 1455);
     blueTitle(Frame7);
     Label17 = makeValue("Label17", "0", Frame7, 90, 300, 1140, 660, 24, true);
-    makeLabel("LabelDb7", "дБ", Frame7, 480, 1050, 495, 300)->setAlignmentVb(2);
+    auto* LabelDb7 = makeLabel("LabelDb7", "дБ", Frame7, 480, 1050, 495, 300);
+    LabelDb7->setAlignmentVb(2);
+    LabelDb7->setForeColor(Qt::black);
     auto* Frame8 = makeFrame("Frame8", "Eb/No", c, 12570, 5340, 1320, 1455);
     blueTitle(Frame8);
     Label20 = makeValue("Label20", "0", Frame8, 90, 300, 1140, 660, 24);
-    makeLabel("LabelDb8", "дБ", Frame8, 480, 1050, 495, 300)->setAlignmentVb(2);
+    auto* LabelDb8 = makeLabel("LabelDb8", "дБ", Frame8, 480, 1050, 495, 300);
+    LabelDb8->setAlignmentVb(2);
+    LabelDb8->setForeColor(Qt::black);
 
     auto* Frame3 = makeFrame("Frame3", "BER", c, 11130, 6900, 2745, 945);
     Label14 = makeValue("Label14", "Bit Error", Frame3, 120, 300, 2505, 495, 18);

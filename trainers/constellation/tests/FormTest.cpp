@@ -147,6 +147,28 @@ TEST(Form1, AListSelectionBlinksAndLocksTheDataButtons) {
     EXPECT_EQ(f.child<lab::Canvas>("Picture1")->image().pixelColor(at.toPoint()), QColor(Qt::black));
 }
 
+TEST(Form1, OnlyTheSliderFrameCaptionsAreBlue) {
+    FormFixture f;
+    const auto bluePixels = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            }
+        }
+        return count;
+    };
+    for (const char* frame : {"Frame2", "Frame7", "Frame8"}) {
+        EXPECT_GT(bluePixels(f.child(frame)), 0) << frame;
+    }
+    // The texts inside those frames keep the plain colour.
+    for (const char* label : {"LabelDb2", "Label12", "LabelDb7", "LabelDb8"}) {
+        EXPECT_EQ(bluePixels(f.child(label)), 0) << label;
+    }
+}
+
 // Pictures of the window for a look by eye: /tmp/constellation-*.png.
 TEST(Form1, ScreenshotsOfTheConstellations) {
     struct Shot {
