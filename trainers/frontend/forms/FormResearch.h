@@ -10,12 +10,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <span>
 #include <string>
 
 class QAction;
-class QMenu;
 class QPushButton;
 
 namespace lab {
