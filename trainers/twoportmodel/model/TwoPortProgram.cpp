@@ -86,8 +86,13 @@ std::optional<std::string> TwoPortProgram::checkEntries(const EntryTexts& t)
     for (int box : {kRg, kF, kR11, kS, kR22, kLk, kRn, kFmin, kFmax}) {
         if (!(entryValue(t[box]) > 0)) return mustBePositive(box);
     }
-    if (static_cast<float>(entryValue(t[kFmin]) * 1000) ==
-        static_cast<float>(entryValue(t[kFmax]) * 1000))
+    const float fmin = static_cast<float>(entryValue(t[kFmin]) * 1000);
+    const float fmax = static_cast<float>(entryValue(t[kFmax]) * 1000);
+    // The sweep is kept in Hz in single precision.
+    for (int box : {kFmin, kFmax})
+        if (!std::isfinite(box == kFmin ? fmin : fmax))
+            return std::string("Значение \"") + kBoxes[box].caption + "\" слишком велико.";
+    if (fmin == fmax)
         return std::string("Значения \"fmin, кГц\" и \"fmax, кГц\" должны различаться.");
     if (!(entryValue(t[kCbk]) + entryValue(t[kCk]) > 0))
         return std::string("Сумма Сбк + Cк должна быть больше нуля.");
@@ -154,6 +159,10 @@ TwoPortProgram::Outcome TwoPortProgram::Command1_Click(const EntryTexts& t, doub
     } catch (const lab::ArithmeticError&) {
         out.error = "Шкала уровней слишком узка для построения графика.";
         return out;
+    } catch (const SweepStalled&) {
+        out.error = "Диапазон частот слишком узок для построения графика: "
+                    "увеличьте разность fmax и fmin.";
+        return out;
     }
     *this = next;
     out.results = resultTexts(r, sep);
@@ -200,6 +209,8 @@ void TwoPortProgram::drawCurve(std::vector<DrawOp>& ops, const Circuit& c, bool 
     const float step = (ScaleXMax - ScaleXMin) / 1000;
     const auto more = [&](float f) { return step > 0 ? f <= ScaleXMax : f >= ScaleXMax; };
     for (fs = ScaleXMin; more(fs); fs += step) {
+        // A step below the single's resolution at fs would never end the sweep.
+        if (fs + step == fs) throw SweepStalled{};
         const StagePoint p = stageAt(c, static_cast<double>(fs) * kTwoPi);
         Kin = p.Kin;
         K = p.K;

@@ -113,6 +113,9 @@ public:
     std::int16_t ToPixelY(double y) const;
 
 private:
+    // The sweep step is lost in the single-precision frequency.
+    struct SweepStalled {};
+
     lab::PlotScale scale() const;
     void setScale(const EntryTexts& t, double picWidth, double picHeight);
     std::vector<DrawOp> drawPlot(const Circuit& c, char decimalSeparator);

@@ -14,8 +14,9 @@ constexpr double kPicW = 9645, kPicH = 5985;
 struct EntryCase {
     const char* name;
     int box;
-    const char* text;
+    std::string text;
     bool accepted;
+    const char* mentions = "";  // a word the message must hold
 };
 
 class EntryCheck : public testing::TestWithParam<EntryCase> {};
@@ -34,6 +35,9 @@ TEST_P(EntryCheck, BadEntriesGiveAMessageAndKeepThePreviousResults)
     t[kKmax] = "50";  // a changed scale must not be taken by a rejected calculation
     const auto out = prog.Command1_Click(t, kPicW, kPicH, '.');
     EXPECT_EQ(out.error.has_value(), !e.accepted) << (out.error ? *out.error : "");
+    if (out.error) {
+        EXPECT_NE(out.error->find(e.mentions), std::string::npos) << *out.error;
+    }
     if (e.accepted) {
         EXPECT_FALSE(out.plot.empty());
         EXPECT_EQ(prog.ScaleYMax, 50);
@@ -61,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"NoFeedback", kCbk, "0", true},
                     EntryCase{"CommaInResistance", kRg, "0,5", true},
                     EntryCase{"LevelScaleTooNarrowForTheStartPoint", kKmin, "49,9999", false},
-                    EntryCase{"ExponentIsNotRead", kR22, "1e-320", true}),
+                    EntryCase{"ExponentIsNotRead", kR22, "1e-320", true},
+                    // 999.9999 … 1000 kHz: a step of 0.1 mHz is lost at 1 MHz in a single.
+                    EntryCase{"SweepStepBelowResolution", kFmin, "999,9999", false, "Диапазон частот"},
+                    EntryCase{"NarrowSweepStillResolved", kFmin, "999", true},
+                    EntryCase{"FmaxBeyondSingle", kFmax, "1" + std::string(40, '0'), false, "fmax"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TwoPortEntries, UndefinedResultsAreRefused)
@@ -215,8 +223,12 @@ TEST(TwoPortPlot, CurvesArePointsInRangeAndRunAlongTheEdgesOutside)
             EXPECT_EQ(curve.front().op.x1, 0);
             EXPECT_NEAR(curve.back().op.x1, 9645, 10);
         }
-        if (std::string(cs.kmax) == "20") EXPECT_GT(above, 0);
-        if (std::string(cs.kmin) == "0") EXPECT_GT(below, 0);
+        if (std::string(cs.kmax) == "20") {
+            EXPECT_GT(above, 0);
+        }
+        if (std::string(cs.kmin) == "0") {
+            EXPECT_GT(below, 0);
+        }
     }
 }
 
