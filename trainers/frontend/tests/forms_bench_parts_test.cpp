@@ -14,9 +14,9 @@
 #include "trainers/frontend/forms/FrmОтчет.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 #include "trainers/frontend/model/ReportRecord.h"
+#include "trainers/frontend/tests/forms_support.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -29,16 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void click(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
+void click(QWidget* w) { formtest::clickWidget(w); }
 
 class NoPrinting : public lab::PrintDialogs {
 public:

@@ -17,12 +17,12 @@
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 #include "trainers/frontend/model/ReportRecord.h"
+#include "trainers/frontend/tests/forms_support.h"
 
 #include <QAction>
 #include <QFile>
 #include <QSvgRenderer>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -63,15 +63,7 @@ public:
     void viewPart(int part) override { calls.push_back("view " + std::to_string(part)); }
 };
 
-void clickWidget(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    const QPointF global = w->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
+using formtest::clickWidget;
 
 // Switch pictures and schematic fragments per position, as printed on the bench.
 struct SwitchPictures {
