@@ -77,6 +77,31 @@ TEST(Form1, ControlsAtTheirTwipsPlaces) {
     EXPECT_EQ(f.form.findChild<QTimer*>("Timer1")->interval(), 250);
 }
 
+TEST(Form1, LabelsAndComboAtTheirPlacesAndNothingCutOffByTheWindow) {
+    FormFixture f;
+    struct Corner {
+        const char* name;
+        int left, top;
+    };
+    const Corner corners[] = {
+        {"Label1", 150, 2160}, {"Combo1", 1530, 2130}, {"Label2", 30, 2610}, {"Label3", 6510, 240},
+        {"Label4", 300, 3120}, {"Label5", 2010, 3120}, {"Label6", 5460, 2130}, {"Label7", 8640, 2130},
+    };
+    for (const auto& c : corners) {
+        const QRect r = lab::twipsGeometry(f.child(c.name));
+        EXPECT_NEAR(r.left(), c.left, 15) << c.name;
+        EXPECT_NEAR(r.top(), c.top, 15) << c.name;
+    }
+    EXPECT_NEAR(lab::twipsGeometry(f.child("Combo1")).width(), 705, 15);
+    // The lists, the picture and the SER frame end 8925 twips down: the
+    // client area holds them whole.
+    QWidget* client = f.child("Picture1")->parentWidget();
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || !w->isVisibleTo(client)) continue;
+        EXPECT_TRUE(client->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
 TEST(Form1, OrderedDataEnergyAndNormalisedRun) {
     FormFixture f;
     f.chooseBits(4);
