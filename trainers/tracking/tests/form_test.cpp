@@ -391,3 +391,25 @@ TEST_F(SaveFixture, AFailedSaveIsReported)
 }
 
 }  // namespace
+
+namespace {
+
+// The curves reach the canvas where the mappings put them, in their colours.
+TEST_F(FormFixture, CurvesArePaintedWhereTheMappingsPutThem)
+{
+    const QImage img = form->Picture8->image();
+    const auto colourAt = [&](double ck, double f) {
+        const QPointF p = form->Picture8->toPixels(CapacitanceToX(state, ck), FrequencyToY(state, f));
+        return img.pixelColor(int(std::lround(p.x())), int(std::lround(p.y())));
+    };
+    const double ck = 137.5e-12;
+    const double fs = 1 / (2 * M_PI * std::sqrt(double(state.Lc) * (ck + state.Cd)));
+    const double flo = 1 / (2 * M_PI * std::sqrt(double(state.Lg) * (ck + state.Cd)));
+    EXPECT_EQ(colourAt(ck, fs + state.Fif), QColor(255, 0, 0));  // light red
+    EXPECT_EQ(colourAt(ck, fs), QColor(0, 0, 255));  // light blue
+    EXPECT_EQ(colourAt(ck, flo), QColor(0, 0, 255));
+    // Off the curves, between two grid lines: the back colour.
+    EXPECT_EQ(colourAt(ck, (fs + state.Fif + flo) / 2 + 3e4), QColor(Qt::white));
+}
+
+}  // namespace
