@@ -655,6 +655,13 @@ TEST(BenchAssets, FragmentsShareTheSchematicsCoordinates) {
     EXPECT_EQ(dial.viewBoxF(), QRectF(0, 0, 3495, 2175));
 }
 
+TEST(BenchAssets, TitleAndAboutPicturesExist) {
+    const lab::ShellTexts t = shellTexts();
+    for (const QString& name : {t.titlePicture, t.aboutPicture, t.buildingPicture, t.emblemPicture})
+        EXPECT_TRUE(QSvgRenderer(lab::assetPath(name)).isValid()) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(lab::assetPath(t.helpPage)));
+}
+
 TEST(BenchAssets, SoundsAndHelpPageHaveTheirNames) {
     for (const char* name : {"Звуки/click.WAV", "Звуки/tada.WAV"}) {
         QFile f(lab::assetPath(QString::fromUtf8(name)));
