@@ -75,13 +75,14 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
         for (int i = 0; i < 4; ++i) {
             const int top = 330 + i * 480;
             caption(frame, QString::fromUtf8(names[i]), 150, top + 30, 1000);
-            box(frame, pairs[i].first, 1150, top, 1800);
-            lab::LabLabel* l = caption(frame, between[i] ? " + j " : "+ j", 2980, top + 30, 420);
+            box(frame, pairs[i].first, 1150, top, 1760);
+            // Room for "град " beside the box.
+            lab::LabLabel* l = caption(frame, between[i] ? " + j " : "+ j", 2940, top + 30, 500);
             if (between[i]) {
                 l->setObjectName(betweenNames[i]);
                 *between[i] = l;
             }
-            box(frame, pairs[i].second, 3400, top, 1800);
+            box(frame, pairs[i].second, 3440, top, 1760);
         }
     };
     Frame2 = new lab::LabFrame("Frame2", "Исходные Y-параметры", c);
