@@ -1,9 +1,12 @@
 // Scroll bars: Min/Max held as a pair and the old Change semantics.
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,53 @@ TEST(ScrollBar, ArrowOfTheInnerBarReachesTheHandler) {
     EXPECT_EQ(bar.value(), 10);
     EXPECT_EQ(changes, 2);
 }
+
+// Clicks a sub-control (arrow) of the real bar where the style draws it.
+void clickPart(QScrollBar* b, QStyle::SubControl part) {
+    QStyleOptionSlider opt;
+    opt.initFrom(b);
+    opt.orientation = b->orientation();
+    opt.minimum = b->minimum();
+    opt.maximum = b->maximum();
+    opt.sliderPosition = b->sliderPosition();
+    opt.sliderValue = b->value();
+    opt.singleStep = b->singleStep();
+    opt.pageStep = b->pageStep();
+    opt.upsideDown = b->invertedAppearance();
+    opt.subControls = QStyle::SC_All;
+    const QPointF at = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, b).center();
+    testing::mouseClick(b, at);
+}
+
+struct ArrowCase {
+    const char* name;
+    int min, max;
+    int afterRight, afterLeftTwice;
+};
+
+class ScrollBarArrows : public ::testing::TestWithParam<ArrowCase> {};
+
+// The right arrow always moves towards Max, the left towards Min, also on
+// an inverted bar (Min > Max).
+TEST_P(ScrollBarArrows, ArrowsMoveTowardsTheirEnd) {
+    const ArrowCase& c = GetParam();
+    LabScrollBar bar(Qt::Horizontal);
+    bar.resize(200, 17);
+    bar.setup(c.min, c.max, 50, 1, 10);
+    bar.show();
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.value()); };
+    clickPart(bar.bar(), QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(bar.value(), c.afterRight);
+    clickPart(bar.bar(), QStyle::SC_ScrollBarSubLine);
+    clickPart(bar.bar(), QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(bar.value(), c.afterLeftTwice);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ScrollBarArrows,
+                         ::testing::Values(ArrowCase{"Normal", 0, 100, 51, 49}, ArrowCase{"Inverted", 100, 0, 49, 51}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScrollBar, InvertedInnerBarMapsBackToTheOldValue) {
     LabScrollBar bar(Qt::Horizontal);
