@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -269,25 +270,24 @@ double roundHalfEven(double v)
     return std::round(v);
 }
 
-std::int16_t cint(double v)
+namespace {
+
+// Rounds halves to even into the range of T; outside it, or NaN, is an overflow.
+template <typename T>
+T roundedInto(double v)
 {
-    if (!std::isfinite(v))
-        throw OverflowError("Overflow: " + vbStr(v) + " is no 16-bit integer");
     const double r = roundHalfEven(v);
-    if (r < -32768.0 || r > 32767.0)
-        throw OverflowError("Overflow: " + vbStr(v) + " is outside -32768..32767");
-    return static_cast<std::int16_t>(r);
+    if (!std::isfinite(v) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
+        throw OverflowError("Overflow: " + vbStr(v) + " does not fit " + std::to_string(sizeof(T) * 8) +
+                            "-bit integer");
+    return static_cast<T>(r);
 }
 
-std::int32_t clng(double v)
-{
-    if (!std::isfinite(v))
-        throw OverflowError("Overflow: " + vbStr(v) + " is no 32-bit integer");
-    const double r = roundHalfEven(v);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        throw OverflowError("Overflow: " + vbStr(v) + " is outside the 32-bit range");
-    return static_cast<std::int32_t>(r);
-}
+}  // namespace
+
+std::int16_t cint(double v) { return roundedInto<std::int16_t>(v); }
+std::int32_t clng(double v) { return roundedInto<std::int32_t>(v); }
 
 float cSng(double v)
 {

@@ -1,6 +1,7 @@
 #include "platform/core/RandomSource.h"
 #include "trainers/tracking/forms/Form1.h"
 #include "trainers/tracking/model/CalcTracking.h"
+#include "trainers/tracking/tests/ExampleCircuit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,18 +15,9 @@ using namespace tracking;
 
 TrackingState example()
 {
-    TrackingState s;
-    s.GivenFmin = 150e3;
-    s.GivenFmax = 300e3;
-    s.CkMin = 25e-12;
-    s.CkMax = 250e-12;
-    s.Fif = 465e3;
-    s.Cd = 50e-12f;
-    s.Lc = 3.75e-3f;
+    TrackingState s = exampleCircuit(3);
     s.Lg = 280e-6f;
     s.Cser = 190e-12f;
-    s.Cpar = 130e-12f;
-    s.TrackingPoints = 3;
     s.ScaleXMin = 0;
     s.ScaleXMax = 500e-12f;
     return s;

@@ -137,18 +137,27 @@ void Form1::build()
     Label33 = label(c, QStringLiteral("Label33"), QStringLiteral("Оптимальные параметры контуров:"), 120, 3120, 3780);
     Frame3 = new lab::LabFrame(QStringLiteral("Frame3"), QStringLiteral("Сигнальный"), c);
     lab::setTwipsGeometry(Frame3, 120, 3390, 1830, 1020);
-    label(Frame3, QStringLiteral("Label34"), QStringLiteral("Lс, мкГн"), 120, 330, 850);
-    Label36 = valueLabel(Frame3, QStringLiteral("Label36"), 980, 300, 760);
-    label(Frame3, QStringLiteral("Label35"), QStringLiteral("Сд, пФ"), 120, 690, 850);
-    Label37 = valueLabel(Frame3, QStringLiteral("Label37"), 980, 660, 760);
     Frame2 = new lab::LabFrame(QStringLiteral("Frame2"), QStringLiteral("Гетеродинный"), c);
     lab::setTwipsGeometry(Frame2, 2040, 3390, 1880, 1380);
-    label(Frame2, QStringLiteral("Label28"), QStringLiteral("Lг, мкГн"), 100, 330, 1020);
-    Label29 = valueLabel(Frame2, QStringLiteral("Label29"), 1120, 300, 700);
-    label(Frame2, QStringLiteral("Label30"), QStringLiteral("Спар, пФ"), 100, 690, 1020);
-    Label31 = valueLabel(Frame2, QStringLiteral("Label31"), 1120, 660, 700);
-    label(Frame2, QStringLiteral("Label27"), QStringLiteral("Спосл, пФ"), 100, 1050, 1020);
-    Label32 = valueLabel(Frame2, QStringLiteral("Label32"), 1120, 1020, 700);
+    const struct {
+        lab::LabFrame* frame;
+        const char* captionName;
+        const char* caption;
+        const char* valueName;
+        lab::LabLabel** value;
+        int row;
+    } results[] = {
+        {Frame3, "Label34", "Lс, мкГн", "Label36", &Label36, 0}, {Frame3, "Label35", "Сд, пФ", "Label37", &Label37, 1},
+        {Frame2, "Label28", "Lг, мкГн", "Label29", &Label29, 0}, {Frame2, "Label30", "Спар, пФ", "Label31", &Label31, 1},
+        {Frame2, "Label27", "Спосл, пФ", "Label32", &Label32, 2},
+    };
+    for (const auto& r : results) {
+        const int y = 300 + 360 * r.row;
+        const bool signal = r.frame == Frame3;
+        label(r.frame, QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), signal ? 120 : 100, y + 30,
+              signal ? 850 : 1020);
+        *r.value = valueLabel(r.frame, QString::fromUtf8(r.valueName), signal ? 980 : 1120, y, signal ? 760 : 700);
+    }
     label(c, QStringLiteral("Label21"), QStringLiteral("Теоретическая максимальная ошибка, кГц"), 120, 4850, 2900,
           420)->setWordWrap(true);
     Label22 = valueLabel(c, QStringLiteral("Label22"), 3050, 4900);

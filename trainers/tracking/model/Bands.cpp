@@ -65,46 +65,53 @@ SliderRange LcRange(int band)
     return {kLcSliderMin, kLcSliderMax, step, step * 1e6};
 }
 
+namespace {
+
+// Slider rows of the oscillator elements per band: min, max, step in µH or pF.
+struct Row {
+    int min, max;
+    double step;
+};
+struct OscillatorRows {
+    Row lgSeries;    // Lг in the series two-point mode
+    Row lgOther;     // Lг in every other mode
+    Row cserSeries;  // Cпосл in the series two-point mode
+    Row cserThree;   // Cпосл with three points
+};
+constexpr std::array<OscillatorRows, kBandCount> kOscillatorRows = {{
+    {{100, 5000, 1}, {100, 5000, 0.1}, {10, 30000, 0.1}, {100, 10000, 1}},            // ДВ
+    {{100, 5000, 1}, {100, 5000, 0.1}, {10, 30000, 0.1}, {100, 10000, 1}},            // СВ
+    {{100, 5000, 1}, {100, 5000, 0.1}, {10, 30000, 0.1}, {100, 10000, 1}},            // СВ1
+    {{100, 5000, 1}, {1000, 10000, 0.01}, {300, 30000, 0.01}, {200, 20000, 1}},       // СВ2
+    {{3000, 30000, 0.001}, {3000, 30000, 0.001}, {100, 10000, 1}, {300, 30000, 1}},   // КВ
+    {{3000, 30000, 0.01}, {1000, 10000, 0.001}, {100, 5000, 0.1}, {1000, 7000, 1}},   // КВ1
+    {{1000, 10000, 0.01}, {1000, 10000, 0.001}, {100, 5000, 0.1}, {1000, 7000, 1}},   // КВ2
+    {{1000, 10000, 0.01}, {1000, 10000, 0.001}, {100, 5000, 0.1}, {1000, 7000, 1}},   // КВ3
+    {{1000, 10000, 0.01}, {1000, 10000, 0.001}, {100, 5000, 0.1}, {1000, 7000, 1}},   // КВ4
+    {{500, 10000, 0.001}, {500, 10000, 0.001}, {100, 5000, 0.1}, {1000, 7000, 1}},    // КВ5
+}};
+
+const OscillatorRows& oscillatorRows(int band)
+{
+    return kOscillatorRows[static_cast<std::size_t>(std::clamp(band, 1, kBandCount) - 1)];
+}
+
+}  // namespace
+
 SliderRange LgRange(int band, TrackingMode mode)
 {
-    const bool series = mode.seriesTwoPoint();
-    switch (std::clamp(band, 1, kBandCount)) {
-    case 1:
-    case 2:
-    case 3:
-        return series ? inductance(100, 5000, 1) : inductance(100, 5000, 0.1);
-    case 4:
-        return series ? inductance(100, 5000, 1) : inductance(1000, 10000, 0.01);
-    case 5:
-        return inductance(3000, 30000, 0.001);
-    case 6:
-        return series ? inductance(3000, 30000, 0.01) : inductance(1000, 10000, 0.001);
-    case 7:
-    case 8:
-    case 9:
-        return series ? inductance(1000, 10000, 0.01) : inductance(1000, 10000, 0.001);
-    default:
-        return inductance(500, 10000, 0.001);
-    }
+    const OscillatorRows& r = oscillatorRows(band);
+    const Row& row = mode.seriesTwoPoint() ? r.lgSeries : r.lgOther;
+    return inductance(row.min, row.max, row.step);
 }
 
 std::optional<SliderRange> CserRange(int band, TrackingMode mode)
 {
     if (!mode.usesSeries())
         return std::nullopt;
-    const bool series = mode.seriesTwoPoint();
-    switch (std::clamp(band, 1, kBandCount)) {
-    case 1:
-    case 2:
-    case 3:
-        return series ? capacitance(10, 30000, 0.1) : capacitance(100, 10000, 1);
-    case 4:
-        return series ? capacitance(300, 30000, 0.01) : capacitance(200, 20000, 1);
-    case 5:
-        return series ? capacitance(100, 10000, 1) : capacitance(300, 30000, 1);
-    default:
-        return series ? capacitance(100, 5000, 0.1) : capacitance(1000, 7000, 1);
-    }
+    const OscillatorRows& r = oscillatorRows(band);
+    const Row& row = mode.seriesTwoPoint() ? r.cserSeries : r.cserThree;
+    return capacitance(row.min, row.max, row.step);
 }
 
 std::optional<SliderRange> CparRange(int band, TrackingMode mode)

@@ -2,6 +2,7 @@
 #include "trainers/tracking/model/Bands.h"
 #include "trainers/tracking/model/CalcTracking.h"
 #include "trainers/tracking/model/Tracking.h"
+#include "trainers/tracking/tests/ExampleCircuit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,7 @@ namespace {
 
 using namespace tracking;
 
-// The worked example: a 150..300 kHz band, Cк 25..250 pF, Fпч 465 kHz.
-TrackingState example(int points, bool series = true)
-{
-    TrackingState s;
-    s.GivenFmin = 150e3;
-    s.GivenFmax = 300e3;
-    s.CkMin = 25e-12;
-    s.CkMax = 250e-12;
-    s.Fif = 465e3;
-    s.Cd = 50e-12f;
-    s.Lc = 3.753e-3f;
-    s.Lg = 400e-6f;
-    s.Cser = 200e-12f;
-    s.Cpar = 130e-12f;
-    s.TrackingPoints = static_cast<std::int16_t>(points);
-    s.SeriesElement = series;
-    return s;
-}
+TrackingState example(int points, bool series = true) { return exampleCircuit(points, series); }
 
 // Oscillator of the optimal circuit minus signal minus Fпч at Cк.
 double optimalMistune(const TrackingState& s, double ck)

@@ -1,5 +1,6 @@
 #include "trainers/tracking/model/CalcTracking.h"
 #include "trainers/tracking/model/TrackingPicture.h"
+#include "trainers/tracking/tests/ExampleCircuit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,12 @@ using namespace tracking;
 
 constexpr int kWidth = 8595, kHeight = 5055;  // Picture8 in twips
 
-// A 150..300 kHz band on Cк 25..250 pF, real circuits near the optimum.
+// The example circuits with one exact point, X scale 0..500 pF.
 TrackingState base()
 {
-    TrackingState s;
-    s.GivenFmin = 150e3;
-    s.GivenFmax = 300e3;
-    s.CkMin = 25e-12;
-    s.CkMax = 250e-12;
-    s.Fif = 465e3;
-    s.Cd = 50e-12f;
-    s.Lc = 3.75e-3f;
-    s.Lg = 400e-6f;
-    s.TrackingPoints = 1;
+    TrackingState s = exampleCircuit(1);
+    s.Cser = NoSeriesCapacitor;
+    s.Cpar = 0;
     s.ScaleXMin = 0;
     s.ScaleXMax = 500e-12f;
     return s;
