@@ -340,6 +340,7 @@ void Canvas::print(const QString& text, bool newline) {
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
     }
     if (newline) {
+        currentX_ = scaleLeft_;
         currentY_ += fm.height() * scaleYPerPixel();
     } else {
         currentX_ += fm.horizontalAdvance(text) * scaleXPerPixel();

@@ -90,9 +90,9 @@ public:
     void pset(double x, double y, const QColor& c);
     // Colour of a point (-1 colour, i.e. invalid, outside the box).
     QColor point(double x, double y) const;
-    // Print: text at CurrentX/Y; afterwards CurrentX returns to its start
-    // and CurrentY moves one line down (newline = true), or CurrentX moves
-    // past the text (newline = false, the trailing ";").
+    // Print: text at CurrentX/Y; afterwards CurrentX goes back to the left
+    // edge (ScaleLeft) and CurrentY one line down (newline = true), or
+    // CurrentX moves past the text (newline = false, the trailing ";").
     void print(const QString& text, bool newline = true);
     double textWidth(const QString& text) const;
     double textHeight(const QString& text = QStringLiteral("W")) const;

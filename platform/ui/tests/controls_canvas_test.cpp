@@ -123,17 +123,27 @@ TEST_F(CanvasTest, CircleOutlineAndFill) {
     EXPECT_EQ(px(100, 50), QColor(Qt::red));
 }
 
-TEST_F(CanvasTest, PrintMovesDownOneLineAndBackToTheStartColumn) {
+TEST_F(CanvasTest, PrintMovesDownOneLineAndBackToTheLeftEdge) {
     canvas.setCurrentX(300);
     canvas.setCurrentY(150);
     const double h = canvas.textHeight();
     ASSERT_GT(h, 0);
-    canvas.print(QStringLiteral("Uвх"));
-    EXPECT_DOUBLE_EQ(canvas.currentX(), 300);
-    EXPECT_NEAR(canvas.currentY(), 150 + h, 1e-6);
     const double w = canvas.textWidth(QStringLiteral("12"));
-    canvas.print(QStringLiteral("12"), false);
+    canvas.print(QStringLiteral("12"), false);  // Print "12";
     EXPECT_NEAR(canvas.currentX(), 300 + w, 1e-6);
+    EXPECT_DOUBLE_EQ(canvas.currentY(), 150);
+    canvas.print(QStringLiteral("Uвх"));
+    EXPECT_DOUBLE_EQ(canvas.currentX(), 0);
+    EXPECT_NEAR(canvas.currentY(), 150 + h, 1e-6);
+}
+
+TEST_F(CanvasTest, PrintReturnsToTheLeftEdgeOfAUserScale) {
+    canvas.setScale(-5, 10, 5, 0);
+    canvas.setCurrentX(2);
+    canvas.setCurrentY(8);
+    canvas.print(QStringLiteral("0.5"));
+    EXPECT_DOUBLE_EQ(canvas.currentX(), -5);
+    EXPECT_LT(canvas.currentY(), 8) << "one line down on an upward scale";
 }
 
 TEST_F(CanvasTest, PrintedTextIsDrawnInTheForeColour) {
