@@ -2,6 +2,7 @@
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -410,6 +411,22 @@ TEST_F(FormFixture, CurvesArePaintedWhereTheMappingsPutThem)
     EXPECT_EQ(colourAt(ck, flo), QColor(0, 0, 255));
     // Off the curves, between two grid lines: the back colour.
     EXPECT_EQ(colourAt(ck, (fs + state.Fif + flo) / 2 + 3e4), QColor(Qt::white));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormFixture, HelpPageOpensFromTheProgramFolderOnce)
+{
+    form->Mnu1->trigger();
+    lab::HelpWindow* help = lab::findHelpWindow(QStringLiteral("Сопряжение.htm"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(boxes.count(), 0);  // the page was found
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Сопряжение настроек контуров")));
+    form->Mnu1->trigger();
+    EXPECT_EQ(lab::findHelpWindow(QStringLiteral("Сопряжение.htm")), help);
+    delete help;
 }
 
 }  // namespace
