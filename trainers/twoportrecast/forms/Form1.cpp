@@ -13,6 +13,7 @@ lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, 
 {
     auto* l = new lab::LabLabel(parent);
     l->setCaption(text);
+    l->setBackStyle(0);  // the frame's own face shows through
     lab::setTwipsGeometry(l, left, top, width, height);
     return l;
 }
