@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace lab {
 
@@ -44,6 +45,12 @@ bool SchematicOverlay::hasSchematic() const { return schematic_ != nullptr; }
 QRectF SchematicOverlay::viewBox() const { return schematic_ ? schematic_->viewBoxF() : QRectF(); }
 
 bool SchematicOverlay::addFragment(const QString& objectName, const QString& svgPath, bool visible) {
+    // A name given again replaces its fragment.
+    if (auto old = fragments_.find(objectName); old != fragments_.end()) {
+        order_.erase(std::find(order_.begin(), order_.end(), old->second));
+        delete old->second;
+        fragments_.erase(old);
+    }
     auto* f = new Fragment(this);
     f->setObjectName(objectName);
     auto r = std::make_unique<QSvgRenderer>(svgPath);

@@ -257,6 +257,18 @@ TEST(SchematicOverlay, ControlsOnTheSchematicStayAboveAndClickable) {
     EXPECT_EQ(s.childAt(20, 20), nullptr) << "fragments let the mouse through";
 }
 
+TEST(SchematicOverlay, FragmentNamedAgainIsReplaced) {
+    QTemporaryDir dir;
+    SchematicOverlay s;
+    s.resize(200, 100);
+    s.addFragment(QStringLiteral("Picture2"), writeSvg(dir, QStringLiteral("a.svg"), 0, 0, "red"), true);
+    s.addFragment(QStringLiteral("Picture2"), writeSvg(dir, QStringLiteral("b.svg"), 1500, 750, "blue"), true);
+    EXPECT_EQ(s.findChildren<QWidget*>(QStringLiteral("Picture2")).size(), 1);
+    const QImage img = s.grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(Qt::white)) << "the first drawing is gone";
+    EXPECT_EQ(QColor(img.pixel(110, 60)), QColor(Qt::blue));
+}
+
 TEST(SchematicOverlay, UnreadableFilesAreReported) {
     SchematicOverlay s;
     EXPECT_FALSE(s.loadSchematic(QStringLiteral("/nonexistent/Picture1.svg")));
