@@ -56,7 +56,8 @@ void LabProgressBar::paintEvent(QPaintEvent*) {
 ProgressForm::ProgressForm(double maximum, QWidget* parent) : LabForm(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8("Загрузка исходных данных"));
-    setTitleButtons(false, false, false);
+    // Caption only: no buttons, and no entry in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setClientSizeTwips(7350, 1590);  // room for all three controls below any title bar
 
     ProgressBar1 = new LabProgressBar(QStringLiteral("ProgressBar1"), client());
