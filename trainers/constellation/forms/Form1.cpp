@@ -366,11 +366,13 @@ void Form1::HScroll1_Change() {
 
 void Form1::List1_Click() {
     program_.List1_Click(List1->currentRow(), *picture_);
+    shownSelection_ = {-1, -1};  // a click selects the symbol's bits again
     refresh();
 }
 
 void Form1::List2_Click() {
     program_.List2_Click(List2->currentRow(), *picture_);
+    shownSelection_ = {-1, -1};
     refresh();
 }
 

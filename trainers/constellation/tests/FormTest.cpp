@@ -146,9 +146,18 @@ TEST(Form1, AListSelectionBlinksAndLocksTheDataButtons) {
     EXPECT_FALSE(f.child("Command1")->isEnabled());
     EXPECT_FALSE(f.child("Command2")->isEnabled());
     EXPECT_EQ(f.child<QListWidget>("List1")->currentRow(), 3);
-    const QTextCursor cursor = f.child<QPlainTextEdit>("Text3")->textCursor();
+    auto* text3 = f.child<QPlainTextEdit>("Text3");
+    const QTextCursor cursor = text3->textCursor();
     EXPECT_EQ(cursor.selectionStart(), 12);
     EXPECT_EQ(cursor.selectionEnd(), 16);
+    // A click elsewhere in the stream moves the cursor; the same row chosen
+    // again selects its bits again.
+    QTextCursor moved = text3->textCursor();
+    moved.setPosition(2);
+    text3->setTextCursor(moved);
+    f.form.List1_Click();
+    EXPECT_EQ(text3->textCursor().selectionStart(), 12);
+    EXPECT_EQ(text3->textCursor().selectionEnd(), 16);
 
     const QImage black = f.child<lab::Canvas>("Picture1")->image();
     f.form.Timer1_Timer();  // white
