@@ -1,0 +1,61 @@
+#include "platform/ui/TextArea.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace lab {
+
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, &TextArea::contentsWereChanged);
+}
+
+TextArea::TextArea(const QString& objectName, QWidget* parent) : TextArea(parent) { setObjectName(objectName); }
+
+QString TextArea::text() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextArea::setText(const QString& t) {
+    QString plain = t;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (plain == toPlainText()) return;
+    setPlainText(plain);
+    contentsWereChanged();
+}
+
+// QPlainTextEdit also reports format-only changes: compare the text itself.
+void TextArea::contentsWereChanged() {
+    const QString now = toPlainText();
+    if (now == lastText_) return;
+    lastText_ = now;
+    QPointer<TextArea> self(this);
+    if (onChange) onChange();
+    if (self) emit changed();
+}
+
+void TextArea::setForeColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::Disabled, QPalette::Text, c);
+    setPalette(p);
+}
+
+QColor TextArea::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }
+
+void TextArea::setBackColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, c);
+    setPalette(p);
+}
+
+void TextArea::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && onClick) onClick();
+}
+
+}  // namespace lab
