@@ -41,7 +41,7 @@ void ManualDrag::finish() {
 
 QWidget* ManualDrag::targetAt(const QPoint& globalPos) const {
     QWidget* w = QApplication::widgetAt(globalPos);
-    // Unnamed inner pieces belong to their control; a named control that
+    // Unnamed inner widgets belong to their control; a named control that
     // takes no drops ends the search.
     while (w && !targets_.count(w) && w->objectName().isEmpty()) w = w->parentWidget();
     return w && targets_.count(w) ? w : nullptr;

@@ -4,7 +4,7 @@
 // button is released, the control under the pointer receives the drop if it
 // takes drops, with the source and the point in twips relative to itself.
 // The source itself may be the target (a short move). A drop anywhere else
-// does nothing. Unnamed inner pieces of a control count as the control.
+// does nothing. Unnamed inner widgets of a control count as the control.
 #include <QCursor>
 #include <QObject>
 #include <QPointer>

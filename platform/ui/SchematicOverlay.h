@@ -1,7 +1,7 @@
 #pragma once
 // A schematic picture (SVG drawn in the bench's own twips coordinates) with
 // fragments laid over it: each fragment is an SVG of the same coordinates,
-// drawn with the same mapping, so the pieces line up by construction. A
+// drawn with the same mapping, so the drawings line up by construction. A
 // fragment is a transparent child widget named as in the form ("Picture2")
 // that ignores the mouse; other controls placed on the schematic stay above
 // the fragments.

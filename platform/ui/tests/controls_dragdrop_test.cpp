@@ -27,7 +27,7 @@ protected:
         device = new QWidget(table.get());
         device->setObjectName(QStringLiteral("PicDevice(1)"));
         device->setGeometry(100, 100, 100, 80);
-        inner = new QWidget(device);  // a drawn piece of the instrument, unnamed
+        inner = new QWidget(device);  // a drawn detail of the instrument, unnamed
         inner->setGeometry(10, 10, 30, 30);
         label = new QLabel(QStringLiteral("Стол"), table.get());
         label->setObjectName(QStringLiteral("Label3"));
@@ -68,7 +68,7 @@ TEST_F(DragTest, ShortMoveDropsOnTheSourceItself) {
     EXPECT_DOUBLE_EQ(drops[0].x, 900);
 }
 
-TEST_F(DragTest, UnnamedInnerPieceCountsAsItsControl) {
+TEST_F(DragTest, UnnamedInnerWidgetCountsAsItsControl) {
     drag.begin(device);
     EXPECT_EQ(drag.targetAt(global(inner, QPoint(5, 5))), device);
 }

@@ -97,7 +97,7 @@ TEST(ScrollBar, ArrowOfTheInnerBarReachesTheHandler) {
 }
 
 // Clicks a sub-control (arrow) of the real bar where the style draws it.
-void clickPart(QScrollBar* b, QStyle::SubControl part) {
+void clickSubControl(QScrollBar* b, QStyle::SubControl which) {
     QStyleOptionSlider opt;
     opt.initFrom(b);
     opt.orientation = b->orientation();
@@ -109,7 +109,7 @@ void clickPart(QScrollBar* b, QStyle::SubControl part) {
     opt.pageStep = b->pageStep();
     opt.upsideDown = b->invertedAppearance();
     opt.subControls = QStyle::SC_All;
-    const QPointF at = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, b).center();
+    const QPointF at = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, b).center();
     testing::mouseClick(b, at);
 }
 
@@ -131,10 +131,10 @@ TEST_P(ScrollBarArrows, ArrowsMoveTowardsTheirEnd) {
     bar.show();
     std::vector<int> seen;
     bar.onChange = [&] { seen.push_back(bar.value()); };
-    clickPart(bar.bar(), QStyle::SC_ScrollBarAddLine);
+    clickSubControl(bar.bar(), QStyle::SC_ScrollBarAddLine);
     EXPECT_EQ(bar.value(), c.afterRight);
-    clickPart(bar.bar(), QStyle::SC_ScrollBarSubLine);
-    clickPart(bar.bar(), QStyle::SC_ScrollBarSubLine);
+    clickSubControl(bar.bar(), QStyle::SC_ScrollBarSubLine);
+    clickSubControl(bar.bar(), QStyle::SC_ScrollBarSubLine);
     EXPECT_EQ(bar.value(), c.afterLeftTwice);
     EXPECT_EQ(seen.size(), 3u);
 }
