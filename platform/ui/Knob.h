@@ -8,8 +8,10 @@
 //
 // KnobTurned(new position as a 16-bit integer, rounded halves to even) is
 // raised for the user's turns only, unless raiseOnProgramChange is set.
-// KnobPressed(first, second&) passes 0 as the second argument for the user's
-// press; the handler may rewrite the range and the position.
+// KnobPressed(first, second&) passes the mouse button (1) first and 0 as the
+// second, by-reference argument for the user's press (benches that know a
+// single argument take the second); the handler may rewrite the range and
+// the position, which raises no KnobTurned.
 #include <QWidget>
 #include <functional>
 
