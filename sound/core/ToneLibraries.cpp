@@ -53,13 +53,12 @@ int ToneSynthLibrary::SN(double f, double snr, double vol, double kg) {
     const double v = vol / 1000.0;
     if (!Playing) {
         // The opening call loops the buffer as it is; the next one fills it.
-        // A device that cannot be opened changes nothing of that: the flag
-        // rises and later calls only rewrite the buffer, until PlayEnd.
-        if (device) {
-            device->start(PlayBuffer.data(), kBufferLength, SampleRate, kLoops);
+        Playing = device && device->start(PlayBuffer.data(), kBufferLength, SampleRate, kLoops);
+        if (Playing) {
+            return 0;
         }
-        Playing = true;
-        return 0;
+        // No device: the buffer still follows the call, and the next call
+        // tries the device again.
     }
     synthesizeTone(scratch, f, snr, v, kg, random);
     publish(scratch);
@@ -114,10 +113,7 @@ int BeepToneLibrary::SN(double f, double snr, double vol) {
         return 0;
     }
     LoopLength = beepLoopLength(f, static_cast<int>(SampleRate), kBufferLength);
-    if (device) {
-        device->start(PlayBuffer.data(), LoopLength, SampleRate, kLoops);
-    }
-    Playing = true;  // with or without a device, as in tonesynth
+    Playing = device && device->start(PlayBuffer.data(), LoopLength, SampleRate, kLoops);
     return 0;
 }
 

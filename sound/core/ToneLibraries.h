@@ -81,7 +81,8 @@ public:
     BeepToneLibrary(std::unique_ptr<LoopDevice> device, MessageSink message, std::uint32_t seed);
 
     int SN(double f, double snr, double vol);
-    // Samples looped: those of the call that opened the device.
+    // Samples looped: those of the call that opened the device, or of the
+    // last call while nothing plays.
     std::size_t loopLength() const { return LoopLength; }
 
 private:

@@ -126,20 +126,18 @@ TEST(ToneSynthLibrary, PlayEndStopsAndTheNextCallReopensOverTheLastTone) {
     EXPECT_EQ(bench.device->atStart, tone);
 }
 
-TEST(ToneSynthLibrary, WithoutADeviceTheFlagStillRisesAndLaterCallsOnlyRewriteTheBuffer) {
+TEST(ToneSynthLibrary, WithoutADeviceNothingPlaysTheBufferFollowsAndEveryCallTriesAgain) {
     ToneBench bench(false);
     bench.library->SN(1000.0, 1e9, 1000.0, 0.0);
-    EXPECT_TRUE(bench.library->playing());
-    EXPECT_TRUE(allZero(bench.library->playBuffer())) << "the opening call synthesises nothing";
+    EXPECT_FALSE(bench.library->playing());
+    EXPECT_NEAR(amplitudeAt(bench.library->playBuffer(), 1000.0, 16000.0), 32767.0, 2.0);
     bench.library->SN(2000.0, 1e9, 1000.0, 0.0);
-    EXPECT_EQ(bench.device->starts, 1) << "the device is not tried again while the flag is up";
+    EXPECT_FALSE(bench.library->playing());
+    EXPECT_EQ(bench.device->starts, 2);
     EXPECT_NEAR(amplitudeAt(bench.library->playBuffer(), 2000.0, 16000.0), 32767.0, 2.0);
 
-    bench.library->PlayEnd();
-    EXPECT_FALSE(bench.library->playing());
     bench.device->available = true;
     bench.library->SN(2000.0, 1e9, 1000.0, 0.0);
-    EXPECT_EQ(bench.device->starts, 2);
     EXPECT_TRUE(bench.library->playing());
 }
 
@@ -164,7 +162,6 @@ TEST(ToneSynthLibrary, VolumeEndsAreAccepted) {
     for (const double vol : {0.0, 1000.0}) {
         ToneBench bench(false);
         bench.library->SN(1000.0, 1e9, vol, 0.0);
-        bench.library->SN(1000.0, 1e9, vol, 0.0);
         EXPECT_TRUE(bench.messages.empty()) << vol;
         EXPECT_NEAR(amplitudeAt(bench.library->playBuffer(), 1000.0, 16000.0), 32.767 * vol, 2.0);
     }
@@ -174,11 +171,8 @@ TEST(ToneSynthLibrary, RatioBelowHalfActsAsHalf) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const double snr : {0.49, 0.0, -7.0, nan}) {
         ToneBench low(false, 21), half(false, 21);
-        for (int call = 0; call < 2; ++call) {
-            low.library->SN(700.0, snr, 900.0, 5.0);
-            half.library->SN(700.0, 0.5, 900.0, 5.0);
-        }
-        EXPECT_FALSE(allZero(low.library->playBuffer())) << snr;
+        low.library->SN(700.0, snr, 900.0, 5.0);
+        half.library->SN(700.0, 0.5, 900.0, 5.0);
         EXPECT_EQ(low.buffer(), half.buffer()) << snr;
         EXPECT_LT(amplitudeAt(low.library->playBuffer(), 700.0, 16000.0), 400.0) << "noise alone";
     }
@@ -241,9 +235,7 @@ TEST(ToneSynthLibrary, BandPassFiltersTheSpeechIntoTheBuffer) {
 TEST(ToneSynthLibrary, ShortSpeechReplacesOnlyItsOwnLength) {
     ToneBench bench(false);
     bench.library->SN(1000.0, 1e9, 600.0, 0.0);
-    bench.library->SN(1000.0, 1e9, 600.0, 0.0);
     const auto before = bench.buffer();
-    ASSERT_FALSE(allZero(before));
     bench.speech.assign(1000, 3000);
     bench.library->BP(1000.0, 100.0);
     const auto after = bench.buffer();
@@ -312,16 +304,11 @@ TEST(BeepToneLibrary, BadVolumeOrFrequencyIsReportedAndChangesNothing) {
     }
 }
 
-TEST(BeepToneLibrary, WithoutADeviceTheFirstCallStillFixesTheLoop) {
+TEST(BeepToneLibrary, WithoutADeviceTheLoopLengthFollowsEachCall) {
     BeepBench bench(false);
     bench.library->SN(4000.0, 1e9, 1000.0);
-    EXPECT_TRUE(bench.library->playing());
+    EXPECT_FALSE(bench.library->playing());
     EXPECT_EQ(bench.library->loopLength(), 8000u);
-    bench.library->SN(2000.0, 1e9, 1000.0);
-    EXPECT_EQ(bench.library->loopLength(), 8000u);
-    EXPECT_EQ(bench.device->starts, 1);
-    EXPECT_NEAR(amplitudeAt(bench.library->playBuffer(), 2000.0, 32000.0), 32767.0, 2.0);
-    bench.library->PlayEnd();
     bench.library->SN(2000.0, 1e9, 1000.0);
     EXPECT_EQ(bench.library->loopLength(), 16000u);
     EXPECT_EQ(bench.device->starts, 2);

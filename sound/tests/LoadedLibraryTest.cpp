@@ -67,7 +67,7 @@ TEST_F(LoadedTone, TwoCallsMakeACleanSineAndPlayEndStops) {
     for (const int k : {3, 5, 7}) {
         EXPECT_LT(amplitudeAt(x, 1000.0 * k, 16000.0), 1.0) << k;
     }
-    EXPECT_TRUE(library.playing()) << "the flag rises without a device too";
+    EXPECT_FALSE(library.playing()) << "no device under LAB_SOUND=off";
     EXPECT_EQ(End(), 0);
     EXPECT_FALSE(library.playing());
 }
