@@ -16,7 +16,6 @@
 namespace lab {
 
 class ManualDrag : public QObject {
-    Q_OBJECT
 public:
     using DropHandler = std::function<void(QWidget* source, double X, double Y)>;
 

@@ -10,7 +10,6 @@
 namespace lab {
 
 class FileListBox : public QListWidget {
-    Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);
     FileListBox(const QString& objectName, QWidget* parent);

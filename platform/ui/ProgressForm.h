@@ -11,7 +11,6 @@ namespace lab {
 class LabLabel;
 
 class LabProgressBar : public QWidget {
-    Q_OBJECT
 public:
     explicit LabProgressBar(QWidget* parent = nullptr);
     LabProgressBar(const QString& objectName, QWidget* parent);
@@ -40,7 +39,6 @@ private:
 // the screen. Shown non-modally while the calculation runs; setPhase and
 // setProgress repaint at once, since the calculation holds the event loop.
 class ProgressForm : public LabForm {
-    Q_OBJECT
 public:
     explicit ProgressForm(double maximum = 100, QWidget* parent = nullptr);
 

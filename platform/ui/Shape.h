@@ -7,7 +7,6 @@
 namespace lab {
 
 class LabShape : public QWidget {
-    Q_OBJECT
 public:
     // Shape 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle,
     // 5 rounded square.
@@ -46,7 +45,6 @@ private:
 
 // A line from (x1, y1) to (x2, y2) in the parent's twips.
 class LabLine : public QWidget {
-    Q_OBJECT
 public:
     explicit LabLine(QWidget* parent = nullptr);
     LabLine(const QString& objectName, QWidget* parent);

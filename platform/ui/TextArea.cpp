@@ -1,7 +1,6 @@
 #include "platform/ui/TextArea.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace lab {
 
@@ -33,9 +32,7 @@ void TextArea::contentsWereChanged() {
     const QString now = toPlainText();
     if (now == lastText_) return;
     lastText_ = now;
-    QPointer<TextArea> self(this);
     if (onChange) onChange();
-    if (self) emit changed();
 }
 
 void TextArea::setForeColor(const QColor& c) {

@@ -3,14 +3,14 @@
 // semantics as TextCell: the change handler runs synchronously on every
 // change, typed or written by the program, re-entrantly, and not when the
 // text is unchanged. Lines are separated by "\r\n" as the old boxes kept
-// them; text() and setText() convert.
+// them; text() and setText() convert. (No Qt signal: the handler is the
+// event.)
 #include <QPlainTextEdit>
 #include <functional>
 
 namespace lab {
 
 class TextArea : public QPlainTextEdit {
-    Q_OBJECT
 public:
     explicit TextArea(QWidget* parent = nullptr);
     TextArea(const QString& objectName, QWidget* parent);
@@ -28,9 +28,6 @@ public:
     void setBackColor(const QColor& c);
     void setLocked(bool locked) { setReadOnly(locked); }
     bool isLocked() const { return isReadOnly(); }
-
-signals:
-    void changed();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
