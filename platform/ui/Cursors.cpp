@@ -1,6 +1,7 @@
 #include "platform/ui/Cursors.h"
 
 #include "platform/ui/App.h"
+#include "platform/ui/FileLookup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +15,9 @@ QString programFolder() { return programDir(); }
 
 std::optional<QCursor> loadCursorIcon(const QString& path) {
     // Icon names come from a case-blind file system ("Hand.ico" for "hand.ico").
-    const QFileInfo info(path);
-    const QStringList found = QDir(info.path()).entryList({info.fileName()}, QDir::Files);
+    const QString found = findFileIgnoringCase(path);
     if (found.isEmpty()) return std::nullopt;
-    QImage img(QDir(info.path()).filePath(found.first()));
+    QImage img(found);
     if (img.isNull()) return std::nullopt;
     img = img.convertToFormat(QImage::Format_ARGB32);
     QPoint hot(img.width() / 2, img.height() / 2);

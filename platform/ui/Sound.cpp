@@ -1,6 +1,7 @@
 #include "platform/ui/Sound.h"
 
 #include "platform/ui/App.h"
+#include "platform/ui/FileLookup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,16 +104,6 @@ SoundOutcome play(const Samples& s, const char* device) {
     return SoundOutcome::Played;
 }
 
-// The file in dir whose name matches fileName, letter case aside.
-QString findIgnoringCase(const QString& dir, const QString& fileName) {
-    const QString exact = QDir(dir).filePath(fileName);
-    if (QFileInfo::exists(exact)) return exact;
-    const QStringList entries = QDir(dir).entryList(QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(fileName, Qt::CaseInsensitive) == 0) return QDir(dir).filePath(e);
-    return exact;
-}
-
 }  // namespace
 
 SoundOutcome playSoundFile(const QString& path, const char* device) {
@@ -125,7 +116,9 @@ SoundOutcome playSoundFile(const QString& path, const char* device) {
 
 SoundOutcome playSound(const QString& fileName) {
     if (soundSwitchedOff()) return SoundOutcome::Off;
-    return playSoundFile(findIgnoringCase(assetPath(QStringLiteral("Звуки")), fileName));
+    const QString dir = assetPath(QStringLiteral("Звуки"));
+    const QString found = findFileIgnoringCase(dir, fileName);
+    return playSoundFile(found.isEmpty() ? QDir(dir).filePath(fileName) : found);
 }
 
 }  // namespace lab

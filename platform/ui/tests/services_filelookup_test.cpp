@@ -1,0 +1,84 @@
+// Finding a file whose name was written for a case-blind file system.
+#include "platform/ui/FileLookup.h"
+#include "platform/ui/tests/services_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool touch(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("x", 1) == 1;
+}
+
+TEST(FileLookup, NamesMatchWhateverTheLetterCase) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    for (const char* name : {"Click.WAV", "hand.ico", "Hand.ico", "Звук.wav", "a[1].wav", "tada.wav.bak"})
+        ASSERT_TRUE(touch(dir.filePath(QString::fromUtf8(name)))) << name;
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("Folder.wav")));
+
+    const struct {
+        const char* asked;
+        const char* found;  // "" for none
+    } cases[] = {
+        {"Click.WAV", "Click.WAV"},
+        {"click.wav", "Click.WAV"},
+        {"CLICK.wav", "Click.WAV"},
+        {"hand.ico", "hand.ico"},    // the exact name wins over another spelling
+        {"HAND.ICO", "Hand.ico"},    // otherwise the first in alphabetical order
+        {"звук.WAV", "Звук.wav"},    // Cyrillic letters fold too
+        {"A[1].WAV", "a[1].wav"},    // brackets are no wildcard
+        {"*.wav", ""},
+        {"?lick.wav", ""},
+        {"tada.wav", ""},            // no prefix match
+        {"folder.wav", ""},          // folders are no files
+        {"", ""},
+        {".", ""},
+        {"..", ""},
+        {"../click.wav", ""},        // one name, not a path
+    };
+    for (const auto& c : cases) {
+        const QString want = *c.found ? dir.filePath(QString::fromUtf8(c.found)) : QString();
+        EXPECT_EQ(lab::findFileIgnoringCase(tmp.path(), QString::fromUtf8(c.asked)), want) << c.asked;
+    }
+    EXPECT_EQ(lab::findFileIgnoringCase(dir.filePath(QStringLiteral("CLICK.WAV"))),
+              dir.filePath(QStringLiteral("Click.WAV")));
+    EXPECT_EQ(lab::findFileIgnoringCase(tmp.path() + QStringLiteral("/absent/click.wav")), QString());
+}
+
+}  // namespace
+
+#include "platform/ui/Cursors.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+// The icon under another spelling is still the program's cursor; its hot
+// spot is the topmost opaque pixel.
+TEST(FileLookup, CursorIconFoundUnderAnotherSpelling) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int y = 6; y < 30; ++y) icon.setPixel(12, y, qRgba(0, 0, 0, 255));
+    ASSERT_TRUE(icon.save(QDir(tmp.path()).filePath(QStringLiteral("HAND.ICO")), "PNG"));
+
+    const auto cursor = lab::loadCursorIcon(lab::handIconPath(tmp.path()));
+    ASSERT_TRUE(cursor.has_value());
+    EXPECT_EQ(cursor->hotSpot(), QPoint(12, 6));
+    QWidget w;
+    w.setCursor(Qt::IBeamCursor);
+    EXPECT_FALSE(lab::setHandTakeCursor(&w, tmp.path()));  // handTake.ico is missing
+    EXPECT_EQ(w.cursor().shape(), Qt::IBeamCursor);
+    EXPECT_TRUE(lab::setHandCursor(&w, tmp.path()));
+    EXPECT_EQ(w.cursor().shape(), Qt::BitmapCursor);
+}
+
+}  // namespace
