@@ -218,6 +218,28 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
     drawn();
 }
 
+void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
+    if (points.size() < 2) return;
+    ensureImage();
+    {
+        QPolygonF px;
+        px.reserve(points.size());
+        for (const QPointF& pt : points) px.append(toPixels(pt.x(), pt.y()));
+        QPainter p(&image_);
+        setupPainter(p);
+        QPen pn = pen(c);
+        pn.setWidth(std::max(1, width));
+        pn.setCosmetic(width <= 1);
+        pn.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pn);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(px);
+    }
+    currentX_ = points.back().x();
+    currentY_ = points.back().y();
+    drawn();
+}
+
 void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, fore_); }
 
 void Canvas::lineTo(double x2, double y2, const QColor& c) { line(currentX_, currentY_, x2, y2, c); }

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QWidget>
 #include <functional>
 
@@ -75,6 +76,12 @@ public:
     // Line (x1, y1)-(x2, y2); ends at the second point (CurrentX/Y).
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, const QColor& c);
+    // A curve through the points (scale units) in one pass: a pen of the
+    // given width in pixels (at least 1) with round ends and joins, in the
+    // box's DrawStyle and DrawMode.  Ends at the last point (CurrentX/Y);
+    // fewer than two points draw nothing.
+    void polyline(const QPolygonF& points, const QColor& c, int width);
+    void polyline(const QPolygonF& points, const QColor& c) { polyline(points, c, drawWidth_); }
     // Line -(x2, y2): from CurrentX/Y.
     void lineTo(double x2, double y2);
     void lineTo(double x2, double y2, const QColor& c);

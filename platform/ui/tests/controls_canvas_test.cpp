@@ -203,6 +203,49 @@ TEST_F(CanvasTest, ResizeKeepsWhatWasDrawn) {
 
 // A dial loaded before the box gets its place: the picture follows the
 // final size, with nothing of the first size left over.
+// A wide curve in one pass: every segment at its full width, round at the
+// ends and the bends, nothing beyond.
+TEST_F(CanvasTest, PolylineDrawsEachSegmentAtItsWidth) {
+    // Twips (150, 150)-(1500, 150)-(1500, 1350): pixels (10, 10)-(100, 10)-(100, 90).
+    canvas.polyline(QPolygonF({{150, 150}, {1500, 150}, {1500, 1350}}), Qt::red, 5);
+    const struct {
+        int x, y;
+        bool red;
+    } cases[] = {
+        {50, 10, true},  {50, 12, true},  {50, 8, true},   {50, 14, false}, {50, 6, false},
+        {100, 50, true}, {102, 50, true}, {98, 50, true},  {104, 50, false}, {96, 50, false},
+        {100, 10, true}, {101, 9, true},  {100, 91, true}, {100, 94, false}, {8, 10, true},
+        {6, 10, false},  {60, 50, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(px(c.x, c.y) == QColor(Qt::red), c.red) << c.x << ", " << c.y;
+    EXPECT_DOUBLE_EQ(canvas.currentX(), 1500);
+    EXPECT_DOUBLE_EQ(canvas.currentY(), 1350);
+}
+
+TEST_F(CanvasTest, PolylineFollowsTheUserScaleAndTheDrawMode) {
+    canvas.setScale(0, 10, 20, 0);  // y grows upwards
+    canvas.box(0, 10, 10, 0, Qt::blue, true);
+    const QImage before = canvas.image();
+    canvas.setDrawMode(7);
+    const QPolygonF zigzag({{1, 1}, {19, 9}, {1, 9}, {19, 1}});  // crosses itself
+    canvas.polyline(zigzag, Qt::white, 3);
+    EXPECT_NE(canvas.image(), before);
+    EXPECT_EQ(px(99, 50), QColor(Qt::yellow));  // the crossing at (10, 5), blue xor white once
+    canvas.polyline(zigzag, Qt::white, 3);
+    EXPECT_EQ(canvas.image(), before) << "each pixel is drawn once per pass";
+
+    canvas.setDrawMode(13);
+    canvas.setCurrentX(7);
+    canvas.setCurrentY(7);
+    for (const QPolygonF& tooShort : {QPolygonF(), QPolygonF({{2, 2}})}) {
+        canvas.polyline(tooShort, Qt::red, 4);
+        EXPECT_EQ(canvas.image(), before);
+        EXPECT_DOUBLE_EQ(canvas.currentX(), 7);
+        EXPECT_DOUBLE_EQ(canvas.currentY(), 7);
+    }
+}
+
 TEST(Canvas, PictureLoadedBeforeTheBoxIsPlaced) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dial.svg"));
