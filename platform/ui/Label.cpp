@@ -31,6 +31,14 @@ void raiseMouse(const MouseHandler& h, const QMouseEvent* e, bool buttonsHeld) {
       pt.x() * kTwipsPerPixel, pt.y() * kTwipsPerPixel);
 }
 
+LabLabel* captionLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+    auto* l = new LabLabel(parent);
+    l->setCaption(text);
+    l->setBackStyle(0);
+    setTwipsGeometry(l, left, top, width, height);
+    return l;
+}
+
 LabLabel::LabLabel(QWidget* parent) : QLabel(parent) {
     back_ = palette().color(QPalette::Window);
     fore_ = palette().color(QPalette::WindowText);

@@ -65,6 +65,11 @@ private:
     bool pressedInside_ = false;
 };
 
+// A caption on a frame or form: a transparent label (the parent's face shows
+// through) at a twips place, word-wrapped inside its width.
+LabLabel* captionLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                       int height = 255);
+
 // Button and Shift arguments of the old mouse events.
 int vbButton(Qt::MouseButtons b);
 int vbShift(Qt::KeyboardModifiers m);

@@ -104,6 +104,25 @@ TEST(Label, CaptionWriteRaisesChangeOnlyWhenItDiffers) {
     EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("90"), QStringLiteral("92")}));
 }
 
+TEST(Label, CaptionLabelShowsItsParentsFaceAtATwipsPlace) {
+    QWidget frame;
+    QPalette pal = frame.palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    frame.setPalette(pal);
+    frame.setAutoFillBackground(true);
+    frame.resize(300, 100);
+    LabLabel* l = captionLabel(&frame, QStringLiteral("Резонансная частота контура fо, кГц"), 150, 300, 1500);
+    EXPECT_EQ(l->parentWidget(), &frame);
+    EXPECT_EQ(l->geometry(), QRect(10, 20, 100, 17));
+    EXPECT_EQ(l->caption(), QStringLiteral("Резонансная частота контура fо, кГц"));
+    EXPECT_EQ(l->backStyle(), 0);
+    EXPECT_EQ(captionLabel(&frame, QStringLiteral("+j"), 1940, 350, 230, 600)->geometry(),
+              QRect(129, 23, 15, 40));
+    // Transparent: a pixel of the label without text is the frame's blue.
+    const QImage img = frame.grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(108, 22)), QColor(0, 0, 128));
+}
+
 TEST(Label, AutoSizeFollowsTheCaption) {
     LabLabel label;
     label.setAutoSize(true);
