@@ -187,6 +187,7 @@ void Form1::build()
     }
     Label26->hide();
     Label25 = label(Picture8, QStringLiteral("Label25"), QString(), 0, 0, 1500);
+    Label25->setAutoSize(true);  // one line, as wide as the readout
     Label25->setBorderStyle(1);
     Label25->setBackColor(lab::vbColor(0x00E1FFFF));
     Label25->hide();
@@ -769,7 +770,6 @@ void Form1::Picture8_MouseMove(double x, double y)
     const CursorReadout r = BuildCursorReadout(s_, x, y);
     if (s_.MeasureMode == 1) {
         Label25->setCaption(q(r.text));
-        Label25->adjustSize();
         const QRect g = lab::twipsGeometry(Label25);
         const ReadoutPlace p = PlaceCursorReadout(s_, x, y, g.width(), g.height());
         lab::moveTwips(Label25, lab::roundHalfEven(p.left), lab::roundHalfEven(p.top));

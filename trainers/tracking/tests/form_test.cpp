@@ -1,5 +1,6 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/HelpWindow.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/UserFolders.h"
 #include "trainers/tracking/forms/Form1.h"
 
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
@@ -428,5 +431,42 @@ TEST_F(FormFixture, HelpPageOpensFromTheProgramFolderOnce)
     EXPECT_EQ(lab::findHelpWindow(QStringLiteral("Сопряжение.htm")), help);
     delete help;
 }
+
+}  // namespace
+
+namespace {
+
+// The cursor readout stands on one line beside the cursor, on both graphs.
+TEST_F(FormFixture, CursorReadoutIsOneLineBesideTheCursor)
+{
+    form->Check1->setValue(lab::vbChecked);
+    const struct {
+        bool errorGraph;
+        double x, y;      // twips of Picture8
+        bool rightHalf;   // the label stands left of the cursor
+    } cases[] = {
+        {false, 1000, 1000, false}, {false, 7000, 4000, true},
+        {true, 1000, 4000, false},  {true, 7000, 1000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.errorGraph ? "error " : "tuning ") << c.x << "," << c.y);
+        if (c.errorGraph)
+            form->Command1->click();
+        else
+            form->Command2->click();
+        form->Picture8_MouseMove(c.x, c.y);
+        lab::LabLabel* l = form->Label25;
+        ASSERT_FALSE(l->isHidden());
+        const QFontMetrics fm(l->font());
+        EXPECT_LT(l->height(), 2 * fm.height());
+        EXPECT_GE(l->width(), fm.horizontalAdvance(l->caption()));
+        const QRect g = lab::twipsGeometry(l);
+        if (c.rightHalf)
+            EXPECT_NEAR(g.x() + g.width(), c.x + 50, 15);
+        else
+            EXPECT_NEAR(g.x(), c.x + 50, 15);
+    }
+}
+
 
 }  // namespace
