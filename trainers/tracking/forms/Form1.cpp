@@ -330,7 +330,7 @@ void Form1::Form_Load()
     Knob1->setKnobMaximum(10.0 * HScroll6->value());
     Label12->setCaption(QString::number(HScroll6->value()));
     Knob1->setKnobPosition(Knob1->knobMaximum());
-    Label18->setCaption(q(PlainNumber(Knob1->knobPosition() / 10)));
+    showKnobPosition();
     s_.Fif = HScroll10->value() * 1000.0;
     Label20->setCaption(QString::number(HScroll10->value()));
     s_.Cd = static_cast<float>(HScroll1->value() / 100.0 * 1e-12);
@@ -592,6 +592,10 @@ void Form1::drawItems(const std::vector<PlotItem>& items)
 
 void Form1::Form_MouseMove() { Label25->hide(); }
 
+// A new end of Cк's range moves a knob that stood beyond it; its readout
+// follows.
+void Form1::showKnobPosition() { Label18->setCaption(q(PlainNumber(Knob1->roundedPosition() / 10.0))); }
+
 void Form1::Check1_Click() { s_.MeasureMode = Check1->value() == lab::vbChecked ? 1 : 0; }
 
 void Form1::Check2_Click()
@@ -642,6 +646,7 @@ void Form1::HScroll1_Change()
 void Form1::HScroll2_Change()
 {
     Knob1->setKnobMinimum(10.0 * HScroll2->value());
+    showKnobPosition();
     Label11->setCaption(QString::number(HScroll2->value()));
     s_.CkMin = HScroll2->value() * 1e-12;
     CalcTracking();
@@ -650,6 +655,7 @@ void Form1::HScroll2_Change()
 void Form1::HScroll6_Change()
 {
     Knob1->setKnobMaximum(10.0 * HScroll6->value());
+    showKnobPosition();
     Label12->setCaption(QString::number(HScroll6->value()));
     s_.CkMax = HScroll6->value() * 1e-12;
     CalcTracking();

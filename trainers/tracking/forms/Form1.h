@@ -92,6 +92,7 @@ private:
     void showTwoPointScheme(bool parallel);
     TrackingMode mode() const;
     void setNone(lab::LabLabel* label);
+    void showKnobPosition();
 
     TrackingState& s_;
     lab::RandomSource& random_;

@@ -468,5 +468,24 @@ TEST_F(FormFixture, CursorReadoutIsOneLineBesideTheCursor)
     }
 }
 
+// The knob readout follows a knob that a new end of Cк's range has moved.
+TEST_F(FormFixture, KnobReadoutFollowsTheRangeEnds)
+{
+    const struct {
+        const char* what;
+        std::function<void(Form1&)> act;
+        const char* readout;
+    } cases[] = {
+        {"max below the knob", [](Form1& f) { f.HScroll6->setValue(200); }, "200"},
+        {"max above it again", [](Form1& f) { f.HScroll6->setValue(400); }, "200"},
+        {"knob to the minimum", [](Form1& f) { f.Knob1->turnTo(250); }, "25"},
+        {"min above the knob", [](Form1& f) { f.HScroll2->setValue(40); }, "40"},
+    };
+    for (const auto& c : cases) {
+        c.act(*form);
+        EXPECT_EQ(form->Label18->caption(), QString::fromUtf8(c.readout)) << c.what;
+        EXPECT_EQ(form->Label18->caption(), QString::number(form->Knob1->knobPosition() / 10)) << c.what;
+    }
+}
 
 }  // namespace
