@@ -369,8 +369,13 @@ TrackingMode Form1::mode() const
 void Form1::loadCircuitPicture(const QString& name)
 {
     // Read from the program's folder; a missing picture keeps the last one.
-    if (Picture7->loadPicture(lab::assetPath(name)))
-        circuitPicture_ = name;
+    // The box takes the size of its picture.
+    const QPixmap pm(lab::assetPath(name));
+    if (pm.isNull())
+        return;
+    Picture7->setPicture(pm);
+    lab::resizeTwips(Picture7, lab::pixelsToTwips(pm.width()), lab::pixelsToTwips(pm.height()));
+    circuitPicture_ = name;
 }
 
 // --- the model procedures on the sliders ---

@@ -488,4 +488,26 @@ TEST_F(FormFixture, KnobReadoutFollowsTheRangeEnds)
     }
 }
 
+// The circuit picture box takes the size of each circuit picture.
+TEST_F(FormFixture, CircuitPictureBoxTakesThePictureSize)
+{
+    const struct {
+        std::function<void(Form1&)> act;
+        const char* picture;
+    } cases[] = {
+        {[](Form1&) {}, "Схема1.bmp"},
+        {[](Form1& f) { f.Option2[2]->setValue(true); }, "Схема2a.bmp"},
+        {[](Form1& f) { f.Option3[2]->setValue(true); }, "Схема2b.bmp"},
+        {[](Form1& f) { f.Option2[3]->setValue(true); }, "Схема3.bmp"},
+    };
+    for (const auto& c : cases) {
+        c.act(*form);
+        const QString name = QString::fromUtf8(c.picture);
+        ASSERT_EQ(form->circuitPicture(), name);
+        const QImage img(lab::assetPath(name));
+        ASSERT_FALSE(img.isNull()) << c.picture;
+        EXPECT_EQ(form->Picture7->size(), img.size()) << c.picture;
+    }
+}
+
 }  // namespace
