@@ -1,8 +1,10 @@
 // The whole program as a student and then a teacher use it: register, set
-// the bench for each table, press its button, type the readings, finalise,
+// the bench for each table, read table 1 off the generator and the digital
+// voltmeter, press the table's button, type the readings, finalise,
 // see the verdicts, hear the chime, save; register again, review the saved
 // report and see the same verdicts.
 #include "platform/core/RandomSource.h"
+#include "platform/core/VbRuntime.h"
 #include "shell/core/Validation.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/Knob.h"
@@ -100,6 +102,38 @@ protected:
         benchChild<lab::LabScrollBar>(QStringLiteral("HScrU"))->setValue(10000);
         ASSERT_EQ(program->bench.GeneratorLevel, 1.0f);
     }
+    // The student's resonance search on the digital voltmeter: from the
+    // lowest band upwards, kHz by kHz, until the reading first falls; the
+    // generator is left at the top.  Gives the frequency as the generator
+    // shows it and the reading at that frequency.
+    struct Peak {
+        QString frequency;  // LblF, plain digits
+        double reading = 0; // Label22, volts
+    };
+    Peak tuneToFirstMaximum()
+    {
+        QAction* digital = bench()->findChild<QAction*>(QStringLiteral("MnuЦифровой"));
+        EXPECT_NE(digital, nullptr);
+        if (digital) digital->trigger();
+        auto* f = benchChild<lab::LabScrollBar>(QStringLiteral("HScrF"));
+        auto* shown = benchChild<lab::LabLabel>(QStringLiteral("LblF"));
+        auto* display = benchChild<lab::LabLabel>(QStringLiteral("Label22"));
+        Peak top;
+        double previous = -1;
+        for (int band = 1; band <= 4; ++band) {
+            click(benchChild<QWidget>(QStringLiteral("LabelF(%1)").arg(band)));
+            for (int v = f->value(); v <= f->max(); ++v) {
+                f->setValue(v);
+                const double reading = lab::vbVal(display->caption().toStdString());
+                if (reading < previous) return top;
+                if (reading > previous) top = {shown->caption(), reading};
+                previous = reading;
+            }
+        }
+        return top;
+    }
+    // The generator's output in volts, from its display in µV.
+    double generatorVolts() { return lab::vbVal(benchChild<lab::LabLabel>(QStringLiteral("Label9"))->caption().toStdString()) * 1e-6; }
     // Every compared cell of a part with its colour now.
     std::map<std::string, int> colours(ReportPartBase* part)
     {
@@ -148,6 +182,16 @@ TEST_F(StudentAndTeacher, MeasureFinaliseSaveAndReview)
     for (const auto& s : kSetUps) {
         for (auto [sw, pos] : s.switches) setSwitch(sw, pos);
         if (s.oneVolt) levelOneVolt();
+        // Table 1 is measured on the bench before its button is pressed: the
+        // resonance of row SA1-1, SA5-1 at C15 = 0 degrees, read off the
+        // generator and the digital voltmeter at 1 V.
+        Peak peak;
+        if (s.table == 1) {
+            levelOneVolt();
+            ASSERT_EQ(program->bench.C15Angle, 0.0f);
+            peak = tuneToFirstMaximum();
+            ASSERT_GT(peak.reading, 0.0);
+        }
         QPushButton* button = bench()->tableButton(s.table);
         ASSERT_TRUE(button->isEnabled()) << "table " << s.table;
         button->click();
@@ -158,32 +202,50 @@ TEST_F(StudentAndTeacher, MeasureFinaliseSaveAndReview)
         EXPECT_FALSE(bench()->isVisible());
         ASSERT_TRUE(part->frame(s.table)->isInputEnabled());
 
-        // Type the readings into the boxes the set-up opened: exact, but one
-        // a quarter off in the first table.
         ReportRecord& rec = program->report.ReportRecord;
         int typed = 0;
-        for (const auto& f : cellFamilies()) {
-            if (f.table != s.table) continue;
-            for (int i = f.count == 0 ? 0 : 1; i <= f.count; ++i) {
-                lab::TextCell* box = part->entryBox(f.stem, i);
-                if (!box->isEnabled()) continue;
-                const float p = expectedValue(rec, f, i);
-                const double reading = (s.table == 1 && typed == 1) ? p * 1.25 : p;
-                box->selectAll();
-                typeInto(box, QString::number(reading, 'f', 4));
-                ++typed;
+        if (s.table == 1) {
+            // What the bench showed: the frequency, and the gain as the
+            // voltmeter's reading over the generator's level.
+            lab::TextCell* fo = part->entryBox("1_Fo_B1_1_B5_1", 3);
+            lab::TextCell* ko = part->entryBox("1_Ko_B1_1_B5_1", 3);
+            ASSERT_TRUE(fo->isEnabled());
+            ASSERT_TRUE(ko->isEnabled());
+            typeInto(fo, peak.frequency);
+            typeInto(ko, QString::number(peak.reading / generatorVolts(), 'f', 3).replace('.', ','));
+            typed = 2;
+        } else {
+            // The other tables take the expected values themselves: exact,
+            // but one a quarter off in table 2.
+            for (const auto& f : cellFamilies()) {
+                if (f.table != s.table) continue;
+                for (int i = f.count == 0 ? 0 : 1; i <= f.count; ++i) {
+                    lab::TextCell* box = part->entryBox(f.stem, i);
+                    if (!box->isEnabled()) continue;
+                    const float p = expectedValue(rec, f, i);
+                    const double reading = (s.table == 2 && typed == 1) ? p * 1.25 : p;
+                    box->selectAll();
+                    typeInto(box, QString::number(reading, 'f', 4));
+                    ++typed;
+                }
             }
         }
         ASSERT_GT(typed, 0) << "table " << s.table;
 
         part->check1(s.table)->click();
+        if (s.table == 1) {
+            // The bench's own readings pass.
+            EXPECT_EQ(part->entryBox("1_Fo_B1_1_B5_1", 3)->foreColor(), lab::qbColor(10));
+            EXPECT_EQ(part->entryBox("1_Ko_B1_1_B5_1", 3)->foreColor(), lab::qbColor(10));
+            EXPECT_EQ(count(lab::reportparttext::deviation), 0);
+        }
         EXPECT_EQ(program->report.TableFilled[s.table], 1);
         EXPECT_FALSE(button->isEnabled());
         for (const auto& [name, c] : colours(part)) {
             sawGreen = sawGreen || c == 10;
             sawRed = sawRed || c == 12;
         }
-        if (s.table == 1) EXPECT_EQ(count(lab::reportparttext::deviation), 1);
+        if (s.table == 2) EXPECT_EQ(count(lab::reportparttext::deviation), 1);
         if (s.table == 4) EXPECT_EQ(sounds.size(), 1u);
         part->Command1->click();
         EXPECT_TRUE(bench()->isVisible());
