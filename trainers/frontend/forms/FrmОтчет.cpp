@@ -14,6 +14,7 @@
 #include "shell/ui/WindowPlacement.h"
 #include "trainers/frontend/model/ReportRecord.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QMenu>
 #include <QPushButton>
@@ -227,9 +228,14 @@ void ReportPartBase::buildTable2()
 {
     lab::LabFrame* fr = addFrame(2, QStringLiteral("Таблица 2. ВЦ с емкостной связью. Резонансная характеристика"),
                                  1830, 4080, 7215, 2835);
-    const int x0 = 60, c1 = 900, c2 = 480, xv = x0 + c1 + c2;
-    caption(fr, QStringLiteral("              Частота"), x0, 300, c1, 2 * kRow, "Times New Roman", 8.25);
-    caption(fr, QStringLiteral("           Тип данных"), x0 + c1, 300, c2, 2 * kRow, "Times New Roman", 8.25);
+    const int x0 = 60, c1 = 840, c2 = 540, xv = x0 + c1 + c2;
+    // The leading blanks of these two captions wrap away, as the old labels
+    // did; drawn as plain text they would push the words out of the cell.
+    for (lab::LabLabel* l : {caption(fr, QStringLiteral("              Частота"), x0, 300, c1, 2 * kRow,
+                                     "Times New Roman", 8.25),
+                             caption(fr, QStringLiteral("           Тип данных"), x0 + c1, 300, c2, 2 * kRow,
+                                     "Times New Roman", 8.25)})
+        l->setTextFormat(Qt::RichText);
     caption(fr, QStringLiteral("Нормированный коэффициент передачи: Kвц/Ko"), xv, 300, 7 * kCell, kRow);
     const char* const levels[] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};
     for (int k = 1; k <= 7; ++k)
@@ -331,6 +337,10 @@ void ReportPartBase::build()
     for (int n = firstTable(); n <= lastTable(); ++n) {
         auto* c = new lab::LabCheckBox(QStringLiteral("Check1(%1)").arg(n), QStringLiteral("Таблица %1").arg(n), f6);
         c->setFont(tnr(8.25));
+        // Only the frame's caption is red; its boxes keep the window text colour.
+        QPalette pal = c->palette();
+        pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+        c->setPalette(pal);
         const int i = n - firstTable();
         if (p1) lab::setTwipsGeometry(c, 270, 270 + 300 * i, 1095, 300);
         else lab::setTwipsGeometry(c, 210, 270 + 450 * i, 1095, 465);
