@@ -76,10 +76,10 @@ def resistor_v(s, x, cy, label=None, value=None, half=300):
     tag_side(s, x + 120, cy, label, value)
 
 
-def capacitor_h(s, cx, y, label=None, value=None, half=300, variable=False):
+def capacitor_h(s, cx, y, label=None, value=None, half=300, variable=False, plate=150):
     s.line(cx - half, y, cx - 45, y)
-    s.line(cx - 45, y - 150, cx - 45, y + 150, width=30)
-    s.line(cx + 45, y - 150, cx + 45, y + 150, width=30)
+    s.line(cx - 45, y - plate, cx - 45, y + plate, width=30)
+    s.line(cx + 45, y - plate, cx + 45, y + plate, width=30)
     s.line(cx + 45, y, cx + half, y)
     if variable:
         arrow(s, cx - 170, y + 170, cx + 170, y - 170)
@@ -181,7 +181,7 @@ SW = {
     "SA41": ((4900, 1500), {1: (5300, 1150), 2: (5350, 1500), 3: (5300, 1850)}),
     "SA5": ((5900, 600), {1: (6250, 350), 2: (6250, 850)}),
     "SA3": ((5750, 4600), {1: (5600, 4950), 2: (5900, 4950)}),
-    "SA6": ((6900, 4000), {1: (7250, 3850), 2: (7250, 4150)}),
+    "SA6": ((6900, 3950), {1: (7250, 3800), 2: (7250, 4100)}),
     "SA42": ((9500, 2500), {1: (9100, ROW[1][0]), 2: (9100, ROW[2][0]), 3: (9100, ROW[3][0])}),
     "SA43": ((10500, TAP[2]), {1: (10100, TAP[1]), 2: (10100, TAP[2]), 3: (10100, TAP[3])}),
     "SA7": ((11150, TAP[2]), {1: (11500, 3650), 2: (11500, 4000), 3: (11500, 4350)}),
@@ -328,7 +328,8 @@ def schematic():
     s.text(6750, py - 90, "SA6", anchor="middle", size=160, weight="bold")
     ox, oy = SW["SA6"][1][2]
     s.line(ox + 45, oy, 7350, oy)
-    capacitor_h(s, 7650, oy, None, None, half=300)
+    # C8's plates stay clear of the circuit's top rail below them.
+    capacitor_h(s, 7650, oy, None, None, half=300, plate=110)
     s.text(8050, oy + 40, "C8 12")
     s.line(7950, oy, 7950, top)
     dot(s, 7950, top)
@@ -479,32 +480,29 @@ def dial():
             x, y = pt(r10 + 200, d)
             s.text(x, y + 50, str(i // 5), size=150, anchor="middle")
     arc(r30)
-    for i in range(0, 31):  # 0..30 on the 3.16 ranges: 3.16 at full scale
-        v = i / 10 * 1.0
-        if v > 3.16:
-            break
-        d = 90 * v / 3.16
+    for i in range(0, 31):  # 0..30 on the 3.16 ranges: 31.6 at full scale
+        d = 90 * i / 31.6
         long = i % 5 == 0
         a, b = pt(r30, d), pt(r30 - (110 if long else 60), d)
         s.line(*a, *b, width=20)
-        if i % 5 == 0:
+        if long:
             x, y = pt(r30 - 220, d)
-            s.text(x, y + 50, str(i // 10) if i % 10 == 0 else f"{i // 10},{i % 10}", size=130,
-                   anchor="middle")
-    x, y = pt(r30 - 220, 90)
+            s.text(x, y + 50, str(i), size=130, anchor="middle")
     arc(rdb)
-    for db in range(-20, 3, 2):  # decibels relative to the range (0 dB at full scale)
+    # Decibels relative to the range, 0 dB at full scale: every mark within
+    # the arc, where the needle can point.
+    for db in range(-20, 1, 2):
         v = 10 ** (db / 20)
         d = 90 * v
         a, b = pt(rdb, d), pt(rdb - (90 if db % 10 == 0 else 50), d)
         s.line(*a, *b, width=18, color="#a00000")
-        if db in (-20, -10, -6, -3, 0, 2):
+        if db in (-20, -10, -6, -4, -2, 0):
             x, y = pt(rdb - 220, d)
             s.text(x, y + 45, str(db), size=120, anchor="middle", color="#a00000")
     s.text(px, 1700, "V", size=260, anchor="middle", weight="bold")
     s.text(px, 1950, "дБ", size=140, anchor="middle", color="#a00000")
     s.text(300, 1990, "0…10", size=130)
-    s.text(DIAL_W - 300, 1990, "0…3", size=130, anchor="end")
+    s.text(DIAL_W - 300, 1990, "0…30", size=130, anchor="end")
     return s
 
 

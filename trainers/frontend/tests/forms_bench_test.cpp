@@ -22,10 +22,12 @@
 #include <QAction>
 #include <QFile>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -653,6 +655,115 @@ TEST(BenchAssets, FragmentsShareTheSchematicsCoordinates) {
     QSvgRenderer dial(lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg")));
     ASSERT_TRUE(dial.isValid());
     EXPECT_EQ(dial.viewBoxF(), QRectF(0, 0, 3495, 2175));
+}
+
+// What a picture draws, read from its SVG: lines, circles and texts in the
+// picture's own coordinates (twips).
+struct SvgLine {
+    double x1, y1, x2, y2, width;
+};
+struct SvgCircle {
+    double x, y, r;
+    QString fill;
+};
+struct SvgText {
+    double x, y;
+    QString text;
+};
+struct SvgShapes {
+    std::vector<SvgLine> lines;
+    std::vector<SvgCircle> circles;
+    std::vector<SvgText> texts;
+};
+
+SvgShapes readSvg(const QString& relative) {
+    SvgShapes shapes;
+    QFile f(lab::assetPath(relative));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative.toStdString();
+    QXmlStreamReader xml(&f);
+    auto num = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("line")) {
+            shapes.lines.push_back({num("x1"), num("y1"), num("x2"), num("y2"), num("stroke-width")});
+        } else if (xml.name() == QLatin1String("circle")) {
+            shapes.circles.push_back({num("cx"), num("cy"), num("r"), xml.attributes().value(QLatin1String("fill")).toString()});
+        } else if (xml.name() == QLatin1String("text")) {
+            const double x = num("x"), y = num("y");
+            shapes.texts.push_back({x, y, xml.readElementText()});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << relative.toStdString();
+    return shapes;
+}
+
+// Every fragment draws its switch's arm from a pivot of the schematic to the
+// contact printed with the fragment's position number, so the overlay of
+// each position shows the switch where the bench has it.
+TEST(BenchAssets, EachFragmentsArmEndsAtTheContactOfItsPosition) {
+    const SvgShapes schematic = readSvg(QStringLiteral("pictures/Picture1.svg"));
+    std::vector<SvgCircle> contacts, pivots;
+    for (const SvgCircle& c : schematic.circles) (c.fill == QLatin1String("white") ? contacts : pivots).push_back(c);
+    auto nearest = [](const std::vector<SvgCircle>& cs, double x, double y) {
+        const SvgCircle* best = nullptr;
+        double bestD = 1e9;
+        for (const SvgCircle& c : cs)
+            if (const double d = std::hypot(c.x - x, c.y - y); d < bestD) bestD = d, best = &c;
+        return std::make_pair(best, bestD);
+    };
+    // The position number printed beside a contact: the nearest one-digit text.
+    auto numberAt = [&schematic](const SvgCircle& c) {
+        QString digit;
+        double bestD = 1e9;
+        for (const SvgText& t : schematic.texts)
+            if (t.text.size() == 1 && t.text[0].isDigit())
+                if (const double d = std::hypot(t.x - c.x, t.y - c.y); d < bestD) bestD = d, digit = t.text;
+        return bestD < 200 ? digit.toInt() : 0;
+    };
+    for (const SwitchPictures& s : kSwitches) {
+        std::set<std::pair<double, double>> reached;
+        for (size_t p = 0; p < s.fragments.size(); ++p) {
+            for (int n : s.fragments[p]) {
+                const SvgShapes frag = readSvg(QStringLiteral("pictures/Picture%1.svg").arg(n));
+                ASSERT_EQ(frag.lines.size(), 1u) << "Picture" << n;
+                const SvgLine& arm = frag.lines[0];
+                const auto [pivot, pivotGap] = nearest(pivots, arm.x1, arm.y1);
+                const auto [contact, contactGap] = nearest(contacts, arm.x2, arm.y2);
+                ASSERT_TRUE(pivot && contact) << "Picture" << n;
+                EXPECT_LT(pivotGap, 5.0) << "Picture" << n << ": the arm starts off the pivot";
+                EXPECT_NEAR(contactGap, contact->r, 5.0) << "Picture" << n << ": the arm stops off the contact";
+                EXPECT_EQ(numberAt(*contact), int(p + 1)) << "Picture" << n << " of SA" << s.sw;
+                reached.insert({contact->x, contact->y});
+            }
+        }
+        // SA4's three sections reach three contacts per position; the others one.
+        EXPECT_EQ(reached.size(), s.sw == 4 ? 9u : s.fragments.size()) << "SA" << s.sw;
+    }
+}
+
+// The dial's marks: each points at the needle's pivot, lies within the
+// needle's sweep (0 to 99 degrees of deflection) and within its length, so
+// the needle can be read against every mark.
+TEST(BenchAssets, EveryDialMarkIsWithinTheNeedlesReach) {
+    InputCircuitBench b;
+    b.SetNeedlePivot(3495, 2175);
+    const double px = b.NeedlePivotX, py = b.NeedlePivotY;
+    const double pi = 3.14159265358979;
+    const SvgShapes dial = readSvg(QStringLiteral("pictures/VOLTMETER.svg"));
+    int marks = 0;
+    for (const SvgLine& l : dial.lines) {
+        const double r1 = std::hypot(l.x1 - px, l.y1 - py), r2 = std::hypot(l.x2 - px, l.y2 - py);
+        // Radial: both ends at the same angle seen from the pivot.
+        const double a1 = std::atan2(py - l.y1, px - l.x1), a2 = std::atan2(py - l.y2, px - l.x2);
+        EXPECT_NEAR(a1, a2, 0.002) << "a mark that does not point at the pivot at " << l.x1 << "," << l.y1;
+        const double deflection = (a1 - pi / 4) * 180 / pi;
+        EXPECT_GE(deflection, -0.01) << l.x1 << "," << l.y1;
+        EXPECT_LE(deflection, 99.0) << "a mark beyond the needle's stop at " << l.x1 << "," << l.y1;
+        EXPECT_LE(std::max(r1, r2), double(b.NeedleLength)) << l.x1 << "," << l.y1;
+        ++marks;
+    }
+    // Three scales: 0…10 and 0…30 in fine steps, decibels in coarser ones.
+    EXPECT_GT(marks, 80);
 }
 
 TEST(BenchAssets, TitleAndAboutPicturesExist) {
