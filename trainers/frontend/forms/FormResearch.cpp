@@ -160,8 +160,8 @@ FormResearch::FormResearch(InputCircuitBench& bench, ReportState& report, const 
     setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Исследование входных цепей радиоприёмника\""));
     setTitleButtons(false, false, false);
     buildMenus();
-    // The client area holds every control at its place, the lowest switches included.
-    setClientSizeTwips(14655, 10545);
+    // The client area holds every control at its place, the frames of the lowest switches included.
+    setClientSizeTwips(14655, 10590);
     setBackColor(lab::vbColor(0x00D8E9EC));
     buildSchematic();
     buildButtons();
@@ -313,9 +313,11 @@ void FormResearch::buildTuning() {
     auto* l19 = addLabel(client(), QStringLiteral("Label19"), QStringLiteral("C15"), 9700, 9540, 735, 240);
     l19->setAlignmentVb(2);
     l19->setFont(makeFont("MS Sans Serif", 8.25, true));
-    auto* l10 = addLabel(client(), QStringLiteral("Label10"), QStringLiteral("Угол поворота"), 9240, 9840, 1230, 240);
+    // Between SA7's frame and the angle display, right-aligned against the display.
+    auto* l10 = addLabel(client(), QStringLiteral("Label10"), QStringLiteral("Угол поворота"), 9330, 9840, 1110, 240);
     l10->setFont(makeFont("MS Sans Serif", 7.5, false));
     l10->setWordWrap(false);
+    l10->setAlignmentVb(1);
     Label11 = addLabel(client(), QStringLiteral("Label11"), QStringLiteral("0"), 10470, 9840, 330, 240);
     Label11->setToolTip(QStringLiteral("Угол поворота С15 в градусах"));
     Label11->setFont(makeFont("MS Sans Serif", 8.25, true));

@@ -197,6 +197,35 @@ TEST_F(BenchForm, StartsWithEverySwitchAtOneAndNothingMeasured) {
     }
 }
 
+// The bench's controls as the student sees them: each inside the client
+// area, and two of them either apart or one laid on the other (the fragments
+// and buttons on the schematic, a stack in its frame, the two voltmeters at
+// one place, the stage hints), never a caption reaching into a neighbour.  A shared edge
+// pixel from rounding twips to pixels is no overlap.
+TEST_F(BenchForm, ControlsLieApartOrOneOnTheOther) {
+    QWidget* client = form->client();
+    std::vector<QWidget*> shown;
+    for (QObject* o : client->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) shown.push_back(w);
+    ASSERT_GT(shown.size(), 20u);
+    const QRect area(QPoint(0, 0), client->size());
+    // The stage hints take turns at one place.
+    const std::set<QString> hints = {QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label17"),
+                                     QStringLiteral("Label18")};
+    for (QWidget* w : shown) EXPECT_TRUE(area.contains(w->geometry())) << w->objectName().toStdString();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const QRect a = shown[i]->geometry(), b = shown[j]->geometry();
+            const QRect common = a.intersected(b);
+            if (common.isEmpty() || common == a || common == b) continue;
+            if (hints.count(shown[i]->objectName()) && hints.count(shown[j]->objectName())) continue;
+            EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
+                << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString()
+                << " overlap by " << common.width() << " x " << common.height() << " px";
+        }
+    }
+}
+
 TEST_F(BenchForm, EachClickShowsTheNextPositionsPictureAndFragmentsOnly) {
     for (const SwitchPictures& s : kSwitches) {
         const int n = int(s.pictures.size());
