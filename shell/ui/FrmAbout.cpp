@@ -15,6 +15,8 @@ LabLabel* label(QWidget* parent, const char* name, const QString& text, int l, i
                 const QFont& font) {
     auto* lb = new LabLabel(QString::fromLatin1(name), parent);
     lb->setCaption(text);
+    // Transparent, so a label reaching over its neighbour's border leaves it drawn.
+    lb->setBackStyle(0);
     lb->setFont(font);
     lb->setWordWrap(true);
     lb->setAlignmentVb(2);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -147,6 +148,34 @@ TEST_F(TitleForm, AboutIsModalAndReturnsWhenClosed) {
     QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* about = qobject_cast<FrmAbout*>(w)) EXPECT_FALSE(about->isVisible());
+}
+
+// The trainer's title reaches over the lower edge of the suite's bordered
+// title; the border stays drawn along its whole length.
+TEST(AboutBox, TitleBorderStaysWholeUnderTheTrainersTitle) {
+    int ended = 0;
+    const Shell shell = testShell(&ended);
+    QPointer<FrmAbout> about = new FrmAbout(shell.texts);
+    about->show();
+    QApplication::processEvents();
+    auto* l2 = about->findChild<LabLabel*>(QStringLiteral("Label2"));
+    auto* l1 = about->findChild<LabLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(l2, nullptr);
+    ASSERT_NE(l1, nullptr);
+    const QRect border = l2->geometry();
+    ASSERT_TRUE(l1->geometry().contains(QPoint(border.center().x(), border.bottom())));
+    const QImage shot = about->client()->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    int dark = 0, seen = 0;
+    for (int x = border.left() + 4; x <= border.right() - 4; ++x, ++seen) {
+        bool found = false;
+        for (int dy = -1; dy <= 0 && !found; ++dy)
+            found = qGray(shot.pixel(int(x * dpr), int((border.bottom() + dy) * dpr))) < 96;
+        dark += found;
+    }
+    EXPECT_GT(dark, seen * 9 / 10) << dark << " of " << seen << " pixels of the lower border drawn";
+    about->unload();
+    QApplication::processEvents();
 }
 
 TEST(ShellExit, QuestionOnlyOutsideReviewAndOnlyYesEnds) {
