@@ -21,13 +21,16 @@ NeedlePivot needlePivotFor(int dialWidthTwips, int dialHeightTwips) {
 }
 
 NeedleEnd needleEnd(float reading, float fullScale, float zero, NeedlePivot pivot, int length) {
-    const float k = 90.0f / (fullScale - zero);
+    const float span = fullScale - zero;
+    if (span == 0.0f) throw DivisionByZeroError("Division by zero: the scale has no span");
+    const float k = 90.0f / span;
     const float limit = float(1.1 * double(fullScale));
     if (limit < reading) reading = limit;
     const float a = k * (reading - zero);
     const double theta = kPi * double(a) / 180.0 + kPi / 4.0;
-    const int dx = roundToInt(-std::cos(theta) * length);
-    const int dy = roundToInt(length * std::sin(theta));
+    // A reading that is no number gives no angle: cint raises the overflow.
+    const int dx = cint(-std::cos(theta) * length);
+    const int dy = cint(length * std::sin(theta));
     return {pivot.x + dx, pivot.y - dy, reading};
 }
 

@@ -28,6 +28,9 @@ struct NeedleEnd {
 // when above it (there is no lower clip); a = k (reading - zero) degrees;
 // theta = pi a / 180 + pi / 4; dx = -cos(theta) L, dy = L sin(theta), each
 // rounded halves to even; the end is (pivot.x + dx, pivot.y - dy).
+// fullScale == zero throws lab::DivisionByZeroError, a NaN or infinite
+// reading lab::OverflowError (the old runtime's faults); drawNeedle then
+// leaves the previous needle drawn.
 NeedleEnd needleEnd(float reading, float fullScale, float zero, NeedlePivot pivot, int length = 2100);
 
 class NeedleMeter : public Canvas {

@@ -1,9 +1,12 @@
 // Needle geometry of the analog voltmeter and its drawing on the dial.
 #include "platform/ui/NeedleMeter.h"
+#include "platform/core/VbRuntime.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace lab {
 namespace {
@@ -42,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NeedleCase{"AboveTheClip", 1.0f, 0.00316f, 3427, 1171, float(1.1 * double(0.00316f))},
                       // 98.1 degrees of deflection: 1679 across, 1261 up.
                       NeedleCase{"JustUnderTheClip", 0.0109f, 0.01f, 3407, 1144, 0.0109f},
-                      NeedleCase{"NegativeTenPercent", -0.1f, 1.0f, 29, 1171, -0.1f}),
+                      NeedleCase{"NegativeTenPercent", -0.1f, 1.0f, 29, 1171, -0.1f},
+                      NeedleCase{"InfiniteReadingStopsAtTheClip", std::numeric_limits<float>::infinity(), 3.16f,
+                                 3427, 1171, float(1.1 * double(3.16f))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NeedleMeter, DrawsARedNeedleAndClearsThePreviousOne) {
@@ -66,6 +71,32 @@ TEST(NeedleMeter, DrawsARedNeedleAndClearsThePreviousOne) {
     EXPECT_EQ(colourAt(zx, zy), QColor(Qt::white)) << "the old needle is gone";
     const int cx = (1728 + 3427) / 2, cy = (2405 + 1171) / 2;
     EXPECT_EQ(colourAt(cx, cy), red);
+}
+
+// A scale without span or a reading that is no number is the old runtime's
+// arithmetic fault, never an undefined needle; the needle drawn before stays.
+TEST(NeedleMeter, ImpossibleReadingsAreArithmeticFaults) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float reading, fullScale, zero;
+    } cases[] = {
+        {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {nan, 1.0f, 0.0f}, {-inf, 1.0f, 0.0f},
+        {0.5f, nan, 0.0f},
+    };
+    NeedleMeter m;
+    setTwipsGeometry(&m, 0, 0, 3495, 2175);
+    m.setBackColor(Qt::white);
+    m.drawNeedle(0.0f, 3.16f);
+    const QImage before = m.image();
+    for (const auto& c : cases) {
+        EXPECT_THROW(needleEnd(c.reading, c.fullScale, c.zero, {1728, 2405}), ArithmeticError)
+            << c.reading << " of " << c.fullScale;
+        EXPECT_THROW(m.drawNeedle(c.reading, c.fullScale, c.zero), ArithmeticError);
+        EXPECT_EQ(m.image(), before);
+        EXPECT_EQ(m.lastNeedle().x, 243);
+    }
+    EXPECT_THROW(needleEnd(0.5f, 0.0f, 0.0f, {0, 0}), DivisionByZeroError);
 }
 
 TEST(NeedleMeter, DialPictureRemainsUnderTheNeedle) {
