@@ -30,12 +30,14 @@ Knob::Knob(const QString& objectName, QWidget* parent) : Knob(parent) { setObjec
 double Knob::clamped(double v) const { return clampToPair(v, min_, max_); }
 
 void Knob::setKnobMinimum(double v) {
+    if (std::isnan(v)) return;
     min_ = v;
     setPositionInternal(position_, false);
     update();
 }
 
 void Knob::setKnobMaximum(double v) {
+    if (std::isnan(v)) return;
     max_ = v;
     setPositionInternal(position_, false);
     update();
@@ -44,9 +46,9 @@ void Knob::setKnobMaximum(double v) {
 void Knob::setKnobPosition(double v) { setPositionInternal(v, false); }
 
 void Knob::setup(double minimum, double maximum, double position) {
-    min_ = minimum;
-    max_ = maximum;
-    position_ = clamped(position);
+    if (!std::isnan(minimum)) min_ = minimum;
+    if (!std::isnan(maximum)) max_ = maximum;
+    position_ = clamped(std::isnan(position) ? position_ : position);
     update();
 }
 
@@ -67,6 +69,7 @@ short Knob::roundedPosition() const {
 }
 
 void Knob::setPositionInternal(double v, bool user) {
+    if (std::isnan(v)) return;
     const double c = clamped(v);
     if (c == position_) return;
     position_ = c;

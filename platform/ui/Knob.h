@@ -6,6 +6,9 @@
 // scroll bars: programs write the maximum first, the pair may be inverted
 // for a moment, and a position outside reads back as the nearest end.
 //
+// A NaN written to the minimum, maximum or position is ignored (the knob
+// keeps what it had); infinities are ends like any other value.
+//
 // KnobTurned(new position as a 16-bit integer, rounded halves to even) is
 // raised for the user's turns only, unless raiseOnProgramChange is set.
 // KnobPressed(first, second&) passes the mouse button (1) first and 0 as the

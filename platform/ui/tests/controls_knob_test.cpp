@@ -51,6 +51,43 @@ INSTANTIATE_TEST_SUITE_P(Ends, KnobClamp,
                                            ClampCase{0, 10000, -5, 0}, ClampCase{100, 10000, 250, 250},
                                            ClampCase{150, 285, 1e9, 285}));
 
+// A model that computes no number must not move or break the knob; a
+// position beyond 16 bits passes the nearest 16-bit end.
+TEST(Knob, WritesThatAreNoNumberAreIgnored) {
+    const double nan = std::nan("");
+    const struct {
+        const char* what;
+        void (*write)(Knob&, double);
+    } writes[] = {
+        {"position", [](Knob& k, double v) { k.setKnobPosition(v); }},
+        {"minimum", [](Knob& k, double v) { k.setKnobMinimum(v); }},
+        {"maximum", [](Knob& k, double v) { k.setKnobMaximum(v); }},
+        {"turn", [](Knob& k, double v) { k.turnTo(v); }},
+        {"turn by", [](Knob& k, double v) { k.turnBy(v); }},
+        {"setup", [](Knob& k, double v) { k.setup(v, v, v); }},
+    };
+    for (const auto& w : writes) {
+        Knob k;
+        k.setup(10, 200, 55.5);
+        k.setRaiseOnProgramChange(true);
+        int events = 0;
+        k.onKnobTurned = [&](short) { ++events; };
+        w.write(k, nan);
+        EXPECT_EQ(events, 0) << w.what;
+        EXPECT_DOUBLE_EQ(k.knobMinimum(), 10) << w.what;
+        EXPECT_DOUBLE_EQ(k.knobMaximum(), 200) << w.what;
+        EXPECT_DOUBLE_EQ(k.knobPosition(), 55.5) << w.what;
+        EXPECT_EQ(k.roundedPosition(), 56) << w.what;
+        EXPECT_DOUBLE_EQ(k.pointerAngle(), -150 + 45.5 / 190 * 300) << w.what;
+    }
+    Knob wide;
+    wide.setup(-1e6, 1e6, 0);
+    std::vector<short> seen;
+    wide.onKnobTurned = [&](short p) { seen.push_back(p); };
+    for (double v : {1e5, -1e5, HUGE_VAL, -HUGE_VAL}) wide.turnTo(v);
+    EXPECT_EQ(seen, (std::vector<short>{32767, -32768, 32767, -32768}));
+}
+
 TEST(Knob, ProgramWritesRaiseNoTurnedEventUnlessAsked) {
     Knob k;
     k.setup(0, 1000, 0);
