@@ -1,5 +1,6 @@
 #include "shell/core/Complx.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lab {
@@ -164,11 +165,18 @@ Complex ComplexDivDirect(const Complex& z1, const Complex& z2)
 Complex ComplexSqrt(const Complex& z)
 {
     const double a = z.Re, b = z.Im;
+    // The negative real axis: the principal root j sqrt(|a|), exactly.
+    if (b == 0 && a < 0)
+        return {0.0, root(-a)};
     const double m = ComplexAbsDirect(z);
     const double s2 = std::sqrt(2.0);
     // Sign of b, with +1 on the real axis: the principal root there too.
     const double s = b < 0 ? -1.0 : 1.0;
-    return {div(root(add(m, a)), s2), mul(s, div(root(sub(m, a)), s2))};
+    // m >= |a| but for squares that underflowed: such a loss of precision
+    // is no fault, so a sum below zero counts as zero.
+    const double plus = std::max(0.0, add(m, a));
+    const double minus = std::max(0.0, sub(m, a));
+    return {div(root(plus), s2), mul(s, div(root(minus), s2))};
 }
 
 ComplexSingle ComplexDivReal(const ComplexSingle& z, double x)

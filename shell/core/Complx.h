@@ -11,7 +11,9 @@
 // a caller that cannot guarantee a non-zero divisor tests it itself.
 //
 // ComplexSqrt on the negative real axis (b == 0, a < 0) returns the
-// principal root j*sqrt(|a|) instead of 0.
+// principal root j*sqrt(|a|) instead of 0; where the squares of tiny parts
+// underflow (|a| below about 1e-154) and m falls under |a|, m - |a| counts
+// as 0 instead of a square root of a negative number.
 #include "platform/core/VbRuntime.h"
 
 #include <concepts>

@@ -145,6 +145,33 @@ TEST(Complx, ArithmeticFaultsAreErrorsNotValues)
     EXPECT_THROW(ComplexDivReal(ComplexSingle{3e38f, 0}, 1e-3), OverflowError);  // beyond single
 }
 
+// Parts so small that their squares underflow: the modulus of the formula
+// loses precision, which is no fault; the root still has the right sign
+// and lies on the right axis.
+TEST(Complx, SquareRootOfTinyNumbers)
+{
+    const struct {
+        Complex z, root;
+        double tol;
+    } cases[] = {
+        {{-1e-170, 0}, {0, 1e-85}, 1e-100},
+        {{-1e-300, 0}, {0, 1e-150}, 1e-165},
+        {{-3e-161, -0.0}, {0, std::sqrt(3e-161)}, 1e-95},
+        // Off the negative axis the sum of the squares is 0: sqrt(|a|) / sqrt(2).
+        {{1e-170, 0}, {1e-85, 0}, 3e-86},
+        {{-1e-170, 1e-200}, {0, 1e-85}, 3e-86},
+        {{-1e-170, -1e-200}, {0, -1e-85}, 3e-86},
+    };
+    for (const auto& c : cases) {
+        Complex r;
+        ASSERT_NO_THROW(r = ComplexSqrt(c.z)) << c.z.Re << " " << c.z.Im;
+        EXPECT_NEAR(r.Re, c.root.Re, c.tol) << c.z.Re << " " << c.z.Im;
+        EXPECT_NEAR(r.Im, c.root.Im, c.tol) << c.z.Re << " " << c.z.Im;
+        EXPECT_GE(r.Re, 0.0);
+        EXPECT_EQ(std::signbit(r.Im), std::signbit(c.root.Im)) << c.z.Re << " " << c.z.Im;
+    }
+}
+
 TEST(Complx, SinglePrecisionVariant)
 {
     const ComplexSingle z{3, -4};
