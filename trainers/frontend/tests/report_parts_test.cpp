@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintService.h"
 #include "platform/ui/TextCell.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "trainers/frontend/forms/FrmОтчет.h"
 #include "trainers/frontend/model/ReportRecord.h"
@@ -125,6 +126,51 @@ TEST_F(ReportPartsTest, EveryCellOfBothPartsIsThereByName)
     EXPECT_EQ(p(2)->frame(6)->title(), QStringLiteral("Таблица 6. ВЦ с индуктивной связью в режиме укорочения. "));
     p(1)->grab().save(QStringLiteral("/tmp/shots/report_part1.png"));
     p(2)->grab().save(QStringLiteral("/tmp/shots/report_part2.png"));
+}
+
+// The form-level controls of both parts at their places in twips (inside
+// Picture1, or inside Frame6 for the finalisation boxes); a size of 0 is a
+// control sized to its text.
+TEST_F(ReportPartsTest, ControlsSitAtTheirPlacesInTwips)
+{
+    struct Place {
+        int part;
+        const char* name;
+        int left, top, width, height;
+    } places[] = {
+        {1, "Picture1", 60, 0, 15330, 11070},     {2, "Picture1", 0, 0, 15300, 11070},
+        {1, "Label1", 4740, 60, 0, 0},            {2, "Label1", 4740, 60, 0, 0},
+        {1, "Label2", 3015, 375, 0, 0},           {1, "Label_FIO(1)", 4170, 375, 0, 0},
+        {1, "Label3", 6360, 375, 0, 0},           {1, "Label_FIO(2)", 6990, 375, 0, 0},
+        {1, "Label4", 9225, 375, 0, 0},           {1, "Label_FIO(3)", 10380, 375, 0, 0},
+        {2, "Label5", 6150, 675, 0, 0},           {2, "Label_FIO(4)", 7200, 675, 0, 0},
+        {1, "Label36", 12780, 90, 2355, 3825},    {2, "Label36", 8280, 1500, 6105, 1935},
+        {1, "Frame6", 30, 3990, 1755, 3195},      {2, "Frame6", 7770, 8850, 3795, 1785},
+        {1, "Check1(1)", 270, 270, 1095, 300},    {1, "Check1(4)", 270, 1170, 1095, 300},
+        {2, "Check1(5)", 210, 270, 1095, 465},    {2, "Check1(6)", 210, 720, 1095, 465},
+        {2, "Check1(7)", 210, 1170, 1095, 465},   {1, "Command1", 150, 1530, 1305, 510},
+        {2, "Command1", 1920, 240, 1635, 615},    {1, "Command3", 150, 2580, 1305, 510},
+        {2, "Command3", 3390, 9510, 1605, 525},   {1, "Frame(1)", 30, 990, 12675, 2865},
+        {1, "Frame(2)", 1830, 4080, 7215, 2835},  {1, "Frame(3)", 9090, 4110, 6075, 2805},
+        {1, "Frame(4)", 270, 7380, 14565, 2865},  {2, "Frame(5)", 300, 1080, 7335, 2595},
+        {2, "Frame(6)", 300, 3750, 14565, 2085},  {2, "Frame(7)", 300, 5880, 14565, 2865},
+    };
+    for (const Place& c : places) {
+        SCOPED_TRACE(std::string(c.name) + " of part " + std::to_string(c.part));
+        QWidget* w = p(c.part)->findChild<QWidget*>(QString::fromUtf8(c.name));
+        ASSERT_NE(w, nullptr);
+        const QRect g = lab::twipsGeometry(w);
+        EXPECT_EQ(g.topLeft(), QPoint(c.left, c.top));
+        if (c.width) EXPECT_EQ(g.size(), QSize(c.width, c.height));
+    }
+    for (int n : {1, 2}) {
+        EXPECT_EQ(p(n)->clientSizeTwips(), QSize(15270, 10740)) << n;
+        EXPECT_EQ(p(n)->findChild<QWidget*>(QStringLiteral("Check1(%1)").arg(n == 1 ? 1 : 5))->parentWidget(),
+                  p(n)->findChild<QWidget*>(QStringLiteral("Frame6")));
+    }
+    // Part 2's button to part 1 stands outside the finalisation frame.
+    EXPECT_EQ(p(2)->Command3->parentWidget()->objectName(), QStringLiteral("Picture1"));
+    EXPECT_EQ(p(1)->Command3->parentWidget()->objectName(), QStringLiteral("Frame6"));
 }
 
 TEST_F(ReportPartsTest, LoadLocksTablesAndShowsTheStudent)
