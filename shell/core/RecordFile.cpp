@@ -73,7 +73,12 @@ RecordFileStatus writeRecordFile(const std::string& path, std::string_view recor
 {
     if (path.empty()) return RecordFileStatus::NoName;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return RecordFileStatus::WriteFailed;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return RecordFileStatus::WriteFailed;
+        // A read-only report is not replaced behind its owner's back, even
+        // though the folder would allow the rename.
+        if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return RecordFileStatus::WriteFailed;
+    }
 
     // What an existing longer file holds past the record stays there.
     std::string content(record);

@@ -19,6 +19,7 @@ enum class RecordFileStatus {
 };
 
 // Writes record (its whole length) as the first bytes of the file at path.
+// An existing file that may not be written (read-only) is left alone.
 RecordFileStatus writeRecordFile(const std::string& path, std::string_view record);
 
 // Reads the first `length` bytes of the file at path into out; out is left

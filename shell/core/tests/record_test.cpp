@@ -175,6 +175,20 @@ TEST_F(RecordFiles, FailuresAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(entries().size(), geteuid() != 0 ? 1u : 0u);
 }
 
+// A read-only report stays as it is, whoever saves over it; its folder is
+// writable, so only the file's own mode can refuse.
+TEST_F(RecordFiles, ReadOnlyFileIsNotReplaced)
+{
+    put(path("done.pes"), "submitted");
+    fs::permissions(path("done.pes"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(lab::writeRecordFile(path("done.pes"), std::string(100, 'n')), lab::RecordFileStatus::WriteFailed);
+    EXPECT_EQ(contents(path("done.pes")), "submitted");
+    EXPECT_EQ(entries(), std::vector<std::string>{"done.pes"});
+    fs::permissions(path("done.pes"), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(lab::writeRecordFile(path("done.pes"), std::string(100, 'n')), lab::RecordFileStatus::Ok);
+    EXPECT_EQ(contents(path("done.pes")), std::string(100, 'n'));
+}
+
 TEST_F(RecordFiles, ReaderRefusesMissingShortAndForeignFiles)
 {
     std::string good(100, '\0');
