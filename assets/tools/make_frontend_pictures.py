@@ -554,7 +554,8 @@ def bench(w, h):
     s.path(f"M {3100 * k:.0f} {1150 * k:.0f} A {520 * k:.0f} {520 * k:.0f} 0 0 1 {4150 * k:.0f} {1150 * k:.0f}")
     s.line(3625 * k, 1250 * k, 3400 * k, 720 * k, color="red")
     s.rect(300 * k, 1750 * k, 3930 * k, 1600 * k, fill="white")
-    s.text(2265 * k, 1700 * k, "Входные цепи", size=190 * k, anchor="middle")
+    # The board's caption inside it, clear of the cables to the instruments.
+    s.text(2265 * k, 2000 * k, "Входные цепи", size=190 * k, anchor="middle")
     y = 2500 * k
     s.line(450 * k, y, 1100 * k, y)
     capacitor_h_scaled(s, 1300 * k, y, k)
