@@ -4,6 +4,8 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Twips.h"
 
+#include <cmath>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -17,16 +19,19 @@ LabProgressBar::LabProgressBar(const QString& objectName, QWidget* parent) : Lab
 }
 
 void LabProgressBar::setMin(double v) {
+    if (std::isnan(v)) return;
     min_ = v;
     setValue(value_);
 }
 
 void LabProgressBar::setMax(double v) {
+    if (std::isnan(v)) return;
     max_ = v;
     setValue(value_);
 }
 
 void LabProgressBar::setValue(double v) {
+    if (std::isnan(v)) return;
     const double c = clampToPair(v, min_, max_);
     if (c == value_) return;
     value_ = c;
@@ -35,7 +40,8 @@ void LabProgressBar::setValue(double v) {
 
 double LabProgressBar::fraction() const {
     const double span = max_ - min_;
-    return span == 0 ? 0.0 : (value_ - min_) / span;
+    const double f = span == 0 ? 0.0 : (value_ - min_) / span;
+    return std::isfinite(f) ? f : 0.0;  // an infinite end shows nothing yet
 }
 
 void LabProgressBar::paintEvent(QPaintEvent*) {

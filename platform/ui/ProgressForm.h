@@ -1,7 +1,8 @@
 #pragma once
 // The progress bar of the long start-up calculations, and the progress form
 // that shows it. Values are fractional; a value outside Min..Max is held at
-// the nearer end instead of failing.
+// the nearer end instead of failing; a NaN written to Min, Max or Value is
+// ignored.
 #include "platform/ui/LabForm.h"
 
 #include <QWidget>
