@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 namespace lab {
 
@@ -10,7 +11,7 @@ constexpr QWidget::RenderFlags kWholeWindow = QWidget::DrawWindowBackground | QW
 }
 
 QImage captureWindow(QWidget* window, double scale) {
-    if (!window || scale <= 0) return {};
+    if (!window || !(scale > 0) || !std::isfinite(scale)) return {};  // NaN and infinity too
     window->ensurePolished();
     const QSize logical = window->size();
     if (logical.isEmpty()) return {};

@@ -11,7 +11,8 @@ class QWidget;
 namespace lab {
 
 // The window drawn into an image; scale > 1 gives a finer picture (the image
-// is scale times the window's logical size).
+// is scale times the window's logical size).  No window, an empty one or a
+// scale that is not a positive number gives a null image.
 QImage captureWindow(QWidget* window, double scale = 1.0);
 
 // The window drawn into any painter (a printer's, a PDF's) filling target,

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 
 namespace {
@@ -238,7 +240,8 @@ TEST(WindowCaptureTest, CaptureIsTheWindowAtTheAskedScale) {
         EXPECT_EQ(image.pixelColor(int(45 * scale), int(40 * scale)), QColor(0, 0, 200)) << scale;
     }
     EXPECT_TRUE(lab::captureWindow(nullptr).isNull());
-    EXPECT_TRUE(lab::captureWindow(window.get(), 0).isNull());
+    for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL, -HUGE_VAL})
+        EXPECT_TRUE(lab::captureWindow(window.get(), bad).isNull()) << bad;
 }
 
 TEST(WindowCaptureTest, MenuBarIsPartOfThePicture) {
