@@ -526,15 +526,16 @@ def building(w=2745, h=2445):
 def emblem(w=1590, h=990):
     s = Svg(w, h)
     s.rect(0, 0, w, h, fill="#e0e0e0", width=0)
-    cx, cy = 420, h / 2
+    cx, cy = 400, h / 2
     s.line(cx, cy + 330, cx, cy - 250, width=40)
     for r in (120, 220, 320):
         s.path(f"M {cx - r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 0 {cx - r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
                width=30)
         s.path(f"M {cx + r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 1 {cx + r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
                width=30)
-    s.text(1080, cy - 40, "Кафедра", size=170, anchor="middle", weight="bold")
-    s.text(1080, cy + 170, "РПрУ", size=220, anchor="middle", weight="bold", color="#b00000")
+    # The name right of the antenna's waves, clear of them.
+    s.text(1170, cy - 40, "Кафедра", size=140, anchor="middle", weight="bold")
+    s.text(1170, cy + 170, "РПрУ", size=220, anchor="middle", weight="bold", color="#b00000")
     return s
 
 
