@@ -26,7 +26,10 @@ ButtonRow::ButtonRow(QWidget* parent, const QString& baseName, int count, int fi
         auto* b = new LabLabel(QStringLiteral("%1(%2)").arg(baseName).arg(index), parent);
         b->setAlignmentVb(2);
         b->setBackColor(releasedBack());
-        b->onClick = [this, index] { click(index); };
+        // The labels may outlive the row (it is deleted first with its parent).
+        b->onClick = [row = QPointer<ButtonRow>(this), index] {
+            if (row) row->click(index);
+        };
         members_.push_back(b);
     }
 }

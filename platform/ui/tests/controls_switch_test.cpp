@@ -198,4 +198,17 @@ TEST_F(ButtonRowTest, HandlerSeesThePressedLookAlreadyApplied) {
 }
 
 }  // namespace
+// A row deleted before its labels (as its parent deletes it first) leaves
+// labels whose clicks do nothing.
+TEST_F(ButtonRowTest, LabelsOutlivingTheRowIgnoreClicks) {
+    int clicks = 0;
+    row->onClick = [&](int) { ++clicks; };
+    LabLabel* third = row->button(3);
+    delete row;
+    row = nullptr;
+    mouseClick(third);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(third->borderStyle(), 0);
+}
+
 }  // namespace lab
