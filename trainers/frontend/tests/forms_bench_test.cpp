@@ -226,6 +226,41 @@ TEST_F(BenchForm, ControlsLieApartOrOneOnTheOther) {
     }
 }
 
+// The places and sizes the bench's drawing gives, in twips of the client
+// area: every picture of a switch stack, the knob, the stage hints; and the
+// sizes of the buttons and the dial, whose places it leaves open.
+TEST_F(BenchForm, ControlsStandWhereTheBenchDrawingPutsThem) {
+    struct Place {
+        const char* name;
+        int left, top, width, height;  // left < 0: only the size is given
+    };
+    const Place places[] = {
+        {"Picture27", 5190, 6930, 1185, 1665}, {"Picture28", 5190, 6930, 1185, 1665},
+        {"Picture30", 6630, 6930, 1185, 1665}, {"Picture32", 6630, 6930, 1185, 1665},
+        {"Picture33", 8070, 6930, 1185, 1665}, {"Picture34", 8070, 6930, 1185, 1665},
+        {"Picture41", 9510, 6930, 1185, 1665}, {"Picture42", 9510, 6930, 1185, 1665},
+        {"Picture43", 9510, 6930, 1185, 1665}, {"Picture35", 5190, 8820, 1185, 1665},
+        {"Picture36", 5190, 8820, 1185, 1665}, {"Picture37", 6630, 8820, 1185, 1665},
+        {"Picture38", 6630, 8820, 1185, 1665}, {"Picture40", 8040, 8820, 1185, 1665},
+        {"Picture39", 8040, 8820, 1185, 1665}, {"Picture29", 8040, 8820, 1185, 1665},
+        {"Picture24", 9700, 8940, 735, 585},   {"Knob1", 9700, 8940, 735, 585},
+        {"Label13", 9390, 5910, 3500, 600},    {"Label14", 9390, 5925, 3500, 600},
+        {"Label17", 9390, 5910, 3500, 600},    {"Label18", 9390, 5910, 3500, 600},
+        {"Command(1)", -1, 0, 1000, 495},      {"Command(4)", -1, 0, 1000, 495},
+        {"Command(7)", -1, 0, 1000, 495},      {"Command1", -1, 0, 1500, 495},
+        {"Command2", -1, 0, 1500, 495},        {"VOLTMETER", -1, 0, 3495, 2175},
+    };
+    QWidget* client = form->client();
+    for (const Place& p : places) {
+        auto* w = child<QWidget>(QString::fromLatin1(p.name));
+        if (!w) continue;
+        const QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
+        const QRect want = lab::twipsRect(p.left < 0 ? 0 : p.left, p.top, p.width, p.height);
+        EXPECT_EQ(at.size(), want.size()) << p.name;
+        if (p.left >= 0) EXPECT_EQ(at.topLeft(), want.topLeft()) << p.name;
+    }
+}
+
 TEST_F(BenchForm, EachClickShowsTheNextPositionsPictureAndFragmentsOnly) {
     for (const SwitchPictures& s : kSwitches) {
         const int n = int(s.pictures.size());
