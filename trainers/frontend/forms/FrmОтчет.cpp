@@ -461,10 +461,13 @@ void ReportPartBase::Form_Load()
         Label36->setVisible(true);
         showModelParameters();
         showNames();  // the names of the report just read
-        // Each box's validation stores the value as displayed, so the
-        // recheck judges the rounded entries the teacher sees.
+        // The review's fill runs every box's validation, which stores the
+        // rounded display value; the verdict must be the one given to the
+        // saved value, so the record read is put back after the fill.
+        const std::string saved = s.recordBytes();
         fillExpected();
         fillEntered();
+        s.setRecordBytes(saved);
         recheckWholePart();
     }
     warnIfMismatch();

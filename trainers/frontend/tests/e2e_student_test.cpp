@@ -5,7 +5,6 @@
 // report and see the same verdicts.
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
-#include "shell/core/Validation.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/LabFrame.h"
@@ -308,18 +307,7 @@ TEST_F(StudentAndTeacher, MeasureFinaliseSaveAndReview)
             reviewed[name] = c == 0 ? Verdict::Pass : Verdict::Fail;
         }
     EXPECT_EQ(reviewed, verdicts);
-    // The expected values are the saved ones.  Part 2's load read the file
-    // again, so part 1's entries are the saved values, and part 2's hold what
-    // its boxes show.
-    ReportRecord& held = program->report.ReportRecord;
-    ReportRecord savedCopy = saved;
-    for (const auto& f : cellFamilies())
-        for (int i = f.count == 0 ? 0 : 1; i <= f.count; ++i) {
-            EXPECT_EQ(expectedValue(held, f, i), expectedValue(savedCopy, f, i)) << entryBoxName(f, i);
-            const float want = f.part == 1 ? enteredValue(savedCopy, f, i)
-                                           : lab::entryValue(two->entryBox(f.stem, i)->text().toStdString());
-            EXPECT_EQ(enteredValue(held, f, i), want) << entryBoxName(f, i);
-        }
+    EXPECT_EQ(program->report.ReportRecord, saved);
     EXPECT_FALSE(one->MnuСохр->isEnabled());
     EXPECT_FALSE(two->Command1->isEnabled());
     one->grab().save(QStringLiteral("/tmp/shots/review_part1.png"));
