@@ -1,6 +1,7 @@
 #include "platform/ui/App.h"
 
 #include "platform/ui/Fonts.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,7 +10,9 @@ namespace lab {
 
 void initApplication(QApplication& app, const QString& programName, const QString& displayTitle) {
     app.setApplicationName(programName);
-    app.setApplicationDisplayName(displayTitle);
+    // Not Qt's display name: Qt appends that to every window title, and the
+    // forms and message boxes must show their captions exactly.
+    setDefaultMessageTitle(displayTitle);
     installFontSubstitutions();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/LabForm.h"
+#include "platform/ui/MessageBox.h"
 
 #include "platform/ui/Twips.h"
 
@@ -13,7 +14,7 @@ LabForm::LabForm(QWidget* parent) : QMainWindow(parent) {
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
-    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setWindowTitle(defaultMessageTitle());
 }
 
 LabForm::~LabForm() {

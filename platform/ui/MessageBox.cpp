@@ -85,7 +85,17 @@ MsgResult realMessageBox(const MessageBoxRequest& r) {
 }
 }  // namespace
 
+namespace {
+QString& programTitle() {
+    static QString title;
+    return title;
+}
+}  // namespace
+
+void setDefaultMessageTitle(const QString& title) { programTitle() = title; }
+
 QString defaultMessageTitle() {
+    if (!programTitle().isEmpty()) return programTitle();
     QString t = QGuiApplication::applicationDisplayName();
     if (t.isEmpty()) t = QCoreApplication::applicationName();
     return t;

@@ -32,6 +32,8 @@ struct InputBoxRequest {
 
 // The application's default title (the program title set at start-up).
 QString defaultMessageTitle();
+// Kept apart from Qt's display name, which Qt would append to every title.
+void setDefaultMessageTitle(const QString& title);
 
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
                  const QString& title = QString());

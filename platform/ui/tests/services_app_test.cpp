@@ -20,6 +20,7 @@ protected:
     void TearDown() override {
         QCoreApplication::setApplicationName(name_);
         QGuiApplication::setApplicationDisplayName(title_);
+        lab::setDefaultMessageTitle(QString());
     }
     QString name_, title_;
 };
@@ -34,6 +35,9 @@ TEST_F(AppTest, ProgramNameAndTitleReachMessageBoxesAndFolders) {
     lab::initApplication(*app, "frontend", QStringLiteral("Исследование входных цепей радиоприёмника"));
 
     EXPECT_EQ(lab::defaultMessageTitle(), QStringLiteral("Исследование входных цепей радиоприёмника"));
+    // Qt appends a display name to every window title; none is set, so
+    // captions such as "Этап 1" stand as they are.
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("Исследование входных цепей радиоприёмника"));
     lab::MessageBoxRecorder boxes;
     lab::MsgBox(QStringLiteral("Проверка"));
     ASSERT_EQ(boxes.count(), 1);
