@@ -282,7 +282,11 @@ void Canvas::circle(double x, double y, double radius, const QColor& c, double s
             rx = ry / aspect;
         }
         const QRectF r(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-        if (start == 0 && end == 0) {
+        // A circle of no number has no outline to draw (Qt's arcs are undefined there).
+        const bool drawable = std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+                              std::isfinite(r.height()) && std::isfinite(start) && std::isfinite(end);
+        if (!drawable) {
+        } else if (start == 0 && end == 0) {
             if (fillStyle_ == 0) p.setBrush(fillColor_);
             p.drawEllipse(r);
         } else {

@@ -89,7 +89,8 @@ public:
     void box(double x1, double y1, double x2, double y2, const QColor& c, bool filled = false);
     // Circle (x, y), radius (in x units); aspect = height / width; start and
     // end angles in radians (0 = east) draw an arc; negative ones also draw
-    // the radius to that end, as the old method did.
+    // the radius to that end, as the old method did.  A centre, radius or
+    // angle that is no finite number draws nothing.
     void circle(double x, double y, double radius);
     void circle(double x, double y, double radius, const QColor& c, double start = 0, double end = 0,
                 double aspect = 1.0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
 #include <QTemporaryDir>
 
 namespace lab {
@@ -121,6 +122,22 @@ TEST_F(CanvasTest, CircleOutlineAndFill) {
     canvas.setFillColor(Qt::red);
     canvas.circle(100, 50, 20, Qt::black);
     EXPECT_EQ(px(100, 50), QColor(Qt::red));
+}
+
+TEST_F(CanvasTest, CircleOfNoNumberDrawsNothing) {
+    canvas.circle(1500, 750, 300, Qt::red);
+    const QImage before = canvas.image();
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        double x, y, radius, start, end;
+    } cases[] = {
+        {nan, 750, 300, 0, 0}, {1500, inf, 300, 0, 0}, {1500, 750, nan, 0, 0},
+        {1500, 750, inf, 0, 0}, {1500, 750, 300, nan, 1}, {1500, 750, 300, 1, -inf},
+    };
+    for (const auto& c : cases) {
+        canvas.circle(c.x, c.y, c.radius, Qt::blue, c.start, c.end);
+        EXPECT_EQ(canvas.image(), before) << c.x << " " << c.y << " " << c.radius << " " << c.start << " " << c.end;
+    }
 }
 
 TEST_F(CanvasTest, PrintMovesDownOneLineAndBackToTheLeftEdge) {
