@@ -2,6 +2,7 @@
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ void initApplication(QApplication& app, const QString& programName, const QStrin
     // forms and message boxes must show their captions exactly.
     setDefaultMessageTitle(displayTitle);
     installFontSubstitutions();
+    installQtRussianTexts(app);  // Qt's own dialog texts in Russian too
 }
 
 QString programDir() { return QCoreApplication::applicationDirPath(); }

@@ -3,7 +3,6 @@
 #include "platform/ui/App.h"
 #include "platform/ui/LabForm.h"
 #include "shell/ui/FrmBegin.h"
-#include "shell/ui/QtTranslations.h"
 #include "shell/ui/ShellMenus.h"
 #include "trainers/frontend/forms/FrmОтчетProgram.h"
 #include "trainers/frontend/forms/FormResearch.h"
@@ -17,7 +16,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     lab::initApplication(app, QStringLiteral("frontend"), QStringLiteral("Исследование входных цепей радиоприёмника"));
-    lab::installQtRussianTexts(app);
 
     const lab::Shell shell{frontend::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;

@@ -38,6 +38,8 @@ TEST_F(AppTest, ProgramNameAndTitleReachMessageBoxesAndFolders) {
     // Qt appends a display name to every window title; none is set, so
     // captions such as "Этап 1" stand as they are.
     EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("Исследование входных цепей радиоприёмника"));
+    // Qt's own dialog buttons speak Russian in every program.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     lab::MessageBoxRecorder boxes;
     lab::MsgBox(QStringLiteral("Проверка"));
     ASSERT_EQ(boxes.count(), 1);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTranslator>
 
-#include "shell/ui/QtTranslations.h"
+#include "platform/ui/QtTranslations.h"
 
 namespace {
 

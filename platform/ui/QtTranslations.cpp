@@ -1,4 +1,4 @@
-#include "shell/ui/QtTranslations.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
