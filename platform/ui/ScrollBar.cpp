@@ -14,6 +14,10 @@ int to16(int v) { return std::clamp(v, -32768, 32767); }
 LabScrollBar::LabScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), bar_(new QScrollBar(orientation, this)) {
     bar_->setTracking(false);
+    // A clicked bar takes the keyboard, so arrows, Home and End move it and
+    // not whichever control had the focus before.
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(bar_);
     syncBar();
     // The inner bar works in its own ascending range; translate back.
     connect(bar_, &QAbstractSlider::valueChanged, this, [this](int barValue) {
