@@ -17,16 +17,6 @@ namespace {
 
 constexpr int kPicLeft = 1200, kPicTop = 4020, kPicWidth = 9645, kPicHeight = 5985;
 
-lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, int width,
-                       int height = 255)
-{
-    auto* l = new lab::LabLabel(parent);
-    l->setCaption(text);
-    l->setBackStyle(0);  // the frame's own face shows through
-    lab::setTwipsGeometry(l, left, top, width, height);
-    return l;
-}
-
 lab::LabLabel* resultLabel(QWidget* parent, const char* name, int left, int top, int width)
 {
     auto* l = new lab::LabLabel(name, parent);
@@ -59,7 +49,7 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     };
     // Entry row inside a frame: caption on the left, box on the right.
     const auto row = [&](QWidget* frame, int n, int top, int boxLeft) {
-        caption(frame, QString::fromUtf8(boxInfo(n).caption), 150, top + 30, boxLeft - 200);
+        lab::captionLabel(frame, QString::fromUtf8(boxInfo(n).caption), 150, top + 30, boxLeft - 200);
         box(frame, n, boxLeft, top);
     };
 
@@ -83,9 +73,9 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
         row(load, n, top, 1900);
         top += 420;
     }
-    caption(load, "Резонансная частота контура fо, кГц", 150, 1650, 1700, 640);
+    lab::captionLabel(load, "Резонансная частота контура fо, кГц", 150, 1650, 1700, 640);
     Label24 = resultLabel(load, "Label24", 1900, 1720, 1100);
-    caption(load, "Мнимая часть проводимости контура Be, мкСм", 150, 2550, 1700, 640);
+    lab::captionLabel(load, "Мнимая часть проводимости контура Be, мкСм", 150, 2550, 1700, 640);
     Label23 = resultLabel(load, "Label23", 1900, 2620, 1100);
 
     auto* results = new lab::LabFrame("Frame4", "Результаты расчёта", c);
@@ -104,7 +94,7 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     };
     top = 270;
     for (const auto& r : resultRows) {
-        caption(results, QString::fromUtf8(r.text), 120, top, 3000, 480);
+        lab::captionLabel(results, QString::fromUtf8(r.text), 120, top, 3000, 480);
         *r.label = resultLabel(results, r.name, 3200, top + 60, 1050);
         top += 490;
     }
@@ -119,15 +109,15 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     Label27 = new lab::LabLabel("Label27", PicHighF);
     Label27->setVisible(false);
 
-    caption(c, boxInfo(kKmax).caption, 120, kPicTop, 1000);
+    lab::captionLabel(c, boxInfo(kKmax).caption, 120, kPicTop, 1000);
     box(c, kKmax, 120, kPicTop + 270);
-    caption(c, boxInfo(kKmin).caption, 120, kPicTop + kPicHeight - 600, 1000);
+    lab::captionLabel(c, boxInfo(kKmin).caption, 120, kPicTop + kPicHeight - 600, 1000);
     box(c, kKmin, 120, kPicTop + kPicHeight - 330);
     for (int n : {kKmax, kKmin}) lab::resizeTwips(Text[n], 1000, 315);
     const int under = kPicTop + kPicHeight + 90;
-    caption(c, boxInfo(kFmin).caption, kPicLeft, under + 30, 1000);
+    lab::captionLabel(c, boxInfo(kFmin).caption, kPicLeft, under + 30, 1000);
     box(c, kFmin, kPicLeft + 1000, under);
-    caption(c, boxInfo(kFmax).caption, kPicLeft + kPicWidth - 2150, under + 30, 1000);
+    lab::captionLabel(c, boxInfo(kFmax).caption, kPicLeft + kPicWidth - 2150, under + 30, 1000);
     box(c, kFmax, kPicLeft + kPicWidth - 1100, under);
 
     c->setMouseTracking(true);

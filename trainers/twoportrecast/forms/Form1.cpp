@@ -8,16 +8,6 @@ namespace twoportrecast {
 
 namespace {
 
-lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, int width,
-                       int height = 255)
-{
-    auto* l = new lab::LabLabel(parent);
-    l->setCaption(text);
-    l->setBackStyle(0);  // the frame's own face shows through
-    lab::setTwipsGeometry(l, left, top, width, height);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
                     int width, int height)
 {
@@ -56,10 +46,10 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     auto* refs = new lab::LabFrame("Frame5", "Опорные сопротивления", c);
     lab::setTwipsGeometry(refs, 120, 1110, 3100, 2160);
     const auto zRow = [&](const char* title, const char* label, BoxPair p, int top) {
-        caption(refs, QString::fromUtf8(title), 200, top, 2700);
-        caption(refs, QString::fromUtf8(label), 200, top + 350, 800);
+        lab::captionLabel(refs, QString::fromUtf8(title), 200, top, 2700);
+        lab::captionLabel(refs, QString::fromUtf8(label), 200, top + 350, 800);
         box(refs, p.first, 1000, top + 320, 900);
-        caption(refs, "+j", 1940, top + 350, 230);
+        lab::captionLabel(refs, "+j", 1940, top + 350, 230);
         box(refs, p.second, 2170, top + 320, 830);
     };
     zRow("Источник сигнала", "Z1, Ом=", kZ1Boxes, 300);
@@ -75,10 +65,10 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
                               lab::LabLabel** between[4], const char* betweenNames[4]) {
         for (int i = 0; i < 4; ++i) {
             const int top = 330 + i * 480;
-            caption(frame, QString::fromUtf8(names[i]), 150, top + 30, 1000);
+            lab::captionLabel(frame, QString::fromUtf8(names[i]), 150, top + 30, 1000);
             box(frame, pairs[i].first, 1150, top, 1760);
             // Room for "град " beside the box.
-            lab::LabLabel* l = caption(frame, between[i] ? " + j " : "+ j", 2940, top + 30, 500);
+            lab::LabLabel* l = lab::captionLabel(frame, between[i] ? " + j " : "+ j", 2940, top + 30, 500);
             if (between[i]) {
                 l->setObjectName(betweenNames[i]);
                 *between[i] = l;
@@ -124,9 +114,9 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     };
     for (int i = 0; i < 6; ++i) {
         const int left = 150 + (i % 3) * 3500, top = 280 + (i / 3) * 1000;
-        lab::LabLabel* red = caption(Frame4, QString::fromUtf8(transistor[i].line), left, top, 3300, 420);
+        lab::LabLabel* red = lab::captionLabel(Frame4, QString::fromUtf8(transistor[i].line), left, top, 3300, 420);
         red->setForeColor(lab::vbColor(0x0000FF));
-        caption(Frame4, QString::fromUtf8(transistor[i].label), left, top + 480, 1300);
+        lab::captionLabel(Frame4, QString::fromUtf8(transistor[i].label), left, top + 480, 1300);
         box(Frame4, kTransistorBoxes[i], left + 1350, top + 450, 1300);
     }
     Command2 = button(Frame4, "Command2", "Рассчитать Y-параметры", 3650, 2130, 3400, 400);
