@@ -107,3 +107,24 @@ function(lab_add_trainer name)
     "Categories=Education;Science;\nTerminal=false\n")
   install(FILES ${_desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endfunction()
+
+# lab_add_program(NAME TITLE "..." MODEL_LIBS ... FORMS_LIBS ... [BENCH_LIBS ...]):
+# the usual folder of one program: model/ (a Qt-free library NAME_model),
+# forms/ (NAME_forms), main.cpp, tests/ (run beside the program, where its
+# assets are) and bench/ (linked with BENCH_LIBS, else with the forms).
+function(lab_add_program name)
+  cmake_parse_arguments(A "" "TITLE" "MODEL_LIBS;FORMS_LIBS;BENCH_LIBS" ${ARGN})
+  set(_d ${CMAKE_CURRENT_SOURCE_DIR})
+  lab_add_library(${name}_model ${_d}/model LIBS ${A_MODEL_LIBS})
+  set(_libs ${name}_forms ${name}_model ${A_FORMS_LIBS})
+  lab_add_library(${name}_forms ${_d}/forms QT LIBS ${name}_model ${A_FORMS_LIBS})
+  lab_add_trainer(${name} SOURCES ${_d}/main.cpp LIBS ${_libs} TITLE "${A_TITLE}")
+  lab_add_test(${name}_tests ${_d}/tests QT LIBS ${_libs} WORKDIR ${LAB_BIN_DIR}/${name})
+  if(TARGET ${name}_tests)
+    add_dependencies(${name}_tests ${name})
+  endif()
+  if(NOT A_BENCH_LIBS)
+    set(A_BENCH_LIBS ${_libs})
+  endif()
+  lab_add_bench(${name}_bench ${_d}/bench LIBS ${A_BENCH_LIBS})
+endfunction()
