@@ -17,15 +17,12 @@
 #include "shell/ui/ShellMenus.h"
 
 #include <QEvent>
-#include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
-#include <memory>
 
 namespace tracking {
 
@@ -476,79 +473,40 @@ void Form1::CalcTracking()
 
 namespace {
 
-// Wide lines in one pass: the curves are hundreds of short segments of width
-// 2 and 4, which the canvas would paint with one painter and two round caps
-// each.  Here each run of joined segments is one polyline (round ends,
-// bevelled joins: at these widths the same pixels), drawn without
-// antialiasing in the canvas's pixels on a transparent layer, and the layer
-// is painted onto the canvas.
-class WideLineBatch {
+// The curves are hundreds of short wide segments: each run of joined segments
+// of one colour and width goes to the canvas as one polyline.
+class WideLineRuns {
 public:
-    explicit WideLineBatch(lab::Canvas* canvas) : canvas_(canvas) {}
-    ~WideLineBatch() { flush(); }
+    explicit WideLineRuns(lab::Canvas* canvas) : canvas_(canvas) {}
+    ~WideLineRuns() { flush(); }
 
     void add(const PlotLine& l)
     {
-        begin();
-        const QPointF a = canvas_->toPixels(l.x1, l.y1);
         if (l.dot) {
-            endRun();
-            painter_->setRenderHint(QPainter::Antialiasing, true);
-            painter_->setPen(Qt::NoPen);
-            painter_->setBrush(lab::qbColor(l.color));
-            painter_->drawEllipse(a, l.width / 2.0, l.width / 2.0);
-            painter_->setRenderHint(QPainter::Antialiasing, false);
+            flush();
+            canvas_->setDrawWidth(l.width);
+            canvas_->pset(l.x1, l.y1, lab::qbColor(l.color));
             return;
         }
-        const bool joined = !run_.isEmpty() && l.color == color_ && l.width == width_ &&
-                            run_.back() == a;
-        if (!joined) {
-            endRun();
+        const QPointF a(l.x1, l.y1);
+        if (run_.isEmpty() || l.color != color_ || l.width != width_ || run_.back() != a) {
+            flush();
             color_ = l.color;
             width_ = l.width;
             run_.append(a);
         }
-        run_.append(canvas_->toPixels(l.x2, l.y2));
+        run_.append(QPointF(l.x2, l.y2));
     }
 
     void flush()
     {
-        if (!painter_)
-            return;
-        endRun();
-        painter_.reset();
-        canvas_->paintPicture(QPixmap::fromImage(layer_), canvas_->scaleLeft(), canvas_->scaleTop());
-    }
-
-private:
-    void begin()
-    {
-        if (painter_)
-            return;
-        const qreal dpr = canvas_->devicePixelRatioF();
-        layer_ = QImage(canvas_->clientRect().size().expandedTo(QSize(1, 1)) * dpr,
-                        QImage::Format_ARGB32_Premultiplied);
-        layer_.setDevicePixelRatio(dpr);
-        layer_.fill(Qt::transparent);
-        painter_ = std::make_unique<QPainter>(&layer_);
-    }
-
-    void endRun()
-    {
-        if (run_.size() >= 2) {
-            QPen pen(lab::qbColor(color_), width_);
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::BevelJoin);
-            painter_->setPen(pen);
-            painter_->setBrush(Qt::NoBrush);
-            painter_->drawPolyline(run_);
-        }
+        if (run_.size() >= 2)
+            canvas_->polyline(run_, lab::qbColor(color_), width_);
         run_.clear();
     }
 
+private:
     lab::Canvas* canvas_;
-    QImage layer_;
-    std::unique_ptr<QPainter> painter_;
     QPolygonF run_;
     int color_ = 0;
     int width_ = 1;
@@ -558,7 +516,7 @@ private:
 
 void Form1::drawItems(const std::vector<PlotItem>& items)
 {
-    WideLineBatch wide(Picture8);
+    WideLineRuns wide(Picture8);
     for (const PlotItem& item : items) {
         if (const auto* line = std::get_if<PlotLine>(&item)) {
             if (line->width > 1) {
