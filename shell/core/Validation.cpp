@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace lab {
 
@@ -28,6 +29,11 @@ NumericFieldRules rulesForBox(std::string_view boxName, float min, float max)
 NumericFieldRules rulesMinusEverywhere(float min, float max) { return {min, max, true, false}; }
 
 NumericFieldRules rulesSigned(float min, float max) { return {min, max, true, true}; }
+
+NumericFieldRules rulesReceiver(float min, float max, std::string resetText)
+{
+    return {min, max, false, false, std::move(resetText)};
+}
 
 float entryValue(std::string_view text)
 {
@@ -114,7 +120,7 @@ private:
     {
         short accepted = 0;
         checkNumericField(accepted);
-        if (accepted != 1) setText(U"0");
+        if (accepted != 1) setText(decode(rules_.resetText));
         else out_.stored = entryValue(encode(text_));
     }
 

@@ -23,6 +23,9 @@ struct NumericFieldRules {
     // without touching the text), then the characters ('-' passes); the
     // range is not tested again after the walk.
     bool rangeFirst = false;
+    // What the handler writes when the value is not accepted (the nested
+    // change then runs with it).
+    std::string resetText = "0";
 };
 
 // "   ERROR: Это цифровое поле!"
@@ -39,6 +42,11 @@ NumericFieldRules rulesForBox(std::string_view boxName, float min, float max);
 NumericFieldRules rulesMinusEverywhere(float min, float max);
 // The signed, range-first variant of the two-port conversion program.
 NumericFieldRules rulesSigned(float min, float max);
+// The receiver-measurement variant, also used by the combination-frequency
+// calculator: digits, separators and a blank in position 1 only (a minus is
+// refused in every box), the range tested after the walk; a refused value is
+// replaced by resetText.
+NumericFieldRules rulesReceiver(float min, float max, std::string resetText = "0");
 
 // The longest text an entry box holds; a longer text is cut to it first.
 inline constexpr int kMaxEntryLength = 64;
@@ -51,7 +59,8 @@ struct EntryOutcome {
 };
 
 // The change of a box's text to `text` (typed, pasted or assigned), with the
-// handler "accepted := 0; validate; if not accepted write "0" else store
+// handler "accepted := 0; validate; if not accepted write the reset text
+// (rules.resetText) else store
 // the value of the text".  A run whose text a nested run has shortened below
 // its position stops its walk there and judges the text as it now stands.
 EntryOutcome enterText(std::string_view text, const NumericFieldRules& rules);

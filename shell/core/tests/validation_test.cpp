@@ -137,6 +137,38 @@ TEST(EntryValidation, SignedRangeFirstVariant)
     }
 }
 
+// The receiver variant with its own reset text: the harmonic limits of the
+// combination-frequency calculator reset to "1", and a minus never passes.
+TEST(EntryValidation, ReceiverVariantResetsToItsOwnText)
+{
+    const std::string kRange09 = "   ERROR: Out of Range 0- 9";
+    auto harmonics = lab::rulesReceiver(0, 9, "1");
+    struct Row {
+        const char* text;
+        NumericFieldRules rules;
+        const char* finalText;
+        std::vector<std::string> messages;
+        std::optional<float> stored;
+    } rows[] = {
+        {"x", harmonics, "1", {kBad}, 1.0f},
+        {"12", harmonics, "1", {kRange09}, 1.0f},
+        {"-3", harmonics, "1", {kBad}, 1.0f},
+        {"7", harmonics, "7", {}, 7.0f},
+        {"2,5", harmonics, "2.5", {}, 2.5f},
+        {"-", lab::rulesReceiver(0, 5000), "0", {kBad}, 0.0f},
+        // A reset text outside the range ends too, storing nothing.
+        {"x", lab::rulesReceiver(2, 9, "1"), "1",
+         {kBad, "   ERROR: Out of Range 2- 9", "   ERROR: Out of Range 2- 9"}, std::nullopt},
+    };
+    for (const auto& r : rows) {
+        EntryOutcome o = enterText(r.text, r.rules);
+        EXPECT_EQ(o.text, r.finalText) << r.text;
+        EXPECT_EQ(o.messages, r.messages) << r.text;
+        ASSERT_EQ(o.stored.has_value(), r.stored.has_value()) << r.text;
+        if (r.stored) EXPECT_FLOAT_EQ(*o.stored, *r.stored) << r.text;
+    }
+}
+
 // Beyond the single range is out of range, not a crash.
 TEST(EntryValidation, HugeNumberIsOutOfRange)
 {
