@@ -107,9 +107,9 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     return realMessageBox(r);
 }
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title, const QString& defaultText) {
     InputBoxRequest r{prompt, title.isEmpty() ? defaultMessageTitle() : title, defaultText};
-    if (inputHandler()) return inputHandler()(r).value_or(QString());
+    if (inputHandler()) return inputHandler()(r);
     QPointer<QInputDialog> d = new QInputDialog(ownerWindow());
     d->setWindowModality(Qt::ApplicationModal);
     d->setWindowTitle(r.title);
@@ -118,10 +118,15 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     d->setOkButtonText(QStringLiteral("OK"));
     d->setCancelButtonText(QString::fromUtf8("Отмена"));
     const int result = d->exec();
-    if (!d) return QString();
+    if (!d) return std::nullopt;
     const QString text = d->textValue();
     delete d.data();
-    return result == QDialog::Accepted ? text : QString();
+    if (result != QDialog::Accepted) return std::nullopt;
+    return text;
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return InputBoxOrCancel(prompt, title, defaultText).value_or(QString());
 }
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler h) {

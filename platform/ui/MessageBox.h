@@ -41,6 +41,9 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIc
 // The typed text, or an empty text when cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
+// The same, telling Cancel (nullopt) from an empty answer.
+std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title = QString(),
+                                        const QString& defaultText = QString());
 
 using MessageBoxHandler = std::function<MsgResult(const MessageBoxRequest&)>;
 // nullopt stands for Cancel.

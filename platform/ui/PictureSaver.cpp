@@ -42,6 +42,16 @@ QString askOne(AskRule rule, const AskText& ask, const QString& prompt, const QS
     return answer;
 }
 
+std::optional<QString> askOneOrCancel(AskRule rule, const AskTextOrCancel& ask, const QString& prompt,
+                                      const QString& defaultText) {
+    static const QString title = QStringLiteral("Формирование имени файла рисунка");
+    for (;;) {
+        std::optional<QString> answer = ask(prompt, title, defaultText);
+        if (!answer) return std::nullopt;
+        if (rule == AskRule::Once || (!answer->isEmpty() && *answer != defaultText)) return answer;
+    }
+}
+
 }  // namespace
 
 QString pictureFolder(const QString& root, const QString& group) {
@@ -116,6 +126,17 @@ PictureOwner askPictureOwner(AskRule rule, const AskText& ask) {
     owner.surname = askOne(rule, box, QStringLiteral("Введите фамилию"), QStringLiteral("Фамилия"));
     owner.group = askOne(rule, box, QStringLiteral("Введите номер группы"), QStringLiteral("Группа"));
     return owner;
+}
+
+std::optional<PictureOwner> askPictureOwnerOrCancel(AskRule rule, const AskTextOrCancel& ask) {
+    const AskTextOrCancel& box = ask ? ask : AskTextOrCancel(InputBoxOrCancel);
+    std::optional<QString> surname =
+        askOneOrCancel(rule, box, QStringLiteral("Введите фамилию"), QStringLiteral("Фамилия"));
+    if (!surname) return std::nullopt;
+    std::optional<QString> group =
+        askOneOrCancel(rule, box, QStringLiteral("Введите номер группы"), QStringLiteral("Группа"));
+    if (!group) return std::nullopt;
+    return PictureOwner{*surname, *group};
 }
 
 }  // namespace lab

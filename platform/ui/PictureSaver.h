@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPixmap;
 class QWidget;
@@ -72,5 +73,14 @@ using AskText = std::function<QString(const QString& prompt, const QString& titl
 // "Группа"), both titled "Формирование имени файла рисунка".  Without ask
 // the program's input box is used.
 PictureOwner askPictureOwner(AskRule rule, const AskText& ask = {});
+
+// An input box telling Cancel (nullopt) from an empty answer.
+using AskTextOrCancel =
+    std::function<std::optional<QString>(const QString& prompt, const QString& title, const QString& defaultText)>;
+
+// The same questions, but Cancel on either ends them: nullopt, and the save
+// is not made.  UntilChanged still asks again after an empty OK or the
+// unchanged default.
+std::optional<PictureOwner> askPictureOwnerOrCancel(AskRule rule, const AskTextOrCancel& ask = {});
 
 }  // namespace lab

@@ -1,4 +1,5 @@
 #include "platform/ui/PictureSaver.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UserFolders.h"
 #include "platform/ui/tests/services_test_support.h"
 
@@ -245,6 +246,41 @@ TEST(PictureOwnerTest, QuestionsFollowTheRule) {
         EXPECT_EQ(asked.front().defaultText, QStringLiteral("Фамилия")) << c.label;
         EXPECT_EQ(asked.back().prompt, QStringLiteral("Введите номер группы")) << c.label;
         EXPECT_EQ(asked.back().defaultText, QStringLiteral("Группа")) << c.label;
+    }
+}
+
+// Cancel on either question ends them; an empty OK or the default is still
+// asked again under UntilChanged.  Answers go through the program's input box.
+TEST(PictureOwnerTest, CancelEndsTheQuestions) {
+    using Answers = std::vector<std::optional<QString>>;
+    struct Row {
+        const char* label;
+        lab::AskRule rule;
+        Answers answers;
+        bool owner;
+        const char* surname;
+        const char* group;
+        size_t asks;
+    } rows[] = {
+        {"cancel surname", lab::AskRule::UntilChanged, {std::nullopt}, false, "", "", 1},
+        {"cancel group", lab::AskRule::UntilChanged, {QString("Петров"), std::nullopt}, false, "", "", 2},
+        {"empty and default asked again", lab::AskRule::UntilChanged,
+         {QString(""), QString("Фамилия"), QString(" Петров "), QString("Группа"), QString("ЭР-21")}, true,
+         " Петров ", "ЭР-21", 5},
+        {"once, cancel on group", lab::AskRule::Once, {QString("Фамилия"), std::nullopt}, false, "", "", 2},
+        {"once, empty accepted", lab::AskRule::Once, {QString(""), QString("")}, true, "", "", 2},
+    };
+    for (const auto& r : rows) {
+        lab::MessageBoxRecorder rec;
+        for (const auto& a : r.answers) rec.answerInput(a);
+        const auto owner = lab::askPictureOwnerOrCancel(r.rule);
+        ASSERT_EQ(owner.has_value(), r.owner) << r.label;
+        if (owner) {
+            EXPECT_EQ(owner->surname, QString::fromUtf8(r.surname)) << r.label;
+            EXPECT_EQ(owner->group, QString::fromUtf8(r.group)) << r.label;
+        }
+        ASSERT_EQ(rec.inputRequests().size(), r.asks) << r.label;
+        EXPECT_EQ(rec.inputRequests().front().title, QStringLiteral("Формирование имени файла рисунка")) << r.label;
     }
 }
 
