@@ -68,6 +68,9 @@ struct SpurState {
     float LoFrequencyNorm = 0;                // Fг.н
     PlotScale AffectedPlot;                   // Form1's own plot and scale
 
+    // Decimal separator of the format patterns (the user's regional one).
+    char DecimalSeparator = '.';
+
     // Form2's plot variables as one value (for ToPixelX/ToPixelY).
     PlotScale mainPlot() const
     {

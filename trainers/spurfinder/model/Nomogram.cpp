@@ -1,0 +1,208 @@
+#include "trainers/spurfinder/model/Nomogram.h"
+
+#include "platform/core/VbRuntime.h"
+
+#include <utility>
+
+namespace spurfinder {
+
+float familyValue(int type, Family f, std::int16_t n, std::int16_t m, float a)
+{
+    if (signalTimesA(type)) {
+        switch (f) {
+        case Family::A: return n * a - m;
+        case Family::B: return m - n * a;
+        case Family::C: return m + n * a;
+        }
+    }
+    switch (f) {
+    case Family::A: return n - m * a;
+    case Family::B: return m * a - n;
+    case Family::C: return n + m * a;
+    }
+    return 0;
+}
+
+float familyEdge(int type, Family f)
+{
+    const bool bottom = (f == Family::B) != signalTimesA(type);
+    return bottom ? 0.0f : 2.0f;
+}
+
+std::string equationText(int type, Family f, int n, int m)
+{
+    const std::string N = std::to_string(n);
+    const std::string M = std::to_string(m);
+    if (signalTimesA(type)) {
+        switch (f) {
+        case Family::A: return N + "a-" + M;
+        case Family::B: return M + "-" + N + "a";
+        case Family::C: return M + "+" + N + "a";
+        }
+    }
+    switch (f) {
+    case Family::A: return N + "-" + M + "a";
+    case Family::B: return M + "a-" + N;
+    case Family::C: return N + "+" + M + "a";
+    }
+    return {};
+}
+
+namespace {
+
+// (p / q) unless the divisor vanishes; a line on the IF line itself gives 1
+// when both harmonic numbers are 1, else no crossing.
+std::optional<double> quotient(double p, double q, bool coincides)
+{
+    if (q != 0) return p / q;
+    if (coincides) return 1.0;
+    return std::nullopt;
+}
+
+std::optional<double> rawCrossing(int type, Family f, int n, int m)
+{
+    const bool both1 = n == 1 && m == 1;
+    switch (type) {
+    case 1:
+        if (f == Family::A) return double(m + 1) / (n + 1);
+        if (f == Family::B) return quotient(1 - m, 1 - n, both1);
+        return double(1 - m) / (n + 1);
+    case 2:
+        if (f == Family::A) return quotient(n - 1, m - 1, both1);
+        if (f == Family::B) return double(n + 1) / (m + 1);
+        return double(1 - n) / (m + 1);
+    case 3:
+        if (f == Family::A) return quotient(m + 1, n - 1, false);
+        if (f == Family::B) return double(m - 1) / (n + 1);
+        return quotient(1 - m, n - 1, both1);
+    case 4:
+        if (f == Family::A) return double(n - 1) / (m + 1);
+        if (f == Family::B) return quotient(n + 1, m - 1, false);
+        return quotient(n - 1, 1 - m, both1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> crossingValue(int type, Family f, int n, int m)
+{
+    const auto a = rawCrossing(type, f, n, m);
+    if (a && *a >= 0 && *a <= 1) return a;
+    return std::nullopt;
+}
+
+std::string combinationEntry(const std::string& equation, double a)
+{
+    std::string value = "1.000";
+    if (a < 1) value = "0." + lab::vbFormat(lab::roundHalfEven(1000 * a), "####", '.');
+    return equation + ";" + " a=" + value;
+}
+
+double entryCrossing(const std::string& entry)
+{
+    if (entry.size() < 9) return 0;
+    return lab::vbVal(std::string_view(entry).substr(8, 5));
+}
+
+std::vector<std::string> combinationEquations(int type, int nLimit, int mLimit)
+{
+    std::vector<std::string> list;
+    for (Family f : kFamilies)
+        for (int n = 0; n <= nLimit; ++n)
+            for (int m = 0; m <= mLimit; ++m)
+                if (const auto a = crossingValue(type, f, n, m))
+                    list.push_back(combinationEntry(equationText(type, f, n, m), *a));
+    return list;
+}
+
+void SortCombinationList(std::vector<std::string>& list)
+{
+    const int last = int(list.size()) - 1;
+    for (int i = 0; i < last; ++i) {
+        double key = 1000 * entryCrossing(list[i]);
+        int best = i;
+        for (int j = i + 1; j <= last; ++j) {
+            const double k = 1000 * entryCrossing(list[j]);
+            if (k <= key) {
+                key = k;
+                best = j;
+            }
+        }
+        std::swap(list[best], list[i]);
+    }
+}
+
+std::string equationListText(const std::vector<std::string>& list)
+{
+    std::string t = "Уравнения комбинаций:\r\n";
+    for (const std::string& e : list) t += e + ";" + "\r\n";
+    return t;
+}
+
+namespace {
+
+void flush(Drawing& d, DrawPolyline& line)
+{
+    if (!line.points.empty()) add(d, std::move(line));
+    line.points.clear();
+}
+
+// One combination line from AMin to AMax in 1000 steps; where it leaves the
+// band 0..2 it goes on as single points at the family's edge, so the next
+// segment inside the band starts there.
+void appendFamilyLine(Drawing& d, const SpurState& s, Family f, std::int16_t n, std::int16_t m)
+{
+    const PlotScale p = s.mainPlot();
+    const int type = s.ConversionType;
+    const float edgeY = ToPixelY(p, familyEdge(type, f));
+    DrawPolyline line{{{float(p.PlotLeft), ToPixelY(p, familyValue(type, f, n, m, s.AMin))}}, kLightRed, 1};
+    const float step = (s.AMax - s.AMin) / 1000;
+    for (float a = s.AMin; a <= s.AMax;) {
+        const float y = ToPixelY(p, familyValue(type, f, n, m, a));
+        if (y >= p.PlotBottom || y <= p.PlotTop) {
+            flush(d, line);
+            line.points.push_back({ToPixelX(p, a), edgeY});
+        } else {
+            line.points.push_back({ToPixelX(p, a), y});
+        }
+        const float next = a + step;
+        if (!(next > a)) break;  // a step below the resolution of a
+        a = next;
+    }
+    flush(d, line);
+}
+
+}  // namespace
+
+NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize)
+{
+    s.PlotLeft = 0;
+    s.PlotRight = static_cast<std::int16_t>(pictureWidth);
+    s.PlotBottom = static_cast<std::int16_t>(pictureHeight);
+    s.PlotTop = 0;
+    s.ScaleXMin = s.AMin;
+    s.ScaleXMax = s.AMax;
+    s.ScaleYMin = 0;
+    s.ScaleYMax = 2;
+
+    NomogramPicture pic;
+    appendGrid(pic.drawing, s.mainPlot(), 250, fontSize, s.DecimalSeparator);
+
+    for (Family f : kFamilies)
+        for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
+            for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m) appendFamilyLine(pic.drawing, s, f, n, m);
+
+    const PlotScale p = s.mainPlot();
+    const float sign = differenceConversion(s.ConversionType) ? -1.0f : 1.0f;
+    add(pic.drawing, DrawLine{ToPixelX(p, s.AMin), ToPixelY(p, 1 + sign * s.AMin), ToPixelX(p, s.AMax),
+                                   ToPixelY(p, 1 + sign * s.AMax), kDarkYellow, 4});
+
+    std::vector<std::string> list = combinationEquations(s.ConversionType, s.SignalHarmonicCount, s.LoHarmonicCount);
+    SortCombinationList(list);
+    s.CombinationList = std::move(list);
+    pic.text2 = equationListText(s.CombinationList);
+    return pic;
+}
+
+}  // namespace spurfinder

@@ -1,0 +1,54 @@
+#pragma once
+// The nomogram: for every pair of harmonic numbers n (signal) and m (local
+// oscillator) the normalised combination frequencies of the families A, B
+// and C as straight lines over a, the intermediate-frequency line 1 ∓ a, and
+// the equations of their crossings in [0, 1], sorted by a.
+#include "trainers/spurfinder/model/Drawing.h"
+#include "trainers/spurfinder/model/SpurState.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace spurfinder {
+
+enum class Family { A, B, C };
+inline constexpr Family kFamilies[] = {Family::A, Family::B, Family::C};
+
+// Types 1 and 3 multiply the signal harmonic by a, types 2 and 4 the
+// oscillator harmonic.
+inline bool signalTimesA(int type) { return type == 1 || type == 3; }
+// Difference conversion (types 1, 2): Fпч.н = 1 - a; sum (3, 4): 1 + a.
+inline bool differenceConversion(int type) { return type == 1 || type == 2; }
+
+// The family's normalised frequency at a (single precision).
+float familyValue(int type, Family f, std::int16_t n, std::int16_t m, float a);
+// Where a line leaving the band 0..2 is drawn: 0 or 2.
+float familyEdge(int type, Family f);
+// "1a-0", "2-3a", "1+9a", ...
+std::string equationText(int type, Family f, int n, int m);
+// The a at which the family line meets the intermediate-frequency line, when
+// it lies in [0, 1] (quotients in double precision).
+std::optional<double> crossingValue(int type, Family f, int n, int m);
+// "1a-0; a=0.500"; a crossing at 0 ends after the point: "1+9a; a=0.".
+std::string combinationEntry(const std::string& equation, double a);
+// The crossing value read back from characters 9..13 of an entry.
+double entryCrossing(const std::string& entry);
+
+// Every equation of the nomogram in the order of the run (families, n, m).
+std::vector<std::string> combinationEquations(int type, int nLimit, int mLimit);
+// Selection sort by the crossing value (among equal keys the last wins).
+void SortCombinationList(std::vector<std::string>& list);
+// "Уравнения комбинаций:" and one line per entry, each closed by ";".
+std::string equationListText(const std::vector<std::string>& list);
+
+struct NomogramPicture {
+    Drawing drawing;
+    std::string text2;
+};
+// "Расчёт номограммы": sets Form2's plot scale for a picture of the given
+// size (twips), replaces CombinationList by this run's equations (empty
+// when none crosses) and returns the drawing and the list for Text2.
+NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize);
+
+}  // namespace spurfinder
