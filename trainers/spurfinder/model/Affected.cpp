@@ -22,31 +22,6 @@ void ResetAffectedArrays(SpurState& s)
     s.AffectedLabels.assign(1, std::string());
 }
 
-std::string formatDigits(double v, std::string_view pattern, char decimalSeparator)
-{
-    const auto point = pattern.find('.');
-    if (point == std::string_view::npos)
-        return lab::vbFormat(v, pattern, decimalSeparator);
-    const std::string_view frac = pattern.substr(point + 1);
-    const std::size_t required = std::min(frac.find_first_not_of('0'), frac.size());
-    std::string fixed(pattern.substr(0, point));
-    if (frac.empty())
-        fixed += ".0";  // the point alone: format with one place, then drop it
-    else
-        fixed += "." + std::string(frac.size(), '0');
-    std::string out = lab::vbFormat(v, fixed, decimalSeparator);
-    const auto sep = out.rfind(decimalSeparator);
-    if (sep == std::string::npos)
-        return out;  // NaN, infinities
-    std::size_t keep = out.size();
-    while (keep > sep + 1 + required && out[keep - 1] == '0')
-        --keep;
-    if (frac.empty())
-        keep = sep + 1;
-    out.resize(keep);
-    return out;
-}
-
 float FromHundredths(int value) { return float(value) / 100.0f; }
 
 std::string ScaleLabel(float v, char decimalSeparator)
@@ -87,50 +62,25 @@ constexpr double kGridFontSize = 10;
 
 // A marker line from 0 to 1.85 at value, in light red, with its label above.
 void drawMarker(const PlotScale& p, float value, const char* label, bool labelAtZero,
-                std::vector<AffectedItem>& items)
+                Drawing& items)
 {
     const float x = ToPixelX(p, value);
     if (!(float(p.PlotLeft) <= x && x <= float(p.PlotRight)))
         return;
     const float top = ToPixelY(p, 1.85f);
-    items.emplace_back(AffectedLine{x, ToPixelY(p, 0.0f), x, top, kAffectedMarker, kAffectedLineWidth});
+    add(items, DrawLine{x, ToPixelY(p, 0.0f), x, top, kLightRed, kAffectedLineWidth});
     float tx = x;
     const float ty = top - 350.0f;
-    items.emplace_back(AffectedTextStyle{kAffectedMarker, kMarkerFontSize});
     if (tx == float(p.PlotRight))
         tx = float(p.PlotRight) - 500.0f;
     if (labelAtZero ? tx >= 0.0f : tx > 0.0f)
-        items.emplace_back(AffectedText{tx, ty, label});
-}
-
-void drawGrid(const PlotScale& p, char sep, std::vector<AffectedItem>& items)
-{
-    items.emplace_back(AffectedTextStyle{kAffectedMarker, kGridFontSize});
-    const double s = (p.PlotRight - p.PlotLeft) / 10.0;
-    float v = p.ScaleXMin;
-    const float dv = (p.ScaleXMax - p.ScaleXMin) / 10.0f;
-    for (double x = p.PlotLeft; x <= p.PlotRight; x += s) {
-        items.emplace_back(AffectedLine{float(x), float(p.PlotBottom), float(x), 0.0f, kAffectedBlack, 1});
-        items.emplace_back(AffectedText{float(x), float(p.PlotBottom) - 350.0f, " " + formatDigits(v, "0.####", sep)});
-        v += dv;
-        if (s <= 0)
-            break;
-    }
-    const double t = (p.PlotBottom - p.PlotTop) / 10.0;
-    double w = 2;
-    for (double y = p.PlotTop; y <= p.PlotBottom; y += t) {
-        items.emplace_back(AffectedLine{float(p.PlotLeft), float(y), float(p.PlotRight), float(y), kAffectedBlack, 1});
-        items.emplace_back(AffectedText{50.0f, float(y), " " + formatDigits(w, "0.####", sep)});
-        w -= 0.2;
-        if (t <= 0)
-            break;
-    }
+        add(items, DrawText{tx, ty, label, kLightRed, kMarkerFontSize});
 }
 
 }  // namespace
 
 void AddAffectedFrequency(SpurState& s, float value, std::int16_t& index, bool isDifference, int n, int m,
-                          std::vector<AffectedItem>& items)
+                          Drawing& items)
 {
     const auto stored = s.AffectedFrequencies.begin();
     if (std::any_of(stored, stored + index, [value](float f) { return f - value == 0.0f; }))
@@ -141,7 +91,7 @@ void AddAffectedFrequency(SpurState& s, float value, std::int16_t& index, bool i
     const float x = ToPixelX(p, value);
     if (float(p.PlotLeft) <= x && x <= float(p.PlotRight)) {
         const auto h = static_cast<float>(AffectedLineHeight(n, m));
-        items.emplace_back(AffectedLine{x, ToPixelY(p, 0.0f), x, ToPixelY(p, h), kAffectedLine, kAffectedLineWidth});
+        add(items, DrawLine{x, ToPixelY(p, 0.0f), x, ToPixelY(p, h), kDarkYellow, kAffectedLineWidth});
     }
     s.AffectedLabels[std::size_t(index)] = AffectedLabel(isDifference, n, m, s.LoFrequencyNorm);
 
@@ -156,7 +106,7 @@ void AddAffectedFrequency(SpurState& s, float value, std::int16_t& index, bool i
 AffectedCalculation Command1_Click(SpurState& s, const AffectedInputs& in)
 {
     AffectedCalculation r;
-    std::vector<AffectedItem>& items = r.items;
+    Drawing& items = r.items;
     PlotScale& p = s.AffectedPlot;
     p.PlotLeft = 0;
     p.PlotRight = lab::cint(in.pictureWidth - 250);
@@ -167,14 +117,13 @@ AffectedCalculation Command1_Click(SpurState& s, const AffectedInputs& in)
     p.ScaleXMin = FromHundredths(in.HScroll1);
     p.ScaleXMax = FromHundredths(in.HScroll2);
     s.LoFrequencyNorm = FromHundredths(in.HScroll3);
-    const char sep = in.decimalSeparator;
+    const char sep = s.DecimalSeparator;
     r.labels.Label3 = ScaleLabel(p.ScaleXMin, sep);
     r.labels.Label8 = ScaleLabel(s.LoFrequencyNorm, sep);
     r.labels.Label6 = ScaleLabel(p.ScaleXMax, sep);
 
     ResetAffectedArrays(s);
     std::int16_t index = 0;
-    items.emplace_back(AffectedTextStyle{kKeepTextColor, kMarkerFontSize});
 
     const float fg = s.LoFrequencyNorm;
     s.LargestAffected = 0;
@@ -187,7 +136,6 @@ AffectedCalculation Command1_Click(SpurState& s, const AffectedInputs& in)
     drawMarker(p, 1.0f, "Fпч.н", false, items);
     drawMarker(p, fg, "Fг.н", true, items);
 
-    items.emplace_back(AffectedTextStyle{kKeepTextColor, kMarkerFontSize});
     s.ShownCount = 0;
     s.RepeatCount = 0;
     for (int n = 1; n <= in.SignalHarmonicCount; ++n)
@@ -196,7 +144,7 @@ AffectedCalculation Command1_Click(SpurState& s, const AffectedInputs& in)
             AddAffectedFrequency(s, differenceValue(n, m, fg), index, true, n, m, items);
         }
 
-    drawGrid(p, sep, items);
+    appendGrid(items, p, 350, kGridFontSize, s.DecimalSeparator);
 
     r.labels.Label16 = lab::vbStr(AffectedCount(s));
     r.labels.Label17 = "Отображено" + lab::vbStr(s.ShownCount);
@@ -207,24 +155,23 @@ AffectedCalculation Command1_Click(SpurState& s, const AffectedInputs& in)
     return r;
 }
 
-WindowStart WindowStartChanged(int hscroll1Value, int hscroll2Max, float ScaleXMax)
+int WindowEndMinimum(int hscroll1Value, int hscroll2Max)
 {
-    WindowStart w{};
-    w.hscroll2Min = hscroll2Max - hscroll1Value < 2 ? hscroll2Max - 1 : hscroll1Value + 1;
-    w.ScaleXMin = FromHundredths(hscroll1Value);
-    if (!(w.ScaleXMin < ScaleXMax))
-        w.ScaleXMin = static_cast<float>(double(ScaleXMax) - 0.001);
-    return w;
+    return hscroll2Max - hscroll1Value < 2 ? hscroll2Max - 1 : hscroll1Value + 1;
 }
 
-WindowEnd WindowEndChanged(int hscroll2Value, float ScaleXMin)
+float WindowStartValue(int hscroll1Value, float ScaleXMax)
 {
-    WindowEnd w{};
-    w.hscroll1Max = hscroll2Value < 2 ? 1 : hscroll2Value - 1;
-    w.ScaleXMax = FromHundredths(hscroll2Value);
-    if (!(w.ScaleXMax > ScaleXMin))
-        w.ScaleXMax = static_cast<float>(double(ScaleXMin) + 0.001);
-    return w;
+    const float v = FromHundredths(hscroll1Value);
+    return v < ScaleXMax ? v : static_cast<float>(double(ScaleXMax) - 0.001);
+}
+
+int WindowStartMaximum(int hscroll2Value) { return hscroll2Value < 2 ? 1 : hscroll2Value - 1; }
+
+float WindowEndValue(int hscroll2Value, float ScaleXMin)
+{
+    const float v = FromHundredths(hscroll2Value);
+    return v > ScaleXMin ? v : static_cast<float>(double(ScaleXMin) + 0.001);
 }
 
 int ZoomBarValue(double value, int min, int max)
@@ -238,7 +185,7 @@ int ZoomBarValue(double value, int min, int max)
 }
 
 AffectedReadout ReadoutAt(const SpurState& s, float x, bool normalised, const std::string& Text7,
-                          const std::string& previousCaption, char decimalSeparator)
+                          const std::string& previousCaption)
 {
     AffectedReadout r{false, previousCaption};
     const double fif = lab::vbVal(Text7);
@@ -263,7 +210,7 @@ AffectedReadout ReadoutAt(const SpurState& s, float x, bool normalised, const st
                 if (f[std::size_t(j)] == fi)
                     r.caption += s.AffectedLabels[std::size_t(j)] + "; ";
         } else {
-            r.caption = formatDigits(fif * fi, "0.0000", decimalSeparator) + " кГц";
+            r.caption = lab::vbFormat(fif * fi, "0.0000", s.DecimalSeparator) + " кГц";
         }
         break;
     }
@@ -271,7 +218,7 @@ AffectedReadout ReadoutAt(const SpurState& s, float x, bool normalised, const st
         const float fg = s.LoFrequencyNorm;
         if (std::fabs(u - fg) < 0.005f * fg) {
             r.visible = true;
-            r.caption = formatDigits(fg * fif, "0.0000", decimalSeparator) + " кГц";
+            r.caption = lab::vbFormat(fg * fif, "0.0000", s.DecimalSeparator) + " кГц";
         }
     }
     return r;

@@ -6,42 +6,14 @@
 // labels and counts them and builds the picture as drawing operations in
 // twips, which the window replays on its picture box; the readout of the
 // line under the pointer and the zoom arithmetic are here too.
+#include "trainers/spurfinder/model/Drawing.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <variant>
 #include <vector>
 
 namespace spurfinder {
-
-// Palette colours of the picture.
-inline constexpr int kAffectedBlack = 0;
-inline constexpr int kAffectedLine = 6;    // dark yellow
-inline constexpr int kAffectedMarker = 12;  // light red
-
-// A line in twips, in a palette colour, width in pixels.
-struct AffectedLine {
-    float x1, y1, x2, y2;
-    int color;
-    int width;
-    friend bool operator==(const AffectedLine&, const AffectedLine&) = default;
-};
-// Text with its top-left corner at (x, y), in the current text colour and size.
-struct AffectedText {
-    float x, y;
-    std::string text;
-    friend bool operator==(const AffectedText&, const AffectedText&) = default;
-};
-// Text colour (palette, or kKeepTextColor) and font size for the texts that follow.
-inline constexpr int kKeepTextColor = -1;
-struct AffectedTextStyle {
-    int color;
-    double fontSize;
-    friend bool operator==(const AffectedTextStyle&, const AffectedTextStyle&) = default;
-};
-using AffectedItem = std::variant<AffectedLine, AffectedText, AffectedTextStyle>;
 
 // Picture6 of the window, twips.
 inline constexpr int kAffectedPictureWidth = 13845;
@@ -58,7 +30,6 @@ struct AffectedInputs {
     std::int16_t LoHarmonicCount = 1;
     std::string Text7 = "1";    // Fпч, kHz when denormalised
     bool denormalised = false;  // Option2(2) "Денормировать:"
-    char decimalSeparator = '.';
 };
 
 // Texts "Расчёт" leaves in the window's labels.
@@ -69,7 +40,7 @@ struct AffectedLabelsText {
 };
 
 struct AffectedCalculation {
-    std::vector<AffectedItem> items;  // drawn on the cleared picture
+    Drawing items;  // drawn on the cleared picture
     AffectedLabelsText labels;
 };
 
@@ -80,7 +51,7 @@ AffectedCalculation Command1_Click(SpurState& s, const AffectedInputs& in);
 // its line (within the plot only) and its label; the shown count when the
 // value lies in [ScaleXMin, ScaleXMax].
 void AddAffectedFrequency(SpurState& s, float value, std::int16_t& index, bool isDifference, int n, int m,
-                          std::vector<AffectedItem>& items);
+                          Drawing& items);
 
 // The formula label of a sum or difference value of (n, m) at Fг.н.
 std::string AffectedLabel(bool isDifference, int n, int m, float LoFrequencyNorm);
@@ -95,10 +66,6 @@ std::string ScaleLabel(float v, char decimalSeparator);
 // & " кГц" when denormalised, else "Частота Fг =" & Str(HScroll3 / 100).
 std::string ModeSwitchLabel18(int hscroll3, const std::string& Text7, bool denormalised);
 
-// Format with '0' and '#' digits on both sides of the point: "0.####" of 2
-// is "2.", "#.####" of 0.25 is ".25".
-std::string formatDigits(double v, std::string_view pattern, char decimalSeparator);
-
 // The window value under x twips from the picture's left edge:
 // ScaleXMin + (ScaleXMax - ScaleXMin) * x / PlotRight.
 float WindowValueAt(const PlotScale& p, float x);
@@ -112,19 +79,14 @@ void ResetAffectedArrays(SpurState& s);
 
 // --- the window's scroll bars ----------------------------------------------
 
-// HScroll1 moved: HScroll2's new minimum and the window start.
-struct WindowStart {
-    int hscroll2Min;
-    float ScaleXMin;
-};
-WindowStart WindowStartChanged(int hscroll1Value, int hscroll2Max, float ScaleXMax);
-
-// HScroll2 moved: HScroll1's new maximum and the window end.
-struct WindowEnd {
-    int hscroll1Max;
-    float ScaleXMax;
-};
-WindowEnd WindowEndChanged(int hscroll2Value, float ScaleXMin);
+// The two bars keep the window's start at least one hundredth below its end.
+// HScroll1 moved: first HScroll2's new minimum, then the window start (read
+// against the end as it stands after that minimum took effect).
+int WindowEndMinimum(int hscroll1Value, int hscroll2Max);
+float WindowStartValue(int hscroll1Value, float ScaleXMax);
+// HScroll2 moved: first HScroll1's new maximum, then the window end.
+int WindowStartMaximum(int hscroll2Value);
+float WindowEndValue(int hscroll2Value, float ScaleXMin);
 
 // Hundredths on a scroll bar: Fг.н and the window ends.
 float FromHundredths(int value);
@@ -142,7 +104,7 @@ struct AffectedReadout {
 // Label14 for the pointer at x twips (Check1 ticked); previousCaption is what
 // it showed before (kept when nothing is stored).
 AffectedReadout ReadoutAt(const SpurState& s, float x, bool normalised, const std::string& Text7,
-                          const std::string& previousCaption, char decimalSeparator);
+                          const std::string& previousCaption);
 
 struct ReadoutPlace {
     float left, top;
@@ -157,8 +119,8 @@ struct AffectedCaption {
     float x, y;
     std::string text;
 };
-// The four lines at x = PlotLeft + 750, y = 50, 250, 450, 650 (printed in
-// font size 10, in the colour the redraw left).
+// The four lines at x = PlotLeft + 750, y = 50, 250, 450, 650, printed in
+// font size 10 in the colour the redraw left (light red).
 std::vector<AffectedCaption> AffectedCaptions(const SpurState& s, const AffectedInputs& in,
                                               const std::string& surname, const std::string& group,
                                               const std::string& label16Caption);
