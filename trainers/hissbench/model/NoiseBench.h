@@ -26,7 +26,6 @@ inline constexpr double T0 = 293;                    // K
 inline constexpr double VoltmeterIF = 2000000;       // Hz, local oscillator above fv
 inline constexpr double InputCircuitQ = 10;
 inline constexpr std::int16_t IFFilterOrder = 10;
-inline constexpr double Pi = 3.14159265358979;
 
 // --- results table --------------------------------------------------------
 inline constexpr int ResultColumns = 14;
