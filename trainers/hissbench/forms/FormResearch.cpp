@@ -197,6 +197,9 @@ FormResearch::FormResearch(NoiseBench& bench, lab::RandomSource& random, const l
     buildDigitalVoltmeter();
     buildCalculators();
     buildResults();
+    checkResults = [this](const std::array<std::string, ResultColumns>& entries) {
+        return bench_.CheckResults(entries);
+    };
     lab::centreOnScreen(this);
 }
 
@@ -880,7 +883,7 @@ void FormResearch::Command1_Click() {
     for (int c = 0; c < ResultColumns; ++c) typed[size_t(c)] = text(entries_[size_t(c)]->text());
     CheckOutcome outcome;
     try {
-        outcome = bench_.CheckResults(typed);
+        outcome = checkResults(typed);
     } catch (const std::exception&) {
         // The entries and the check button stay, so the student can mend and check again.
         lab::MsgBox(QStringLiteral("Ошибка при проверке данных!"), lab::MsgButtons::OK, lab::MsgIcon::Critical,

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <string>
 
 class QAction;
 class QPushButton;
@@ -97,6 +99,9 @@ public:
     void Mnu2_Click();  // "О программе"
 
     // --- results table -----------------------------------------------------
+    // The check behind "Закончить эксперимент и показать отчет": the model's
+    // CheckResults unless replaced (a test makes it fail).
+    std::function<CheckOutcome(const std::array<std::string, ResultColumns>& entries)> checkResults;
     void Command1_Click();
     void Command2_Click();
 
