@@ -308,7 +308,10 @@ void Form1::Picture6_MouseMove(int, int, double X, double Y)
     const QRect g = lab::twipsGeometry(Label14);
     const ReadoutPlace at = PlaceReadout(s_.AffectedPlot, float(X), float(Y), float(g.width()), float(g.height()),
                                          lab::twipsGeometry(Picture6).width());
-    lab::moveTwips(Label14, int(lab::roundHalfEven(at.left)), int(lab::roundHalfEven(at.top)));
+    // Picture coordinates start inside the border.
+    const QPoint inside = Picture6->clientRect().topLeft();
+    lab::moveTwips(Label14, int(lab::roundHalfEven(at.left)) + lab::pixelsToTwips(inside.x()),
+                   int(lab::roundHalfEven(at.top)) + lab::pixelsToTwips(inside.y()));
     Label14->setVisible(r.visible);
 }
 
@@ -334,7 +337,7 @@ void Form1::NGr_Click()
     }
     const lab::PictureSaveResult saved = lab::savePicture(Picture6->image(), owner->group, owner->surname);
     if (!saved)
-        lab::MsgBox(saved.error, lab::MsgButtons::OK, lab::MsgIcon::Critical);
+        lab::MsgBox(saved.error, lab::MsgButtons::OK, lab::MsgIcon::Critical, QStringLiteral("Ошибка!"));
 }
 
 }  // namespace spurfinder
