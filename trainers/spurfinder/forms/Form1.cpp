@@ -117,7 +117,7 @@ void Form1::build()
 
     // --- readout switch and mode ---
     Frame3 = new lab::LabFrame(QStringLiteral("Frame3"), QStringLiteral("Измерение"), c);
-    lab::setTwipsGeometry(Frame3, 2100, 7650, 3350, 2460);
+    lab::setTwipsGeometry(Frame3, 2100, 7650, 3080, 2460);
     Check1 = new lab::LabCheckBox(QStringLiteral("Check1"), QStringLiteral("Включить"), Frame3);
     lab::setTwipsGeometry(Check1, 150, 360, 2500, 330);
     Option2[1] = new lab::LabOptionButton(QStringLiteral("Option2(1)"), QStringLiteral("Нормировать"), Frame3);
@@ -133,7 +133,7 @@ void Form1::build()
 
     // --- counts and the LO frequency ---
     Frame1 = new lab::LabFrame(QStringLiteral("Frame1"), QStringLiteral("Число комбинаций"), c);
-    lab::setTwipsGeometry(Frame1, 5600, 7650, 3150, 1620);
+    lab::setTwipsGeometry(Frame1, 5290, 7650, 3520, 1620);
     const auto countLabel = [&](QWidget* parent, const QString& name, int top, const QFont& font) {
         auto* lb = label(parent, name, QString(), 0, top, 100);
         lb->setWordWrap(false);
@@ -145,7 +145,7 @@ void Form1::build()
     Label17 = countLabel(Frame1, QStringLiteral("Label17"), 900, timesFont(12));
     Label20 = countLabel(Frame1, QStringLiteral("Label20"), 1230, timesFont(12));
     Frame2 = new lab::LabFrame(QStringLiteral("Frame2"), QString(), c);
-    lab::setTwipsGeometry(Frame2, 5600, 9330, 3150, 780);
+    lab::setTwipsGeometry(Frame2, 5290, 9330, 3520, 780);
     Label18 = countLabel(Frame2, QStringLiteral("Label18"), 270, timesFont(12, true));
     Label13 = label(Frame2, QStringLiteral("Label13"), QString(), 120, 450, 200, 255);
 
@@ -313,6 +313,16 @@ void Form1::Picture6_MouseMove(int, int, double X, double Y)
     lab::moveTwips(Label14, int(lab::roundHalfEven(at.left)) + lab::pixelsToTwips(inside.x()),
                    int(lab::roundHalfEven(at.top)) + lab::pixelsToTwips(inside.y()));
     Label14->setVisible(r.visible);
+}
+
+// The window has no close box: a close asked from the desktop returns to
+// the main window instead of destroying a form that is never unloaded.
+void Form1::Form_QueryUnload(short& Cancel, short UnloadMode)
+{
+    if (UnloadMode != lab::vbFormControlMenu)
+        return;
+    Cancel = 1;
+    NReturn_Click();
 }
 
 void Form1::NReturn_Click()

@@ -57,6 +57,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(short& Cancel, short UnloadMode) override;
 
 private:
     void build();

@@ -317,6 +317,12 @@ TEST_F(Form1Fixture, ReturnHidesAndHandsBack)
     form->show();  // shown again: nothing was reset
     EXPECT_EQ(form->Label16->caption(), q(" 4"));
     EXPECT_EQ(form->HScroll2->value(), 100);
+
+    // A close asked by the desktop returns too; the form stays loaded.
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(returned, 2);
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_FALSE(form->isUnloaded());
 }
 
 struct Form1SaveFixture : Form1Fixture {
