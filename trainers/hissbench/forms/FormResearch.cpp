@@ -205,7 +205,13 @@ FormResearch::FormResearch(NoiseBench& bench, lab::RandomSource& random, const l
 
 FormResearch::~FormResearch() = default;
 
-void FormResearch::playClick() { lab::playSound(QStringLiteral("click.WAV")); }
+// A label button: its sound, then the row's look.  False for an index outside the row.
+bool FormResearch::PressButton(lab::ButtonRow* row, int Index) {
+    if (Index < row->firstIndex() || Index >= row->firstIndex() + row->count()) return false;
+    lab::playSound(QStringLiteral("click.WAV"));
+    row->showPressed(Index);
+    return true;
+}
 
 // ---------------------------------------------------------------- building
 
@@ -685,8 +691,7 @@ void FormResearch::ResistorFromKnob(int r) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     lab::Knob* knob = resistorKnobs_[size_t(r)];
     const std::int16_t v = lab::cint(knob->knobPosition());
-    float& R = r == 1 ? bench_.R1 : (r == 2 ? bench_.R2 : bench_.R3);
-    R = float(v);
+    Resistor(r) = float(v);
     resistorLabels_[size_t(r)]->setCaption(utf8(lab::vbFormat(v, "0")));
     UpdateBench();
 }
@@ -695,20 +700,16 @@ void FormResearch::Knob1_KnobTurned() { ResistorFromKnob(1); }
 void FormResearch::Knob2_KnobTurned() { ResistorFromKnob(2); }
 void FormResearch::Knob4_KnobTurned() { ResistorFromKnob(3); }
 
-void FormResearch::Label9_Click() {
-    resistorBoxes_[1]->show();
-    resistorBoxes_[1]->setFocus();
+void FormResearch::ShowResistorBox(int r) {
+    resistorBoxes_[size_t(r)]->show();
+    resistorBoxes_[size_t(r)]->setFocus();
 }
 
-void FormResearch::Label8_Click() {
-    resistorBoxes_[2]->show();
-    resistorBoxes_[2]->setFocus();
-}
+void FormResearch::Label9_Click() { ShowResistorBox(1); }
+void FormResearch::Label8_Click() { ShowResistorBox(2); }
+void FormResearch::Label75_Click() { ShowResistorBox(3); }
 
-void FormResearch::Label75_Click() {
-    resistorBoxes_[3]->show();
-    resistorBoxes_[3]->setFocus();
-}
+float& FormResearch::Resistor(int r) { return r == 1 ? bench_.R1 : (r == 2 ? bench_.R2 : bench_.R3); }
 
 void FormResearch::ResistorTyped(int r) {
     const ResistorPlace& rp = kResistors[size_t(r)];
@@ -723,8 +724,7 @@ void FormResearch::ResistorTyped(int r) {
     resistorLabels_[size_t(r)]->setCaption(box->text());
     lab::Knob* knob = resistorKnobs_[size_t(r)];
     knob->setKnobPosition(v);
-    float& R = r == 1 ? bench_.R1 : (r == 2 ? bench_.R2 : bench_.R3);
-    R = float(lab::cint(knob->knobPosition()));
+    Resistor(r) = float(lab::cint(knob->knobPosition()));
     UpdateBench();
 }
 
@@ -739,9 +739,7 @@ void FormResearch::Picture7_Click() {
 // ---------------------------------------------------------------- generator
 
 void FormResearch::LabelSinNoise_Click(int Index) {
-    if (Index < 1 || Index > 2) return;
-    playClick();
-    sinNoiseRow_->showPressed(Index);
+    if (!PressButton(sinNoiseRow_, Index)) return;
     bench_.GeneratorMode = Index == 2 ? "Noise" : "Sin";
     UpdateBench();
 }
@@ -760,47 +758,36 @@ void FormResearch::HScrU_Change() {
 }
 
 void FormResearch::LabelAtt_Click(int Index) {
-    if (Index < 1 || Index > 5) return;
-    playClick();
+    if (!PressButton(attRow_, Index)) return;
     bench_.AttenuatorMultiplier = NoiseBench::AttenuatorMultiplierFor(Index);
     LblUU->setCaption(utf8(NoiseBench::AttenuatorUnitFor(Index)));
-    attRow_->showPressed(Index);
     HScrU_Change();
 }
 
 // ---------------------------------------------------------------- microvoltmeters
 
 void FormResearch::LabelVoltmeter_Click(int Index) {
-    if (Index < 1 || Index > 7) return;
-    playClick();
+    if (!PressButton(rangeRow_, Index)) return;
     bench_.FullScale = NoiseBench::FullScaleFor(Index);
-    rangeRow_->showPressed(Index);
     UpdateBench();
 }
 
 void FormResearch::LabelDigVoltmeter_Click(int Index) {
-    if (Index < 1 || Index > 2) return;
-    playClick();
+    if (!PressButton(digRow_, Index)) return;
     bench_.DigitalMultiplier = NoiseBench::DigitalMultiplierFor(Index);
-    digRow_->showPressed(Index);
     UpdateBench();
 }
 
-void FormResearch::LabelRPU_Click(int Index) {
-    if (Index < 1 || Index > 3) return;
-    playClick();
+// Both rows set the one bandwidth; each shows its own last choice.
+void FormResearch::LabelRPU_Click(int Index) { BandwidthChosen(rpuRow_, Index); }
+void FormResearch::LabelRPU2_Click(int Index) { BandwidthChosen(rpu2Row_, Index); }
+
+void FormResearch::BandwidthChosen(lab::ButtonRow* row, int Index) {
+    if (!PressButton(row, Index)) return;
     bench_.VoltmeterBandwidth = NoiseBench::BandwidthFor(Index);
-    rpuRow_->showPressed(Index);
     UpdateBench();
 }
 
-void FormResearch::LabelRPU2_Click(int Index) {
-    if (Index < 1 || Index > 3) return;
-    playClick();
-    bench_.VoltmeterBandwidth = NoiseBench::BandwidthFor(Index);
-    rpu2Row_->showPressed(Index);
-    UpdateBench();
-}
 
 void FormResearch::TuningFromKnob(lab::Knob* knob, lab::LabLabel* display) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -120,7 +120,10 @@ private:
     void buildDigitalVoltmeter();
     void buildCalculators();
     void buildResults();
-    void playClick();
+    bool PressButton(lab::ButtonRow* row, int Index);
+    void BandwidthChosen(lab::ButtonRow* row, int Index);
+    void ShowResistorBox(int r);
+    float& Resistor(int r);
     void showView(const BenchView& view);
     // Resistor r (1..3) typed into its entry box.
     void ResistorTyped(int r);
