@@ -178,6 +178,7 @@ lab::ShellTexts shellTexts() {
     lab::ShellTexts t;
     t.trainerTitle = kTitle;
     t.helpPage = kHelpPage;
+    t.aboutPicture = QStringLiteral("pictures/FrmAbout_Picture4.svg");
     return t;
 }
 

@@ -10,8 +10,10 @@
 #include "platform/ui/NeedleMeter.h"
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/Twips.h"
+#include "shell/ui/FrmAbout.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <cmath>
@@ -400,6 +402,22 @@ TEST_F(FormResearchTest, HelpPageOpensOnce) {
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(boxes.count(), 0);
     help->close();
+}
+
+TEST_F(FormResearchTest, AboutBoxCarriesTheTrainersTitle) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* about = qobject_cast<lab::FrmAbout*>(w); about && about->isVisible()) {
+                seen = about->isShownModal();
+                auto* title = about->findChild<lab::LabLabel*>(QStringLiteral("Label1"));
+                ASSERT_NE(title, nullptr);
+                EXPECT_EQ(title->caption(), QStringLiteral("Измерение шумовых параметров четырехполюсника"));
+                about->close();
+            }
+    });
+    menu(QStringLiteral("Mnu2"));
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(FormResearchTest, ExitEndsTheProgramAtOnce) {

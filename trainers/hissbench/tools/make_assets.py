@@ -5,7 +5,7 @@ The circuit diagram Picture7 and the small switch views on it (SA1_1s ...)
 share the diagram's own twips coordinates (7800 x 4380), so a view lines up
 with the diagram by construction.  The large switch pictures (SA1_1 ...) and
 the dial of the microvoltmeter use the suite's drawings of the input-circuit
-bench.  Sounds: the suite's switch click (click.WAV) and a short two-stroke
+bench, the about box's picture the suite's drawing of a bench.  Sounds: the suite's switch click (click.WAV) and a short two-stroke
 clack of a lever switch (Finish.wav).
 
 Run from the repository root:  python3 trainers/hissbench/tools/make_assets.py
@@ -149,6 +149,9 @@ def main():
     dial = suite.dial()
     dial.items = [it.replace(">V</text>", ">U</text>") for it in dial.items]
     dial.save(os.path.join(PIC, "VOLTMETER.svg"))
+    about = suite.bench(1455, 1155)
+    about.items = [it.replace(">Входные цепи<", ">Четырёхполюсник<") for it in about.items]
+    about.save(os.path.join(PIC, "FrmAbout_Picture4.svg"))
     sounds()
 
 
