@@ -339,12 +339,8 @@ void Form1::NGr_Click()
         return;
     Command1_Click();
     Picture6->setFontSize(10);
-    for (const AffectedCaption& line : AffectedCaptions(s_, inputs(), owner->surname.toStdString(),
-                                                        owner->group.toStdString(), Label16->caption().toStdString())) {
-        Picture6->setCurrentX(line.x);
-        Picture6->setCurrentY(line.y);
-        Picture6->print(q(line.text));
-    }
+    printCaptions(Picture6, AffectedCaptions(s_, inputs(), owner->surname.toStdString(), owner->group.toStdString(),
+                                             Label16->caption().toStdString()));
     const lab::PictureSaveResult saved = lab::savePicture(Picture6->image(), owner->group, owner->surname);
     if (!saved)
         lab::MsgBox(saved.error, lab::MsgButtons::OK, lab::MsgIcon::Critical, QStringLiteral("Ошибка!"));

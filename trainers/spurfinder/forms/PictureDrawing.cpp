@@ -33,4 +33,13 @@ void drawPicture(lab::Canvas* canvas, const Drawing& drawing)
     }
 }
 
+void printCaptions(lab::Canvas* canvas, const std::vector<CaptionLine>& lines)
+{
+    for (const CaptionLine& line : lines) {
+        canvas->setCurrentX(line.x);
+        canvas->setCurrentY(line.y);
+        canvas->print(QString::fromStdString(line.text));
+    }
+}
+
 }  // namespace spurfinder

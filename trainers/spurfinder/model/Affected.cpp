@@ -235,9 +235,9 @@ ReadoutPlace PlaceReadout(const PlotScale& plot, float x, float y, float labelWi
     return p;
 }
 
-std::vector<AffectedCaption> AffectedCaptions(const SpurState& s, const AffectedInputs& in,
-                                              const std::string& surname, const std::string& group,
-                                              const std::string& label16Caption)
+std::vector<CaptionLine> AffectedCaptions(const SpurState& s, const AffectedInputs& in,
+                                           const std::string& surname, const std::string& group,
+                                           const std::string& label16Caption)
 {
     const float x = float(s.AffectedPlot.PlotLeft) + 750.0f;
     std::string harmonics = "Гармоник гетеродина: " + lab::vbStr(in.LoHarmonicCount) +

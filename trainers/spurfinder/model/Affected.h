@@ -7,6 +7,7 @@
 // twips, which the window replays on its picture box; the readout of the
 // line under the pointer and the zoom arithmetic are here too.
 #include "trainers/spurfinder/model/Drawing.h"
+#include "trainers/spurfinder/model/Readout.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
 #include <cstdint>
@@ -115,14 +116,10 @@ ReadoutPlace PlaceReadout(const PlotScale& plot, float x, float y, float labelWi
 
 // --- caption lines of a saved picture ---------------------------------------
 
-struct AffectedCaption {
-    float x, y;
-    std::string text;
-};
 // The four lines at x = PlotLeft + 750, y = 50, 250, 450, 650, printed in
 // font size 10 in the colour the redraw left (light red).
-std::vector<AffectedCaption> AffectedCaptions(const SpurState& s, const AffectedInputs& in,
+std::vector<CaptionLine> AffectedCaptions(const SpurState& s, const AffectedInputs& in,
                                               const std::string& surname, const std::string& group,
-                                              const std::string& label16Caption);
+                                           const std::string& label16Caption);
 
 }  // namespace spurfinder

@@ -419,7 +419,7 @@ TEST(AffectedModel, CaptionLinesOfASavedPicture)
     const Calc k = calculate(1, 1, 0, 2, 35);
     AffectedInputs in;
     in.HScroll3 = 35;
-    std::vector<AffectedCaption> lines = AffectedCaptions(k.s, in, " Петров ", "РТ-11", k.r.labels.Label16);
+    std::vector<CaptionLine> lines = AffectedCaptions(k.s, in, " Петров ", "РТ-11", k.r.labels.Label16);
     ASSERT_EQ(lines.size(), 4u);
     const float ys[] = {50, 250, 450, 650};
     for (std::size_t i = 0; i < 4; ++i) {
