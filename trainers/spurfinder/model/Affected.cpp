@@ -236,8 +236,8 @@ ReadoutPlace PlaceReadout(const PlotScale& plot, float x, float y, float labelWi
 }
 
 std::vector<CaptionLine> AffectedCaptions(const SpurState& s, const AffectedInputs& in,
-                                           const std::string& surname, const std::string& group,
-                                           const std::string& label16Caption)
+                                          const std::string& surname, const std::string& group,
+                                          const std::string& label16Caption)
 {
     const float x = float(s.AffectedPlot.PlotLeft) + 750.0f;
     std::string harmonics = "Гармоник гетеродина: " + lab::vbStr(in.LoHarmonicCount) +

@@ -119,7 +119,7 @@ ReadoutPlace PlaceReadout(const PlotScale& plot, float x, float y, float labelWi
 // The four lines at x = PlotLeft + 750, y = 50, 250, 450, 650, printed in
 // font size 10 in the colour the redraw left (light red).
 std::vector<CaptionLine> AffectedCaptions(const SpurState& s, const AffectedInputs& in,
-                                              const std::string& surname, const std::string& group,
-                                           const std::string& label16Caption);
+                                          const std::string& surname, const std::string& group,
+                                          const std::string& label16Caption);
 
 }  // namespace spurfinder
