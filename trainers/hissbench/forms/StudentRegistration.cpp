@@ -24,6 +24,8 @@ lab::FrmRegistration* showRegistration(StudentSession& session, std::function<vo
 {
     auto* form = new lab::FrmRegistration(session);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    // No report file is written: the form's folder is where the pictures go.
+    form->folder = lab::picturesDir();
     form->onNewWork = [form, onNewWork = std::move(onNewWork)] {
         if (onNewWork) onNewWork();
         form->unload();
@@ -31,7 +33,7 @@ lab::FrmRegistration* showRegistration(StudentSession& session, std::function<vo
     form->load();
     form->CmdReview->hide();
     form->LabelFolder->setText(QStringLiteral("Рисунки сохраняются в папке:\n") +
-                               QDir::toNativeSeparators(lab::picturesDir()));
+                               QDir::toNativeSeparators(form->folder));
     form->show();
     return form;
 }

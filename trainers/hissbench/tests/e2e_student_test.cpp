@@ -42,6 +42,7 @@ protected:
         typeKeys(reg->TextPatronymic, QStringLiteral("Иванович"));
         typeKeys(reg->TextGroup, QStringLiteral("РТ-11"));
         EXPECT_FALSE(reg->CmdReview->isVisible());
+        EXPECT_TRUE(reg->LabelFolder->text().contains(QDir::toNativeSeparators(lab::picturesDir())));
         reg->CmdNewWork->click();
         ASSERT_NE(form, nullptr);
     }
