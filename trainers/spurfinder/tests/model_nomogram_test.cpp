@@ -157,6 +157,25 @@ TEST(SpurNomogram, LineLeavingTheBandContinuesAlongTheEdge)
     EXPECT_NEAR(lastX, 11475, 12);
 }
 
+TEST(SpurNomogram, ARangeFinerThanTheResolutionOfAStillEnds)
+{
+    // After the diagram raised the a max limit, a range of 0.0001 near 3
+    // has a step below the spacing of single values there.
+    SpurState s;
+    s.ConversionType = 1;
+    s.SignalHarmonicCount = 1;
+    s.LoHarmonicCount = 1;
+    s.AMin = 3.0f - 0.0001f;
+    s.AMax = 3.0f;
+    const NomogramPicture pic = BuildNomogram(s, 11475, 6975, 9.75);
+    std::size_t points = 0;
+    for (const auto& item : pic.drawing)
+        if (const auto* l = std::get_if<DrawPolyline>(&item)) points += l->points.size();
+    EXPECT_GT(points, 12u);
+    EXPECT_LT(points, 12u * 1002);
+    EXPECT_EQ(s.CombinationList.size(), 10u);
+}
+
 TEST(SpurNomogram, IntermediateFrequencyLinePerType)
 {
     for (int type : {1, 2, 3, 4}) {
