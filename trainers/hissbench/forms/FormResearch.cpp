@@ -93,14 +93,13 @@ void makeDisplay(lab::LabLabel* lb, double points) {
 
 // A row of label buttons with a caption above each member.
 lab::ButtonRow* addButtonRow(QWidget* parent, const QString& base, const std::vector<QString>& captions, int left,
-                             int captionTop, int pitch, const QString& captionBase = QString()) {
+                             int captionTop, int pitch) {
     auto* row = new lab::ButtonRow(parent, base, int(captions.size()));
     row->setPressOnClick(false);
     for (int i = 1; i <= row->count(); ++i) {
         const int x = left + (i - 1) * pitch;
-        const QString capName = captionBase.isEmpty() ? QStringLiteral("%1Caption(%2)").arg(base).arg(i)
-                                                      : captionBase;
-        auto* cap = addLabel(parent, capName, captions[size_t(i - 1)], x, captionTop, pitch, 225, 2);
+        auto* cap = addLabel(parent, QStringLiteral("%1Caption(%2)").arg(base).arg(i), captions[size_t(i - 1)], x,
+                             captionTop, pitch, 225, 2);
         cap->setWordWrap(false);
         cap->setFont(makeFont(7.5, false));
         lab::LabLabel* b = row->button(i);
@@ -108,6 +107,30 @@ lab::ButtonRow* addButtonRow(QWidget* parent, const QString& base, const std::ve
         lab::setHandCursor(b);
     }
     return row;
+}
+
+// An instrument's tuning knob (kHz) with its display, and its bandwidth row.
+struct TuningControls {
+    lab::Knob* knob;
+    lab::LabLabel* display;
+    lab::ButtonRow* band;
+};
+
+TuningControls addTuningAndBand(QWidget* panel, const char* tuningFrame, const char* knobName, const char* displayName,
+                                const char* bandFrame, const char* bandRow) {
+    auto* tuning = addFrame(panel, utf8(tuningFrame), QStringLiteral("Частота, кГц"), 3735, 60, 1920, 1440);
+    auto* knob = new lab::Knob(utf8(knobName), tuning);
+    knob->setup(100, 10000, 100);
+    knob->setSmallStep(1);
+    knob->setLargeStep(100);
+    knob->setToolTip(QStringLiteral("Настройка микровольтметра"));
+    lab::setTwipsGeometry(knob, 540, 225, 840, 840);
+    auto* display = addLabel(tuning, utf8(displayName), QStringLiteral("100"), 300, 1080, 1320, 300);
+    makeDisplay(display, 9.75);
+    auto* band = addFrame(panel, utf8(bandFrame), QStringLiteral("Полоса, кГц"), 3735, 1545, 1920, 780);
+    auto* row = addButtonRow(band, utf8(bandRow), {QStringLiteral("1 "), QStringLiteral("10 "), QStringLiteral("100 ")},
+                             120, 240, 560);
+    return {knob, display, row};
 }
 
 // Runs a function on a left click (press and release inside) of a widget
@@ -419,20 +442,11 @@ void FormResearch::buildAnalogVoltmeter() {
     rangeRow_->markPressed(7);
     rangeRow_->onClick = [this](int i) { LabelVoltmeter_Click(i); };
 
-    auto* Frame8 = addFrame(Picture26, QStringLiteral("Frame8"), QStringLiteral("Частота, кГц"), 3735, 60, 1920, 1440);
-    Knob5 = new lab::Knob(QStringLiteral("Knob5"), Frame8);
-    Knob5->setup(100, 10000, 100);
-    Knob5->setSmallStep(1);
-    Knob5->setLargeStep(100);
-    Knob5->setToolTip(QStringLiteral("Настройка микровольтметра"));
-    lab::setTwipsGeometry(Knob5, 540, 225, 840, 840);
+    const TuningControls t = addTuningAndBand(Picture26, "Frame8", "Knob5", "Label83", "Frame9", "LabelRPU2");
+    Knob5 = t.knob;
+    Label83 = t.display;
+    rpu2Row_ = t.band;
     Knob5->onKnobTurned = [this](short) { Knob5_KnobTurned(); };
-    Label83 = addLabel(Frame8, QStringLiteral("Label83"), QString(), 300, 1080, 1320, 300);
-    makeDisplay(Label83, 9.75);
-
-    auto* Frame9 = addFrame(Picture26, QStringLiteral("Frame9"), QStringLiteral("Полоса, кГц"), 3735, 1545, 1920, 780);
-    rpu2Row_ = addButtonRow(Frame9, QStringLiteral("LabelRPU2"),
-                            {QStringLiteral("1 "), QStringLiteral("10 "), QStringLiteral("100 ")}, 120, 240, 560);
     rpu2Row_->onClick = [this](int i) { LabelRPU2_Click(i); };
 }
 
@@ -459,20 +473,11 @@ void FormResearch::buildDigitalVoltmeter() {
     }
     digRow_->onClick = [this](int i) { LabelDigVoltmeter_Click(i); };
 
-    auto* Frame5 = addFrame(Picture31, QStringLiteral("Frame5"), QStringLiteral("Частота, кГц"), 3735, 60, 1920, 1440);
-    Knob3 = new lab::Knob(QStringLiteral("Knob3"), Frame5);
-    Knob3->setup(100, 10000, 100);
-    Knob3->setSmallStep(1);
-    Knob3->setLargeStep(100);
-    Knob3->setToolTip(QStringLiteral("Настройка микровольтметра"));
-    lab::setTwipsGeometry(Knob3, 540, 225, 840, 840);
+    const TuningControls t = addTuningAndBand(Picture31, "Frame5", "Knob3", "Label39", "Frame2", "LabelRPU");
+    Knob3 = t.knob;
+    Label39 = t.display;
+    rpuRow_ = t.band;
     Knob3->onKnobTurned = [this](short) { Knob3_KnobTurned(); };
-    Label39 = addLabel(Frame5, QStringLiteral("Label39"), QStringLiteral("100"), 300, 1080, 1320, 300);
-    makeDisplay(Label39, 9.75);
-
-    auto* Frame2 = addFrame(Picture31, QStringLiteral("Frame2"), QStringLiteral("Полоса, кГц"), 3735, 1545, 1920, 780);
-    rpuRow_ = addButtonRow(Frame2, QStringLiteral("LabelRPU"),
-                           {QStringLiteral("1 "), QStringLiteral("10 "), QStringLiteral("100 ")}, 120, 240, 560);
     rpuRow_->onClick = [this](int i) { LabelRPU_Click(i); };
 }
 
