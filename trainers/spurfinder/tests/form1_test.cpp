@@ -127,6 +127,28 @@ TEST_F(Form1Fixture, ControlsStandAtTheirPlacesInTheirDesignState)
     EXPECT_EQ(form->calculations(), 0);  // nothing is drawn at load
 }
 
+// The two window bars hold each other apart, while dragged as well as on a change.
+TEST_F(Form1Fixture, WindowBarsKeepTheStartBelowTheEnd)
+{
+    form->HScroll1->setValue(50);  // beyond the designer's end 0.02
+    EXPECT_EQ(form->HScroll2->min(), 51);
+    EXPECT_EQ(form->HScroll2->value(), 51);
+    EXPECT_EQ(form->HScroll1->max(), 50);
+    EXPECT_EQ(form->Label3->caption(), fmt("= 0.500"));
+    EXPECT_EQ(form->Label6->caption(), fmt("= 0.510"));
+    form->HScroll2->dragTo(10000, false);  // the thumb still held
+    EXPECT_EQ(form->HScroll1->max(), 9999);
+    EXPECT_EQ(form->Label6->caption(), fmt("= 100.000"));
+    form->HScroll1->dragTo(9999, false);
+    EXPECT_EQ(form->HScroll2->min(), 9999);
+    EXPECT_FLOAT_EQ(state.AffectedPlot.ScaleXMin, 99.99f);
+    form->HScroll3->dragTo(35, false);
+    EXPECT_EQ(form->Label8->caption(), fmt("= 0.350"));
+    EXPECT_FLOAT_EQ(state.LoFrequencyNorm, 0.35f);
+    EXPECT_EQ(form->Label18->caption(), q("Частота Fг = 0"));  // left as it was
+    EXPECT_EQ(form->calculations(), 0);  // no bar redraws
+}
+
 // Before the first "Расчёт" the picture has no scale: the mouse does nothing.
 TEST_F(Form1Fixture, MouseOverTheEmptyPictureDoesNothing)
 {
