@@ -25,7 +25,9 @@ struct PlotScale {
     float ScaleYMax = 0;
 };
 
-struct SpurState {
+// Form2's plot variables (PlotLeft..ScaleYMax of the picture being drawn)
+// are the inherited members, under their own names.
+struct SpurState : PlotScale {
     // --- inputs of the main window ---
     std::int16_t SignalHarmonicCount = 0;  // n limit, 0..9 (Text1)
     std::int16_t LoHarmonicCount = 0;      // m limit, 0..9 (Text3)
@@ -49,16 +51,6 @@ struct SpurState {
     float LoFrequency = 0;
     float IntermediateFrequency = 0;
 
-    // --- Form2's plot (PlotLeft..ScaleYMax of the picture being drawn) ---
-    std::int16_t PlotLeft = 0;
-    std::int16_t PlotRight = 0;
-    std::int16_t PlotTop = 0;
-    std::int16_t PlotBottom = 0;
-    float ScaleXMin = 0;
-    float ScaleXMax = 0;
-    float ScaleYMin = 0;
-    float ScaleYMax = 0;
-
     // --- affected-frequency window (Form1) ---
     std::vector<float> AffectedFrequencies;   // end marker -1 after the last
     std::vector<std::string> AffectedLabels;  // same bounds
@@ -72,10 +64,7 @@ struct SpurState {
     char DecimalSeparator = '.';
 
     // Form2's plot variables as one value (for ToPixelX/ToPixelY).
-    PlotScale mainPlot() const
-    {
-        return {PlotLeft, PlotRight, PlotTop, PlotBottom, ScaleXMin, ScaleXMax, ScaleYMin, ScaleYMax};
-    }
+    const PlotScale& mainPlot() const { return *this; }
 };
 
 // Unrounded single-precision mappings of this program: value to twips of

@@ -72,14 +72,20 @@ TEST(SpurNomogram, NoCrossingGivesNoEquation)
     EXPECT_FALSE(combinationEquations(3, 2, 0).empty());
 }
 
-TEST(SpurNomogram, EveryRunReplacesTheListEvenWhenNothingCrosses)
+SpurState nomogramState(int type, int n, int m, float aMin = 0, float aMax = 1)
 {
     SpurState s;
-    s.AMin = 0;
-    s.AMax = 1;
-    s.ConversionType = 1;
-    s.SignalHarmonicCount = 1;
-    s.LoHarmonicCount = 1;
+    s.ConversionType = static_cast<std::int16_t>(type);
+    s.SignalHarmonicCount = static_cast<std::int16_t>(n);
+    s.LoHarmonicCount = static_cast<std::int16_t>(m);
+    s.AMin = aMin;
+    s.AMax = aMax;
+    return s;
+}
+
+TEST(SpurNomogram, EveryRunReplacesTheListEvenWhenNothingCrosses)
+{
+    SpurState s = nomogramState(1, 1, 1);
     NomogramPicture first = BuildNomogram(s, 11475, 6975, 9.75);
     EXPECT_EQ(s.CombinationList.size(), 10u);
     s.ConversionType = 3;
@@ -100,12 +106,7 @@ std::vector<std::string> texts(const Drawing& d)
 
 TEST(SpurNomogram, GridLabelsFollowTheARange)
 {
-    SpurState s;
-    s.ConversionType = 1;
-    s.SignalHarmonicCount = 1;
-    s.LoHarmonicCount = 1;
-    s.AMin = 0.2f;
-    s.AMax = 0.3f;
+    SpurState s = nomogramState(1, 1, 1, 0.2f, 0.3f);
     const NomogramPicture pic = BuildNomogram(s, 11475, 6975, 9.75);
     const std::vector<std::string> want = {" 0.2",  " 0.21", " 0.22", " 0.23", " 0.24", " 0.25", " 0.26", " 0.27",
                                            " 0.28", " 0.29", " 0.3",  " 2.",   " 1.8",  " 1.6",  " 1.4",  " 1.2",
@@ -123,12 +124,7 @@ TEST(SpurNomogram, GridLabelsFollowTheARange)
 
 TEST(SpurNomogram, LineLeavingTheBandContinuesAlongTheEdge)
 {
-    SpurState s;
-    s.ConversionType = 1;
-    s.SignalHarmonicCount = 4;  // 4a - 0 leaves the band at a = 0.5
-    s.LoHarmonicCount = 0;
-    s.AMin = 0;
-    s.AMax = 1;
+    SpurState s = nomogramState(1, 4, 0);  // 4a - 0 leaves the band at a = 0.5
     const NomogramPicture pic = BuildNomogram(s, 11475, 6975, 9.75);
     // Family A, n = 4, m = 0: starts at the bottom edge (value 0), rises to
     // 2 at a = 0.5, then goes on as single points at the family's edge
@@ -161,12 +157,7 @@ TEST(SpurNomogram, ARangeFinerThanTheResolutionOfAStillEnds)
 {
     // After the diagram raised the a max limit, a range of 0.0001 near 3
     // has a step below the spacing of single values there.
-    SpurState s;
-    s.ConversionType = 1;
-    s.SignalHarmonicCount = 1;
-    s.LoHarmonicCount = 1;
-    s.AMin = 3.0f - 0.0001f;
-    s.AMax = 3.0f;
+    SpurState s = nomogramState(1, 1, 1, 3.0f - 0.0001f, 3.0f);
     const NomogramPicture pic = BuildNomogram(s, 11475, 6975, 9.75);
     std::size_t points = 0;
     for (const auto& item : pic.drawing)
@@ -179,10 +170,7 @@ TEST(SpurNomogram, ARangeFinerThanTheResolutionOfAStillEnds)
 TEST(SpurNomogram, IntermediateFrequencyLinePerType)
 {
     for (int type : {1, 2, 3, 4}) {
-        SpurState s;
-        s.ConversionType = static_cast<std::int16_t>(type);
-        s.AMin = 0;
-        s.AMax = 1;
+        SpurState s = nomogramState(type, 0, 0);
         const NomogramPicture pic = BuildNomogram(s, 11475, 6975, 9.75);
         const auto* l = std::get_if<DrawLine>(&pic.drawing.back());
         ASSERT_NE(l, nullptr);
@@ -214,7 +202,9 @@ TEST(SpurZones, BoundariesAndTheirList)
         const ZoneBoundaryList z = BuildZoneBoundaries(c.type, c.n, c.m, '.');
         EXPECT_EQ(z.boundaries, c.boundaries);
         EXPECT_EQ(z.last, short(c.boundaries.size() - 1));
-        if (c.text) EXPECT_EQ(z.text2, c.text);
+        if (c.text) {
+            EXPECT_EQ(z.text2, c.text);
+        }
     }
 }
 
