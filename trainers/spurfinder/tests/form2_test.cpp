@@ -238,9 +238,7 @@ TEST_F(Form2Fixture, NomogramZonesAndDiagramInTurn)
     EXPECT_GT(count(form->Picture6->image(), kDarkYellow), 500);  // the zone's components
     EXPECT_GT(count(form->Picture6->image(), kLightRed), 500);
     EXPECT_TRUE(boxes.messages().empty());
-    form->grab().save(QStringLiteral("/tmp/spurfinder-form2-diagram.png"));
     form->Command1->click();
-    form->grab().save(QStringLiteral("/tmp/spurfinder-form2-nomogram.png"));
     EXPECT_FALSE(form->Picture1->isHidden());
     EXPECT_TRUE(form->Picture6->isHidden());
 }
@@ -421,7 +419,6 @@ TEST_F(SaveFixture, SavesTheSpectralDiagramWhenItIsShown)
     const QRect corner(lab::twips(750), 0, lab::twips(5000), lab::twips(850));
     form->Command2_Click();
     EXPECT_GT(count(saved.copy(corner), kBlack), count(form->Picture6->image().copy(corner), kBlack) + 100);
-    saved.save(QStringLiteral("/tmp/spurfinder-form2-saved.png"));
 }
 
 TEST_F(SaveFixture, DefaultOrEmptyAnswersAskAgainAndCancelEndsTheSave)

@@ -250,7 +250,7 @@ def main():
         dst = os.path.join(tmp, "nomogram.png")
         with open(src, "w", encoding="utf-8") as f:
             f.write(nomogram_figure())
-        subprocess.run(["convert", "-density", "96", src, dst], check=True)
+        subprocess.run(["convert", "-density", "144", "-background", "white", src, "-flatten", dst], check=True)
         with open(dst, "rb") as f:
             png = f.read()
     with open(os.path.join(OUT, "Расчёт комбинационных составляющих.mht"), "w", encoding="ascii",
