@@ -182,6 +182,45 @@ TEST_F(Form2Fixture, RefusedEntriesShowTheValidatorMessagesAndTheirDefault)
     EXPECT_EQ(state.WorkingFrequency, 0);
 }
 
+TEST_F(Form2Fixture, ConversionTypeShowsItsFormulaAndClosesTheLaterButtons)
+{
+    runToDiagram(1);
+    ASSERT_FALSE(form->Frame4->isHidden());
+    const struct {
+        int type;
+        const char* label;
+        bool picture3;
+    } cases[] = {
+        {2, "Fпч.н = Fпч/Fв = (Fг-Fс)/Fв = 1- a;  Fс > Fг; Fв = Fс; a = Fг/Fс", false},
+        {3, "Fпч.н = Fпч/Fв = (Fг + Fс)/Fв = 1 + a; Fг > Fс; Fв = Fг; a = Fс/Fг", true},
+        {4, "Fпч.н = Fпч/Fв = (Fг + Fс)/Fв = 1 + a; Fс > Fг; Fв = Fс; a = Fг/Fс", false},
+        {1, "Fпч.н = Fпч/Fв = (Fг - Fс)/Fв = 1 - a; Fг > Fс; Fв = Fг; a = Fс/Fг", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        form->Command3->setEnabled(true);
+        form->Command2->setEnabled(true);
+        form->Option1[std::size_t(c.type)]->setValue(true);
+        EXPECT_EQ(state.ConversionType, c.type);
+        for (int k = 1; k <= 4; ++k) {
+            lab::LabLabel* l = form->findChild<lab::LabLabel*>(QStringLiteral("Label%1").arg(6 + k));
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->isHidden(), k != c.type) << k;
+            if (k == c.type) {
+                EXPECT_EQ(l->caption(), q(c.label));
+            }
+        }
+        EXPECT_EQ(form->Picture3->isHidden(), !c.picture3);
+        EXPECT_EQ(form->Picture4->isHidden(), c.picture3);
+        EXPECT_TRUE(form->Frame4->isHidden());
+        EXPECT_FALSE(form->Command2->isEnabled());
+        EXPECT_FALSE(form->Command3->isEnabled());
+    }
+    // Neither the pictures nor the lists are cleared.
+    EXPECT_FALSE(form->Picture6->isHidden());
+    EXPECT_EQ(state.ZoneBoundaries.size(), 3u);
+}
+
 TEST_F(Form2Fixture, TheTwoAScrollBarsLimitEachOther)
 {
     form->HScroll1->setValue(form->HScroll2->value());
