@@ -1,0 +1,87 @@
+// One bench event as the student makes it: a click on a switch picture or a
+// turn of the tuning knob, through the form's handler, the model update and
+// the repaint of the bench window (needle, displays, pictures), on the
+// offscreen platform.  Built beside the program so its pictures are loaded.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "platform/core/RandomSource.h"
+#include "platform/ui/Knob.h"
+#include "platform/ui/PictureStack.h"
+#include "shell/ui/ShellTexts.h"
+#include "trainers/hissbench/forms/FormResearch.h"
+#include "trainers/hissbench/model/NoiseBench.h"
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "hissbench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LAB_SOUND", "off");
+    static QApplication a(argc, argv);
+    return a;
+}
+
+struct Bench {
+    Bench() : shell{hissbench::shellTexts(), [] {}}, form(model, random, shell)
+    {
+        form.load();
+        form.show();
+        QCoreApplication::processEvents();
+    }
+    lab::SeededRandom random{2026};
+    hissbench::NoiseBench model;
+    lab::Shell shell;
+    hissbench::FormResearch form;
+};
+
+void click(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void BM_SwitchClick(benchmark::State& state)
+{
+    app();
+    Bench b;
+    auto* sa2 = b.form.findChild<lab::PictureStack*>(QStringLiteral("SA2"));
+    if (!sa2) {
+        state.SkipWithError("SA2 not found");
+        return;
+    }
+    for (auto _ : state) {
+        click(sa2->visiblePicture());
+        b.form.repaint();
+    }
+}
+BENCHMARK(BM_SwitchClick)->Unit(benchmark::kMicrosecond);
+
+void BM_TuningKnobStep(benchmark::State& state)
+{
+    app();
+    Bench b;
+    auto* knob = b.form.findChild<lab::Knob*>(QStringLiteral("Knob5"));
+    if (!knob) {
+        state.SkipWithError("Knob5 not found");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        knob->turnTo(100 + (step++ % 9900));
+        b.form.repaint();
+    }
+}
+BENCHMARK(BM_TuningKnobStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
