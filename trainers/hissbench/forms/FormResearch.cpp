@@ -23,6 +23,7 @@
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -301,9 +302,15 @@ void FormResearch::buildSchematic() {
     resistorBoxes_[1]->onChange = [this] { Text17_Change(); };
     resistorBoxes_[2]->onChange = [this] { Text18_Change(); };
     resistorBoxes_[3]->onChange = [this] { Text19_Change(); };
+    // A box hides when the student moves on to another control of the bench;
+    // the focus leaving for a message box or another window keeps it open, so
+    // a rejected value can be typed again at once.
     for (int r = 1; r <= 3; ++r) {
         lab::TextCell* box = resistorBoxes_[size_t(r)];
-        box->onLostFocus = [box] { box->hide(); };
+        box->onLostFocus = [box] {
+            const QWidget* now = QApplication::focusWidget();
+            if (now && now->window() == box->window()) box->hide();
+        };
     }
 
     Label88 = addLabel(Picture7, QStringLiteral("Label88"), QString(), 240, 3900, 7320, 300, 2);

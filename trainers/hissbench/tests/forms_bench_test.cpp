@@ -245,6 +245,45 @@ TEST_F(FormResearchTest, EntryBoxesShowOnTheirValueAndHideAgain) {
     EXPECT_FALSE(box(QStringLiteral("Text19"))->isVisible());
 }
 
+// A real message box takes the focus while it is up; a stand-in window does
+// the same here.  The rejected value's box stays open for the next try, and
+// moving on to another control of the bench closes it.
+TEST_F(FormResearchTest, ARejectedValueLeavesItsBoxOpenForTheNextTry) {
+    // The window system's own activations run first, then the test's.
+    const auto activate = [](QWidget* w) {
+        QApplication::processEvents();
+        QApplication::setActiveWindow(w);
+    };
+    activate(form.get());
+    QWidget messageWindow;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &messageWindow);
+    int shown = 0;
+    const lab::MessageBoxHandler recorder = lab::setMessageBoxHandler([&](const lab::MessageBoxRequest&) {
+        ++shown;
+        messageWindow.show();
+        activate(&messageWindow);
+        ok->setFocus();
+        EXPECT_TRUE(ok->hasFocus());
+        messageWindow.hide();
+        activate(form.get());
+        return lab::MsgResult::OK;
+    });
+    click(QStringLiteral("Label9"));
+    ASSERT_TRUE(box(QStringLiteral("Text17"))->hasFocus());
+    typeKeys(box(QStringLiteral("Text17")), QStringLiteral("a"));
+    lab::setMessageBoxHandler(recorder);
+    EXPECT_EQ(shown, 2);
+    lab::TextCell* t17 = box(QStringLiteral("Text17"));
+    EXPECT_TRUE(t17->isVisible());
+    EXPECT_TRUE(t17->hasFocus());
+    typeKeys(t17, QStringLiteral("250"));
+    EXPECT_EQ(bench.R1, 250);
+    EXPECT_EQ(caption(QStringLiteral("Label9")), QStringLiteral("250"));
+
+    box(QStringLiteral("Text11"))->setFocus();
+    EXPECT_FALSE(t17->isVisible());
+}
+
 TEST_F(FormResearchTest, NoiseModeShowsItsLabelsAndTheNoiseTemperature) {
     click(QStringLiteral("LabelSinNoise(2)"));
     EXPECT_TRUE(looksPressed(QStringLiteral("LabelSinNoise(2)")));
