@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "trainers/hissbench/tests/model_fixture.h"
 
@@ -78,6 +80,57 @@ INSTANTIATE_TEST_SUITE_P(TwoPorts, NoiseFigureMinimum,
                          ::testing::Values(TwoPort{100, 1e-3f, 100}, TwoPort{50, 0.5e-3f, 10},
                                            TwoPort{200, 2e-3f, 160}, TwoPort{50, 2e-3f, 160},
                                            TwoPort{200, 0.5e-3f, 10}, TwoPort{137, 1.3e-3f, 42}));
+
+// The noise-generator method on the bench: stage input on the source network
+// (SA2 = 3), voltmeter at the output (SA3 = 1), generator in noise mode.  The
+// level at which switching the generator in (SA1 = 1) doubles the output
+// power reads Кш on the generator's kT0 display: the reading, the display and
+// Кш come from three separate computations that must agree.
+struct SourceNetwork {
+    float r1, r2, r3, bandwidth;
+};
+
+class NoiseGeneratorMethod : public ::testing::TestWithParam<std::tuple<TwoPort, SourceNetwork>> {};
+
+TEST_P(NoiseGeneratorMethod, TheLevelThatDoublesTheOutputPowerReadsTheNoiseFactor)
+{
+    const auto [p, net] = GetParam();
+    NoiseBench b = benchWith(p.h21, p.ik, p.rb);
+    b.GeneratorMode = "Noise";
+    b.R1 = net.r1;
+    b.R2 = net.r2;
+    b.R3 = net.r3;
+    b.VoltmeterBandwidth = net.bandwidth;
+    b.SwitchSA2 = 3;
+    b.SwitchSA3 = 1;
+    b.SwitchSA1 = 2;
+    const double off = b.UpdateBench().VoltmeterReading;
+    ASSERT_GT(off, 0);
+
+    // Bisection on the level (logarithmic) for on² = 2·off².
+    b.SwitchSA1 = 1;
+    double lo = std::log(1e-12), hi = std::log(1.0);
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        b.GeneratorLevel = static_cast<float>(std::exp(mid));
+        const double on = b.UpdateBench().VoltmeterReading;
+        (on * on < 2 * off * off ? lo : hi) = mid;
+    }
+    b.GeneratorLevel = static_cast<float>(std::exp((lo + hi) / 2));
+    const BenchView v = b.UpdateBench();
+    EXPECT_NEAR(v.VoltmeterReading / off, std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(b.GeneratorNoiseTemperatureRatio(), b.Ksh, 1e-4 * b.Ksh);
+    EXPECT_NEAR(std::stod(v.Generator.LblF), b.Ksh, 0.006 * b.Ksh) << v.Generator.LblF;
+    EXPECT_NEAR(b.Tsh, (b.GeneratorNoiseTemperatureRatio() - 1) * 293, 1e-4 * b.Tsh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoPortsAndSources, NoiseGeneratorMethod,
+    ::testing::Combine(::testing::Values(TwoPort{100, 1e-3f, 100}, TwoPort{50, 0.5e-3f, 10},
+                                         TwoPort{200, 2e-3f, 160}),
+                       ::testing::Values(SourceNetwork{100, 100, 100, 100000}, SourceNetwork{1, 10000, 0, 1000},
+                                         SourceNetwork{4000, 25, 1200, 10000},
+                                         SourceNetwork{10000, 10000, 10000, 100000})));
 
 TEST(NoiseFigure, TemperatureAndDependenceOnTheResistors)
 {
