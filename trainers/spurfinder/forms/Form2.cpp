@@ -47,13 +47,17 @@ void setTimesFont(QWidget* w, double size, bool bold = false)
     w->setFont(f);
 }
 
-// A caption wider than its button is set smaller until it fits on one line.
-void fitCaption(QPushButton* b)
+// A caption wider than its button goes on to a second line at the blank
+// nearest its middle, as the old command buttons wrapped theirs.
+void wrapCaption(QPushButton* b)
 {
-    QFont f = b->font();
-    const int room = b->width() - 8;
-    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(b->text()) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
-    b->setFont(f);
+    const QString text = b->text();
+    const QFontMetrics fm(b->font());
+    if (fm.horizontalAdvance(text) <= b->width() - 8) return;
+    int best = -1;
+    for (int i = text.indexOf(' '); i >= 0; i = text.indexOf(' ', i + 1))
+        if (best < 0 || std::abs(i - int(text.size()) / 2) < std::abs(best - int(text.size()) / 2)) best = i;
+    if (best >= 0) b->setText(text.left(best) + QLatin1Char('\n') + text.mid(best + 1));
 }
 
 lab::LabLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h = 255,
@@ -160,7 +164,7 @@ void Form2::build()
         b->setObjectName(QString::fromUtf8(name));
         setTimesFont(b, 14.25);
         lab::setTwipsGeometry(b, l, t, 2415, h);
-        fitCaption(b);
+        wrapCaption(b);
     };
     button(Command1, "Command1", QStringLiteral("Расчёт номограммы"), 150, 120, 800);
 
@@ -246,11 +250,11 @@ void Form2::buildFrames()
     Picture5 = picture(Frame2, QStringLiteral("Picture5"), QStringLiteral("formula5.svg"), 2640, 360, 2085, 600);
     Text5 = textBox(Frame2, QStringLiteral("Text5"), QStringLiteral("0"), 3150, 1020, 1230, 405, 12,
                     QStringLiteral("Отклонение частоты от среднего значения"));
-    Label16 = label(Frame2, QStringLiteral("Label16"), QStringLiteral("Изменить "), 150, 1740, 930, 315);
-    subscriptA(Frame2, QStringLiteral("Label18"), QStringLiteral("Label19"), QStringLiteral("средн"), 1080, 1620);
+    Label16 = label(Frame2, QStringLiteral("Label16"), QStringLiteral("Изменить "), 150, 1740, 1110, 315);
+    subscriptA(Frame2, QStringLiteral("Label18"), QStringLiteral("Label19"), QStringLiteral("средн"), 1260, 1620);
     HScroll4 = hscroll(Frame2, QStringLiteral("HScroll4"), 1080, 2115, 1365, 0);
-    Label17 = label(Frame2, QStringLiteral("Label17"), QStringLiteral("Изменить"), 2580, 1740, 900, 315);
-    Picture7 = picture(Frame2, QStringLiteral("Picture7"), QStringLiteral("delta.svg"), 3480, 1680, 330, 360);
+    Label17 = label(Frame2, QStringLiteral("Label17"), QStringLiteral("Изменить"), 2580, 1740, 1110, 315);
+    Picture7 = picture(Frame2, QStringLiteral("Picture7"), QStringLiteral("delta.svg"), 3720, 1680, 330, 360);
     HScroll3 = hscroll(Frame2, QStringLiteral("HScroll3"), 3150, 2115, 1230, 10000);
 
     // --- measurement ---
@@ -405,7 +409,7 @@ void Form2::Text7_Accepted(float value)
 void Form2::HScroll1_Change()
 {
     s_.AMin = float(HScroll1->value() / 10000.0);
-    if (s_.AMin >= s_.AMax) s_.AMin = s_.AMax - 0.0001f;
+    if (s_.AMin >= s_.AMax) s_.AMin = float(double(s_.AMax) - 0.0001);
     HScroll2->setMin(HScroll1->value());
     Label3->setCaption(QStringLiteral("= ") + q(lab::vbFormat(s_.AMin, "0.0000", s_.DecimalSeparator)));
     s_.ScaleXMin = s_.AMin;
@@ -414,7 +418,7 @@ void Form2::HScroll1_Change()
 void Form2::HScroll2_Change()
 {
     s_.AMax = float(HScroll2->value() / 10000.0);
-    if (s_.AMax <= s_.AMin) s_.AMax = s_.AMin + 0.0001f;
+    if (s_.AMax <= s_.AMin) s_.AMax = float(double(s_.AMin) + 0.0001);
     HScroll1->setMax(HScroll2->value());
     s_.ScaleXMax = s_.AMax;
     Label6->setCaption(QStringLiteral("= ") + q(lab::vbFormat(s_.AMax, "0.0000", s_.DecimalSeparator)));

@@ -21,6 +21,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
@@ -135,6 +136,38 @@ TEST_F(Form2Fixture, StartsWithTheButtonsClosedAndTheNomogramPictureShown)
     for (const char* name : {"Option1(1)", "Option1(4)", "Option2(1)", "Option2(2)", "Text4", "Text5", "Text6",
                              "Text7", "Label14", "Label23", "Label21", "Label25", "Check1"})
         EXPECT_NE(form->findChild<QWidget*>(q(name)), nullptr) << name;
+}
+
+// Every caption is readable whole: a label's or a box's text fits its width
+// on one line, a button's lines fit at the button's own size.
+TEST_F(Form2Fixture, CaptionsAreNotCutOff)
+{
+    int checked = 0;
+    for (lab::LabLabel* l : form->findChildren<lab::LabLabel*>()) {
+        if (l->caption().isEmpty() || l->autoSize()) continue;
+        // labels wrap at blanks: the wrapped caption stays inside the label
+        const QRect used = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 10000),
+                                                                 Qt::TextWordWrap, l->caption());
+        EXPECT_LE(used.width(), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(used.height(), l->height()) << l->objectName().toStdString();
+        ++checked;
+    }
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        const QFontMetrics fm(b->font());
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            EXPECT_EQ(p->font().pointSizeF(), 14.25) << p->objectName().toStdString();
+            const QStringList lines = p->text().split(QLatin1Char('\n'));
+            for (const QString& line : lines)
+                EXPECT_LE(fm.horizontalAdvance(line), p->width() - 8) << p->objectName().toStdString();
+            EXPECT_LE(int(lines.size()) * fm.lineSpacing(), p->height() - 4) << p->objectName().toStdString();
+        } else if (!b->text().isEmpty()) {
+            EXPECT_LE(fm.horizontalAdvance(b->text()) + 20, b->width()) << b->objectName().toStdString();
+        }
+        ++checked;
+    }
+    // the two lines of a wrapped caption are its words
+    EXPECT_EQ(form->Command2->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), q("Спектральная диаграмма"));
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(Form2Fixture, HarmonicLimitsOpenTheNomogramButton)
