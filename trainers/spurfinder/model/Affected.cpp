@@ -33,7 +33,7 @@ std::string ModeSwitchLabel18(int hscroll3, const std::string& Text7, bool denor
 {
     if (denormalised)
         return "Частота Fг =" + lab::vbStr(lab::vbVal(Text7) * hscroll3 / 100.0) + " кГц";
-    return "Частота Fг =" + lab::vbStr(FromHundredths(hscroll3));
+    return "Частота Fг =" + lab::vbStr(hscroll3 / 100.0);  // an integer quotient: double
 }
 
 std::string AffectedLabel(bool isDifference, int n, int m, float LoFrequencyNorm)
