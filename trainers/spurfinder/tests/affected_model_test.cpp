@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -161,6 +162,68 @@ TEST(AffectedModel, ValuesAreTheRootsOfEveryCombination)
         EXPECT_NEAR(k.s.LargestAffected, largest, 0.5);
         EXPECT_EQ(k.r.labels.Label16, " " + std::to_string(v.size()));
     }
+}
+
+// Counts from exact fractions.  With Fг.н a multiple of 1/4 every single
+// product m·Fг.н and sum with 1 is exact and only the division by n rounds,
+// once and correctly, so two values are equal singles exactly when their
+// fractions are equal, and a value meets a window end h/100 exactly when its
+// fraction does (distinct fractions here lie at least 1/3600 apart).
+TEST(AffectedModel, CountsAgreeWithExactFractionsForQuarterLoFrequencies)
+{
+    struct Fraction {
+        long long num, den;  // den > 0
+        bool operator==(const Fraction& o) const { return num * o.den == o.num * den; }
+    };
+    const struct {
+        int h1, h2;
+    } windows[] = {{0, 100}, {25, 75}, {35, 70}, {50, 51}, {100, 200}, {0, 10000}};
+    for (const int n : {0, 1, 2, 3, 5, 9})
+        for (const int m : {0, 1, 2, 4, 9})
+            for (const int h3 : {0, 25, 50, 75, 100, 125, 150, 175, 250, 375, 800, 10000})
+                for (const auto& w : windows) {
+                    SCOPED_TRACE(testing::Message() << "n " << n << " m " << m << " Fг×100 " << h3 << " window "
+                                                    << w.h1 << ".." << w.h2);
+                    std::vector<Fraction> exact;
+                    for (int nn = 1; nn <= n; ++nn)
+                        for (int mm = 0; mm <= m; ++mm) {
+                            exact.push_back({100 + mm * h3, 100LL * nn});
+                            exact.push_back({std::llabs(100 - mm * h3), 100LL * nn});
+                        }
+                    int repeats = 0, shown = 0;
+                    Fraction largest{0, 1};
+                    for (std::size_t i = 0; i < exact.size(); ++i) {
+                        const Fraction& f = exact[i];
+                        repeats += std::find(exact.begin(), exact.begin() + long(i), f) != exact.begin() + long(i);
+                        shown += w.h1 * f.den <= 100 * f.num && 100 * f.num <= w.h2 * f.den;
+                        if (f.num * largest.den > largest.num * f.den)
+                            largest = f;
+                    }
+                    // The largest value rounded to a whole number, halves to even.
+                    long long whole = largest.num / largest.den;
+                    const long long twiceRest = 2 * (largest.num % largest.den);
+                    if (twiceRest > largest.den || (twiceRest == largest.den && whole % 2 == 1))
+                        ++whole;
+
+                    const Calc k = calculate(n, m, w.h1, w.h2, h3);
+                    EXPECT_EQ(AffectedCount(k.s), int(exact.size()));
+                    EXPECT_EQ(k.s.RepeatCount, repeats);
+                    EXPECT_EQ(k.s.ShownCount, shown);
+                    EXPECT_EQ(k.s.LargestAffected, whole);
+                    EXPECT_EQ(linesOf(k.r.items, kDarkYellow).size(), std::size_t(shown));
+                }
+}
+
+// Repeats are equal single-precision values, not equal fractions.  With
+// Fг.н = 0.4 (single 0.40000001): 1 − 0.4 and 4·0.4 − 1 both round to
+// 0.60000002 and repeat, in double they differ (0.6 and 0.6000000000000001);
+// 1 − 2·0.4 = 0.19999999 and 3·0.4 − 1 = 0.20000005 do not repeat though both
+// are 1/5.  So n = 1, m = 4 gives 2 repeats (with 1 = Fпч/1), exact
+// fractions 3 and double precision 1; m = 3 gives 1.
+TEST(AffectedModel, RepeatsAreEqualSingles)
+{
+    EXPECT_EQ(calculate(1, 4, 0, 100, 40).s.RepeatCount, 2);
+    EXPECT_EQ(calculate(1, 3, 0, 100, 40).s.RepeatCount, 1);
 }
 
 TEST(AffectedModel, ZeroLoFrequencyRepeatsEveryPairAtOneOverN)
