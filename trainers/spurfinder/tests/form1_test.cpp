@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -125,6 +127,53 @@ TEST_F(Form1Fixture, ControlsStandAtTheirPlacesInTheirDesignState)
     EXPECT_EQ(form->Command1->toolTip(), q("Все пересчитать"));
     EXPECT_EQ(state.AffectedFrequencies.size(), 1u);
     EXPECT_EQ(form->calculations(), 0);  // nothing is drawn at load
+}
+
+// Every caption is read whole: fixed labels hold their (wrapped) text, the
+// labels that size themselves stay inside their frame, buttons and frame
+// titles fit; at the start, and with the largest counts and a long Fг.
+TEST_F(Form1Fixture, CaptionsAreNotCutOff)
+{
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const lab::LabLabel* l : form->findChildren<lab::LabLabel*>()) {
+            if (l->caption().isEmpty() || l->isHidden())
+                continue;
+            SCOPED_TRACE(l->objectName().toStdString());
+            const QFontMetrics fm(l->font());
+            if (l->autoSize()) {
+                EXPECT_GE(l->width(), fm.horizontalAdvance(l->caption()));
+                EXPECT_GE(l->x(), 0);
+                EXPECT_LE(l->x() + l->width(), l->parentWidget()->width());
+            } else {
+                const QRect used =
+                    fm.boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->caption());
+                EXPECT_LE(used.width(), l->width());
+                EXPECT_LE(used.height(), l->height());
+            }
+        }
+        for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (b->text().isEmpty())
+                continue;
+            SCOPED_TRACE(b->objectName().toStdString());
+            const int indicator = qobject_cast<const QPushButton*>(b) ? 8 : 20;
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + indicator, b->width());
+        }
+        for (const lab::LabFrame* f : form->findChildren<lab::LabFrame*>())
+            EXPECT_LE(QFontMetrics(f->font()).horizontalAdvance(f->title()) + 10, f->width())
+                << f->objectName().toStdString();
+    };
+    check("at the start");
+    state.SignalHarmonicCount = 9;
+    state.LoHarmonicCount = 9;
+    calculate(10000, 0);  // 180 stored, 171 repeats
+    EXPECT_EQ(form->Label20->caption(), q("Повторяющихся комбинаций  171"));
+    check("the largest counts");
+    form->Option2[2]->setValue(true);
+    form->Text7->setText(q("465"));
+    calculate(10000, 9999);
+    EXPECT_EQ(form->Label18->caption(), q("Частота Fг =  46495.35 кГц"));
+    check("a long Fг");
 }
 
 // The two window bars hold each other apart, while dragged as well as on a change.
@@ -285,6 +334,10 @@ TEST_F(Form1Fixture, IntermediateFrequencyEntryFallsBackToOne)
         {"20000", lab::outOfRangeMessage(0, 15000), "1"},
         {"-5", lab::kNotNumericMessage, "1"},
         {"", "", ""},
+        {",5", "", ".5"},      // the comma becomes the point
+        {" 465", "", " 465"},  // a blank only in the first place
+        {"4 6", lab::kNotNumericMessage, "1"},
+        {"15000.01", lab::outOfRangeMessage(0, 15000), "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
