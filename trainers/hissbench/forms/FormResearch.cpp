@@ -233,7 +233,7 @@ FormResearch::~FormResearch() = default;
 // A label button: its sound, then the row's look.  False for an index outside the row.
 bool FormResearch::PressButton(lab::ButtonRow* row, int Index) {
     if (Index < row->firstIndex() || Index >= row->firstIndex() + row->count()) return false;
-    lab::playSound(QStringLiteral("click.WAV"));
+    playSound(QStringLiteral("click.WAV"));
     row->showPressed(Index);
     return true;
 }
@@ -344,7 +344,7 @@ void FormResearch::buildSwitches() {
                 lab::setCursorIcon(v, lab::programFolder() + QStringLiteral("/Hand.ico"));
             };
         }
-        stack->clickSound = [] { lab::playSound(QStringLiteral("Finish.wav")); };
+        stack->clickSound = [this] { playSound(QStringLiteral("Finish.wav")); };
         stack->onPositionChanged = [this, sw](int now, int) { SwitchChanged(sw, now); };
         switches_[size_t(sw)] = stack;
     }

@@ -6,6 +6,7 @@
 // results table Frame3.  The form maps controls to the model state
 // (NoiseBench) and what UpdateBench gives back to the controls.
 #include "platform/ui/LabForm.h"
+#include "platform/ui/Sound.h"
 #include "shell/ui/ShellTexts.h"
 #include "trainers/hissbench/model/NoiseBench.h"
 
@@ -97,6 +98,9 @@ public:
     void Mnu1_Click();  // "Справка"
     void Mnu3_Click();  // "Сохранить"
     void Mnu2_Click();  // "О программе"
+
+    // Plays a sound of "Звуки/" synchronously (a test listens instead).
+    std::function<void(const QString& file)> playSound = [](const QString& file) { lab::playSound(file); };
 
     // --- results table -----------------------------------------------------
     // The check behind "Закончить эксперимент и показать отчет": the model's

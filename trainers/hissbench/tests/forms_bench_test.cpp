@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace hissbench::formtest {
@@ -282,6 +283,49 @@ TEST_F(FormResearchTest, ARejectedValueLeavesItsBoxOpenForTheNextTry) {
 
     box(QStringLiteral("Text11"))->setFocus();
     EXPECT_FALSE(t17->isVisible());
+}
+
+// Which sound goes with which control: "Finish.wav" for a switch, "click.WAV"
+// for every label button; the knobs, scroll bars, boxes, options and menus
+// are silent.
+TEST_F(FormResearchTest, EachControlPlaysItsOwnSound) {
+    QStringList played;
+    form->playSound = [&](const QString& file) { played << file; };
+    const QString finish = QStringLiteral("Finish.wav"), clickWav = QStringLiteral("click.WAV");
+    const auto switchOn = [this](int sw) {
+        clickWidget(child<lab::PictureStack>(QStringLiteral("SA%1").arg(sw))->visiblePicture());
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QStringList sounds;
+    };
+    const std::vector<Step> steps = {
+        {"SA1", [&] { switchOn(1); }, {finish}},
+        {"SA2", [&] { switchOn(2); }, {finish}},
+        {"SA3", [&] { switchOn(3); }, {finish}},
+        {"Noise", [&] { click(QStringLiteral("LabelSinNoise(2)")); }, {clickWav}},
+        {"Sin", [&] { click(QStringLiteral("LabelSinNoise(1)")); }, {clickWav}},
+        {"-40 дБ", [&] { click(QStringLiteral("LabelAtt(3)")); }, {clickWav}},
+        {"range 10 мкВ", [&] { click(QStringLiteral("LabelVoltmeter(2)")); }, {clickWav}},
+        {"analog band 1", [&] { click(QStringLiteral("LabelRPU2(1)")); }, {clickWav}},
+        {"digital instrument", [&] { menu(QStringLiteral("MnuЦифровой")); }, {}},
+        {"range мкВ", [&] { click(QStringLiteral("LabelDigVoltmeter(1)")); }, {clickWav}},
+        {"digital band 10", [&] { click(QStringLiteral("LabelRPU(2)")); }, {clickWav}},
+        {"R1 knob", [&] { knob(QStringLiteral("Knob1"))->turnTo(500); }, {}},
+        {"tuning knob", [&] { knob(QStringLiteral("Knob3"))->turnTo(700); }, {}},
+        {"frequency bar", [&] { bar(QStringLiteral("HScrF"))->stepUp(); }, {}},
+        {"level bar", [&] { bar(QStringLiteral("HScrU"))->pageUp(); }, {}},
+        {"R2 box", [&] { typeResistor(QStringLiteral("Label8"), QStringLiteral("Text18"), QStringLiteral("42")); }, {}},
+        {"calculator", [&] { typeKeys(box(QStringLiteral("Text12(2)")), QStringLiteral("7")); }, {}},
+        {"option I", [&] { click(QStringLiteral("Option1(2)")); }, {}},
+        {"analog instrument", [&] { menu(QStringLiteral("MnuАналоговый")); }, {}},
+    };
+    for (const Step& s : steps) {
+        played.clear();
+        s.act();
+        EXPECT_EQ(played, s.sounds) << s.what;
+    }
 }
 
 TEST_F(FormResearchTest, NoiseModeShowsItsLabelsAndTheNoiseTemperature) {
