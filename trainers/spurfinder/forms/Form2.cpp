@@ -247,7 +247,7 @@ void Form2::buildFrames()
                &Label11, &Label12);
     Text4 = textBox(Frame2, QStringLiteral("Text4"), QStringLiteral("0"), 1080, 1020, 1365, 405, 12,
                     QStringLiteral("Среднее значение нормированной частоты в рабочей зоне"));
-    Picture5 = picture(Frame2, QStringLiteral("Picture5"), QStringLiteral("formula5.svg"), 2640, 360, 2085, 600);
+    Picture5 = picture(Frame2, QStringLiteral("Picture5"), QStringLiteral("formula5.svg"), 2640, 400, 2085, 600);
     Text5 = textBox(Frame2, QStringLiteral("Text5"), QStringLiteral("0"), 3150, 1020, 1230, 405, 12,
                     QStringLiteral("Отклонение частоты от среднего значения"));
     Label16 = label(Frame2, QStringLiteral("Label16"), QStringLiteral("Изменить "), 150, 1740, 1110, 315);
@@ -306,6 +306,10 @@ void Form2::buildFrames()
                                  800, 315, 12, true);
         *rows[r].value = label(Frame4, QString::fromUtf8(rows[r].valueName), QString(), 1000, y, 2250, 315, 12, true);
     }
+    // Labels on a frame show the frame's own face, as they did on the old
+    // forms, where both had the same colour.
+    for (lab::LabFrame* f : {Frame2, Frame3, Frame4})
+        for (lab::LabLabel* l : f->findChildren<lab::LabLabel*>()) l->setBackStyle(0);
 }
 
 void Form2::attachHandlers()
