@@ -415,6 +415,22 @@ TEST_F(Form2Fixture, DiagramRaisesTheAMaxLimitAndTheNomogramLowersItAgain)
     EXPECT_EQ(form->Label6->caption(), q("= 1.0000"));
 }
 
+// The largest working point the boxes accept: the diagram lies far right of
+// its scale, the a max limit stays where it was (it would pass 32767).
+TEST_F(Form2Fixture, LargestWorkingPointKeepsTheAMaxLimit)
+{
+    runToDiagram(1);
+    ASSERT_EQ(form->HScroll2->max(), 15000);  // 1+1a at ā + Δ = 0.5: 1.5
+    form->Text4->setText(q("5000"));
+    form->Text5->setText(q("5000"));
+    ASSERT_TRUE(form->Command2->isEnabled());
+    form->Command2->click();
+    EXPECT_EQ(form->HScroll2->max(), 15000);
+    EXPECT_FLOAT_EQ(state.DiagramFrequencyMax, 1 + 5000 + 5000 * 1.0f);  // 1+1a at the upper edge
+    EXPECT_EQ(form->Label23->caption(), q("-4999.0000"));
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
 TEST_F(Form2Fixture, CursorReadoutOverTheDiagram)
 {
     runToDiagram(1);
