@@ -401,7 +401,8 @@ void FormResearch::buildGenerator() {
     lab::setTwipsGeometry(HScrF, 1620, 690, 2400, 255);
     lab::setHandCursor(HScrF);
     HScrF->onChange = [this] { HScrF_Change(); };
-    Label38 = addLabel(gen, QStringLiteral("Label38"), QStringLiteral("Диапазон частот: 100 кГц -10 МГц"), 1620, 330, 2460,
+    // Narrow enough that the range goes whole onto the second line.
+    Label38 = addLabel(gen, QStringLiteral("Label38"), QStringLiteral("Диапазон частот: 100 кГц -10 МГц"), 1620, 330, 1860,
                        390);
     Label87 = addLabel(gen, QStringLiteral("Label87"), QStringLiteral("Шумовая температура"), 1620, 735, 2460, 240, 1);
     LblF = addLabel(gen, QStringLiteral("LblF"), QStringLiteral("100"), 4140, 540, 1200, 375);
