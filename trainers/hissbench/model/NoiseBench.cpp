@@ -321,6 +321,16 @@ std::string NoiseBench::AnswerText(int column) const
                          DecimalSeparator);
 }
 
+double TypedNumber(std::string_view text)
+{
+    // The displays write the regional decimal comma; a student types what
+    // he reads, so a comma is taken as the point.
+    std::string t(text);
+    for (char& ch : t)
+        if (ch == ',') ch = '.';
+    return lab::vbVal(t);
+}
+
 CheckOutcome NoiseBench::CheckResults(const std::array<std::string, ResultColumns>& entries) const
 {
     CheckOutcome out;
@@ -331,7 +341,7 @@ CheckOutcome NoiseBench::CheckResults(const std::array<std::string, ResultColumn
         const double P = v.Expected;
         // No positive finite expected value: nothing to compare with.
         if (std::isfinite(P) && P > 0) {
-            const double E = lab::vbVal(entries[c - 1]);
+            const double E = TypedNumber(entries[c - 1]);
             const double d = std::fabs(E - P) * 100 / P;
             v.Passed = std::isfinite(d) && !(d > 10);
         }
@@ -461,13 +471,13 @@ std::string wholeOrEmpty(double v)
 
 std::string NyquistVoltage(std::string_view T, std::string_view R, std::string_view dF)
 {
-    const double t = lab::vbVal(T), r = lab::vbVal(R), df = lab::vbVal(dF);
+    const double t = TypedNumber(T), r = TypedNumber(R), df = TypedNumber(dF);
     return wholeOrEmpty(1e9 * std::sqrt(t * FourK * r * df * 1000));
 }
 
 std::string NyquistCurrent(std::string_view T, std::string_view G, std::string_view dF)
 {
-    const double t = lab::vbVal(T), g = lab::vbVal(G), df = lab::vbVal(dF);
+    const double t = TypedNumber(T), g = TypedNumber(G), df = TypedNumber(dF);
     return wholeOrEmpty(1e12 * std::sqrt(1e-6 * (t * FourK * g) * df * 1000));
 }
 

@@ -216,9 +216,13 @@ struct NoiseBench {
 // A number in the format "0.00E+00": two decimals, signed two-digit exponent.
 std::string formatExponent2(double v, char decimalSeparator);
 
-// Nyquist calculators: the three boxes' texts (read by their leading
-// number) to the result label's caption, format "0" without blanks; empty
-// when the result is no finite number (a negative product under the root).
+// A number typed into a result or calculator box: its leading number, a
+// comma read as the decimal point (the displays show the regional comma).
+double TypedNumber(std::string_view text);
+
+// Nyquist calculators: the three boxes' texts (read by TypedNumber) to the
+// result label's caption, format "0" without blanks; empty when the
+// result is no finite number (a negative product under the root).
 // Uш, nV: T in K, R in Ω, Δf in kHz.
 std::string NyquistVoltage(std::string_view T, std::string_view R, std::string_view dF);
 // Iш, pA: T in K, G in µS, Δf in kHz.

@@ -75,7 +75,7 @@ TEST(CheckResults, TenPerCentEitherWayPasses)
         {"100", true},     {"110", true},       {"90", true},      {" 110", true},
         {"110.0001", false}, {"89.9999", false}, {"111", false},   {"0", false},
         {"", false},       {"abc", false},      {"-100", false},   {"95x", true},
-        {"105,7", true},   {"1e400", false},   {"1e2", false},      {"  99.5  ", true},
+        {"105,7", true},   {"110,5", false},  {"1e400", false},   {"1e2", false},      {"  99.5  ", true},
     };
     for (int col = 1; col <= ResultColumns; ++col)
         ASSERT_EQ(b.ExpectedValue(col), 100.0f) << "column " << col;
@@ -87,6 +87,23 @@ TEST(CheckResults, TenPerCentEitherWayPasses)
             EXPECT_EQ(out.Columns[col].Color, c.passes ? ColorLightGreen : ColorLightRed);
         }
     }
+}
+
+// Under Russian settings the answer labels show "1,88"; typed as read, the
+// comma counts as the point.
+TEST(CheckResults, ACommaTypedAsShownIsTheDecimalPoint)
+{
+    NoiseBench b = hundredEverywhere();
+    b.KshMin = 1.876f;
+    b.DecimalSeparator = ',';
+    ASSERT_EQ(b.AnswerText(13), "1,88");
+    Entries e = allEntries("100");
+    e[12] = b.AnswerText(13);
+    EXPECT_TRUE(b.CheckResults(e).Columns[12].Passed);
+    e[12] = "1";
+    EXPECT_FALSE(b.CheckResults(e).Columns[12].Passed);
+    EXPECT_EQ(NyquistVoltage("293", "100", "10"), NyquistVoltage("293", "100", "10,0"));
+    EXPECT_EQ(NyquistVoltage("293", "100,5", "10"), NyquistVoltage("293", "100.5", "10"));
 }
 
 TEST(CheckResults, AnEntryBeyondEveryNumberFails)
