@@ -284,4 +284,13 @@ TEST(PictureOwnerTest, CancelEndsTheQuestions) {
     }
 }
 
+// Every form test run has a temporary home of its own: pictures saved and
+// folders cleared by the tests never touch the user's real ones.
+TEST(TestRunHome, PicturesFolderLiesInATemporaryHome) {
+    const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+    EXPECT_TRUE(home.startsWith(QDir::tempPath() + QLatin1Char('/'))) << home.toStdString();
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("XDG_DATA_HOME"));
+    EXPECT_TRUE(lab::picturesDir().startsWith(home + QLatin1Char('/'))) << lab::picturesDir().toStdString();
+}
+
 }  // namespace
