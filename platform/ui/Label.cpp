@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -139,6 +140,27 @@ void LabLabel::mouseDoubleClickEvent(QMouseEvent* e) {
     // The old labels raise Click for the first press and DblClick for the second.
     if (onDblClick) onDblClick();
     e->accept();
+}
+
+void makeDigitalDisplay(LabLabel* label, const QFont& font) {
+    label->setBackStyle(1);
+    label->setBackColor(Qt::black);
+    label->setForeColor(qbColor(10));
+    label->setFont(font);
+    label->setAlignmentVb(2);
+}
+
+QWidget* addInstrumentPanel(QWidget* parent, const QString& name, const QString& tooltip, int left, int top,
+                            int width, int height) {
+    auto* p = new QWidget(parent);
+    p->setObjectName(name);
+    p->setToolTip(tooltip);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, vbColor(0x00C0C0C0));
+    p->setPalette(pal);
+    setTwipsGeometry(p, left, top, width, height);
+    return p;
 }
 
 }  // namespace lab

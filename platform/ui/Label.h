@@ -70,6 +70,14 @@ private:
 LabLabel* captionLabel(QWidget* parent, const QString& text, int left, int top, int width,
                        int height = 255);
 
+// An instrument's display: green (colour 10) characters on black, centred,
+// in the given font.
+void makeDigitalDisplay(LabLabel* label, const QFont& font);
+
+// An instrument panel: a grey (&H00C0C0C0) box at its twips place.
+QWidget* addInstrumentPanel(QWidget* parent, const QString& name, const QString& tooltip, int left, int top,
+                            int width, int height);
+
 // Button and Shift arguments of the old mouse events.
 int vbButton(Qt::MouseButtons b);
 int vbShift(Qt::KeyboardModifiers m);

@@ -111,24 +111,12 @@ lab::LabLabel* addLabel(QWidget* parent, const QString& name, const QString& cap
 }
 
 QWidget* addPanel(QWidget* parent, const char* name, const QString& tooltip, int l, int t, int w, int h) {
-    auto* p = new QWidget(parent);
-    p->setObjectName(QString::fromUtf8(name));
-    p->setToolTip(tooltip);
-    p->setAutoFillBackground(true);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, lab::vbColor(0x00C0C0C0));
-    p->setPalette(pal);
-    lab::setTwipsGeometry(p, l, t, w, h);
-    return p;
+    return lab::addInstrumentPanel(parent, QString::fromUtf8(name), tooltip, l, t, w, h);
 }
 
 // A display of the generator or the digital voltmeter: green digits on black.
 void makeDisplay(lab::LabLabel* lb, double points) {
-    lb->setBackStyle(1);
-    lb->setBackColor(Qt::black);
-    lb->setForeColor(lab::qbColor(10));
-    lb->setFont(makeFont("MS Sans Serif", points, true));
-    lb->setAlignmentVb(2);
+    lab::makeDigitalDisplay(lb, makeFont("MS Sans Serif", points, true));
 }
 
 // A push button whose caption wraps onto a second line when it is too long.

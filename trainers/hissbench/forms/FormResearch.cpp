@@ -63,19 +63,6 @@ lab::LabLabel* addLabel(QWidget* parent, const QString& name, const QString& cap
     return lb;
 }
 
-// An instrument panel: a grey box.
-QWidget* addPanel(QWidget* parent, const QString& name, const QString& tooltip, int l, int t, int w, int h) {
-    auto* p = new QWidget(parent);
-    p->setObjectName(name);
-    p->setToolTip(tooltip);
-    p->setAutoFillBackground(true);
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::Window, lab::vbColor(0x00C0C0C0));
-    p->setPalette(pal);
-    lab::setTwipsGeometry(p, l, t, w, h);
-    return p;
-}
-
 lab::LabFrame* addFrame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* f = new lab::LabFrame(name, caption, parent);
     lab::setTwipsGeometry(f, l, t, w, h);
@@ -84,11 +71,7 @@ lab::LabFrame* addFrame(QWidget* parent, const QString& name, const QString& cap
 
 // A display: green digits on black.
 void makeDisplay(lab::LabLabel* lb, double points) {
-    lb->setBackStyle(1);
-    lb->setBackColor(Qt::black);
-    lb->setForeColor(lab::qbColor(10));
-    lb->setFont(makeFont(points, true));
-    lb->setAlignmentVb(2);
+    lab::makeDigitalDisplay(lb, makeFont(points, true));
     lb->setWordWrap(false);
 }
 
@@ -373,8 +356,8 @@ void FormResearch::buildKnobs() {
 }
 
 void FormResearch::buildGenerator() {
-    QWidget* gen = addPanel(client(), QStringLiteral("Picture25"), QStringLiteral("Генератор ВЧ сигналов"), kRightColumn,
-                            60, kRightWidth, 2700);
+    QWidget* gen = lab::addInstrumentPanel(client(), QStringLiteral("Picture25"),
+                                           QStringLiteral("Генератор ВЧ сигналов"), kRightColumn, 60, kRightWidth, 2700);
     auto* title = addLabel(gen, QStringLiteral("LabelGenTitle"), QStringLiteral("ГЕНЕРАТОР ВЧ СИГНАЛОВ"), 0, 60,
                            kRightWidth, 270, 2);
     title->setFont(makeFont(9.75, true));
@@ -432,8 +415,9 @@ void FormResearch::buildGenerator() {
 }
 
 void FormResearch::buildAnalogVoltmeter() {
-    Picture26 = addPanel(client(), QStringLiteral("Picture26"), QStringLiteral("Селективный микровольтметр"),
-                         kRightColumn, 2820, kRightWidth, 3300);
+    Picture26 = lab::addInstrumentPanel(client(), QStringLiteral("Picture26"),
+                                        QStringLiteral("Селективный микровольтметр"), kRightColumn, 2820, kRightWidth,
+                                        3300);
     VOLTMETER = new lab::NeedleMeter(QStringLiteral("VOLTMETER"), Picture26);
     lab::setTwipsGeometry(VOLTMETER, 120, 120, kDialWidth, kDialHeight);
     VOLTMETER->loadDial(lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg")));
@@ -459,8 +443,8 @@ void FormResearch::buildAnalogVoltmeter() {
 }
 
 void FormResearch::buildDigitalVoltmeter() {
-    Picture31 = addPanel(client(), QStringLiteral("Picture31"), QStringLiteral("Цифровой микровольтметр"), kRightColumn,
-                         2820, kRightWidth, 3300);
+    Picture31 = lab::addInstrumentPanel(client(), QStringLiteral("Picture31"),
+                                        QStringLiteral("Цифровой микровольтметр"), kRightColumn, 2820, kRightWidth, 3300);
     auto* title = addLabel(Picture31, QStringLiteral("LabelDigTitle"), QStringLiteral("ЦИФРОВОЙ МИКРОВОЛЬТМЕТР"), 120,
                            180, kDialWidth, 270, 2);
     title->setFont(makeFont(9.75, true));
