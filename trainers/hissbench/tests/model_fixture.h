@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the model tests: a bench with a given two-port and the
+// Shared helpers of the model tests: a bench with a given two-port and the
 // Butterworth attenuation computed from the prototype's poles.
 #include <cmath>
 #include <complex>

@@ -357,12 +357,12 @@ TEST(SpurReadout, CaptionLinesOfSavedPictures)
         EXPECT_EQ(nom[i].x, 750);
         EXPECT_EQ(nom[i].y, 50 + 200 * i);
     }
-    const auto spec = SpectralCaptions(s, "Петров", "5", true);
-    ASSERT_EQ(spec.size(), 4u);
-    EXPECT_EQ(spec[0].text, "Расчет спектральной диаграммы");
-    EXPECT_EQ(spec[2].text, "Гармоник гетеродина:  2; гармоник сигнала:  3; номер рабочей зоны:  4");
-    EXPECT_EQ(spec[3].text, "Fпч = 750.000 кГц; рабочая нормированная частота: 1000.000 кГц; Fг = 250.000 кГц;");
-    EXPECT_EQ(spec[3].y, 650);
+    const auto spectral = SpectralCaptions(s, "Петров", "5", true);
+    ASSERT_EQ(spectral.size(), 4u);
+    EXPECT_EQ(spectral[0].text, "Расчет спектральной диаграммы");
+    EXPECT_EQ(spectral[2].text, "Гармоник гетеродина:  2; гармоник сигнала:  3; номер рабочей зоны:  4");
+    EXPECT_EQ(spectral[3].text, "Fпч = 750.000 кГц; рабочая нормированная частота: 1000.000 кГц; Fг = 250.000 кГц;");
+    EXPECT_EQ(spectral[3].y, 650);
     EXPECT_EQ(SpectralCaptions(s, "Петров", "5", false)[3].text,
               "Fпч = 750.000; рабочая нормированная частота: 1000.000; Fг = 250.000;");
 }
