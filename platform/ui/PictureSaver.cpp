@@ -34,14 +34,6 @@ PictureSaveResult failure(const QString& path, const QString& why) {
     return PictureSaveResult{false, path, why};
 }
 
-QString askOne(AskRule rule, const AskText& ask, const QString& prompt, const QString& defaultText) {
-    static const QString title = QStringLiteral("Формирование имени файла рисунка");
-    QString answer = ask(prompt, title, defaultText);
-    if (rule == AskRule::UntilChanged)
-        while (answer.isEmpty() || answer == defaultText) answer = ask(prompt, title, defaultText);
-    return answer;
-}
-
 std::optional<QString> askOneOrCancel(AskRule rule, const AskTextOrCancel& ask, const QString& prompt,
                                       const QString& defaultText) {
     static const QString title = QStringLiteral("Формирование имени файла рисунка");
@@ -121,11 +113,11 @@ PictureSaveResult saveWindowPicture(QWidget* window, const QString& group, const
 }
 
 PictureOwner askPictureOwner(AskRule rule, const AskText& ask) {
-    const AskText& box = ask ? ask : AskText(InputBox);
-    PictureOwner owner;
-    owner.surname = askOne(rule, box, QStringLiteral("Введите фамилию"), QStringLiteral("Фамилия"));
-    owner.group = askOne(rule, box, QStringLiteral("Введите номер группы"), QStringLiteral("Группа"));
-    return owner;
+    // A box that cannot be cancelled: its empty answer is an answer.
+    const AskTextOrCancel box = [&ask](const QString& prompt, const QString& title, const QString& defaultText) {
+        return std::optional<QString>((ask ? ask : AskText(InputBox))(prompt, title, defaultText));
+    };
+    return *askPictureOwnerOrCancel(rule, box);
 }
 
 std::optional<PictureOwner> askPictureOwnerOrCancel(AskRule rule, const AskTextOrCancel& ask) {
