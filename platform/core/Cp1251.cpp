@@ -1,5 +1,7 @@
 #include "platform/core/Cp1251.h"
 
+#include "platform/core/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -39,56 +41,16 @@ char encodeOne(char32_t cp)
     return '?';
 }
 
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string utf8ToCp1251(std::string_view in)
 {
     std::string out;
     out.reserve(in.size());
-    std::size_t i = 0;
-    while (i < in.size()) {
-        const auto b = static_cast<unsigned char>(in[i]);
-        int len = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        } else if ((b & 0xE0) == 0xC0) {
-            len = 2, cp = b & 0x1F, minimum = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            len = 3, cp = b & 0x0F, minimum = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            len = 4, cp = b & 0x07, minimum = 0x10000;
-        } else {
-            out += '?';  // stray continuation byte or invalid lead byte
-            ++i;
-            continue;
-        }
-        int got = 1;
-        while (got < len && i + static_cast<std::size_t>(got) < in.size() &&
-               (static_cast<unsigned char>(in[i + static_cast<std::size_t>(got)]) & 0xC0) == 0x80) {
-            cp = (cp << 6) | (static_cast<unsigned char>(in[i + static_cast<std::size_t>(got)]) & 0x3F);
-            ++got;
-        }
-        i += static_cast<std::size_t>(got);
-        const bool bad = got < len || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
-        out += bad ? '?' : encodeOne(cp);
+    for (std::size_t i = 0; i < in.size();) {
+        const Utf8Sequence seq = readUtf8(in, i);
+        i += seq.length;
+        out += seq.valid ? encodeOne(seq.codePoint) : '?';
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "platform/core/SafeName.h"
 
+#include "platform/core/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,36 +14,12 @@ namespace {
 constexpr std::size_t kMaxBytes = 100;
 
 // Length of the valid UTF-8 sequence at s[i], or 0 if it is invalid.
+// C1 control characters U+0080..U+009F count as invalid here.
 std::size_t sequenceLength(const std::string& s, std::size_t i)
 {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    char32_t cp;
-    char32_t minimum;
-    if (b < 0x80)
-        return 1;
-    if ((b & 0xE0) == 0xC0)
-        len = 2, cp = b & 0x1F, minimum = 0x80;
-    else if ((b & 0xF0) == 0xE0)
-        len = 3, cp = b & 0x0F, minimum = 0x800;
-    else if ((b & 0xF8) == 0xF0)
-        len = 4, cp = b & 0x07, minimum = 0x10000;
-    else
-        return 0;
-    if (i + len > s.size())
-        return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    // C1 control characters U+0080..U+009F count as invalid here.
-    if (cp >= 0x80 && cp <= 0x9F)
-        return 0;
-    return len;
+    const Utf8Sequence seq = readUtf8(s, i);
+    const bool c1 = seq.codePoint >= 0x80 && seq.codePoint <= 0x9F;
+    return seq.valid && !c1 ? seq.length : 0;
 }
 
 bool isReservedDeviceName(const std::string& s)

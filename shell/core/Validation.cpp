@@ -1,5 +1,6 @@
 #include "shell/core/Validation.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/core/VbRuntime.h"
 
 #include <cmath>
@@ -45,27 +46,15 @@ float entryValue(std::string_view text)
 
 namespace {
 
-// UTF-8 to code points and back; a malformed byte becomes U+FFFD.
+// UTF-8 to code points and back; each byte of a malformed sequence becomes U+FFFD.
 std::u32string decode(std::string_view s)
 {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            unsigned char cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cb >> 6) != 2) ok = false;
-            else c = (c << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(len);
+        const Utf8Sequence seq = readUtf8(s, i);
+        if (seq.valid) out.push_back(seq.codePoint);
+        else out.append(seq.length, U'\uFFFD');
+        i += seq.length;
     }
     return out;
 }
@@ -73,22 +62,7 @@ std::u32string decode(std::string_view s)
 std::string encode(const std::u32string& s)
 {
     std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) out.push_back(static_cast<char>(c));
-        else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (char32_t c : s) appendUtf8(out, c);
     return out;
 }
 

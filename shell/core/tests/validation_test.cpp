@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"exponent", "1e3", kCell, "0", {kBad}, 0.0f},
         Case{"three_letters", "abc", kCell, "0", {kBad, kBad, kBad}, 0.0f},
         Case{"cyrillic_letter", "5д", kCell, "0", {kBad}, 0.0f},
+        // An overlong form of '1' is two malformed bytes, not the digit.
+        Case{"overlong_digit", "\xC0\xB1", kCell, "0", {kBad, kBad}, 0.0f},
         Case{"paste_out_of_range_with_comma", "6000,5", kCell, "0", {kRange}, 0.0f},
         Case{"hyphen_in_band_edge_box", "-5", kBandEdge, "-5", {}, -5.0f},
         Case{"band_edge_pair", "465-470", kBandEdge, "465-470", {}, 465.0f},
