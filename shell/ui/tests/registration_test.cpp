@@ -1,6 +1,7 @@
 // The registration form: required names, new work that starts afresh,
 // report file names made safe and never taken twice, review of a saved file;
 // and the validator on an entry box typed key by key.
+#include "platform/testsupport/InputEvents.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextCell.h"
 #include "shell/core/ReportSession.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -149,27 +149,19 @@ TEST(RecordFileCommands, LoadRefusesWithAMessageAndKeepsTheRecord)
     EXPECT_EQ(s.ReportRecord.E[2], 8);
 }
 
-void typeInto(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
-
 TEST(NumericEntry, KeystrokesRunTheHandlerChain)
 {
     lab::MessageBoxRecorder boxes;
     lab::TextCell cell;
     std::vector<float> stored;
     lab::attachNumericEntry(&cell, lab::rulesForBox("Text_Fmax_E", 0, 5000), [&](float v) { stored.push_back(v); });
-    typeInto(&cell, QStringLiteral("1,2"));
+    lab::testinput::typeKeys(&cell, QStringLiteral("1,2"));
     EXPECT_EQ(cell.text(), QStringLiteral("1.2"));
     ASSERT_FALSE(stored.empty());
     EXPECT_FLOAT_EQ(stored.back(), 1.2f);
-    typeInto(&cell, QStringLiteral(","));
+    lab::testinput::typeKeys(&cell, QStringLiteral(","));
     EXPECT_EQ(cell.text(), QStringLiteral("1.20"));
-    typeInto(&cell, QStringLiteral("q"));
+    lab::testinput::typeKeys(&cell, QStringLiteral("q"));
     EXPECT_EQ(cell.text(), QStringLiteral("0"));
     EXPECT_FLOAT_EQ(stored.back(), 0.0f);
     ASSERT_EQ(boxes.count(), 1);

@@ -15,7 +15,7 @@
 #include "platform/ui/VbColor.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "trainers/frontend/forms/FrmОтчетProgram.h"
-#include "trainers/frontend/tests/report_input.h"
+#include "trainers/frontend/tests/forms_support.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,7 +32,7 @@
 namespace frontend {
 namespace {
 
-using studentinput::typeInto;
+using formtest::typeKeys;
 
 class NoPrinter : public lab::PrintDialogs {
 public:
@@ -40,11 +40,7 @@ public:
     bool setUpPage(QPrinter&, QWidget*) override { return false; }
 };
 
-void click(QWidget* w)
-{
-    ASSERT_NE(w, nullptr);
-    studentinput::clickMiddle(w);
-}
+void click(QWidget* w) { formtest::clickWidget(w); }
 
 
 // The switch pictures of SA1..SA7, one per position.
@@ -210,8 +206,8 @@ TEST_F(StudentAndTeacher, MeasureFinaliseSaveAndReview)
             lab::TextCell* ko = part->entryBox("1_Ko_B1_1_B5_1", 3);
             ASSERT_TRUE(fo->isEnabled());
             ASSERT_TRUE(ko->isEnabled());
-            typeInto(fo, peak.frequency);
-            typeInto(ko, QString::number(peak.reading / generatorVolts(), 'f', 3).replace('.', ','));
+            typeKeys(fo, peak.frequency);
+            typeKeys(ko, QString::number(peak.reading / generatorVolts(), 'f', 3).replace('.', ','));
             typed = 2;
         } else {
             // The other tables take the expected values themselves: exact,
@@ -224,7 +220,7 @@ TEST_F(StudentAndTeacher, MeasureFinaliseSaveAndReview)
                     const float p = expectedValue(rec, f, i);
                     const double reading = (s.table == 2 && typed == 1) ? p * 1.25 : p;
                     box->selectAll();
-                    typeInto(box, QString::number(reading, 'f', 4));
+                    typeKeys(box, QString::number(reading, 'f', 4));
                     ++typed;
                 }
             }

@@ -11,7 +11,7 @@
 #include "platform/ui/VbColor.h"
 #include "trainers/frontend/forms/FrmОтчет.h"
 #include "trainers/frontend/model/ReportRecord.h"
-#include "trainers/frontend/tests/report_input.h"
+#include "trainers/frontend/tests/forms_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@
 namespace frontend {
 namespace {
 
-using studentinput::typeInto;
+using formtest::typeKeys;
 namespace fs = std::filesystem;
 using lab::MsgResult;
 
@@ -195,10 +195,10 @@ TEST_F(ReportPartsTest, TypingStoresTheValueAndRejectsLetters)
     forms->setTableEnabled(2, true);
     lab::TextCell* b = box(1, "Fmin", 3);
     b->setEnabled(true);
-    typeInto(b, QStringLiteral("12,5"));
+    typeKeys(b, QStringLiteral("12,5"));
     EXPECT_EQ(b->text(), QStringLiteral("12.5"));
     EXPECT_FLOAT_EQ(rec().E_Fmin[3], 12.5f);
-    typeInto(b, QStringLiteral("x"));
+    typeKeys(b, QStringLiteral("x"));
     EXPECT_EQ(b->text(), QStringLiteral("0"));
     EXPECT_FLOAT_EQ(rec().E_Fmin[3], 0.0f);
     EXPECT_EQ(countMessages(QStringLiteral("   ERROR: Это цифровое поле!")), 1);

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include "platform/core/RandomSource.h"
+#include "platform/testsupport/InputEvents.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/PictureStack.h"
 #include "shell/ui/ShellTexts.h"
@@ -40,17 +40,6 @@ struct Bench {
     hissbench::FormResearch form;
 };
 
-void click(QWidget* w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
 void BM_SwitchClick(benchmark::State& state)
 {
     app();
@@ -61,7 +50,7 @@ void BM_SwitchClick(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        click(sa2->visiblePicture());
+        lab::testinput::clickMiddle(sa2->visiblePicture());
         b.form.repaint();
     }
 }

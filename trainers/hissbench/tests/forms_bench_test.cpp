@@ -174,9 +174,9 @@ TEST_F(FormResearchTest, PressAndReleaseOnASwitchSwapTheHandCursors) {
     const auto hand = lab::loadCursorIcon(lab::programFolder() + QStringLiteral("/Hand.ico"));
     ASSERT_TRUE(take && hand);
     ASSERT_NE(take->pixmap().toImage(), hand->pixmap().toImage());
-    pressWidget(sw);
+    pressMiddle(sw);
     EXPECT_EQ(sw->cursor().pixmap().toImage(), take->pixmap().toImage());
-    releaseWidget(sw);
+    releaseMiddle(sw);
     EXPECT_EQ(sw->cursor().pixmap().toImage(), hand->pixmap().toImage());
 }
 

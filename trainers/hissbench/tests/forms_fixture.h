@@ -2,6 +2,7 @@
 // The bench form driven as the student drives it: clicks on its pictures and
 // label buttons, keys typed into its boxes, readings taken from its displays.
 #include "platform/core/RandomSource.h"
+#include "platform/testsupport/InputEvents.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
@@ -13,9 +14,8 @@
 #include "trainers/hissbench/forms/FormResearch.h"
 #include "trainers/hissbench/model/NoiseBench.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QAction>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,34 +23,13 @@
 
 namespace hissbench::formtest {
 
-inline void pressWidget(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-}
-
-inline void releaseWidget(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
+using lab::testinput::pressMiddle;
+using lab::testinput::releaseMiddle;
+using lab::testinput::typeKeys;
 
 inline void clickWidget(QWidget* w) {
     ASSERT_NE(w, nullptr);
-    pressWidget(w);
-    releaseWidget(w);
-}
-
-// Keys typed one by one, as the keyboard gives them.
-inline void typeKeys(QWidget* w, const QString& keys) {
-    for (const QChar ch : keys) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-    }
+    lab::testinput::clickMiddle(w);
 }
 
 // A display's number, whatever the decimal separator.
