@@ -26,6 +26,8 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
 
 Canvas::Canvas(const QString& objectName, QWidget* parent) : Canvas(parent) { setObjectName(objectName); }
 
+Canvas::~Canvas() = default;
+
 // --- scale -----------------------------------------------------------------
 
 QRect Canvas::clientRect() const {
@@ -106,10 +108,7 @@ void Canvas::ensureImage() {
     if (!image_.isNull() && image_.size() == px) return;
     QImage fresh(px, QImage::Format_ARGB32_Premultiplied);
     fresh.setDevicePixelRatio(dpr);
-    if (pictureIsVector_ && !picturePath_.isEmpty()) {
-        QSvgRenderer r(picturePath_);
-        picture_ = renderSvg(r, clientRect().size().expandedTo(QSize(1, 1)), dpr);
-    }
+    if (svg_) picture_ = renderSvg(*svg_, clientRect().size().expandedTo(QSize(1, 1)), dpr);
     paintBase(fresh);
     if (!image_.isNull() && drawnSinceCls_) {
         // Keep what was drawn when the box changes size.
@@ -132,10 +131,9 @@ bool Canvas::savePicture(const QString& path) const {
 
 bool Canvas::loadPicture(const QString& path) {
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer r(path);
-        if (!r.isValid()) return false;
-        pictureIsVector_ = true;
-        picturePath_ = path;
+        auto r = std::make_unique<QSvgRenderer>(path);
+        if (!r->isValid()) return false;
+        svg_ = std::move(r);
         picture_ = QPixmap();
         image_ = QImage();
         ensureImage();
@@ -149,8 +147,7 @@ bool Canvas::loadPicture(const QString& path) {
 }
 
 void Canvas::setPicture(const QPixmap& pm) {
-    pictureIsVector_ = false;
-    picturePath_.clear();
+    svg_.reset();
     picture_ = pm;
     cls();
 }

@@ -12,6 +12,9 @@
 #include <QPolygonF>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+class QSvgRenderer;
 
 namespace lab {
 
@@ -20,6 +23,7 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(QWidget* parent = nullptr);
     Canvas(const QString& objectName, QWidget* parent);
+    ~Canvas() override;
 
     // --- scale -----------------------------------------------------------
     // Scale(x1, y1)-(x2, y2): the upper-left corner is (x1, y1), the
@@ -156,8 +160,7 @@ private:
 
     QImage image_;
     QPixmap picture_;
-    bool pictureIsVector_ = false;
-    QString picturePath_;
+    std::unique_ptr<QSvgRenderer> svg_;  // an SVG picture, drawn again at each new size
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     QColor fillColor_ = Qt::black;
