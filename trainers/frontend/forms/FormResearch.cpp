@@ -102,11 +102,10 @@ QFont makeFont(const char* family, double points, bool bold) {
     return f;
 }
 
+// A named caption label.
 lab::LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* lb = new lab::LabLabel(name, parent);
-    lb->setCaption(caption);
-    lb->setBackStyle(0);
-    lab::setTwipsGeometry(lb, l, t, w, h);
+    auto* lb = lab::captionLabel(parent, caption, l, t, w, h);
+    lb->setObjectName(name);
     return lb;
 }
 

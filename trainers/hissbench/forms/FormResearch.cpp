@@ -52,14 +52,12 @@ QFont makeFont(double points, bool bold) {
     return f;
 }
 
+// A named caption label.
 lab::LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,
                         int alignment = 0) {
-    auto* lb = new lab::LabLabel(name, parent);
-    lb->setCaption(caption);
-    lb->setBackStyle(0);
+    auto* lb = lab::captionLabel(parent, caption, l, t, w, h);
+    lb->setObjectName(name);
     lb->setAlignmentVb(alignment);
-    lb->setWordWrap(true);
-    lab::setTwipsGeometry(lb, l, t, w, h);
     return lb;
 }
 
