@@ -18,6 +18,7 @@
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
+#include "trainers/frontend/forms/WrappingButton.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 #include "trainers/frontend/model/InputCircuitExpected.h"
 #include "trainers/frontend/model/ReportRecord.h"
@@ -26,8 +27,6 @@
 #include <QFont>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace frontend {
 
@@ -117,23 +116,6 @@ QWidget* addPanel(QWidget* parent, const char* name, const QString& tooltip, int
 void makeDisplay(lab::LabLabel* lb, double points) {
     lab::makeDigitalDisplay(lb, makeFont("MS Sans Serif", points, true));
 }
-
-// A push button whose caption wraps onto a second line when it is too long.
-class WrappingButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text.clear();
-        p.drawControl(QStyle::CE_PushButton, opt);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
 
 QString plainDigits(int v) { return QString::number(v); }
 QString numberForm(long long v) { return QString::fromStdString(lab::vbStr(v)); }

@@ -12,14 +12,13 @@
 #include "shell/core/Check.h"
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/WindowPlacement.h"
+#include "trainers/frontend/forms/WrappingButton.h"
 #include "trainers/frontend/model/ReportRecord.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace frontend {
 
@@ -49,25 +48,6 @@ QString shownValue(float v, lab::DisplayForm form)
         return q(lab::vbStr(v));
     }
 }
-
-// A command button whose caption wraps onto a second line, as the old
-// buttons did when the caption was wider than the button.
-class WrapButton : public QPushButton {
-public:
-    WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text.clear();
-        QStylePainter p(this);
-        p.drawControl(QStyle::CE_PushButton, opt);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
 
 const QColor kRed = lab::vbColor(0x000000FF);
 const QColor kBlue = lab::vbColor(0x00FF0000);
@@ -351,13 +331,13 @@ void ReportPartBase::build()
         Command1 = new QPushButton(QStringLiteral("Вернуться "), f6);
         Command1->setFont(tnr(9.75));
         lab::setTwipsGeometry(Command1, 150, 1530, 1305, 510);
-        Command3 = new WrapButton(QStringLiteral("Открыть часть 2 отчета"), f6);
+        Command3 = new WrappingButton(QStringLiteral("Открыть часть 2 отчета"), f6);
         lab::setTwipsGeometry(Command3, 150, 2580, 1305, 510);
     } else {
-        Command1 = new WrapButton(QStringLiteral("Вернуться к эксперименту"), f6);
+        Command1 = new WrappingButton(QStringLiteral("Вернуться к эксперименту"), f6);
         Command1->setFont(tnr(12));
         lab::setTwipsGeometry(Command1, 1920, 240, 1635, 615);
-        Command3 = new WrapButton(QStringLiteral("Открыть часть 1 отчета"), Picture1);
+        Command3 = new WrappingButton(QStringLiteral("Открыть часть 1 отчета"), Picture1);
         lab::setTwipsGeometry(Command3, 3390, 9510, 1605, 525);
     }
     Command1->setObjectName(QStringLiteral("Command1"));
