@@ -23,7 +23,6 @@ void TextCell::setText(const QString& t) {
 void TextCell::textWasChanged(const QString& now) {
     if (now == lastText_) return;
     lastText_ = now;
-    ++changeCount_;
     if (onChange) onChange();
     emit changed();
 }

@@ -38,9 +38,6 @@ public:
     void setLocked(bool locked) { setReadOnly(locked); }
     bool isLocked() const { return isReadOnly(); }
 
-    // Number of change events raised so far (for diagnostics and tests).
-    int changeCount() const { return changeCount_; }
-
 signals:
     void changed();
 
@@ -53,7 +50,6 @@ private:
     void textWasChanged(const QString& now);
 
     QString lastText_;
-    int changeCount_ = 0;
 };
 
 }  // namespace lab
