@@ -34,14 +34,7 @@ namespace {
 
 using formtest::typeKeys;
 
-class NoPrinter : public lab::PrintDialogs {
-public:
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    bool setUpPage(QPrinter&, QWidget*) override { return false; }
-};
-
 void click(QWidget* w) { formtest::clickWidget(w); }
-
 
 // The switch pictures of SA1..SA7, one per position.
 const std::map<int, std::vector<int>> kSwitchPictures = {{1, {27, 28}}, {2, {30, 32}}, {3, {33, 34}},
@@ -71,7 +64,7 @@ protected:
     {
         shell.texts = shellTexts();
         shell.endProgram = [this] { ++ended; };
-        program = std::make_unique<ReportProgram>(shell, random, std::make_unique<NoPrinter>());
+        program = std::make_unique<ReportProgram>(shell, random, std::make_unique<formtest::CancelledPrintDialogs>());
         program->parts.playSound = [this](const QString& f) { sounds.push_back(f); };
     }
 

@@ -31,19 +31,13 @@ namespace fs = std::filesystem;
 
 void click(QWidget* w) { formtest::clickWidget(w); }
 
-class NoPrinting : public lab::PrintDialogs {
-public:
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    bool setUpPage(QPrinter&, QWidget*) override { return false; }
-};
-
 class BenchWithParts : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("bench_parts_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         report.startNewWork({"Иванов", "Пётр", "Сергеевич", "РТ-31"}, (dir / "work.pes").string());
-        printer = std::make_unique<lab::PrintService>(std::make_unique<NoPrinting>());
+        printer = std::make_unique<lab::PrintService>(std::make_unique<formtest::CancelledPrintDialogs>());
         services = {&report, printer.get(), [this] { ++ended; }, [] {}};
         shell.texts = shellTexts();
         shell.endProgram = [this] { ++ended; };

@@ -35,25 +35,13 @@ using lab::MsgResult;
 
 const QString kDeviation = lab::reportparttext::deviation;
 
-
-class NoDialogs : public lab::PrintDialogs {
-public:
-    int printerAsked = 0;
-    bool choosePrinter(QPrinter&, QWidget*) override
-    {
-        ++printerAsked;
-        return false;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return false; }
-};
-
 class ReportPartsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         dir = fs::temp_directory_path() / ("report_parts_" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        auto d = std::make_unique<NoDialogs>();
+        auto d = std::make_unique<formtest::CancelledPrintDialogs>();
         dialogs = d.get();
         printer = std::make_unique<lab::PrintService>(std::move(d));
         services = {&state, printer.get(), [this] { ++ended; }, [this] { ++registrations; }};
@@ -87,7 +75,7 @@ protected:
 
     fs::path dir;
     ReportState state;
-    NoDialogs* dialogs = nullptr;
+    formtest::CancelledPrintDialogs* dialogs = nullptr;
     std::unique_ptr<lab::PrintService> printer;
     lab::ReportPartServices services;
     std::unique_ptr<ReportForms> forms;
@@ -427,7 +415,6 @@ TEST_F(ReportPartsTest, ReviewWithoutFileFillsFromMemory)
     EXPECT_EQ(part->expectedLabel("4_Foa", 2)->caption(), QStringLiteral(" 700"));
     EXPECT_EQ(part->entryBox("Uzk_fo_Fomax", 0)->text(), QString::fromStdString(lab::displayValue(0, lab::DisplayForm::Fixed2)));
 }
-
 
 // An expected value that no integer display can hold ends the finalisation:
 // the table stays finalised, no check, no chime, no warning.
