@@ -200,30 +200,33 @@ void Canvas::setupPainter(QPainter& p) const {
     else if (drawMode_ == 6) p.setCompositionMode(QPainter::RasterOp_NotDestination);
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
-
-void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
+void Canvas::drawOnImage(const std::function<void(QPainter&)>& paint) {
     ensureImage();
     {
         QPainter p(&image_);
         setupPainter(p);
+        paint(p);
+    }
+    drawn();
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
+
+void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
+    drawOnImage([&](QPainter& p) {
         p.setPen(pen(c));
         p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
-    }
+    });
     currentX_ = x2;
     currentY_ = y2;
-    drawn();
 }
 
 void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     if (points.size() < 2) return;
-    ensureImage();
-    {
+    drawOnImage([&](QPainter& p) {
         QPolygonF px;
         px.reserve(points.size());
         for (const QPointF& pt : points) px.append(toPixels(pt.x(), pt.y()));
-        QPainter p(&image_);
-        setupPainter(p);
         QPen pn = pen(c);
         pn.setWidth(std::max(1, width));
         pn.setCosmetic(width <= 1);
@@ -231,10 +234,9 @@ void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
         p.setPen(pn);
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(px);
-    }
+    });
     currentX_ = points.back().x();
     currentY_ = points.back().y();
-    drawn();
 }
 
 void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, fore_); }
@@ -242,10 +244,7 @@ void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, f
 void Canvas::lineTo(double x2, double y2, const QColor& c) { line(currentX_, currentY_, x2, y2, c); }
 
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& c, bool filled) {
-    ensureImage();
-    {
-        QPainter p(&image_);
-        setupPainter(p);
+    drawOnImage([&](QPainter& p) {
         const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
         if (filled) {
             p.fillRect(r, c);
@@ -254,21 +253,17 @@ void Canvas::box(double x1, double y1, double x2, double y2, const QColor& c, bo
             if (fillStyle_ == 0) p.setBrush(fillColor_);
             p.drawRect(r);
         }
-    }
+    });
     currentX_ = x2;
     currentY_ = y2;
-    drawn();
 }
 
 void Canvas::circle(double x, double y, double radius) { circle(x, y, radius, fore_); }
 
 void Canvas::circle(double x, double y, double radius, const QColor& c, double start, double end,
                     double aspect) {
-    ensureImage();
-    {
-        QPainter p(&image_);
+    drawOnImage([&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
-        setupPainter(p);
         p.setPen(pen(c));
         const QPointF centre = toPixels(x, y);
         // The radius is measured along x; with aspect > 1 along y.
@@ -282,8 +277,8 @@ void Canvas::circle(double x, double y, double radius, const QColor& c, double s
         // A circle of no number has no outline to draw (Qt's arcs are undefined there).
         const bool drawable = std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
                               std::isfinite(r.height()) && std::isfinite(start) && std::isfinite(end);
-        if (!drawable) {
-        } else if (start == 0 && end == 0) {
+        if (!drawable) return;
+        if (start == 0 && end == 0) {
             if (fillStyle_ == 0) p.setBrush(fillColor_);
             p.drawEllipse(r);
         } else {
@@ -297,19 +292,15 @@ void Canvas::circle(double x, double y, double radius, const QColor& c, double s
             if (start < 0) radiusTo(a0);
             if (end < 0) radiusTo(a1);
         }
-    }
+    });
     currentX_ = x;
     currentY_ = y;
-    drawn();
 }
 
 void Canvas::pset(double x, double y) { pset(x, y, fore_); }
 
 void Canvas::pset(double x, double y, const QColor& c) {
-    ensureImage();
-    {
-        QPainter p(&image_);
-        setupPainter(p);
+    drawOnImage([&](QPainter& p) {
         const QPointF pt = toPixels(x, y);
         if (drawWidth_ <= 1) {
             p.fillRect(QRectF(std::floor(pt.x()), std::floor(pt.y()), 1, 1), c);
@@ -319,10 +310,9 @@ void Canvas::pset(double x, double y, const QColor& c) {
             p.setBrush(c);
             p.drawEllipse(pt, drawWidth_ / 2.0, drawWidth_ / 2.0);
         }
-    }
+    });
     currentX_ = x;
     currentY_ = y;
-    drawn();
 }
 
 QColor Canvas::point(double x, double y) const {
@@ -350,33 +340,26 @@ double Canvas::textHeight(const QString& text) const {
 }
 
 void Canvas::print(const QString& text, bool newline) {
-    ensureImage();
-    QFontMetricsF fm(font_, this);
-    const QPointF at = toPixels(currentX_, currentY_);
-    {
-        QPainter p(&image_);
-        setupPainter(p);
+    const QFontMetricsF fm(font_, this);
+    drawOnImage([&](QPainter& p) {
+        const QPointF at = toPixels(currentX_, currentY_);
         p.setFont(font_);
         const QRectF r(at, QSizeF(fm.horizontalAdvance(text), fm.height()));
         if (!fontTransparent_) p.fillRect(r, back_);
         p.setPen(fore_);
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
-    }
+    });
     if (newline) {
         currentX_ = scaleLeft_;
         currentY_ += fm.height() * scaleYPerPixel();
     } else {
         currentX_ += fm.horizontalAdvance(text) * scaleXPerPixel();
     }
-    drawn();
 }
 
 void Canvas::paintPicture(const QPixmap& pm, double x, double y, double width, double height) {
     if (pm.isNull()) return;
-    ensureImage();
-    {
-        QPainter p(&image_);
-        setupPainter(p);
+    drawOnImage([&](QPainter& p) {
         const QPointF a = toPixels(x, y);
         if (width <= 0 || height <= 0) {
             p.drawPixmap(a, pm);
@@ -384,8 +367,7 @@ void Canvas::paintPicture(const QPixmap& pm, double x, double y, double width, d
             const QPointF b = toPixels(x + width, y + height);
             p.drawPixmap(QRectF(a, b).normalized(), pm, QRectF(pm.rect()));
         }
-    }
-    drawn();
+    });
 }
 
 // --- widget ------------------------------------------------------------------

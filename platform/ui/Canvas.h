@@ -153,6 +153,8 @@ protected:
 private:
     void ensureImage();
     void drawn();
+    // Paints on the persistent image in the box's DrawMode, then shows it.
+    void drawOnImage(const std::function<void(class QPainter&)>& paint);
     void paintBase(QImage& img) const;
     QPen pen(const QColor& c) const;
     void setupPainter(class QPainter& p) const;
