@@ -3,6 +3,7 @@
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
+#include "platform/ui/DrawingReplay.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/WindowPlacement.h"
-#include "trainers/spurfinder/forms/PictureDrawing.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -222,7 +222,7 @@ void Form1::Command1_Click()
     const AffectedCalculation r = spurfinder::Command1_Click(s_, inputs());
     ++calculations_;
     Picture6->cls();
-    drawPicture(Picture6, r.items);
+    lab::drawPicture(Picture6, r.items);
     const AffectedLabelsText& t = r.labels;
     Label3->setCaption(q(t.Label3));
     Label8->setCaption(q(t.Label8));
@@ -339,7 +339,7 @@ void Form1::NGr_Click()
         return;
     Command1_Click();
     Picture6->setFontSize(10);
-    printCaptions(Picture6, AffectedCaptions(s_, inputs(), owner->surname.toStdString(), owner->group.toStdString(),
+    lab::printCaptions(Picture6, AffectedCaptions(s_, inputs(), owner->surname.toStdString(), owner->group.toStdString(),
                                              Label16->caption().toStdString()));
     const lab::PictureSaveResult saved = lab::savePicture(Picture6->image(), owner->group, owner->surname);
     if (!saved)

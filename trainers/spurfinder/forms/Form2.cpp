@@ -4,6 +4,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
+#include "platform/ui/DrawingReplay.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -18,7 +19,6 @@
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/ShellMenus.h"
 #include "trainers/spurfinder/forms/Form1.h"
-#include "trainers/spurfinder/forms/PictureDrawing.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
 #include "trainers/spurfinder/model/Zones.h"
@@ -540,7 +540,7 @@ void Form2::Command1_Click()
     HScroll2->setMax(10000);
     Command3->setEnabled(true);
     const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, kPictureHeight, picture1FontSize_);
-    drawPicture(Picture1, pic.drawing);
+    lab::drawPicture(Picture1, pic.drawing);
     Text2->setText(q(pic.text2));
 }
 
@@ -576,7 +576,7 @@ void Form2::Command2_Click()
     }
     if (const std::optional<int> max = FindNearestCombination(s_, float(lab::vbVal(Text5->text().toStdString()))))
         HScroll2->setMax(*max);
-    drawPicture(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
+    lab::drawPicture(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
     Picture6->setDrawWidth(1);
     Picture6->setFontSize(10);
     showFrequencies(ZoneMeanReadout(s_, denormalised(), float(lab::vbVal(Text7->text().toStdString()))));
@@ -611,11 +611,7 @@ void Form2::NGr_Click()
     lab::Canvas* shown = shownPicture();
     shown->setFontSize(10);
     shown->setForeColor(lab::qbColor(kBlack));
-    for (const CaptionLine& line : captions) {
-        shown->setCurrentX(line.x);
-        shown->setCurrentY(line.y);
-        shown->print(q(line.text));
-    }
+    lab::printCaptions(shown, captions);
     const lab::PictureSaveResult saved = lab::savePicture(shown->image(), owner->group, owner->surname);
     if (!saved) lab::MsgBox(saved.error, lab::MsgButtons::OK, lab::MsgIcon::Critical, QStringLiteral("Ошибка!"));
 }

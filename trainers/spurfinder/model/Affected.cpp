@@ -68,13 +68,13 @@ void drawMarker(const PlotScale& p, float value, const char* label, bool labelAt
     if (!(float(p.PlotLeft) <= x && x <= float(p.PlotRight)))
         return;
     const float top = ToPixelY(p, 1.85f);
-    add(items, DrawLine{x, ToPixelY(p, 0.0f), x, top, kLightRed, kAffectedLineWidth});
+    lab::append(items, DrawLine{x, ToPixelY(p, 0.0f), x, top, kLightRed, kAffectedLineWidth});
     float tx = x;
     const float ty = top - 350.0f;
     if (tx == float(p.PlotRight))
         tx = float(p.PlotRight) - 500.0f;
     if (labelAtZero ? tx >= 0.0f : tx > 0.0f)
-        add(items, DrawText{tx, ty, label, kLightRed, kMarkerFontSize});
+        lab::append(items, DrawText{tx, ty, label, kLightRed, kMarkerFontSize});
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void AddAffectedFrequency(SpurState& s, float value, std::int16_t& index, bool i
     const float x = ToPixelX(p, value);
     if (float(p.PlotLeft) <= x && x <= float(p.PlotRight)) {
         const auto h = static_cast<float>(AffectedLineHeight(n, m));
-        add(items, DrawLine{x, ToPixelY(p, 0.0f), x, ToPixelY(p, h), kDarkYellow, kAffectedLineWidth});
+        lab::append(items, DrawLine{x, ToPixelY(p, 0.0f), x, ToPixelY(p, h), kDarkYellow, kAffectedLineWidth});
     }
     s.AffectedLabels[std::size_t(index)] = AffectedLabel(isDifference, n, m, s.LoFrequencyNorm);
 

@@ -11,16 +11,16 @@ void appendGrid(Drawing& d, const PlotScale& p, float labelOffset, double fontSi
     float v = p.ScaleXMin;
     const float dv = (p.ScaleXMax - p.ScaleXMin) / 10;
     for (double x = p.PlotLeft; x <= p.PlotRight; x += xStep) {
-        add(d, DrawLine{float(x), float(p.PlotBottom), float(x), 0, kBlack, 1});
-        add(d, DrawText{float(x), p.PlotBottom - labelOffset, " " + formatUpTo4(v, sep), kLightRed, fontSize});
+        lab::append(d, DrawLine{float(x), float(p.PlotBottom), float(x), 0, kBlack, 1});
+        lab::append(d, DrawText{float(x), p.PlotBottom - labelOffset, " " + formatUpTo4(v, sep), kLightRed, fontSize});
         v = v + dv;
         if (xStep <= 0) break;
     }
     const double yStep = (p.PlotBottom - p.PlotTop) / 10.0;
     float w = 2;
     for (double y = p.PlotTop; y <= p.PlotBottom; y += yStep) {
-        add(d, DrawLine{float(p.PlotLeft), float(y), float(p.PlotRight), float(y), kBlack, 1});
-        add(d, DrawText{50, float(y), " " + formatUpTo4(w, sep), kLightRed, fontSize});
+        lab::append(d, DrawLine{float(p.PlotLeft), float(y), float(p.PlotRight), float(y), kBlack, 1});
+        lab::append(d, DrawText{50, float(y), " " + formatUpTo4(w, sep), kLightRed, fontSize});
         w = w - 0.2f;
         if (yStep <= 0) break;
     }

@@ -144,7 +144,7 @@ namespace {
 
 void flush(Drawing& d, DrawPolyline& line)
 {
-    if (!line.points.empty()) add(d, std::move(line));
+    if (!line.points.empty()) lab::append(d, std::move(line));
     line.points.clear();
 }
 
@@ -195,7 +195,7 @@ NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight,
 
     const PlotScale p = s.mainPlot();
     const float sign = differenceConversion(s.ConversionType) ? -1.0f : 1.0f;
-    add(pic.drawing, DrawLine{ToPixelX(p, s.AMin), ToPixelY(p, 1 + sign * s.AMin), ToPixelX(p, s.AMax),
+    lab::append(pic.drawing, DrawLine{ToPixelX(p, s.AMin), ToPixelY(p, 1 + sign * s.AMin), ToPixelX(p, s.AMax),
                                    ToPixelY(p, 1 + sign * s.AMax), kDarkYellow, 4});
 
     std::vector<std::string> list = combinationEquations(s.ConversionType, s.SignalHarmonicCount, s.LoHarmonicCount);

@@ -31,10 +31,7 @@ LabelPlace PlaceCursorReadout(const SpurState& s, double X, double Y, double pic
 
 // Caption lines of a saved picture at x = PlotLeft + 750 and y = 50, 250,
 // 450 (and 650 for the spectral diagram).
-struct CaptionLine {
-    float x, y;
-    std::string text;
-};
+using lab::CaptionLine;
 std::vector<CaptionLine> NomogramCaptions(const SpurState& s, const std::string& surname, const std::string& group);
 std::vector<CaptionLine> SpectralCaptions(const SpurState& s, const std::string& surname, const std::string& group,
                                           bool denormalised);

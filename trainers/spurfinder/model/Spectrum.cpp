@@ -75,12 +75,12 @@ void appendLabel(Drawing& d, const PlotScale& p, float x, float height, const st
     float cx = ToPixelX(p, x);
     const float cy = ToPixelY(p, height) - 350;
     if (cx == float(p.PlotRight)) cx = float(p.PlotRight) - 500;
-    if (cx > 0) add(d, DrawText{cx, cy, text, color, kLabelSize});
+    if (cx > 0) lab::append(d, DrawText{cx, cy, text, color, kLabelSize});
 }
 
 void appendLine(Drawing& d, const PlotScale& p, float x1, float y1, float x2, float y2, int color)
 {
-    add(d, DrawLine{ToPixelX(p, x1), ToPixelY(p, y1), ToPixelX(p, x2), ToPixelY(p, y2), color, 4});
+    lab::append(d, DrawLine{ToPixelX(p, x1), ToPixelY(p, y1), ToPixelX(p, x2), ToPixelY(p, y2), color, 4});
 }
 
 void appendBand(Drawing& d, const PlotScale& p, float x1, float x2, const std::string& label)

@@ -1,30 +1,31 @@
-#include "trainers/spurfinder/forms/PictureDrawing.h"
+#include "platform/ui/DrawingReplay.h"
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/VbColor.h"
 
 #include <QPolygonF>
 
-namespace spurfinder {
+namespace lab {
 
-void drawPicture(lab::Canvas* canvas, const Drawing& drawing)
+void drawPicture(Canvas* canvas, const Drawing& drawing)
 {
     for (const DrawItem& item : drawing) {
         if (const auto* l = std::get_if<DrawLine>(&item)) {
             canvas->setDrawWidth(l->width);
-            canvas->line(l->x1, l->y1, l->x2, l->y2, lab::qbColor(l->color));
+            canvas->line(l->x1, l->y1, l->x2, l->y2, qbColor(l->color));
         } else if (const auto* pl = std::get_if<DrawPolyline>(&item)) {
+            canvas->setDrawWidth(pl->width);
             if (pl->points.size() == 1) {
-                canvas->setDrawWidth(pl->width);
-                canvas->pset(pl->points[0].first, pl->points[0].second, lab::qbColor(pl->color));
+                canvas->pset(pl->points[0].first, pl->points[0].second, qbColor(pl->color));
                 continue;
             }
             QPolygonF points;
+            points.reserve(qsizetype(pl->points.size()));
             for (const auto& [x, y] : pl->points)
                 points.append(QPointF(x, y));
-            canvas->polyline(points, lab::qbColor(pl->color), pl->width);
+            canvas->polyline(points, qbColor(pl->color), pl->width);
         } else if (const auto* t = std::get_if<DrawText>(&item)) {
-            canvas->setForeColor(lab::qbColor(t->color));
+            canvas->setForeColor(qbColor(t->color));
             canvas->setFontSize(t->fontSize);
             canvas->setCurrentX(t->x);
             canvas->setCurrentY(t->y);
@@ -33,7 +34,7 @@ void drawPicture(lab::Canvas* canvas, const Drawing& drawing)
     }
 }
 
-void printCaptions(lab::Canvas* canvas, const std::vector<CaptionLine>& lines)
+void printCaptions(Canvas* canvas, const std::vector<CaptionLine>& lines)
 {
     for (const CaptionLine& line : lines) {
         canvas->setCurrentX(line.x);
@@ -42,4 +43,4 @@ void printCaptions(lab::Canvas* canvas, const std::vector<CaptionLine>& lines)
     }
 }
 
-}  // namespace spurfinder
+}  // namespace lab

@@ -1,0 +1,20 @@
+#pragma once
+// Replays a model's picture (platform/core/Drawing.h) on a picture box.
+#include "platform/core/Drawing.h"
+
+#include <vector>
+
+namespace lab {
+
+class Canvas;
+
+// Each line, polyline and dot in its colour and width, each text at its
+// top-left corner in its colour and size.  The box is left as drawing the
+// items one by one leaves it: the width, the end point of the last line and
+// the text colour and font size of the last text.
+void drawPicture(Canvas* canvas, const Drawing& drawing);
+
+// The caption lines, in the box's current text colour and font size.
+void printCaptions(Canvas* canvas, const std::vector<CaptionLine>& lines);
+
+}  // namespace lab
