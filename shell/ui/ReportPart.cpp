@@ -5,6 +5,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
+#include "shell/ui/ShellMenus.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -75,18 +76,13 @@ void ReportPartForm::mnuПеч_Click()
 
 void ReportPartForm::mnuOK_Click()
 {
-    if (session().ReviewMode != 1 &&
-        MsgBox(reportparttext::exitQuestion, MsgButtons::YesNo, MsgIcon::None, reportparttext::exitTitle) !=
-            MsgResult::Yes)
-        return;
+    if (!confirmUnlessReview(session().ReviewMode, reportparttext::exitQuestion, reportparttext::exitTitle)) return;
     if (services_.endProgram) services_.endProgram();
 }
 
 void ReportPartForm::MnuRet_Click()
 {
-    if (session().ReviewMode != 1 &&
-        MsgBox(reportparttext::returnQuestion, MsgButtons::YesNo, MsgIcon::None, reportparttext::returnTitle) !=
-            MsgResult::Yes)
+    if (!confirmUnlessReview(session().ReviewMode, reportparttext::returnQuestion, reportparttext::returnTitle))
         return;
     if (services_.returnToRegistration) services_.returnToRegistration();
 }

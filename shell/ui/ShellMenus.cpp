@@ -26,11 +26,12 @@ void showAbout(const ShellTexts& texts) {
     if (about && !about->isUnloaded()) about->unload();
 }
 
+bool confirmUnlessReview(short ReviewMode, const QString& question, const QString& title) {
+    return ReviewMode == 1 || MsgBox(question, MsgButtons::YesNo, MsgIcon::None, title) == MsgResult::Yes;
+}
+
 bool exitFromBench(QWidget*, const Shell& shell, short ReviewMode) {
-    if (ReviewMode != 1) {
-        const MsgResult r = MsgBox(shell.texts.exitQuestion, MsgButtons::YesNo, MsgIcon::None, shelltext::exitTitle);
-        if (r != MsgResult::Yes) return false;
-    }
+    if (!confirmUnlessReview(ReviewMode, shell.texts.exitQuestion, shelltext::exitTitle)) return false;
     if (shell.endProgram) shell.endProgram();
     return true;
 }

@@ -19,6 +19,10 @@ void showLiterature(QWidget* parent, const QString& secondItem);
 // "О программе": the about box, modal; returns when it is closed.
 void showAbout(const ShellTexts& texts);
 
+// The Yes / No question (no icon) a command asks before it acts; in review
+// mode nothing is asked. True when the command goes on (Yes, or review).
+bool confirmUnlessReview(short ReviewMode, const QString& question, const QString& title);
+
 // "Выход" on a bench: in review mode the program ends at once; otherwise the
 // program's exit question (Yes / No, no icon), and only Yes ends it.
 // Returns true when the program was ended.
