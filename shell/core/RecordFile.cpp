@@ -44,19 +44,21 @@ bool writeAll(int fd, std::string_view data)
     return true;
 }
 
-// Everything the file at path holds; false when it cannot be read.
-bool readAll(int fd, std::string& out)
+// Reads into out until it holds `limit` bytes or the file ends; false when
+// the file cannot be read.
+bool readUpTo(int fd, std::size_t limit, std::string& out)
 {
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() < limit) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - out.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (n == 0) return true;
+        if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
     }
+    return true;
 }
 
 std::string folderOf(const std::string& path)
@@ -87,7 +89,7 @@ RecordFileStatus writeRecordFile(const std::string& path, std::string_view recor
         Fd old(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (old.get() >= 0) {
             std::string existing;
-            if (!readAll(old.get(), existing)) return RecordFileStatus::WriteFailed;
+            if (!readUpTo(old.get(), existing.max_size(), existing)) return RecordFileStatus::WriteFailed;
             if (existing.size() > record.size()) content.append(existing, record.size());
             if (::fstat(old.get(), &st) == 0) mode = st.st_mode & 07777;
         } else if (errno != ENOENT) {
@@ -121,16 +123,7 @@ RecordFileStatus readRecordFile(const std::string& path, int length, std::string
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(length));
-    char buf[4096];
-    while (bytes.size() < static_cast<std::size_t>(length)) {
-        ssize_t n = ::read(in.get(), buf, std::min(sizeof buf, static_cast<std::size_t>(length) - bytes.size()));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return RecordFileStatus::Unreadable;
-        }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-    }
+    if (!readUpTo(in.get(), static_cast<std::size_t>(length), bytes)) return RecordFileStatus::Unreadable;
     if (bytes.size() < static_cast<std::size_t>(length)) return RecordFileStatus::Short;
     if (length >= kSavedFlagOffset + 2 &&
         !(static_cast<unsigned char>(bytes[kSavedFlagOffset]) == 0xFF &&
