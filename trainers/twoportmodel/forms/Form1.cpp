@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ui/WindowPlacement.h"
 #include "trainers/twoportmodel/forms/SideForms.h"
 
 namespace twoportmodel {
@@ -128,7 +129,7 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     connect(Model, &QAction::triggered, this, &Form1::Model_Click);
     connect(About, &QAction::triggered, this, &Form1::About_Click);
     PicHighF->onMouseMove = [this](int b, int s, double x, double y) { PicHighF_MouseMove(b, s, x, y); };
-    centreOnScreen(this);
+    lab::centreOnScreen(this);
 }
 
 Form1::~Form1() = default;

@@ -1,21 +1,10 @@
 #include "trainers/twoportmodel/forms/SideForms.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "platform/ui/App.h"
 #include "platform/ui/Twips.h"
+#include "shell/ui/WindowPlacement.h"
 
 namespace twoportmodel {
-
-void centreOnScreen(QWidget* w)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = w->frameGeometry().size();
-    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-}
 
 Form2::Form2(QWidget* parent) : LabForm(parent)
 {
@@ -38,7 +27,7 @@ Form2::Form2(QWidget* parent) : LabForm(parent)
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    centreOnScreen(this);
+    lab::centreOnScreen(this);
 }
 
 Form3::Form3(QWidget* parent) : LabForm(parent)
@@ -53,7 +42,7 @@ Form3::Form3(QWidget* parent) : LabForm(parent)
     lab::setTwipsGeometry(Picture, 0, 0, c.width(), c.height());
     // A missing picture leaves the window blank.
     Picture->loadPicture(lab::assetPath("Модель.svg"));
-    centreOnScreen(this);
+    lab::centreOnScreen(this);
 }
 
 }  // namespace twoportmodel

@@ -6,9 +6,6 @@
 
 namespace twoportmodel {
 
-// Places a form's window in the middle of the screen.
-void centreOnScreen(QWidget* w);
-
 class Form2 : public lab::LabForm {
     Q_OBJECT
 public:
