@@ -7,12 +7,10 @@
 
 #include <cmath>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTimer>
@@ -26,6 +24,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ui/WindowPlacement.h"
 
 namespace constellation {
 
@@ -314,10 +313,7 @@ void Form1::build() {
 
 void Form1::Form_Load() {
     program_.Form_Load();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    lab::centreOnScreen(this);
     refresh();
 }
 
