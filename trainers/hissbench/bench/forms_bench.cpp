@@ -4,9 +4,8 @@
 // offscreen platform.  Built beside the program so its pictures are loaded.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "platform/core/RandomSource.h"
+#include "platform/testsupport/BenchApplication.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/PictureStack.h"
@@ -15,17 +14,6 @@
 #include "trainers/hissbench/model/NoiseBench.h"
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "hissbench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LAB_SOUND", "off");
-    static QApplication a(argc, argv);
-    return a;
-}
 
 struct Bench {
     Bench() : shell{hissbench::shellTexts(), [] {}}, form(model, random, shell)
@@ -42,7 +30,7 @@ struct Bench {
 
 void BM_SwitchClick(benchmark::State& state)
 {
-    app();
+    lab::benchApplication("hissbench");
     Bench b;
     auto* sa2 = b.form.findChild<lab::PictureStack*>(QStringLiteral("SA2"));
     if (!sa2) {
@@ -58,7 +46,7 @@ BENCHMARK(BM_SwitchClick)->Unit(benchmark::kMicrosecond);
 
 void BM_TuningKnobStep(benchmark::State& state)
 {
-    app();
+    lab::benchApplication("hissbench");
     Bench b;
     auto* knob = b.form.findChild<lab::Knob*>(QStringLiteral("Knob5"));
     if (!knob) {
