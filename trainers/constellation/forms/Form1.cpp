@@ -35,12 +35,11 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 const QColor kRed = lab::vbColor(0x000000FF);
 const QColor kBlue = lab::vbColor(0x00FF0000);
 
+// A named caption label.
 lab::LabLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int left, int top,
                          int width, int height) {
-    auto* l = new lab::LabLabel(name, parent);
-    l->setCaption(caption);
-    l->setBackStyle(0);
-    lab::setTwipsGeometry(l, left, top, width, height);
+    auto* l = lab::captionLabel(parent, caption, left, top, width, height);
+    l->setObjectName(name);
     return l;
 }
 
@@ -231,11 +230,11 @@ void Form1::build() {
         Text3->setPalette(p);
     }
 
-    makeLabel("Label4", " Входные символы", c, 300, 3120, 1545, 855)->setWordWrap(true);
+    makeLabel("Label4", " Входные символы", c, 300, 3120, 1545, 855);
     List1 = new QListWidget(c);
     List1->setObjectName("List1");
     lab::setTwipsGeometry(List1, 300, 3990, 1545, 4935);
-    makeLabel("Label5", "Комплексные модуляционные коэффициенты", c, 2010, 3120, 1815, 855)->setWordWrap(true);
+    makeLabel("Label5", "Комплексные модуляционные коэффициенты", c, 2010, 3120, 1815, 855);
     List2 = new QListWidget(c);
     List2->setObjectName("List2");
     lab::setTwipsGeometry(List2, 2010, 3990, 1815, 4935);
