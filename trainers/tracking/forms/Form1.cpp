@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/DrawingReplay.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/LabFrame.h"
@@ -18,7 +19,6 @@
 
 #include <QEvent>
 #include <QPixmap>
-#include <QPolygonF>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -438,7 +438,7 @@ void Form1::CalcTracking()
 
     Picture8->cls();
     Picture8->setDrawWidth(1);
-    drawItems(last_.picture.items);
+    lab::drawPicture(Picture8, last_.picture.items);
     VScroll1->setVisible(!last_.picture.errorGraph);
     VScroll2->setVisible(last_.picture.errorGraph);
     switch (last_.picture.warning) {
@@ -468,86 +468,6 @@ void Form1::CalcTracking()
         Label37->setCaption(q(l.Label37));
         if (l.label17None)
             setNone(Label17);
-    }
-}
-
-namespace {
-
-// The curves are hundreds of short wide segments: each run of joined segments
-// of one colour and width goes to the canvas as one polyline.
-class WideLineRuns {
-public:
-    explicit WideLineRuns(lab::Canvas* canvas) : canvas_(canvas) {}
-    ~WideLineRuns() { flush(); }
-
-    void add(const PlotLine& l)
-    {
-        if (l.dot) {
-            flush();
-            canvas_->setDrawWidth(l.width);
-            canvas_->pset(l.x1, l.y1, lab::qbColor(l.color));
-            return;
-        }
-        const QPointF a(l.x1, l.y1);
-        if (run_.isEmpty() || l.color != color_ || l.width != width_ || run_.back() != a) {
-            flush();
-            color_ = l.color;
-            width_ = l.width;
-            run_.append(a);
-        }
-        run_.append(QPointF(l.x2, l.y2));
-    }
-
-    void flush()
-    {
-        if (run_.size() >= 2)
-            canvas_->polyline(run_, lab::qbColor(color_), width_);
-        run_.clear();
-    }
-
-private:
-    lab::Canvas* canvas_;
-    QPolygonF run_;
-    int color_ = 0;
-    int width_ = 1;
-};
-
-}  // namespace
-
-void Form1::drawItems(const std::vector<PlotItem>& items)
-{
-    WideLineRuns wide(Picture8);
-    for (const PlotItem& item : items) {
-        if (const auto* line = std::get_if<PlotLine>(&item)) {
-            if (line->width > 1) {
-                wide.add(*line);
-                continue;
-            }
-            wide.flush();
-            Picture8->setDrawWidth(line->width);
-            if (line->dot)
-                Picture8->pset(line->x1, line->y1, lab::qbColor(line->color));
-            else
-                Picture8->line(line->x1, line->y1, line->x2, line->y2, lab::qbColor(line->color));
-        } else if (const auto* text = std::get_if<PlotText>(&item)) {
-            wide.flush();
-            Picture8->setCurrentX(text->x);
-            Picture8->setCurrentY(text->y);
-            Picture8->print(q(text->text));
-        } else if (const auto* style = std::get_if<PlotTextStyle>(&item)) {
-            if (style->color != kKeepColor)
-                Picture8->setForeColor(lab::qbColor(style->color));
-            Picture8->setFontSize(style->fontSize);
-        }
-    }
-    wide.flush();
-    if (!items.empty()) {
-        if (const auto* last = std::get_if<PlotLine>(&items.back())) {
-            // The canvas's pen is left as drawing through the canvas would leave it.
-            Picture8->setDrawWidth(last->width);
-            Picture8->setCurrentX(last->dot ? last->x1 : last->x2);
-            Picture8->setCurrentY(last->dot ? last->y1 : last->y2);
-        }
     }
 }
 
@@ -729,7 +649,7 @@ void Form1::Knob1_KnobTurned(short position)
     const KnobMarker m = BuildKnobMarker(s_, position);
     Label18->setCaption(q(m.Label18));
     CalcTracking();
-    drawItems(m.items);
+    lab::drawPicture(Picture8, m.items);
 }
 
 void Form1::Picture8_MouseMove(double x, double y)
@@ -759,11 +679,7 @@ void Form1::Mnu1_Click() { lab::ShowHelpPage(kHelpPage); }
 void Form1::Mnu3_Click()
 {
     const lab::PictureOwner owner = lab::askPictureOwner(lab::AskRule::Once);
-    for (const CaptionLine& line : PictureCaptions(s_, owner.surname.toStdString(), owner.group.toStdString())) {
-        Picture8->setCurrentX(line.x);
-        Picture8->setCurrentY(line.y);
-        Picture8->print(q(line.text));
-    }
+    lab::printCaptions(Picture8, PictureCaptions(s_, owner.surname.toStdString(), owner.group.toStdString()));
     const lab::PictureSaveResult saved = lab::savePicture(Picture8->image(), owner.group, owner.surname);
     if (!saved)
         lab::MsgBox(saved.error, lab::MsgButtons::OK, lab::MsgIcon::Critical, QStringLiteral("Ошибка!"));

@@ -87,7 +87,6 @@ protected:
 private:
     void build();
     void buildMenu();
-    void drawItems(const std::vector<PlotItem>& items);
     void loadCircuitPicture(const QString& name);
     void showTwoPointScheme(bool parallel);
     TrackingMode mode() const;

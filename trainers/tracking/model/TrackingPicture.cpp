@@ -13,14 +13,34 @@ namespace {
 
 std::int16_t toInt16(double v) { return static_cast<std::int16_t>(lab::roundHalfEven(v)); }
 
+constexpr double kGridFontSize = 8;
+constexpr double kMarkerFontSize = 14;
+
+// A line of the picture: one wider than a pixel goes on in the polyline it
+// starts from (not in a dot).
+void appendLine(lab::Drawing& d, float x1, float y1, float x2, float y2, int color, int width)
+{
+    if (width <= 1) {
+        lab::append(d, lab::DrawLine{x1, y1, x2, y2, color, width});
+        return;
+    }
+    auto* run = d.empty() ? nullptr : std::get_if<lab::DrawPolyline>(&d.back());
+    if (run && run->points.size() >= 2 && run->color == color && run->width == width &&
+        run->points.back() == std::pair{x1, y1}) {
+        run->points.emplace_back(x2, y2);
+        return;
+    }
+    lab::append(d, lab::DrawPolyline{{{x1, y1}, {x2, y2}}, color, width});
+}
+
 struct Painter {
     TrackingState& s;
-    std::vector<PlotItem>& items;
+    lab::Drawing& items;
     int width = 1;
 
     void line(double x1, double y1, double x2, double y2, int color)
     {
-        items.push_back(PlotLine{x1, y1, x2, y2, color, width});
+        appendLine(items, float(x1), float(y1), float(x2), float(y2), color, width);
     }
     // A line between two points of the graph (capacitance, frequency).
     void graphLine(double c1, double f1, double c2, double f2, int color)
@@ -28,7 +48,10 @@ struct Painter {
         line(CapacitanceToX(s, c1), FrequencyToY(s, f1), CapacitanceToX(s, c2),
              FrequencyToY(s, f2), color);
     }
-    void text(double x, double y, std::string t) { items.push_back(PlotText{x, y, std::move(t)}); }
+    void text(double x, double y, std::string t)
+    {
+        lab::append(items, lab::DrawText{float(x), float(y), std::move(t), kLightRed, kGridFontSize});
+    }
 
     // One curve over the capacitor range; a point without a value breaks it.
     template <typename F>
@@ -42,7 +65,7 @@ struct Painter {
         if (std::isfinite(f0)) {
             px = CapacitanceToX(s, s.CkSweep);
             py = FrequencyToY(s, f0);
-            items.push_back(PlotLine{px, py, px, py, color, width, true});
+            lab::append(items, lab::DrawPolyline{{{float(px), float(py)}}, color, width});
             havePrevious = true;
         }
         SweepCapacitor(s.CkMin, s.CkMax, step, s.CkSweep, [&](double ck) {
@@ -181,7 +204,6 @@ TrackingPicture BuildPicture(TrackingState& s, int pictureWidth, int pictureHeig
         s.ScaleXMin = static_cast<float>(s.CkMin);
         s.ScaleXMax = static_cast<float>(s.CkMax);
     }
-    pic.items.push_back(PlotTextStyle{kLightRed, 8});
     Painter p{s, pic.items, 1};
 
     if (s.ErrorGraphMode == 1) {
@@ -221,27 +243,28 @@ KnobMarker BuildKnobMarker(const TrackingState& s, double knobPosition)
     m.fLo = ResonantFrequency(s.Lg, RealLoCapacitance(s, C));
     if (!std::isfinite(m.fSignal) || !std::isfinite(m.fLo))
         return m;
-    m.items.push_back(PlotTextStyle{kKeepColor, 14});
     const double x = CapacitanceToX(s, C);
     const double textX = x < s.PlotRight / 2.0 ? x : x - 2100;
     const auto line = [&](double x1, double y1, double x2, double y2) {
-        m.items.push_back(PlotLine{x1, y1, x2, y2, kYellow, 2});
+        appendLine(m.items, float(x1), float(y1), float(x2), float(y2), kYellow, 2);
+    };
+    // In the picture's text colour, at a larger size.
+    const auto text = [&](double tx, double ty, std::string t) {
+        lab::append(m.items, lab::DrawText{float(tx), float(ty), std::move(t), kLightRed, kMarkerFontSize});
     };
     if (s.ErrorGraphMode != 1) {
         const double yLo = FrequencyToY(s, m.fLo), ys = FrequencyToY(s, m.fSignal);
         line(s.PlotLeft, yLo, x, yLo);
         line(x, ys, x, yLo);
         line(s.PlotLeft, ys, x, ys);
-        m.items.push_back(PlotText{textX, (ys - yLo) / 2 + yLo,
-                                   "  Fпч = " + lab::vbFormat((m.fLo - m.fSignal) / 1000, "0.00", sep) +
-                                       " кГц"});
+        text(textX, (ys - yLo) / 2 + yLo,
+             "  Fпч = " + lab::vbFormat((m.fLo - m.fSignal) / 1000, "0.00", sep) + " кГц");
     } else {
         const double d = m.fLo - m.fSignal - s.Fif;
         const double y = FrequencyToY(s, d);
         line(s.PlotLeft, y, x, y);
         line(x, y, x, s.PlotBottom);
-        m.items.push_back(
-            PlotText{textX, y, "  dF = " + lab::vbFormat(d / 1000, "0.00", sep) + " кГц"});
+        text(textX, y, "  dF = " + lab::vbFormat(d / 1000, "0.00", sep) + " кГц");
     }
     return m;
 }

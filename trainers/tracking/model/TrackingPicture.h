@@ -4,11 +4,11 @@
 // frequencies against Cк, with band-limit markers) or the tracking-error
 // graph, the knob's tuning marker, the cursor readout and the caption lines
 // of a saved picture.  The form only replays the list on its canvas.
+#include "platform/core/Drawing.h"
 #include "trainers/tracking/model/TrackingState.h"
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace tracking {
@@ -20,26 +20,6 @@ inline constexpr int kLightGreen = 10;
 inline constexpr int kLightRed = 12;
 inline constexpr int kYellow = 14;
 
-struct PlotLine {
-    double x1, y1, x2, y2;
-    int color;
-    int width;      // pixels
-    bool dot = false;  // a single point at (x1, y1)
-};
-// Text with its top-left corner at (x, y), in the picture's text colour.
-struct PlotText {
-    double x, y;
-    std::string text;
-};
-// Sets the picture's font size, and its text colour unless color is
-// kKeepColor, for the texts that follow.
-inline constexpr int kKeepColor = -1;
-struct PlotTextStyle {
-    int color;
-    double fontSize;
-};
-using PlotItem = std::variant<PlotLine, PlotText, PlotTextStyle>;
-
 enum class WarningChange { Keep, Hide, Show };
 
 // Scroll bar positions the picture reads.
@@ -49,9 +29,12 @@ struct VerticalScales {
     int vscroll3Max = 0, vscroll3Value = 0;  // bottom of the tuning graph
 };
 
+// A curve begins with a dot; a line wider than a pixel that starts where the
+// last polyline of its colour and width ends goes on in it, so the curves'
+// hundreds of short wide segments are drawn in one pass each.
 struct TrackingPicture {
     bool clear = true;
-    std::vector<PlotItem> items;
+    lab::Drawing items;
     WarningChange warning = WarningChange::Keep;  // Label26 and Timer1
     bool errorGraph = false;  // VScroll2 shown (else VScroll1)
 };
@@ -70,7 +53,7 @@ struct KnobMarker {
     std::string Label18;  // knob readout, pF
     double fSignal = 0;   // Hz
     double fLo = 0;
-    std::vector<PlotItem> items;  // drawn after the recalculation
+    lab::Drawing items;  // drawn after the recalculation
 };
 KnobMarker BuildKnobMarker(const TrackingState& s, double knobPosition);
 
@@ -90,10 +73,7 @@ ReadoutPlace PlaceCursorReadout(const TrackingState& s, double x, double y, doub
 
 // Caption lines of a saved picture, at x = PlotLeft + 750 and y = 150, 350,
 // 550 and 750 twips.
-struct CaptionLine {
-    double x, y;
-    std::string text;
-};
+using lab::CaptionLine;
 std::vector<CaptionLine> PictureCaptions(const TrackingState& s, const std::string& surname,
                                          const std::string& group);
 

@@ -27,21 +27,48 @@ TrackingState base()
 // VScroll3 at its maximum (bottom 0 Hz).
 VerticalScales scales() { return {1200, 100, 110, 100, 15000, 15000}; }
 
-std::vector<PlotText> texts(const TrackingPicture& p)
+std::vector<lab::DrawText> texts(const TrackingPicture& p)
 {
-    std::vector<PlotText> t;
+    std::vector<lab::DrawText> t;
     for (const auto& i : p.items)
-        if (const auto* x = std::get_if<PlotText>(&i))
+        if (const auto* x = std::get_if<lab::DrawText>(&i))
             t.push_back(*x);
     return t;
 }
 
-std::vector<PlotLine> lines(const std::vector<PlotItem>& items, int color)
+// One straight piece of the picture: a line, a segment of a polyline, or a
+// dot (a polyline of one point).
+struct Segment {
+    double x1, y1, x2, y2;
+    int color;
+    int width;
+    bool dot;
+};
+
+std::vector<Segment> segments(const lab::Drawing& items)
 {
-    std::vector<PlotLine> l;
-    for (const auto& i : items)
-        if (const auto* x = std::get_if<PlotLine>(&i); x && x->color == color)
-            l.push_back(*x);
+    std::vector<Segment> l;
+    for (const auto& i : items) {
+        if (const auto* x = std::get_if<lab::DrawLine>(&i)) {
+            l.push_back({x->x1, x->y1, x->x2, x->y2, x->color, x->width, false});
+        } else if (const auto* p = std::get_if<lab::DrawPolyline>(&i)) {
+            const auto& pts = p->points;
+            if (pts.size() == 1)
+                l.push_back({pts[0].first, pts[0].second, pts[0].first, pts[0].second, p->color, p->width, true});
+            for (std::size_t k = 1; k < pts.size(); ++k)
+                l.push_back({pts[k - 1].first, pts[k - 1].second, pts[k].first, pts[k].second, p->color, p->width,
+                             false});
+        }
+    }
+    return l;
+}
+
+std::vector<Segment> lines(const lab::Drawing& items, int color)
+{
+    std::vector<Segment> l;
+    for (const Segment& x : segments(items))
+        if (x.color == color)
+            l.push_back(x);
     return l;
 }
 
@@ -211,7 +238,7 @@ TEST(TrackingPicture, GivenLimitMarkersAndTheWarning)
         for (const auto& l : green)
             EXPECT_EQ(l.width, 2);
         if (c.greenLines == 3) {
-            const PlotLine& across = green.back();
+            const Segment& across = green.back();
             EXPECT_EQ(across.x1, s.PlotLeft);
             EXPECT_EQ(across.x2, s.PlotRight);
             EXPECT_EQ(across.y1, FrequencyToY(s, s.GivenFmin));
@@ -252,9 +279,9 @@ TEST(TrackingPicture, KnobMarkerOnBothGraphs)
             const auto yellow = lines(m.items, kYellow);
             EXPECT_EQ(yellow.size(), errorGraph ? 2u : 3u);
             const double x = CapacitanceToX(s, C);
-            std::vector<PlotText> t;
+            std::vector<lab::DrawText> t;
             for (const auto& i : m.items)
-                if (const auto* p = std::get_if<PlotText>(&i))
+                if (const auto* p = std::get_if<lab::DrawText>(&i))
                     t.push_back(*p);
             ASSERT_EQ(t.size(), 1u);
             EXPECT_EQ(t[0].x, x < s.PlotRight / 2.0 ? x : x - 2100);
@@ -338,7 +365,7 @@ TEST(TrackingPicture, DegenerateCapacitorRangeStillEnds)
     s.CkMin = s.CkMax = 100e-12;  // zero sweep step
     s.AutoScaleX = 1;             // and an empty X scale
     const CalcResult r = CalcTracking(s, kWidth, kHeight, scales());
-    EXPECT_LT(r.picture.items.size(), 200u);
+    EXPECT_LT(segments(r.picture.items).size() + texts(r.picture).size(), 200u);
     EXPECT_TRUE(std::isfinite(s.RealMaxError));
 }
 
