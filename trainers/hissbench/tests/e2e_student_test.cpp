@@ -27,8 +27,9 @@ struct Results {
 };
 
 // Each seed is another two-port and another measuring frequency.
-class StudentTest : public ::testing::TestWithParam<std::uint64_t> {
+class StudentTest : public ::testing::TestWithParam<std::uint64_t>, protected BenchHands {
 protected:
+    StudentTest() : BenchHands(GetParam()) {}
     void SetUp() override {
         QCoreApplication::setApplicationName(QStringLiteral("hissbench"));
         QDir(lab::picturesDir()).removeRecursively();
@@ -51,20 +52,6 @@ protected:
         QDir(lab::picturesDir()).removeRecursively();
     }
 
-    template <class T>
-    T* child(const QString& name) const {
-        T* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    QString caption(const QString& name) const { return child<lab::LabLabel>(name)->caption(); }
-    void click(const QString& name) { clickWidget(child<QWidget>(name)); }
-    void menu(const QString& name) { child<QAction>(name)->trigger(); }
-    void setSwitch(int sw, int p) {
-        auto* stack = child<lab::PictureStack>(QStringLiteral("SA%1").arg(sw));
-        for (int guard = 0; guard < 3 && stack->position() != p; ++guard) clickWidget(stack->visiblePicture());
-        ASSERT_EQ(stack->position(), p);
-    }
     void setResistor(const char* value, const char* entry, const char* ohms) {
         click(QString::fromLatin1(value));
         auto* b = child<lab::TextCell>(QString::fromLatin1(entry));
@@ -153,12 +140,7 @@ protected:
         return child<lab::TextCell>(QString::fromUtf8(kResultColumns[size_t(column - 1)].Entry))->foreColor();
     }
 
-    lab::SeededRandom random{GetParam()};
-    lab::Shell shell{shellTexts(), [] {}};
-    NoiseBench bench;
     StudentSession session;
-    lab::MessageBoxRecorder boxes;
-    std::unique_ptr<FormResearch> form;
 };
 
 TEST_P(StudentTest, AFullMeasurementPassesTheCheckAndIsSavedTwice) {

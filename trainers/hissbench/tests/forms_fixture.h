@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,18 +43,11 @@ inline double number(const QString& text) {
     return v;
 }
 
-class BenchTest : public ::testing::Test {
+// The program's pieces as a test holds them, and the student's hands on the
+// bench form once it is made.
+class BenchHands {
 protected:
-    void SetUp() override {
-        QCoreApplication::setApplicationName(QStringLiteral("hissbench"));
-        configure(bench);
-        form = std::make_unique<FormResearch>(bench, random, shell);
-        form->load();
-    }
-    void TearDown() override { form.reset(); }
-
-    // Before the form loads (the student's name, say).
-    virtual void configure(NoiseBench&) {}
+    explicit BenchHands(std::uint64_t seed) : random(seed) {}
 
     template <class T>
     T* child(const QString& name) const {
@@ -97,12 +91,28 @@ protected:
         ASSERT_EQ(stack->position(), p);
     }
 
-    lab::SeededRandom random{20261231};
+    lab::SeededRandom random;
     bool ended = false;
     lab::Shell shell{shellTexts(), [this] { ended = true; }};
     NoiseBench bench;
     lab::MessageBoxRecorder boxes;
     std::unique_ptr<FormResearch> form;
+};
+
+// A loaded bench form for each test.
+class BenchTest : public ::testing::Test, protected BenchHands {
+protected:
+    BenchTest() : BenchHands(20261231) {}
+    void SetUp() override {
+        QCoreApplication::setApplicationName(QStringLiteral("hissbench"));
+        configure(bench);
+        form = std::make_unique<FormResearch>(bench, random, shell);
+        form->load();
+    }
+    void TearDown() override { form.reset(); }
+
+    // Before the form loads (the student's name, say).
+    virtual void configure(NoiseBench&) {}
 };
 
 }  // namespace hissbench::formtest
