@@ -63,11 +63,16 @@ std::string orderedStreamText(int k) {
     return text;
 }
 
-std::vector<std::int16_t> bitsFromStream(std::string_view text, int L) {
+std::string_view trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    const auto last = text.find_last_not_of(' ');
-    const std::string_view trimmed =
-        first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::int16_t> bitsFromStream(std::string_view text, int L) {
+    const std::string_view trimmed = trimBlanks(text);
     std::vector<std::int16_t> bits(static_cast<std::size_t>(std::max(L, 0)));
     for (std::size_t m = 0; m < bits.size(); ++m) {
         const std::size_t at = 2 * m;

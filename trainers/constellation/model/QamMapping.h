@@ -36,6 +36,8 @@ std::vector<std::int16_t> randomBits(int L, lab::RandomSource& random);
 std::string streamText(const std::vector<std::int16_t>& bits);
 // All k-bit numbers 0 .. 2^k - 1 in order, most significant bit first, as stream text.
 std::string orderedStreamText(int k);
+// The text without its leading and trailing blanks.
+std::string_view trimBlanks(std::string_view text);
 // The L bits read back from a stream text (bit m at character 2m - 1 of
 // the text without its leading and trailing blanks).
 std::vector<std::int16_t> bitsFromStream(std::string_view text, int L);

@@ -94,9 +94,7 @@ void QamProgram::Command2_Click(PictureSink& picture) {
     Text2Enabled = false;
     DataLength = lab::cint(lab::vbVal(Text2));
     Text3 = orderedStreamText(k);
-    const auto first = Text3.find_first_not_of(' ');
-    const auto last = Text3.find_last_not_of(' ');
-    StreamText = first == std::string::npos ? std::string() : Text3.substr(first, last - first + 1);
+    StreamText = trimBlanks(Text3);
     DataBits = bitsFromStream(StreamText, DataLength);
 
     Mapping(picture);
