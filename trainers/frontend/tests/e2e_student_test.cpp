@@ -36,11 +36,6 @@ using formtest::typeKeys;
 
 void click(QWidget* w) { formtest::clickWidget(w); }
 
-// The switch pictures of SA1..SA7, one per position.
-const std::map<int, std::vector<int>> kSwitchPictures = {{1, {27, 28}}, {2, {30, 32}}, {3, {33, 34}},
-                                                         {4, {41, 42, 43}}, {5, {35, 36}}, {6, {37, 38}},
-                                                         {7, {40, 39, 29}}};
-
 struct SetUp {
     int table;
     std::vector<std::pair<int, int>> switches;  // (SA, position) in order
@@ -76,14 +71,7 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    void setSwitch(int sw, int position)
-    {
-        InputCircuitBench& b = program->bench;
-        for (int guard = 0; guard < 3 && b.Position(sw) != position; ++guard)
-            click(benchChild<QWidget>(
-                QStringLiteral("Picture%1").arg(kSwitchPictures.at(sw)[static_cast<std::size_t>(b.Position(sw) - 1)])));
-        ASSERT_EQ(b.Position(sw), position) << "SA" << sw;
-    }
+    void setSwitch(int sw, int position) { formtest::setSwitch(bench(), program->bench, sw, position); }
     void levelOneVolt()
     {
         click(benchChild<QWidget>(QStringLiteral("LabelAtt(6)")));

@@ -67,21 +67,8 @@ public:
 
 using formtest::clickWidget;
 
-// Switch pictures and schematic fragments per position, as printed on the bench.
-struct SwitchPictures {
-    int sw;
-    std::vector<int> pictures;
-    std::vector<std::vector<int>> fragments;
-};
-const std::vector<SwitchPictures> kSwitches = {
-    {1, {27, 28}, {{2}, {3}}},
-    {2, {30, 32}, {{4}, {5}}},
-    {3, {33, 34}, {{6}, {7}}},
-    {4, {41, 42, 43}, {{12, 15, 19}, {13, 16, 20}, {14, 17, 18}}},
-    {5, {35, 36}, {{10}, {11}}},
-    {6, {37, 38}, {{8}, {9}}},
-    {7, {40, 39, 29}, {{21}, {22}, {23}}},
-};
+using formtest::kSwitches;
+using formtest::SwitchPictures;
 
 class BenchForm : public ::testing::Test {
 protected:
@@ -111,13 +98,7 @@ protected:
     QAction* action(const QString& name) const { return child<QAction>(name); }
 
     // Clicks switch sw until it shows position p.
-    void setSwitch(int sw, int p) {
-        for (int guard = 0; guard < 3 && bench->Position(sw) != p; ++guard) {
-            const SwitchPictures& s = kSwitches[size_t(sw - 1)];
-            clickWidget(picture(s.pictures[size_t(bench->Position(sw) - 1)]));
-        }
-        ASSERT_EQ(bench->Position(sw), p) << "SA" << sw;
-    }
+    void setSwitch(int sw, int p) { formtest::setSwitch(form.get(), *bench, sw, p); }
     void pressRow(const char* row, int index) {
         clickWidget(child<QWidget>(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row)).arg(index)));
     }
