@@ -80,10 +80,9 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     lab::setTwipsGeometry(Frame2, 3340, 60, 5300, 3000);
     {
         const char* names[4] = {"Y11, мСм=", "Y12, мСм=", "Y21, мСм=", "Y22, мСм="};
-        const BoxPair pairs[4] = {kY11Boxes, kY12Boxes, kY21Boxes, kY22Boxes};
         lab::LabLabel** none[4] = {};
         const char* noNames[4] = {};
-        pairRows(Frame2, names, pairs, none, noNames);
+        pairRows(Frame2, names, kYBoxes, none, noNames);
     }
     Command1 = button(Frame2, "Command1", "Преобразовать Y в S", 150, 2300, 3900, 450);
     Command3 = button(Frame2, "Command3", "?", 4200, 2300, 650, 450);

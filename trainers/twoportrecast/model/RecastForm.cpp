@@ -19,8 +19,12 @@ const BoxRule* boxRule(int box)
     // Ranges of the twenty checked boxes; S boxes name the value they hold.
     static const std::array<std::optional<BoxRule>, kBoxCount> table = [] {
         std::array<std::optional<BoxRule>, kBoxCount> t;
-        for (int b : {13, 14, 3, 2, 15, 1, 16, 4, 17, 19}) t[b] = BoxRule{};
-        for (int b : {18, 20}) t[b] = BoxRule{0, 100000, -1, false};
+        for (BoxPair p : kYBoxes) t[p.first] = t[p.second] = BoxRule{};
+        // A reference impedance's real part is not negative.
+        for (BoxPair p : {kZ1Boxes, kZ2Boxes}) {
+            t[p.first] = BoxRule{0, 100000, -1, false};
+            t[p.second] = BoxRule{};
+        }
         for (int i = 0; i < 4; ++i) {
             t[kSBoxes[i].first] = BoxRule{-100000, 100000, i, false};
             t[kSBoxes[i].second] = BoxRule{-100000, 100000, i, true};
@@ -44,7 +48,7 @@ RecastForm::RecastForm() : decimalSeparator(lab::decimalSeparator())
     Text[24] = "10";
     Text[25] = "5";
     Text[26] = "5";
-    for (int box : {13, 14, 3, 2, 15, 1, 16, 4}) Text[box] = "0";
+    for (BoxPair p : kYBoxes) Text[p.first] = Text[p.second] = "0";
 }
 
 Complex& RecastForm::sValue(int i)
@@ -117,7 +121,10 @@ void RecastForm::TextChange(int box, const std::string& text, bool writtenByProg
 void RecastForm::Form_Load()
 {
     Option1_Click(0);
-    for (int box : {13, 14, 3, 2, 15, 1, 16, 4}) setText(box, "");
+    for (BoxPair p : kYBoxes) {
+        setText(p.first, "");
+        setText(p.second, "");
+    }
 }
 
 void RecastForm::Option1_Click(int Index) { Option1 = Index; }

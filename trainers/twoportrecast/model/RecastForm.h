@@ -29,6 +29,7 @@ struct BoxPair {
     int first, second;
 };
 inline constexpr BoxPair kY11Boxes{13, 14}, kY12Boxes{3, 2}, kY21Boxes{15, 1}, kY22Boxes{16, 4};
+inline constexpr BoxPair kYBoxes[4] = {kY11Boxes, kY12Boxes, kY21Boxes, kY22Boxes};
 inline constexpr BoxPair kSBoxes[4] = {{8, 11}, {7, 10}, {6, 12}, {5, 9}};  // S11 S12 S21 S22
 inline constexpr BoxPair kZ1Boxes{18, 17}, kZ2Boxes{20, 19};
 inline constexpr int kTransistorBoxes[6] = {21, 22, 23, 24, 25, 26};
