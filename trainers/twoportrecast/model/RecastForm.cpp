@@ -164,10 +164,7 @@ void RecastForm::ConvertYToS()
     }
     Z1 = z1;
     Z2 = z2;
-    Y11 = y.Y11;
-    Y12 = y.Y12;
-    Y21 = y.Y21;
-    Y22 = y.Y22;
+    setY(y, false);
     const Complex values[4] = {s->S11, s->S12, s->S21, s->S22};
     for (int i = 0; i < 4; ++i) {
         sValue(i) = values[i];
