@@ -33,7 +33,6 @@ struct VerticalScales {
 // last polyline of its colour and width ends goes on in it, so the curves'
 // hundreds of short wide segments are drawn in one pass each.
 struct TrackingPicture {
-    bool clear = true;
     lab::Drawing items;
     WarningChange warning = WarningChange::Keep;  // Label26 and Timer1
     bool errorGraph = false;  // VScroll2 shown (else VScroll1)
