@@ -434,8 +434,9 @@ void Form1::refresh() {
     Command4->setEnabled(p.Command4Enabled);
     Text2->setEnabled(p.Text2Enabled);
     if (Text2->text() != qs(p.Text2)) Text2->setText(qs(p.Text2));
-    const bool newStream = Text3->toPlainText() != qs(p.Text3);
-    if (newStream) Text3->setPlainText(qs(p.Text3));
+    const QString stream = qs(p.Text3);
+    const bool newStream = Text3->toPlainText() != stream;
+    if (newStream) Text3->setPlainText(stream);
     {
         QPalette pal = Text3->palette();
         pal.setColor(QPalette::Text, p.Text3Red ? lab::qbColor(12) : QColor(Qt::black));
@@ -443,7 +444,7 @@ void Form1::refresh() {
     }
     {
         QTextCursor cursor = Text3->textCursor();
-        const int size = static_cast<int>(Text3->toPlainText().size());
+        const int size = static_cast<int>(stream.size());
         const int start = std::min(p.Text3SelStart, size);
         const int end = std::min(p.Text3SelStart + p.Text3SelLength, size);
         // Only a new text or a new selection moves the cursor.
