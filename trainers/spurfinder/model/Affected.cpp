@@ -57,7 +57,6 @@ float sumValue(int n, int m, float fg) { return std::fabs((float(m) * fg + 1.0f)
 float differenceValue(int n, int m, float fg) { return std::fabs((1.0f - float(m) * fg) / float(n)); }
 
 constexpr int kAffectedLineWidth = 4;
-constexpr double kMarkerFontSize = 14;
 constexpr double kGridFontSize = 10;
 
 // A marker line from 0 to 1.85 at value, in light red, with its label above.
@@ -67,14 +66,8 @@ void drawMarker(const PlotScale& p, float value, const char* label, bool labelAt
     const float x = ToPixelX(p, value);
     if (!(float(p.PlotLeft) <= x && x <= float(p.PlotRight)))
         return;
-    const float top = ToPixelY(p, 1.85f);
-    lab::append(items, DrawLine{x, ToPixelY(p, 0.0f), x, top, kLightRed, kAffectedLineWidth});
-    float tx = x;
-    const float ty = top - 350.0f;
-    if (tx == float(p.PlotRight))
-        tx = float(p.PlotRight) - 500.0f;
-    if (labelAtZero ? tx >= 0.0f : tx > 0.0f)
-        lab::append(items, DrawText{tx, ty, label, kLightRed, kMarkerFontSize});
+    lab::append(items, DrawLine{x, ToPixelY(p, 0.0f), x, ToPixelY(p, 1.85f), kLightRed, kAffectedLineWidth});
+    appendLineLabel(items, p, value, 1.85f, label, kLightRed, labelAtZero);
 }
 
 }  // namespace

@@ -5,6 +5,15 @@
 
 namespace spurfinder {
 
+void appendLineLabel(Drawing& d, const PlotScale& p, float x, float height, const std::string& text, int color,
+                     bool atEdge)
+{
+    float cx = ToPixelX(p, x);
+    const float cy = ToPixelY(p, height) - 350;
+    if (cx == float(p.PlotRight)) cx = float(p.PlotRight) - 500;
+    if (atEdge ? cx >= 0 : cx > 0) lab::append(d, DrawText{cx, cy, text, color, 14});
+}
+
 void appendGrid(Drawing& d, const PlotScale& p, float labelOffset, double fontSize, char sep)
 {
     const double xStep = (p.PlotRight - p.PlotLeft) / 10.0;

@@ -3,6 +3,8 @@
 // picture boxes: the palette colours they use and their common grid.
 #include "platform/core/Drawing.h"
 
+#include <string>
+
 namespace spurfinder {
 
 using lab::DrawItem;
@@ -22,5 +24,11 @@ struct PlotScale;
 // ScaleXMin upwards at labelOffset twips above PlotBottom, and eleven
 // horizontal lines labelled 2, 1.8, ... 0 at x = 50, labels in light red.
 void appendGrid(Drawing& d, const PlotScale& p, float labelOffset, double fontSize, char decimalSeparator);
+
+// The 14-point label of a line, 350 twips above its plot point (x, height):
+// 500 twips further left when it falls exactly on PlotRight, left out left
+// of the picture's edge (and on it, unless atEdge).
+void appendLineLabel(Drawing& d, const PlotScale& p, float x, float height, const std::string& text, int color,
+                     bool atEdge = false);
 
 }  // namespace spurfinder

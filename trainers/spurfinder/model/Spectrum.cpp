@@ -66,17 +66,6 @@ std::optional<int> FindNearestCombination(SpurState& s, float text5Value)
 namespace {
 
 constexpr float kBandTop = 1.75f;
-constexpr double kLabelSize = 14;
-
-// A label at (x, height): 350 twips above the point, 500 left of the right
-// end when it falls exactly there, left out at or left of the left edge.
-void appendLabel(Drawing& d, const PlotScale& p, float x, float height, const std::string& text, int color)
-{
-    float cx = ToPixelX(p, x);
-    const float cy = ToPixelY(p, height) - 350;
-    if (cx == float(p.PlotRight)) cx = float(p.PlotRight) - 500;
-    if (cx > 0) lab::append(d, DrawText{cx, cy, text, color, kLabelSize});
-}
 
 void appendLine(Drawing& d, const PlotScale& p, float x1, float y1, float x2, float y2, int color)
 {
@@ -88,7 +77,7 @@ void appendBand(Drawing& d, const PlotScale& p, float x1, float x2, const std::s
     appendLine(d, p, x1, 0, x1, kBandTop, kLightRed);
     appendLine(d, p, x2, 0, x2, kBandTop, kLightRed);
     appendLine(d, p, x1, kBandTop, x2, kBandTop, kLightRed);
-    appendLabel(d, p, x1, kBandTop, label, kLightRed);
+    appendLineLabel(d, p, x1, kBandTop, label, kLightRed);
 }
 
 }  // namespace
@@ -113,7 +102,7 @@ Drawing BuildSpectralDiagram(SpurState& s, int pictureWidth, int pictureHeight)
     appendBand(d, p, ifMid - dev, ifMid + dev, "Fпч.н");
     const float lo = signalTimesA(type) ? 1.0f : a;
     appendLine(d, p, lo, 0, lo, kBandTop, kLightRed);
-    appendLabel(d, p, lo, kBandTop, "Fг.н", kLightRed);
+    appendLineLabel(d, p, lo, kBandTop, "Fг.н", kLightRed);
     const float sigMid = signalTimesA(type) ? a : 1.0f;
     appendBand(d, p, sigMid - dev, sigMid + dev, type == 4 ? "Fс.н" : "Fc.н");
 
@@ -129,7 +118,7 @@ Drawing BuildSpectralDiagram(SpurState& s, int pictureWidth, int pictureHeight)
                 appendLine(d, p, f1, 0, f1, h, kDarkYellow);
                 appendLine(d, p, f1, h, f2, h, kDarkYellow);
                 appendLine(d, p, f2, h, f2, 0, kDarkYellow);
-                appendLabel(d, p, f1, h, entry.substr(0, 4), kBlack);
+                appendLineLabel(d, p, f1, h, entry.substr(0, 4), kBlack);
                 h = h - 0.085f;
             }
     }
