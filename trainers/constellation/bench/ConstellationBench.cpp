@@ -31,6 +31,15 @@ void BM_NoiseAndDecisions(benchmark::State& state) {
 }
 BENCHMARK(BM_NoiseAndDecisions)->Unit(benchmark::kMillisecond);
 
+// The ordered data of 2^k points, normalised, with the slider at 30 dB.
+void prepare(QamProgram& program, PictureSink& picture, int k) {
+    program.Form_Load();
+    program.Combo1_Click(std::to_string(k));
+    program.HScroll1_Change(300);
+    program.Command2_Click(picture);
+    program.Command3_Click();
+}
+
 QApplication& application() {
     static int argc = 1;
     static char name[] = "constellation_bench";
@@ -49,11 +58,7 @@ void BM_RedrawOnCanvas(benchmark::State& state) {
     CanvasPicture picture(&canvas);
     lab::SeededRandom random(5);
     QamProgram program(random, '.');
-    program.Form_Load();
-    program.Combo1_Click(std::to_string(state.range(0)));
-    program.HScroll1_Change(300);
-    program.Command2_Click(picture);
-    program.Command3_Click();
+    prepare(program, picture, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         program.Command4_Click(picture);
         picture.flush();
@@ -63,11 +68,7 @@ void BM_RedrawOnCanvas(benchmark::State& state) {
 // 16 and 1024 points.
 BENCHMARK(BM_RedrawOnCanvas)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
-class NullPicture final : public constellation::PictureSink {
+class NullPicture final : public PictureSink {
 public:
     void cls() override {}
     void line(double, double, double, double, int) override {}
@@ -79,12 +80,8 @@ public:
 void BM_RedrawModelOnly(benchmark::State& state) {
     NullPicture picture;
     lab::SeededRandom random(5);
-    constellation::QamProgram program(random, '.');
-    program.Form_Load();
-    program.Combo1_Click("10");
-    program.HScroll1_Change(300);
-    program.Command2_Click(picture);
-    program.Command3_Click();
+    QamProgram program(random, '.');
+    prepare(program, picture, 10);
     for (auto _ : state) {
         program.Command4_Click(picture);
         benchmark::DoNotOptimize(program.ErrorCount);
