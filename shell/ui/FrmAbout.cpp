@@ -11,16 +11,13 @@
 namespace lab {
 
 namespace {
+// Transparent, so a label reaching over its neighbour's border leaves it drawn.
 LabLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h,
                 const QFont& font) {
-    auto* lb = new LabLabel(QString::fromLatin1(name), parent);
-    lb->setCaption(text);
-    // Transparent, so a label reaching over its neighbour's border leaves it drawn.
-    lb->setBackStyle(0);
+    LabLabel* lb = captionLabel(parent, text, l, t, w, h);
+    lb->setObjectName(QString::fromLatin1(name));
     lb->setFont(font);
-    lb->setWordWrap(true);
     lb->setAlignmentVb(2);
-    setTwipsGeometry(lb, l, t, w, h);
     return lb;
 }
 
