@@ -1,4 +1,5 @@
 #include "trainers/spurfinder/model/Affected.h"
+#include "trainers/spurfinder/tests/DrawingItems.h"
 
 #include <gtest/gtest.h>
 
@@ -43,22 +44,6 @@ std::vector<std::string> labels(const SpurState& s)
     return {s.AffectedLabels.begin(), s.AffectedLabels.end() - 1};
 }
 
-std::vector<DrawLine> linesOf(const Drawing& d, int color)
-{
-    std::vector<DrawLine> out;
-    for (const DrawItem& i : d)
-        if (const auto* l = std::get_if<DrawLine>(&i); l && l->color == color)
-            out.push_back(*l);
-    return out;
-}
-std::vector<DrawText> textsOf(const Drawing& d)
-{
-    std::vector<DrawText> out;
-    for (const DrawItem& i : d)
-        if (const auto* t = std::get_if<DrawText>(&i))
-            out.push_back(*t);
-    return out;
-}
 const DrawText* findText(const Drawing& d, const std::string& text)
 {
     for (const DrawItem& i : d)

@@ -6,6 +6,7 @@
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Spectrum.h"
 #include "trainers/spurfinder/model/Zones.h"
+#include "trainers/spurfinder/tests/DrawingItems.h"
 
 #include <gtest/gtest.h>
 
@@ -195,9 +196,7 @@ TEST(SpurCrossings, ZoneDiagramsDrawExactlyTheCombinationsOnTheirBoundaries)
                 }
 
                 const Drawing dr = BuildSpectralDiagram(s, W, H);
-                std::vector<DrawLine> yellow;
-                for (const auto& item : dr)
-                    if (const auto* l = std::get_if<DrawLine>(&item); l && l->color == kDarkYellow) yellow.push_back(*l);
+                const std::vector<DrawLine> yellow = linesOf(dr, kDarkYellow);
                 ASSERT_EQ(yellow.size(), 3 * want.size());
                 const double scale = (W - 250) / 1.0;
                 std::vector<std::pair<double, double>> got, exp;

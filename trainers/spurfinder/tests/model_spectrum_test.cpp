@@ -1,6 +1,7 @@
 #include "trainers/spurfinder/model/Readout.h"
 #include "trainers/spurfinder/model/Spectrum.h"
 #include "trainers/spurfinder/model/Zones.h"
+#include "trainers/spurfinder/tests/DrawingItems.h"
 
 #include <gtest/gtest.h>
 
@@ -80,22 +81,6 @@ TEST(SpurSpectrum, TypeOneTakesDeltaAfreshFromText5)
     SpurState t = zone(2, 0, 0.5f, 0.25f, 0.05f);
     FindNearestCombination(t, 0.125f);
     EXPECT_EQ(t.FrequencyDeviation, 0.05f);
-}
-
-std::vector<DrawText> textsOf(const Drawing& d)
-{
-    std::vector<DrawText> t;
-    for (const auto& item : d)
-        if (const auto* x = std::get_if<DrawText>(&item)) t.push_back(*x);
-    return t;
-}
-
-std::vector<DrawLine> linesOf(const Drawing& d, int color)
-{
-    std::vector<DrawLine> t;
-    for (const auto& item : d)
-        if (const auto* x = std::get_if<DrawLine>(&item); x && x->color == color) t.push_back(*x);
-    return t;
 }
 
 const DrawText* findText(const std::vector<DrawText>& texts, const std::string& t)
