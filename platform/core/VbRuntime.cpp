@@ -261,6 +261,14 @@ double vbVal(std::string_view text)
     return negative ? -value : value;
 }
 
+double vbValComma(std::string_view text)
+{
+    std::string s(text);
+    for (char& ch : s)
+        if (ch == ',') ch = '.';
+    return vbVal(s);
+}
+
 double roundHalfEven(double v)
 {
     if (!std::isfinite(v))

@@ -77,6 +77,9 @@ char decimalSeparator();
 char decimalSeparatorForLocale(std::string_view localeName);
 
 double vbVal(std::string_view text);
+// The same for a number the user typed as he reads it on screen: a comma
+// (the regional decimal separator) counts as the point.
+double vbValComma(std::string_view text);
 
 double roundHalfEven(double v);
 std::int16_t cint(double v);

@@ -171,6 +171,16 @@ TEST(VbVal, ReadsTheLeadingNumberOnly)
         EXPECT_DOUBLE_EQ(lab::vbVal(c.text), c.v) << '"' << c.text << '"';
 }
 
+// A number typed as read on screen: the regional comma is the point.
+TEST(VbVal, CommaVariantReadsTheCommaAsThePoint)
+{
+    const ValCase cases[] = {
+        {"2,5", 2.5}, {"1,88", 1.88}, {"1.5", 1.5}, {"1,2,3", 1.2}, {",5", 0.5}, {"12abc", 12}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(lab::vbValComma(c.text), c.v) << '"' << c.text << '"';
+}
+
 TEST(VbVal, HugeAndTinyNumbersHaveDefinedResults)
 {
     const std::string huge = "1" + std::string(400, '0');

@@ -324,11 +324,8 @@ std::string NoiseBench::AnswerText(int column) const
 double TypedNumber(std::string_view text)
 {
     // The displays write the regional decimal comma; a student types what
-    // he reads, so a comma is taken as the point.
-    std::string t(text);
-    for (char& ch : t)
-        if (ch == ',') ch = '.';
-    return lab::vbVal(t);
+    // he reads.
+    return lab::vbValComma(text);
 }
 
 CheckOutcome NoiseBench::CheckResults(const std::array<std::string, ResultColumns>& entries) const

@@ -1,6 +1,5 @@
 #include "trainers/twoportmodel/model/TwoPortProgram.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/core/PlotScale.h"
@@ -46,9 +45,7 @@ EntryTexts defaultTexts()
 
 double entryValue(const std::string& text)
 {
-    std::string s = text;
-    std::replace(s.begin(), s.end(), ',', '.');
-    return lab::vbVal(s);
+    return lab::vbValComma(text);
 }
 
 Circuit circuitFrom(const EntryTexts& t)

@@ -1,6 +1,5 @@
 #include "trainers/twoportrecast/model/RecastForm.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "platform/core/VbRuntime.h"
@@ -211,11 +210,7 @@ void RecastForm::ConvertSToY()
 void RecastForm::Command2_Click()
 {
     // A comma is taken as the decimal point, as in the checked boxes.
-    const auto entry = [this](int box) {
-        std::string s = Text[box];
-        std::replace(s.begin(), s.end(), ',', '.');
-        return static_cast<float>(lab::vbVal(s));
-    };
+    const auto entry = [this](int box) { return static_cast<float>(lab::vbValComma(Text[box])); };
     const TransistorData d{entry(21), entry(22), entry(23), entry(24), entry(25), entry(26)};
     const auto y = TransistorY(d);
     if (!y) {
