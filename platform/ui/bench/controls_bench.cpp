@@ -1,5 +1,6 @@
 // One bench event: a switch click (picture swap, schematic fragments) and the
 // needle redrawn on its dial, painted on the offscreen platform.
+#include "platform/testsupport/BenchApplication.h"
 #include "platform/ui/NeedleMeter.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/SchematicOverlay.h"
@@ -13,14 +14,6 @@
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "controls-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
 
 QString svg(const QTemporaryDir& dir, const QString& name, const QString& body) {
     const QString path = dir.filePath(name);
@@ -34,7 +27,7 @@ QString svg(const QTemporaryDir& dir, const QString& name, const QString& body) 
 }
 
 void BM_SwitchClickAndNeedle(benchmark::State& state) {
-    app();
+    lab::benchApplication("controls-bench");
     QTemporaryDir dir;
     QWidget form;
     form.resize(lab::twips(14655), lab::twips(10080));
@@ -85,7 +78,7 @@ void BM_SwitchClickAndNeedle(benchmark::State& state) {
 BENCHMARK(BM_SwitchClickAndNeedle)->Unit(benchmark::kMicrosecond);
 
 void BM_NeedleOnly(benchmark::State& state) {
-    app();
+    lab::benchApplication("controls-bench");
     lab::NeedleMeter meter;
     lab::setTwipsGeometry(&meter, 0, 0, 3495, 2175);
     float reading = 0.0f;

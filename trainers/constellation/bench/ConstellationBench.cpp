@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/ui/Canvas.h"
+#include "platform/testsupport/BenchApplication.h"
 #include "trainers/constellation/forms/Form1.h"
 #include "trainers/constellation/model/QamChannel.h"
 #include "trainers/constellation/model/QamProgram.h"
@@ -40,18 +41,10 @@ void prepare(QamProgram& program, PictureSink& picture, int k) {
     program.Command3_Click();
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "constellation_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A whole noisy picture of the 1024-point constellation on the picture box.
 void BM_RedrawOnCanvas(benchmark::State& state) {
-    application();
+    lab::benchApplication("constellation_bench");
     lab::Canvas canvas;
     canvas.resize(467, 413);
     canvas.setDrawWidth(2);

@@ -1,4 +1,5 @@
 #include "platform/core/RandomSource.h"
+#include "platform/testsupport/BenchApplication.h"
 #include "trainers/tracking/forms/Form1.h"
 #include "trainers/tracking/model/CalcTracking.h"
 #include "trainers/tracking/tests/ExampleCircuit.h"
@@ -35,20 +36,11 @@ void BM_CalcTrackingModel(benchmark::State& st)
 }
 BENCHMARK(BM_CalcTrackingModel)->Unit(benchmark::kMicrosecond);
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "tracking_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
 
 // What every mouse move over the plot costs: recalculation and redraw.
 void BM_Picture8MouseMove(benchmark::State& st)
 {
-    app();
+    lab::benchApplication("tracking_bench");
     TrackingState s;
     lab::SeededRandom random(5);
     const lab::Shell shell{shellTexts(), [] {}};
