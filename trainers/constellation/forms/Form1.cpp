@@ -1,11 +1,11 @@
 #include "trainers/constellation/forms/Form1.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 
-#include <cmath>
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -14,6 +14,9 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Canvas.h"
@@ -41,6 +44,22 @@ lab::LabLabel* makeLabel(const QString& name, const QString& caption, QWidget* p
     auto* l = lab::captionLabel(parent, caption, left, top, width, height);
     l->setObjectName(name);
     return l;
+}
+
+// A caption on one line: the substituted fonts are wider than the old ones,
+// so a caption that would wrap (and lose its second line) is set a little
+// narrower instead.
+void fitOnOneLine(lab::LabLabel* l) {
+    l->setWordWrap(false);
+    QFont f = l->font();
+    const int need = QFontMetrics(f).horizontalAdvance(l->caption());
+    if (need <= l->width()) return;
+    // glyph widths do not scale exactly with the stretch: narrow step by step
+    for (int stretch = 100 * l->width() / need; stretch >= 50; --stretch) {
+        f.setStretch(stretch);
+        if (QFontMetrics(f).horizontalAdvance(l->caption()) <= l->width()) break;
+    }
+    l->setFont(f);
 }
 
 // A value label: red, centred, of the given point size.
@@ -208,8 +227,10 @@ void Form1::build() {
     lab::setTwipsGeometry(Combo1, 1530, 2130, 705, 315);
     Combo1->installEventFilter(this);
 
-    auto* Label2 = makeLabel("Label2", "Длина данных =", c, 30, 2610, 1500, 255);
+    // as wide as the room left of Text2
+    auto* Label2 = makeLabel("Label2", "Длина данных =", c, 30, 2610, 1530, 255);
     boldTitle(Label2);
+    fitOnOneLine(Label2);
     Text2 = new lab::TextCell("Text2", c);
     Text2->setText("24");
     lab::setTwipsGeometry(Text2, 1560, 2580, 615, 345);
@@ -243,11 +264,13 @@ void Form1::build() {
         connect(list, &QListWidget::currentRowChanged, this, [this, list](int) { listChanged(list); });
     }
 
-    auto* Label6 = makeLabel("Label6", "Сигнальное созвездие", c, 5460, 2130, 3105, 375);
+    // as wide as the room left of Label7
+    auto* Label6 = makeLabel("Label6", "Сигнальное созвездие", c, 5460, 2130, 3180, 375);
     Label6->setForeColor(kBlue);
     QFont title = Label6->font();
     title.setPointSizeF(14.25);
     Label6->setFont(title);
+    fitOnOneLine(Label6);
     Label7 = makeValue("Label7", " 2QAM", c, 8640, 2130, 1800, 375, 14.25, false, true);
     Label7->setAlignmentVb(0);
 

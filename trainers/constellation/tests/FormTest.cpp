@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,16 @@ TEST(Form1, LabelsAndComboAtTheirPlacesAndNothingCutOffByTheWindow) {
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || !w->isVisibleTo(client)) continue;
         EXPECT_TRUE(client->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+    // Every caption, wrapped at its blanks where its label wraps, stays
+    // inside its label.
+    for (lab::LabLabel* l : f.form.findChildren<lab::LabLabel*>()) {
+        if (l->caption().isEmpty() || l->autoSize()) continue;
+        const int flags = l->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect used =
+            QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 10000), flags, l->caption());
+        EXPECT_LE(used.width(), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(used.height(), l->height()) << l->objectName().toStdString();
     }
 }
 
