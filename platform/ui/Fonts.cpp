@@ -27,4 +27,12 @@ void installFontSubstitutions() {
     }
 }
 
+QFont vbFont(const QString& family, double points, bool bold, bool italic) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
 }  // namespace lab

@@ -1,5 +1,6 @@
 #include "shell/ui/FrmAbout.h"
 
+#include "platform/ui/Fonts.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
@@ -21,13 +22,6 @@ LabLabel* label(QWidget* parent, const char* name, const QString& text, int l, i
     return lb;
 }
 
-QFont makeFont(const char* family, double points, bool bold, bool italic = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 }  // namespace
 
 FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
@@ -41,9 +35,9 @@ FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
     pic->loadFile(assetPath(texts.aboutPicture));
     setTwipsGeometry(pic, 240, 60, 1455, 1155);
 
-    auto* l2 = label(client(), "Label2", shelltext::suiteTitle, 1740, 150, 4275, 1185, makeFont("Courier", 12, true, true));
+    auto* l2 = label(client(), "Label2", shelltext::suiteTitle, 1740, 150, 4275, 1185, lab::vbFont("Courier", 12, true, true));
     l2->setBorderStyle(1);
-    label(client(), "Label1", texts.trainerTitle, 150, 1290, 5940, 555, makeFont("Courier", 12, true));
+    label(client(), "Label1", texts.trainerTitle, 150, 1290, 5940, 555, lab::vbFont("Courier", 12, true));
     auto* l3 = label(client(), "Label3", shelltext::aboutCredit, 120, 1860, 5940, 465, QFont());
     l3->setAlignmentVb(0);
     centreOnScreen(this);

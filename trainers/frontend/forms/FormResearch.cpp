@@ -2,6 +2,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
@@ -94,13 +95,6 @@ constexpr std::array<Range, 7> kRanges = {{
     {"300 мВ", 0.316f}, {"1 В", 1.0f}, {"3 В", 3.16f},
 }};
 
-QFont makeFont(const char* family, double points, bool bold) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 // A named caption label.
 lab::LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* lb = lab::captionLabel(parent, caption, l, t, w, h);
@@ -114,7 +108,7 @@ QWidget* addPanel(QWidget* parent, const char* name, const QString& tooltip, int
 
 // A display of the generator or the digital voltmeter: green digits on black.
 void makeDisplay(lab::LabLabel* lb, double points) {
-    lab::makeDigitalDisplay(lb, makeFont("MS Sans Serif", points, true));
+    lab::makeDigitalDisplay(lb, lab::vbFont("MS Sans Serif", points, true));
 }
 
 QString plainDigits(int v) { return QString::number(v); }
@@ -207,7 +201,7 @@ void FormResearch::buildSchematic() {
         lb->setCaption(QString::fromUtf8(stageTexts()[size_t(i + 1)].hint));
         lb->setForeColor(lab::vbColor(0x000000FF));
         lb->setBackColor(Qt::white);
-        lb->setFont(makeFont("Arial", 8.25, true));
+        lb->setFont(lab::vbFont("Arial", 8.25, true));
         lb->setAlignmentVb(2);
         lb->setBorderStyle(1);
         lb->setWordWrap(true);
@@ -262,7 +256,7 @@ void FormResearch::buildSwitches() {
 
         auto* name = addLabel(client(), QStringLiteral("LabelSA%1").arg(sw), QStringLiteral("SA%1").arg(sw), s.left,
                               s.top + kSwitchHeight - 270, kSwitchWidth, 255);
-        name->setFont(makeFont("MS Sans Serif", 9.75, true));
+        name->setFont(lab::vbFont("MS Sans Serif", 9.75, true));
         name->setForeColor(lab::vbColor(0x00FF0000));
         name->setAlignmentVb(2);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -281,15 +275,15 @@ void FormResearch::buildTuning() {
 
     auto* l19 = addLabel(client(), QStringLiteral("Label19"), QStringLiteral("C15"), 9700, 9540, 735, 240);
     l19->setAlignmentVb(2);
-    l19->setFont(makeFont("MS Sans Serif", 8.25, true));
+    l19->setFont(lab::vbFont("MS Sans Serif", 8.25, true));
     // Between SA7's frame and the angle display, right-aligned against the display.
     auto* l10 = addLabel(client(), QStringLiteral("Label10"), QStringLiteral("Угол поворота"), 9330, 9840, 1110, 240);
-    l10->setFont(makeFont("MS Sans Serif", 7.5, false));
+    l10->setFont(lab::vbFont("MS Sans Serif", 7.5, false));
     l10->setWordWrap(false);
     l10->setAlignmentVb(1);
     Label11 = addLabel(client(), QStringLiteral("Label11"), QStringLiteral("0"), 10470, 9840, 330, 240);
     Label11->setToolTip(QStringLiteral("Угол поворота С15 в градусах"));
-    Label11->setFont(makeFont("MS Sans Serif", 8.25, true));
+    Label11->setFont(lab::vbFont("MS Sans Serif", 8.25, true));
     Label11->onChange = [this] { Label11_Change(); };
 }
 
@@ -297,7 +291,7 @@ void FormResearch::buildGenerator() {
     QWidget* gen = addPanel(client(), "Picture25", QStringLiteral("Генератор ВЧ сигналов"), 60, 6930, 5040, 3555);
     auto* title = addLabel(gen, QStringLiteral("LabelGenTitle"), QStringLiteral("ГЕНЕРАТОР ВЧ"), 0, 45, 5040, 270);
     title->setAlignmentVb(2);
-    title->setFont(makeFont("MS Sans Serif", 9.75, true));
+    title->setFont(lab::vbFont("MS Sans Serif", 9.75, true));
 
     struct Row {
         lab::LabScrollBar** bar;
@@ -343,7 +337,7 @@ void FormResearch::buildGenerator() {
     auto* attFrame = addPanel(gen, "FrameAtt", QStringLiteral("Выходной аттенюатор"), 120, 2730, 3180, 765);
     auto* attTitle = addLabel(attFrame, QStringLiteral("LabelAttTitle"), QStringLiteral("АТТЕНЮАТОР"), 0, 0, 3180, 225);
     attTitle->setAlignmentVb(2);
-    attTitle->setFont(makeFont("MS Sans Serif", 8.25, true));
+    attTitle->setFont(lab::vbFont("MS Sans Serif", 8.25, true));
     attRow_ = new lab::ButtonRow(attFrame, QStringLiteral("LabelAtt"), 6);
     attRow_->setPressOnClick(false);
     for (int i = 1; i <= 6; ++i) {
@@ -351,7 +345,7 @@ void FormResearch::buildGenerator() {
         auto* cap = addLabel(attFrame, QStringLiteral("LabelAttCaption(%1)").arg(i), QString::fromUtf8(st.caption),
                              30 + (i - 1) * 520, 240, 520, 225);
         cap->setAlignmentVb(2);
-        cap->setFont(makeFont("MS Sans Serif", 7.5, false));
+        cap->setFont(lab::vbFont("MS Sans Serif", 7.5, false));
         lab::LabLabel* b = attRow_->button(i);
         b->setToolTip(QString::fromUtf8(st.tooltip));
         lab::setTwipsGeometry(b, 30 + (i - 1) * 520 + 135, 480, 255, 225);
@@ -365,7 +359,7 @@ void FormResearch::buildGenerator() {
     auto* bandTitle =
         addLabel(bandFrame, QStringLiteral("LabelBandTitle"), QStringLiteral("ДИАПАЗОНЫ ЧАСТОТ"), 0, 0, 1590, 225);
     bandTitle->setAlignmentVb(2);
-    bandTitle->setFont(makeFont("MS Sans Serif", 6.75, true));
+    bandTitle->setFont(lab::vbFont("MS Sans Serif", 6.75, true));
     bandTitle->setWordWrap(false);
     bandRow_ = new lab::ButtonRow(bandFrame, QStringLiteral("LabelF"), 5);
     bandRow_->setPressOnClick(false);
@@ -391,14 +385,14 @@ void FormResearch::buildVoltmeters() {
     auto* title = addLabel(Picture26, QStringLiteral("LabelRangeTitle"), QStringLiteral("ДИАПАЗОН ИЗМЕРЕНИЯ"), 0, 2340,
                            3795, 240);
     title->setAlignmentVb(2);
-    title->setFont(makeFont("MS Sans Serif", 8.25, true));
+    title->setFont(lab::vbFont("MS Sans Serif", 8.25, true));
     rangeRow_ = new lab::ButtonRow(Picture26, QStringLiteral("LabelVoltmeter"), 7);
     rangeRow_->setPressOnClick(false);
     for (int i = 1; i <= 7; ++i) {
         auto* cap = addLabel(Picture26, QStringLiteral("LabelVoltmeterCaption(%1)").arg(i),
                              QString::fromUtf8(kRanges[size_t(i - 1)].caption), 60 + (i - 1) * 525, 2640, 525, 225);
         cap->setAlignmentVb(2);
-        cap->setFont(makeFont("MS Sans Serif", 7.5, false));
+        cap->setFont(lab::vbFont("MS Sans Serif", 7.5, false));
         lab::LabLabel* b = rangeRow_->button(i);
         lab::setTwipsGeometry(b, 60 + (i - 1) * 525 + 135, 2925, 255, 225);
         lab::setHandCursor(b);
@@ -410,7 +404,7 @@ void FormResearch::buildVoltmeters() {
     auto* dTitle = addLabel(Picture31, QStringLiteral("LabelDigTitle"), QStringLiteral("ЦИФРОВОЙ МИЛЛИВОЛЬТМЕТР"), 0, 240,
                             3795, 270);
     dTitle->setAlignmentVb(2);
-    dTitle->setFont(makeFont("MS Sans Serif", 9.75, true));
+    dTitle->setFont(lab::vbFont("MS Sans Serif", 9.75, true));
     Label22 = addLabel(Picture31, QStringLiteral("Label22"), QStringLiteral("U"), 300, 780, 3195, 900);
     makeDisplay(Label22, 24);
     Label22->setToolTip(QStringLiteral("Уровень сигнала"));

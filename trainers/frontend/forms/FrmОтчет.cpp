@@ -1,6 +1,7 @@
 #include "trainers/frontend/forms/FrmОтчет.h"
 
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -28,13 +29,7 @@ constexpr int kCell = 825;       // width of a label or an entry box
 constexpr int kPair = 2 * kCell; // an expected/entered pair
 constexpr int kRow = 405;
 
-QFont tnr(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont tnr(double points, bool bold = false) { return lab::vbFont(QStringLiteral("Times New Roman"), points, bold); }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 

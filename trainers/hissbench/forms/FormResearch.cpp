@@ -2,6 +2,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CheckOption.h"
@@ -45,12 +46,7 @@ QString utf8(const std::string& s) { return QString::fromStdString(s); }
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 std::string text(const QString& s) { return s.toStdString(); }
 
-QFont makeFont(double points, bool bold) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont makeFont(double points, bool bold) { return lab::vbFont(QStringLiteral("MS Sans Serif"), points, bold); }
 
 // A named caption label.
 lab::LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,

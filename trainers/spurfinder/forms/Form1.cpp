@@ -1,6 +1,7 @@
 #include "trainers/spurfinder/forms/Form1.h"
 
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/DrawingReplay.h"
@@ -26,10 +27,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QFont timesFont(double points, bool bold = false)
 {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return lab::vbFont(QStringLiteral("Times New Roman"), points, bold);
 }
 
 // The fixed explanations under the picture: red text in a single border.

@@ -1,6 +1,7 @@
 #include "trainers/spurfinder/forms/Form2.h"
 
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
@@ -41,10 +42,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void setTimesFont(QWidget* w, double size, bool bold = false)
 {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    w->setFont(f);
+    w->setFont(lab::vbFont(QStringLiteral("Times New Roman"), size, bold));
 }
 
 // A caption wider than its button goes on to a second line at the blank
