@@ -1,13 +1,33 @@
 #include "platform/ui/App.h"
 
+#include "platform/core/VbRuntime.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtTranslations.h"
+#include "platform/ui/UserFolders.h"
 
-#include <QApplication>
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <type_traits>
+
+#ifndef LAB_VERSION
+#define LAB_VERSION "0.0.0"
+#endif
 
 namespace lab {
+
+QString suiteVersion() { return QStringLiteral(LAB_VERSION); }
 
 void initApplication(QApplication& app, const QString& programName, const QString& displayTitle) {
     app.setApplicationName(programName);
@@ -16,6 +36,216 @@ void initApplication(QApplication& app, const QString& programName, const QStrin
     setDefaultMessageTitle(displayTitle);
     installFontSubstitutions();
     installQtRussianTexts(app);  // Qt's own dialog texts in Russian too
+}
+
+// ---------------------------------------------------------------------------
+// Exceptions out of event handlers
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+QString Application::errorText(const std::exception* e) {
+    if (e && dynamic_cast<const ArithmeticError*>(e))
+        return QStringLiteral("Ошибка вычисления: число вышло за допустимые пределы. "
+                              "Действие не выполнено, введённые данные сохранены.");
+    return QStringLiteral("Внутренняя ошибка программы. Действие не выполнено, введённые данные сохранены.");
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        report(errorText(&e), e.what());
+    } catch (...) {
+        report(errorText(nullptr), "unknown exception");
+    }
+    return false;
+}
+
+void Application::report(const QString& text, const char* detail) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(applicationName()), detail);
+    // Shown from the event loop, not from inside the handler that failed (a
+    // paint event must not open a modal box); one message at a time.
+    if (messagePending_) return;
+    messagePending_ = true;
+    QTimer::singleShot(0, this, [this, text] {
+        MsgBox(text, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!"));
+        messagePending_ = false;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Command line
+
+QString commandLineAnswer(int argc, char** argv, const ProgramInfo& info) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--version" || a == "-v")
+            return info.name + QLatin1Char(' ') + suiteVersion() + QLatin1Char('\n');
+        if (a == "--help" || a == "-h") {
+            const QString data = QDir::toNativeSeparators(userDataDirFor(info.name)) + QDir::separator();
+            QString text = QStringLiteral("%1 %2: %3\n%4\n\n"
+                                          "Использование: %1 [--version] [--help]\n"
+                                          "  --version  имя и версия программы\n"
+                                          "  --help     эта справка\n\n")
+                               .arg(info.name, suiteVersion(), info.title, info.summary);
+            if (info.writesReports) text += QStringLiteral("Отчёты:  ") + data + QStringLiteral("Отчеты\n");
+            if (info.savesPictures) text += QStringLiteral("Рисунки: ") + data + QStringLiteral("Рисунки\n");
+            if (!info.writesReports && !info.savesPictures)
+                text += QStringLiteral("Отчётов и рисунков программа не сохраняет.\n");
+            return text;
+        }
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------------------
+// Test hook: LAB_TEST_STEPS="trigger:MnuAbout;close:FrmAbout;close:FrmBegin"
+// drives a started program as a user would, one step every 100 ms:
+//   trigger:NAME  a menu command (QAction) of a shown window
+//   click:NAME    a button (or any control: a mouse click) of a shown window
+//   set:NAME=TEXT the text of an entry box
+//   close:NAME    closes a shown window as its title bar's close box does
+// Message and input boxes answer Yes (else OK) and "Тест", and are written
+// to standard error. A step whose object never shows up, or a program still
+// running 10 s after the last step, ends the run with exit code 3.
+
+namespace {
+
+template <class T>
+T* findShown(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        if (auto* t = qobject_cast<T*>(top); t && top->objectName() == name) return t;
+        for (T* c : top->findChildren<T*>(name))
+            if constexpr (std::is_base_of_v<QWidget, T>) {
+                if (c->isVisible() && c->isEnabled()) return c;
+            } else {
+                if (c->isEnabled()) return c;
+            }
+    }
+    return nullptr;
+}
+
+// A button's click, or the mouse pressed and released in the middle of any
+// other control (a switch picture, a label button).
+void clickWidget(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->click();
+        return;
+    }
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QPointer<QWidget> alive(w);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (!alive) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+class TestSteps : public QObject {
+public:
+    TestSteps(const QString& script, QObject* parent) : QObject(parent) {
+        steps_ = script.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        setMessageBoxHandler([](const MessageBoxRequest& r) {
+            std::fprintf(stderr, "box: %s: %s\n", qPrintable(r.title), qPrintable(r.text));
+            return r.buttons == MsgButtons::YesNo || r.buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
+                                                                                         : MsgResult::OK;
+        });
+        setInputBoxHandler([](const InputBoxRequest& r) -> std::optional<QString> {
+            std::fprintf(stderr, "input: %s: %s\n", qPrintable(r.title), qPrintable(r.prompt));
+            return QStringLiteral("Тест");
+        });
+        schedule();
+    }
+
+private:
+    void schedule() { QTimer::singleShot(100, this, [this] { tick(); }); }
+
+    void fail(const char* why) {
+        std::fprintf(stderr, "test steps: %s\n", why);
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+
+    void tick() {
+        if (index_ >= steps_.size()) {
+            if (++tries_ > 100) {
+                QStringList open;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible()) open << w->objectName();
+                fail(qPrintable(QStringLiteral("still running; shown: ") + open.join(QLatin1Char(' '))));
+            }
+            schedule();
+            return;
+        }
+        const QString step = steps_[index_];
+        const QString verb = step.section(QLatin1Char(':'), 0, 0);
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        std::function<void()> act;
+        if (verb == QLatin1String("trigger")) {
+            if (QPointer<QAction> a = findShown<QAction>(arg)) act = [a] { if (a) a->trigger(); };
+        } else if (verb == QLatin1String("click")) {
+            if (QPointer<QWidget> w = findShown<QWidget>(arg)) act = [w] { if (w) clickWidget(w); };
+        } else if (verb == QLatin1String("set")) {
+            const QString name = arg.section(QLatin1Char('='), 0, 0);
+            const QString text = arg.section(QLatin1Char('='), 1);
+            if (QPointer<QLineEdit> e = findShown<QLineEdit>(name)) act = [e, text] { if (e) e->setText(text); };
+        } else if (verb == QLatin1String("close")) {
+            if (QPointer<QWidget> w = findShown<QWidget>(arg); w && w->isWindow()) act = [w] { if (w) w->close(); };
+        } else {
+            fail(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        if (!act) {
+            if (++tries_ > 50) fail(qPrintable(QStringLiteral("not shown: ") + step));
+            schedule();
+            return;
+        }
+        std::fprintf(stderr, "step: %s\n", qPrintable(step));
+        ++index_;
+        tries_ = 0;
+        // The next step is due even while this one waits in a modal window.
+        schedule();
+        act();
+    }
+
+    QStringList steps_;
+    qsizetype index_ = 0;
+    int tries_ = 0;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+Startup::Startup(int& argc, char** argv, const ProgramInfo& info, std::FILE* out) {
+    const QString answer = commandLineAnswer(argc, argv, info);
+    if (!answer.isEmpty()) {
+        std::fputs(answer.toLocal8Bit().constData(), out);
+        std::fflush(out);
+        exitCode_ = 0;
+        return;
+    }
+    app_ = std::make_unique<Application>(argc, argv);
+    initApplication(*app_, info.name, info.title);
+}
+
+Startup::~Startup() {
+    if (!app_) return;
+    // Forms unloaded at the very end go before the application does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app_.reset();
+}
+
+int Startup::exec() {
+    const QString script = qEnvironmentVariable("LAB_TEST_STEPS");
+    if (!script.isEmpty()) new TestSteps(script, app_.get());
+    const int rc = app_->exec();
+    // Whatever was unloaded in the loop is destroyed now, while the program's
+    // state (which the forms refer to) is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return rc;
 }
 
 QString programDir() { return QCoreApplication::applicationDirPath(); }

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLayout>
 
 namespace lab {
 
@@ -15,6 +16,7 @@ LabForm::LabForm(QWidget* parent) : QMainWindow(parent) {
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
     setWindowTitle(defaultMessageTitle());
+    setResizable(false);
 }
 
 LabForm::~LabForm() {
@@ -64,7 +66,7 @@ bool LabForm::unload(short mode) {
     QMainWindow::setVisible(false);
     if (modalLoop_) modalLoop_->quit();
     emit unloaded();
-    deleteLater();
+    if (ownedByHolder_) deleteLater();
     return true;
 }
 
@@ -83,8 +85,30 @@ bool LabForm::event(QEvent* e) {
 }
 
 void LabForm::setClientSizeTwips(int width, int height) {
+    if (resizable_) {
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        client_->resize(twips(width), twips(height));
+        resize(sizeHint().expandedTo(QSize(twips(width), twips(height))));
+        return;
+    }
     client_->setFixedSize(twips(width), twips(height));
     adjustSize();
+}
+
+void LabForm::setResizable(bool resizable) {
+    resizable_ = resizable;
+    // The main window's layout fixes the window at its size hint (client
+    // area, menu bar) and follows it when either changes.
+    layout()->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    if (resizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize c = client_->size();
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        client_->resize(c);
+    }
 }
 
 void LabForm::setFormSizeTwips(int width, int height, bool hasMenu) {

@@ -40,13 +40,25 @@ public:
     bool isShownModal() const { return modalLoop_ != nullptr; }
 
     // Unload: asks Form_QueryUnload and Form_Unload (either may cancel),
-    // hides the form and destroys it later; emits unloaded() at once so
-    // holders forget it. Returns false when cancelled.
+    // hides the form and emits unloaded() at once so holders forget it.
+    // The form is destroyed later only when a holder owns it (FormHolder,
+    // the start-up helper); a form owned by anything else (the stack, a
+    // parent, a unique_ptr) is left to its owner. Returns false when
+    // cancelled.
     bool unload(short mode = vbFormCode);
     bool isUnloaded() const { return unloaded_; }
 
-    // The client area's size in twips (fixed unless resizable).
+    // Set by the holder that owns this heap form: unload destroys it.
+    void setOwnedByHolder(bool owned) { ownedByHolder_ = owned; }
+    bool isOwnedByHolder() const { return ownedByHolder_; }
+
+    // The client area's size in twips. The window keeps the size its client
+    // area and menu bar give it: it cannot be stretched or maximised,
+    // unless made resizable.
     void setClientSizeTwips(int width, int height);
+    // A sizable window (the old sizable border): the client area grows with it.
+    void setResizable(bool resizable);
+    bool isResizable() const { return resizable_; }
     // The outer size as the old forms gave it: a nominal frame (120 twips
     // across, 465 down: borders and caption) and, with a menu, 300 twips of
     // menu bar are taken off to get the client area.
@@ -55,7 +67,8 @@ public:
     int scaleWidth() const { return clientSizeTwips().width(); }
     int scaleHeight() const { return clientSizeTwips().height(); }
 
-    // Title-bar buttons (the close button can be removed entirely).
+    // Title-bar buttons (the close button can be removed entirely). Without
+    // the maximise button a fixed window offers no way to be maximised.
     void setTitleButtons(bool minimize, bool maximize, bool close);
     void setBackColor(const QColor& c);
 
@@ -80,12 +93,15 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool unloaded_ = false;
+    bool ownedByHolder_ = false;
+    bool resizable_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
 
 // Owns one form instance as the old global form variable did: get() loads
 // it on first use, unload() destroys it, a later get() starts from the
-// design state again.
+// design state again. The holder's forms are the only ones an unload
+// destroys; the holder deletes a form still loaded when it goes.
 template <class T>
 class FormHolder {
 public:
@@ -99,6 +115,7 @@ public:
     T* get() {
         if (!isLoaded()) {
             T* f = factory_();
+            f->setOwnedByHolder(true);
             form_ = f;
             QObject::connect(f, &LabForm::unloaded, f, [this, f] {
                 if (form_.data() == f) form_.clear();

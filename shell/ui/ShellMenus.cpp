@@ -20,10 +20,11 @@ void showLiterature(QWidget*, const QString& secondItem) {
 }
 
 void showAbout(const ShellTexts& texts) {
-    QPointer<FrmAbout> about = new FrmAbout(texts);
-    about->showModal();
-    // Closing the box unloads it; one hidden by the program is unloaded here.
-    if (about && !about->isUnloaded()) about->unload();
+    // Loaded when shown, unloaded and destroyed when closed.
+    FormHolder<FrmAbout> about([&texts] { return new FrmAbout(texts); });
+    about.get()->showModal();
+    // One hidden by the program (or left by a program end) is unloaded here.
+    about.unload();
 }
 
 bool confirmUnlessReview(short ReviewMode, const QString& question, const QString& title) {

@@ -1,16 +1,14 @@
 // N-QAM constellation program: one window.
-#include <QApplication>
-
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "trainers/constellation/forms/Form1.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    lab::initApplication(app, "constellation", "Квадратурная амплитудная модуляция N-QAM");
+    lab::Startup start(argc, argv,
+                       {QStringLiteral("constellation"), QStringLiteral("Квадратурная амплитудная модуляция N-QAM"),
+                        QStringLiteral("Созвездия N-QAM, шум канала и вероятности ошибок на символ и на бит.")});
+    if (start.answered()) return start.exitCode();
     // Never reseeded: the same actions give the same bits and noise in every run.
     lab::SeededRandom random(1);
-    constellation::Form1 form(random);
-    form.show();
-    return app.exec();
+    return start.runMain<constellation::Form1>([&] { return new constellation::Form1(random); });
 }

@@ -1,7 +1,6 @@
 // Input-circuit trainer: the title form, then the bench and its report parts.
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
-#include "platform/ui/LabForm.h"
 #include "shell/ui/FrmBegin.h"
 #include "shell/ui/ShellMenus.h"
 #include "trainers/frontend/forms/FrmОтчетProgram.h"
@@ -10,19 +9,20 @@
 #include "trainers/frontend/model/InputCircuitBench.h"
 #include "trainers/frontend/model/ReportRecord.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    lab::initApplication(app, QStringLiteral("frontend"), QStringLiteral("Исследование входных цепей радиоприёмника"));
+    lab::Startup start(argc, argv,
+                       {QStringLiteral("frontend"), QStringLiteral("Исследование входных цепей радиоприёмника"),
+                        QStringLiteral("Лабораторный стенд входных цепей радиоприёмника с отчётом из семи таблиц."), true, true});
+    if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{frontend::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
     frontend::ReportProgram program(shell, random);
-    auto* title = new lab::FrmBegin(shell);
-    title->onNext = [&] { program.showRegistration(); };
-    title->show();
-    return app.exec();
+    return start.runMain<lab::FrmBegin>([&] {
+        auto* title = new lab::FrmBegin(shell);
+        title->onNext = [&] { program.showRegistration(); };
+        return title;
+    });
 }

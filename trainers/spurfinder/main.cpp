@@ -5,18 +5,16 @@
 #include "trainers/spurfinder/forms/Form2.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    lab::initApplication(app, QStringLiteral("spurfinder"), QStringLiteral("Расчёт комбинационных частот"));
+    lab::Startup start(argc, argv,
+                       {QStringLiteral("spurfinder"), QStringLiteral("Расчёт комбинационных частот"),
+                        QStringLiteral("Номограмма комбинационных частот преобразователя, зоны, спектральная "
+                                       "диаграмма и поражённые частоты."), false, true});
+    if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{spurfinder::shellTexts(), lab::endProgramNow};
     spurfinder::SpurState state;
-    spurfinder::Form2 form(state, shell);
-    form.load();
-    form.show();
-    lab::centreOnScreen(&form);
-    return app.exec();
+    return start.runMain<spurfinder::Form2>([&] { return new spurfinder::Form2(state, shell); },
+                                            [](spurfinder::Form2& form) { lab::centreOnScreen(&form); });
 }

@@ -6,19 +6,16 @@
 #include "trainers/tracking/forms/Form1.h"
 #include "trainers/tracking/model/TrackingState.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    lab::initApplication(app, QStringLiteral("tracking"), QStringLiteral("Сопряжение настроек контуров"));
+    lab::Startup start(argc, argv,
+                       {QStringLiteral("tracking"), QStringLiteral("Сопряжение настроек контуров"),
+                        QStringLiteral("Расчёт сопряжения настроек входного и гетеродинного контуров супергетеродина."), false, true});
+    if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{tracking::shellTexts(), lab::endProgramNow};
     tracking::TrackingState state;
     lab::SystemRandom random;
-    tracking::Form1 form(state, random, shell);
-    form.load();
-    form.show();
-    lab::centreOnScreen(&form);
-    return app.exec();
+    return start.runMain<tracking::Form1>([&] { return new tracking::Form1(state, random, shell); },
+                                          [](tracking::Form1& form) { lab::centreOnScreen(&form); });
 }

@@ -1,15 +1,13 @@
 // The linear two-port model: one window, started directly.
-#include <QApplication>
-
 #include "platform/ui/App.h"
 #include "trainers/twoportmodel/forms/Form1.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    lab::initApplication(app, "twoportmodel", "Четырёхполюсник");
-    twoportmodel::Form1 form;
-    form.load();
-    form.show();
-    return app.exec();
+    lab::Startup start(argc, argv,
+                       {QStringLiteral("twoportmodel"), QStringLiteral("Четырёхполюсник"),
+                        QStringLiteral("Модель линейного четырёхполюсника: резонанс, входная проводимость и "
+                                       "частотные характеристики.")});
+    if (start.answered()) return start.exitCode();
+    return start.runMain<twoportmodel::Form1>([] { return new twoportmodel::Form1(); });
 }

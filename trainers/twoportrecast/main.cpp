@@ -1,15 +1,12 @@
 // Two-port parameter conversion: one window, started directly.
-#include <QApplication>
-
 #include "platform/ui/App.h"
 #include "trainers/twoportrecast/forms/Form1.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    lab::initApplication(app, "twoportrecast", "Параметры четырёхполюсника");
-    twoportrecast::Form1 form;
-    form.load();
-    form.show();
-    return app.exec();
+    lab::Startup start(argc, argv,
+                       {QStringLiteral("twoportrecast"), QStringLiteral("Параметры четырёхполюсника"),
+                        QStringLiteral("Пересчёт Y- и S-параметров четырёхполюсника и Y-параметры транзистора.")});
+    if (start.answered()) return start.exitCode();
+    return start.runMain<twoportrecast::Form1>([] { return new twoportrecast::Form1(); });
 }

@@ -20,10 +20,9 @@ const lab::RecordLayout& StudentRecord::layout()
     return l;
 }
 
-lab::FrmRegistration* showRegistration(StudentSession& session, std::function<void()> onNewWork)
+lab::FrmRegistration* makeRegistration(StudentSession& session, std::function<void()> onNewWork)
 {
     auto* form = new lab::FrmRegistration(session);
-    form->setAttribute(Qt::WA_DeleteOnClose);
     // No report file is written: the form's folder is where the pictures go.
     form->folder = lab::picturesDir();
     form->onNewWork = [form, onNewWork = std::move(onNewWork)] {
@@ -34,7 +33,6 @@ lab::FrmRegistration* showRegistration(StudentSession& session, std::function<vo
     form->CmdReview->hide();
     form->LabelFolder->setText(QStringLiteral("Рисунки сохраняются в папке:\n") +
                                QDir::toNativeSeparators(form->folder));
-    form->show();
     return form;
 }
 

@@ -27,8 +27,10 @@ public:
 };
 
 // The registration form for new work: loaded, its review button hidden,
-// shown.  onNewWork runs after "Начать новую работу" has taken the names.
-lab::FrmRegistration* showRegistration(StudentSession& session, std::function<void()> onNewWork);
+// not shown yet; for a FormHolder (the start-up helper), which destroys it
+// when "Начать новую работу" has taken the names, run onNewWork and
+// unloaded it.
+lab::FrmRegistration* makeRegistration(StudentSession& session, std::function<void()> onNewWork);
 
 // The registered student into the bench's Surname, FirstName, Patronymic
 // and Group (trimmed, as the form took them).

@@ -33,11 +33,15 @@ protected:
     void SetUp() override {
         QCoreApplication::setApplicationName(QStringLiteral("hissbench"));
         QDir(lab::picturesDir()).removeRecursively();
-        lab::FrmRegistration* reg = showRegistration(session, [this] {
-            takeStudent(session, bench);
-            form = std::make_unique<FormResearch>(bench, random, shell);
-            form->load();
+        registration = std::make_unique<lab::FormHolder<lab::FrmRegistration>>([this] {
+            return makeRegistration(session, [this] {
+                takeStudent(session, bench);
+                form = std::make_unique<FormResearch>(bench, random, shell);
+                form->load();
+            });
         });
+        lab::FrmRegistration* reg = registration->get();
+        reg->show();
         typeKeys(reg->TextSurname, QStringLiteral("Иванов"));
         typeKeys(reg->TextFirstName, QStringLiteral("Иван"));
         typeKeys(reg->TextPatronymic, QStringLiteral("Иванович"));
@@ -46,7 +50,10 @@ protected:
         EXPECT_TRUE(reg->LabelFolder->text().contains(QDir::toNativeSeparators(lab::picturesDir())));
         reg->CmdNewWork->click();
         ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(registration->isLoaded());  // the holder lets it go
     }
+    std::unique_ptr<lab::FormHolder<lab::FrmRegistration>> registration;
+
     void TearDown() override {
         form.reset();
         QDir(lab::picturesDir()).removeRecursively();

@@ -120,7 +120,11 @@ lab::ShellTexts shellTexts()
 }
 
 Form2::Form2(SpurState& state, const lab::Shell& shell, QWidget* parent)
-    : lab::LabForm(parent), s_(state), shell_(shell)
+    : lab::LabForm(parent), s_(state), shell_(shell), form1_([this] {
+          auto* f = new Form1(s_);
+          f->onReturn = [this] { show(); };
+          return f;
+      })
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(kTitle);
@@ -128,7 +132,7 @@ Form2::Form2(SpurState& state, const lab::Shell& shell, QWidget* parent)
     build();
 }
 
-Form2::~Form2() { delete form1_; }
+Form2::~Form2() = default;
 
 void Form2::buildMenu()
 {
@@ -616,12 +620,9 @@ void Form2::NGr_Click()
 
 void Form2::NF_Click()
 {
-    if (!form1_) {
-        form1_ = new Form1(s_);
-        form1_->onReturn = [this] { show(); };
-    }
+    Form1* f = form1_.get();
     hide();
-    form1_->showModal();
+    f->showModal();
 }
 
 void Form2::Nhelp2_Click() { lab::showAbout(shell_.texts); }

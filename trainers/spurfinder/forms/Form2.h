@@ -5,6 +5,7 @@
 // working zone and the frequency readouts.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
+#include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/model/Spectrum.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
@@ -26,8 +27,6 @@ class TextCell;
 
 namespace spurfinder {
 
-class Form1;
-
 class Form2 : public lab::LabForm {
     Q_OBJECT
 public:
@@ -40,7 +39,7 @@ public:
 
     SpurState& state() { return s_; }
     // The affected-frequency window, once "Поражённые частоты" has made it.
-    Form1* affectedForm() const { return form1_; }
+    Form1* affectedForm() const { return form1_.peek(); }
     // The picture shown now (Picture1 or Picture6).
     lab::Canvas* shownPicture() const;
 
@@ -89,7 +88,8 @@ private:
 
     SpurState& s_;
     const lab::Shell& shell_;
-    Form1* form1_ = nullptr;
+    // The affected-frequency window: made by "Поражённые частоты", never unloaded.
+    lab::FormHolder<Form1> form1_;
     double picture1FontSize_ = 9.75;
 
 public:

@@ -1,0 +1,68 @@
+# Every program started as a user starts it: --version and --help answered
+# without a display, and each window opened and closed (close box, menus)
+# through the start-up helper's LAB_TEST_STEPS hook, ending with exit 0.
+
+# lab_program_cli_tests(NAME): NAME --version and NAME --help on the xcb
+# platform with no display, which would fail at once if a window were opened.
+function(lab_program_cli_tests name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  add_test(NAME ${name}_version COMMAND ${name} --version)
+  add_test(NAME ${name}_help COMMAND ${name} --help)
+  set_tests_properties(${name}_version ${name}_help PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY=;WAYLAND_DISPLAY=;HOME=${CMAKE_BINARY_DIR}/test-home"
+    TIMEOUT 30)
+  set_tests_properties(${name}_version PROPERTIES
+    PASS_REGULAR_EXPRESSION "^${name} ${PROJECT_VERSION}\n$")
+  set_tests_properties(${name}_help PROPERTIES
+    PASS_REGULAR_EXPRESSION "^${name} ${PROJECT_VERSION}: [^\n]+\n[^\n]+\n.*--version.*--help")
+endfunction()
+
+# lab_program_close_test(NAME CASE STEPS): NAME started offscreen, driven by
+# STEPS, must end by itself with exit code 0; a caught exception ("Ошибка!")
+# or a step that finds nothing fails the test.
+function(lab_program_close_test name case steps)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  add_test(NAME ${name}_close_${case} COMMAND ${name}
+    WORKING_DIRECTORY ${LAB_BIN_DIR}/${name})
+  set_tests_properties(${name}_close_${case} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_SOUND=off;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home;LAB_TEST_STEPS=${steps}"
+    FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:"
+    TIMEOUT 60)
+endfunction()
+
+foreach(_p constellation frontend hissbench spurfinder tracking twoportmodel twoportrecast)
+  lab_program_cli_tests(${_p})
+endforeach()
+
+set(_student "set:TextSurname=Иванов\\;set:TextFirstName=Иван\\;set:TextPatronymic=Иванович\\;set:TextGroup=РТ-11\\;click:CmdNewWork")
+
+lab_program_close_test(constellation titlebar "close:Form1")
+
+lab_program_close_test(frontend title_titlebar "trigger:MnuAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(frontend title_exit "trigger:mnuВых")
+lab_program_close_test(frontend registration_titlebar "click:CmdДальше\\;close:FrmRegistration")
+lab_program_close_test(frontend bench_exit "click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
+lab_program_close_test(frontend bench_titlebar "click:CmdДальше\\;${_student}\\;close:FormResearch")
+lab_program_close_test(frontend report_part1 "click:CmdДальше\\;${_student}\\;click:Picture30\\;click:Picture40\\;click:Picture39\\;click:Command(1)\\;close:FrmОтчет\\;trigger:mnuВыход")
+lab_program_close_test(frontend report_part2 "click:CmdДальше\\;${_student}\\;click:Picture30\\;click:Picture40\\;click:Picture39\\;click:Picture41\\;click:Command(6)\\;close:FrmОтчет1\\;trigger:mnuВыход")
+
+lab_program_close_test(hissbench registration_titlebar "close:FrmRegistration")
+lab_program_close_test(hissbench bench_exit "${_student}\\;trigger:Mnu1\\;close:HelpWindow\\;trigger:Mnu2\\;close:FrmAbout\\;trigger:Mnu5")
+lab_program_close_test(hissbench bench_titlebar "${_student}\\;close:FormResearch")
+
+lab_program_close_test(spurfinder exit "trigger:Nhelp2\\;close:FrmAbout\\;trigger:Nhelp\\;close:HelpWindow\\;trigger:NF\\;close:Form1\\;trigger:NF\\;trigger:NReturn\\;trigger:NВыход")
+lab_program_close_test(spurfinder titlebar "trigger:NF\\;trigger:NReturn\\;close:Form2")
+lab_program_close_test(spurfinder second_window "trigger:NF\\;close:Form1\\;close:Form2")
+
+lab_program_close_test(tracking exit "trigger:Mnu1\\;close:HelpWindow\\;trigger:Mnu2\\;close:FrmAbout\\;trigger:Mnu4")
+lab_program_close_test(tracking titlebar "close:Form1")
+
+lab_program_close_test(twoportmodel titlebar "trigger:About\\;close:Form2\\;trigger:Model\\;close:Form3\\;close:Form1")
+lab_program_close_test(twoportmodel exit "trigger:About\\;trigger:Model\\;trigger:Out")
+
+lab_program_close_test(twoportrecast titlebar "click:Command3\\;close:Form2\\;click:Command5\\;close:Form2\\;close:Form1")
+lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form1")
