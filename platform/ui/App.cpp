@@ -1,5 +1,6 @@
 #include "platform/ui/App.h"
 
+#include "platform/ui/FileLookup.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtTranslations.h"
@@ -18,7 +19,9 @@ void initApplication(QApplication& app, const QString& programName, const QStrin
     installQtRussianTexts(app);  // Qt's own dialog texts in Russian too
 }
 
-QString programDir() { return QCoreApplication::applicationDirPath(); }
+QString programDir() {
+    return assetFolderFor(QCoreApplication::applicationDirPath(), QCoreApplication::applicationName());
+}
 
 QString assetPath(const QString& relative) { return QDir(programDir()).filePath(relative); }
 

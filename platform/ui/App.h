@@ -1,6 +1,7 @@
 #pragma once
 // Program start-up shared by every program of the suite, and where the
-// shipped assets (sounds, help pages, pictures) lie: beside the binary.
+// shipped assets (sounds, help pages, pictures) lie: beside the binary in
+// the build tree, under share/radio-trainers/<program>/ when installed.
 #include <QString>
 
 class QApplication;
@@ -13,10 +14,11 @@ namespace lab {
 // message box.  Also maps the old form fonts to installed ones.
 void initApplication(QApplication& app, const QString& programName, const QString& displayTitle);
 
-// The folder of the running binary, where its assets were copied.
+// The folder of the program's assets (assetFolderFor the running binary's
+// folder and the application name).
 QString programDir();
 
-// A path beside the binary: assetPath("Звуки/click.WAV").
+// A path in that folder: assetPath("Звуки/click.WAV").
 QString assetPath(const QString& relative);
 
 }  // namespace lab
