@@ -1,6 +1,7 @@
 # Helpers shared by every library, program, test and benchmark of the suite.
 
 set(LAB_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(LAB_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # lab_glob(VAR DIR): the C++ sources of one folder (not recursive).
 function(lab_glob var dir)
@@ -176,7 +177,7 @@ function(lab_add_trainer name)
     set(LAB_BINDIR \"${LAB_INSTALL_BINDIR}\")
     set(LAB_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
     set(LAB_STAGE \"${CMAKE_CURRENT_BINARY_DIR}/${name}-xdg\")
-    include(\"${CMAKE_SOURCE_DIR}/cmake/LabInstallEntry.cmake\")
+    include(\"${LAB_CMAKE_DIR}/LabInstallEntry.cmake\")
   ")
 endfunction()
 
