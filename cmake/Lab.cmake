@@ -118,10 +118,10 @@ set(LAB_INSTALL_ASSETDIR ${CMAKE_INSTALL_DATADIR}/radio-trainers)
 set(LAB_APP_ID_PREFIX ru.radiotrainers)
 
 # lab_add_trainer(NAME SOURCES ... LIBS ... [TITLE "..."] [TITLE_EN "..."]
-# [COMMENT "..."] [SUMMARY_EN "..."]): a program of the suite.  It is built into bin/NAME/
-# with assets/common and assets/NAME copied beside it, and installed with its
-# assets, a launcher bin/radio-trainers-NAME, a desktop file, an icon and an
-# AppStream metainfo file.  TITLE is the program's Russian name, COMMENT a
+# [COMMENT "..."] [SUMMARY_EN "..."]): a program of the suite.  It is built
+# into bin/NAME/ with assets/common and assets/NAME copied beside it, and
+# installed with its assets, a launcher bin/radio-trainers-NAME, a desktop
+# file, an icon (assets/icons/NAME.svg) and an AppStream metainfo file.  TITLE is the program's Russian name, COMMENT a
 # Russian line of what it is, TITLE_EN and SUMMARY_EN the same in English.
 function(lab_add_trainer name)
   cmake_parse_arguments(A "" "TITLE;TITLE_EN;COMMENT;SUMMARY_EN" "SOURCES;LIBS" ${ARGN})

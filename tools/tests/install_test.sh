@@ -79,6 +79,22 @@ check "without its assets it still runs" grep -qx "0 1" "$T/without.png.status"
 with=$(sed -n 's/colours //p' "$T/with.png.colours"); without=$(sed -n 's/colours //p' "$T/without.png.colours")
 check "its pictures are on the window (colours: ${with:-none} with assets, ${without:-none} without)" \
   test "${with:-0}" -gt "$((${without:-0} + 20))" -a -n "$without"
+mv "$Q/share/radio-trainers/frontend.away" "$Q/share/radio-trainers/frontend"
+
+# Every launcher opens its program's first window.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  for n in "${@:5}"; do
+    HOME="$1" XDG_RUNTIME_DIR="$1" LAB_SOUND=off QT_QPA_PLATFORM=xcb "$2/bin/radio-trainers-$n" > "$4/$n.log" 2>&1 &
+    pid=$!
+    QT_QPA_PLATFORM=xcb "$3" "$4/$n.png" 20 > /dev/null
+    grabbed=$?
+    alive=0; kill -0 $pid 2>/dev/null && alive=1
+    kill $pid 2>/dev/null; wait $pid
+    echo "$grabbed $alive" > "$4/$n.status"
+  done' _ "$T/home" "$Q" "$GRAB" "$T" "${PROGRAMS[@]}"
+for n in "${PROGRAMS[@]}"; do
+  check "$n: its launcher opens a window" grep -qx "0 1" "$T/$n.status"
+done
 if ((failed)); then cat "$T"/*.log; fi
 [[ -n ${LAB_KEEP_SCREENS:-} ]] && cp "$T/with.png" "$T/without.png" "$LAB_KEEP_SCREENS"/
 
