@@ -1,6 +1,7 @@
 # Helpers shared by every library, program, test and benchmark of the suite.
 
 set(LAB_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(LAB_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # lab_glob(VAR DIR): the C++ sources of one folder (not recursive).
 function(lab_glob var dir)
@@ -77,48 +78,122 @@ function(lab_add_bench name dir)
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# lab_add_trainer(NAME SOURCES ... LIBS ... [TITLE "..."]): a program of the
-# suite.  It is built into bin/NAME/ with assets/common and assets/NAME copied
-# beside it, installed with its assets and a .desktop file.
+# lab_add_assets(NAME ROOT DEST): target NAME_assets copies ROOT/common and
+# ROOT/NAME into DEST, one build step per file that depends on its source, so
+# an edited picture, help page or sound reaches the copy at the next build.
+# A file of NAME wins over one of the same path in common; a file added to
+# either folder is picked up at the next build (the glob is re-checked).
+function(lab_add_assets name root dest)
+  set(_outs)
+  set(_seen)
+  foreach(_a ${name} common)
+    set(_dir ${root}/${_a})
+    if(NOT IS_DIRECTORY ${_dir})
+      continue()
+    endif()
+    file(GLOB_RECURSE _files CONFIGURE_DEPENDS RELATIVE ${_dir} ${_dir}/*)
+    list(SORT _files)
+    foreach(_r ${_files})
+      if(_r IN_LIST _seen)
+        continue()
+      endif()
+      list(APPEND _seen ${_r})
+      add_custom_command(OUTPUT ${dest}/${_r}
+        COMMAND ${CMAKE_COMMAND} -E copy ${_dir}/${_r} ${dest}/${_r}
+        DEPENDS ${_dir}/${_r}
+        COMMENT "Asset ${name}/${_r}"
+        VERBATIM)
+      list(APPEND _outs ${dest}/${_r})
+    endforeach()
+  endforeach()
+  add_custom_target(${name}_assets ALL DEPENDS ${_outs})
+endfunction()
+
+# The installed layout: launchers in bin/, binaries and the tone libraries in
+# lib/radio-trainers/, assets in share/radio-trainers/NAME/ (found from the
+# binary as ../../share/radio-trainers/NAME), desktop files, icons and
+# metainfo in share/.
+set(LAB_INSTALL_BINDIR lib/radio-trainers)
+set(LAB_INSTALL_ASSETDIR ${CMAKE_INSTALL_DATADIR}/radio-trainers)
+set(LAB_APP_ID_PREFIX ru.radiotrainers)
+
+# lab_add_trainer(NAME SOURCES ... LIBS ... [TITLE "..."] [TITLE_EN "..."]
+# [COMMENT "..."] [SUMMARY_EN "..."]): a program of the suite.  It is built
+# into bin/NAME/ with assets/common and assets/NAME copied beside it, and
+# installed with its assets, a launcher bin/radio-trainers-NAME, a desktop
+# file, an icon (assets/icons/NAME.svg) and an AppStream metainfo file.  TITLE is the program's Russian name, COMMENT a
+# Russian line of what it is, TITLE_EN and SUMMARY_EN the same in English.
 function(lab_add_trainer name)
-  cmake_parse_arguments(A "" "TITLE" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "TITLE;TITLE_EN;COMMENT;SUMMARY_EN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   set_target_properties(${name} PROPERTIES
     AUTOMOC ON AUTORCC ON
-    RUNTIME_OUTPUT_DIRECTORY ${LAB_BIN_DIR}/${name})
+    RUNTIME_OUTPUT_DIRECTORY ${LAB_BIN_DIR}/${name}
+    # The tone libraries, loaded by name with dlopen: bin/lib/ in the build
+    # tree, beside the binary when installed.
+    BUILD_RPATH "$ORIGIN/../lib"
+    INSTALL_RPATH "$ORIGIN")
   target_link_libraries(${name} PRIVATE ${A_LIBS})
-  foreach(_a ${CMAKE_SOURCE_DIR}/assets/common ${CMAKE_SOURCE_DIR}/assets/${name})
-    if(EXISTS ${_a})
-      add_custom_command(TARGET ${name} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_directory ${_a} ${LAB_BIN_DIR}/${name}
-        VERBATIM)
-      install(DIRECTORY ${_a}/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/radio-trainers/${name})
+  lab_add_assets(${name} ${CMAKE_SOURCE_DIR}/assets ${LAB_BIN_DIR}/${name})
+  add_dependencies(${name} ${name}_assets)
+
+  foreach(_a common ${name})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/assets/${_a})
+      install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/${_a}/ DESTINATION ${LAB_INSTALL_ASSETDIR}/${name})
     endif()
   endforeach()
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR}/radio-trainers/${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${LAB_INSTALL_BINDIR})
+
   if(NOT A_TITLE)
     set(A_TITLE ${name})
   endif()
-  set(_desktop ${CMAKE_CURRENT_BINARY_DIR}/radio-trainers-${name}.desktop)
-  file(WRITE ${_desktop}
-    "[Desktop Entry]\nType=Application\nName=${A_TITLE}\n"
-    "Exec=${CMAKE_INSTALL_FULL_LIBDIR}/radio-trainers/${name}/${name}\n"
-    "Path=${CMAKE_INSTALL_FULL_LIBDIR}/radio-trainers/${name}\n"
-    "Categories=Education;Science;\nTerminal=false\n")
-  install(FILES ${_desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  if(NOT A_COMMENT)
+    set(A_COMMENT "${A_TITLE}")
+  endif()
+  if(NOT A_TITLE_EN)
+    set(A_TITLE_EN "${name}")
+  endif()
+  if(NOT A_SUMMARY_EN)
+    set(A_SUMMARY_EN "Radio receiver laboratory trainer ${name}")
+  endif()
+  set(_id ${LAB_APP_ID_PREFIX}.${name})
+  set(_icon ${CMAKE_SOURCE_DIR}/assets/icons/${name}.svg)
+  if(EXISTS ${_icon})
+    install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${_id}.svg)
+  else()
+    message(WARNING "No icon assets/icons/${name}.svg: ${name} is installed without one "
+      "(draw it with assets/tools/make_icons.py).")
+  endif()
+  # The launcher, desktop file and metainfo name the install prefix, known
+  # only at install time (cmake --install --prefix P); DESTDIR is left out.
+  install(CODE "
+    set(LAB_NAME \"${name}\")
+    set(LAB_ID \"${_id}\")
+    set(LAB_TITLE \"${A_TITLE}\")
+    set(LAB_TITLE_EN \"${A_TITLE_EN}\")
+    set(LAB_COMMENT \"${A_COMMENT}\")
+    set(LAB_SUMMARY_EN \"${A_SUMMARY_EN}\")
+    set(LAB_VERSION \"${PROJECT_VERSION}\")
+    set(LAB_BINDIR \"${LAB_INSTALL_BINDIR}\")
+    set(LAB_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+    set(LAB_STAGE \"${CMAKE_CURRENT_BINARY_DIR}/${name}-xdg\")
+    include(\"${LAB_CMAKE_DIR}/LabInstallEntry.cmake\")
+  ")
 endfunction()
 
-# lab_add_program(NAME TITLE "..." MODEL_LIBS ... FORMS_LIBS ... [BENCH_LIBS ...]):
+# lab_add_program(NAME TITLE "..." [TITLE_EN, COMMENT, SUMMARY_EN "..."]
+# MODEL_LIBS ... FORMS_LIBS ... [BENCH_LIBS ...]):
 # the usual folder of one program: model/ (a Qt-free library NAME_model),
 # forms/ (NAME_forms), main.cpp, tests/ (run beside the program, where its
 # assets are) and bench/ (linked with BENCH_LIBS, else with the forms).
 function(lab_add_program name)
-  cmake_parse_arguments(A "" "TITLE" "MODEL_LIBS;FORMS_LIBS;BENCH_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "TITLE;TITLE_EN;COMMENT;SUMMARY_EN" "MODEL_LIBS;FORMS_LIBS;BENCH_LIBS" ${ARGN})
   set(_d ${CMAKE_CURRENT_SOURCE_DIR})
   lab_add_library(${name}_model ${_d}/model LIBS ${A_MODEL_LIBS})
   set(_libs ${name}_forms ${name}_model ${A_FORMS_LIBS})
   lab_add_library(${name}_forms ${_d}/forms QT LIBS ${name}_model ${A_FORMS_LIBS})
-  lab_add_trainer(${name} SOURCES ${_d}/main.cpp LIBS ${_libs} TITLE "${A_TITLE}")
+  lab_add_trainer(${name} SOURCES ${_d}/main.cpp LIBS ${_libs} TITLE "${A_TITLE}"
+    TITLE_EN "${A_TITLE_EN}" COMMENT "${A_COMMENT}" SUMMARY_EN "${A_SUMMARY_EN}")
   lab_add_test(${name}_tests ${_d}/tests QT LIBS ${_libs} WORKDIR ${LAB_BIN_DIR}/${name})
   if(TARGET ${name}_tests)
     add_dependencies(${name}_tests ${name})

@@ -2,7 +2,8 @@
 """Synthesises the bench sounds: a short switch click and a two-note chime.
 
 Run from the repository root:  python3 assets/tools/make_sounds.py
-Writes assets/frontend/Звуки/click.WAV and tada.WAV (16-bit mono PCM).
+Writes the switch click every bench plays, assets/common/Звуки/click.WAV, and
+the input-circuit bench's chime, assets/frontend/Звуки/tada.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -11,12 +12,13 @@ import struct
 import wave
 
 RATE = 22050
-OUT = os.path.join(os.path.dirname(__file__), "..", "frontend", "Звуки")
+ASSETS = os.path.join(os.path.dirname(__file__), "..")
 
 
-def write(name, samples):
-    os.makedirs(OUT, exist_ok=True)
-    with wave.open(os.path.join(OUT, name), "wb") as w:
+def write(folder, name, samples):
+    out = os.path.join(ASSETS, folder, "Звуки")
+    os.makedirs(out, exist_ok=True)
+    with wave.open(os.path.join(out, name), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
@@ -48,5 +50,5 @@ def chime():
 
 
 if __name__ == "__main__":
-    write("click.WAV", click())
-    write("tada.WAV", chime())
+    write("common", "click.WAV", click())
+    write("frontend", "tada.WAV", chime())

@@ -1,6 +1,7 @@
 #include "platform/ui/App.h"
 
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/FileLookup.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtTranslations.h"
@@ -248,7 +249,9 @@ int Startup::exec() {
     return rc;
 }
 
-QString programDir() { return QCoreApplication::applicationDirPath(); }
+QString programDir() {
+    return assetFolderFor(QCoreApplication::applicationDirPath(), QCoreApplication::applicationName());
+}
 
 QString assetPath(const QString& relative) { return QDir(programDir()).filePath(relative); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Program start-up shared by every program of the suite, and where the
-// shipped assets (sounds, help pages, pictures) lie: beside the binary.
+// shipped assets (sounds, help pages, pictures) lie: beside the binary in
+// the build tree, under share/radio-trainers/<program>/ when installed.
 //
 //   int main(int argc, char* argv[]) {
 //       lab::Startup start(argc, argv, info);      // --version / --help end here
@@ -102,10 +103,11 @@ private:
     int exitCode_ = 0;
 };
 
-// The folder of the running binary, where its assets were copied.
+// The folder of the program's assets (assetFolderFor the running binary's
+// folder and the application name).
 QString programDir();
 
-// A path beside the binary: assetPath("Звуки/click.WAV").
+// A path in that folder: assetPath("Звуки/click.WAV").
 QString assetPath(const QString& relative);
 
 }  // namespace lab

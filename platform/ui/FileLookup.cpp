@@ -24,4 +24,14 @@ QString findFileIgnoringCase(const QString& path) {
     return findFileIgnoringCase(info.path(), info.fileName());
 }
 
+QString assetFolderFor(const QString& binaryDir, const QString& programName) {
+    if (!programName.isEmpty() && !programName.contains(QLatin1Char('/')) && programName != QLatin1String(".") &&
+        programName != QLatin1String("..")) {
+        const QString installed =
+            QDir::cleanPath(binaryDir + QStringLiteral("/../../share/radio-trainers/") + programName);
+        if (QFileInfo(installed).isDir()) return installed;
+    }
+    return binaryDir;
+}
+
 }  // namespace lab

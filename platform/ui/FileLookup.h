@@ -15,4 +15,11 @@ QString findFileIgnoringCase(const QString& dir, const QString& fileName);
 // aside.  Empty when no file matches.
 QString findFileIgnoringCase(const QString& path);
 
+// The folder of a program's shipped assets, given the folder of its binary:
+// ../../share/radio-trainers/<programName> from it when that folder exists
+// (an installed suite: binaries in <prefix>/lib/radio-trainers/), otherwise
+// the binary's own folder (the build tree, where the assets are copied
+// beside it).  A missing folder is not an error: every file is then missing.
+QString assetFolderFor(const QString& binaryDir, const QString& programName);
+
 }  // namespace lab

@@ -82,3 +82,47 @@ TEST(FileLookup, CursorIconFoundUnderAnotherSpelling) {
 }
 
 }  // namespace
+
+namespace {
+
+// The asset folder of a program in the build tree (beside the binary) and
+// installed (binary in <prefix>/lib/radio-trainers/, assets in
+// <prefix>/share/radio-trainers/<program>/).
+TEST(FileLookup, AssetFolderBesideTheBinaryOrInstalledUnderShare) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir root(tmp.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("build/bin/frontend")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("prefix/lib/radio-trainers")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("prefix/share/radio-trainers/frontend/pictures")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bare/lib/radio-trainers")));  // installed without assets
+    const QString build = root.filePath(QStringLiteral("build/bin/frontend"));
+    const QString installed = root.filePath(QStringLiteral("prefix/lib/radio-trainers"));
+    const QString share = root.filePath(QStringLiteral("prefix/share/radio-trainers/frontend"));
+    const QString bare = root.filePath(QStringLiteral("bare/lib/radio-trainers"));
+
+    const struct {
+        QString binaryDir, program, folder;
+    } cases[] = {
+        {build, QStringLiteral("frontend"), build},
+        {installed, QStringLiteral("frontend"), share},
+        {installed + QStringLiteral("/"), QStringLiteral("frontend"), share},
+        {installed, QStringLiteral("hissbench"), installed},  // another program's assets are not taken
+        {installed, QString(), installed},
+        {installed, QStringLiteral(".."), installed},        // a name, not a path
+        {installed, QStringLiteral("frontend/pictures"), installed},
+        {bare, QStringLiteral("frontend"), bare},             // missing folder: files are missing, no crash
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lab::assetFolderFor(c.binaryDir, c.program), c.folder) << c.binaryDir.toStdString() << " "
+                                                                         << c.program.toStdString();
+
+    // The files are found there.
+    ASSERT_TRUE(touch(QDir(share).filePath(QStringLiteral("pictures/Picture1.svg"))));
+    EXPECT_FALSE(lab::findFileIgnoringCase(lab::assetFolderFor(installed, QStringLiteral("frontend")) +
+                                           QStringLiteral("/pictures"),
+                                           QStringLiteral("picture1.SVG"))
+                     .isEmpty());
+}
+
+}  // namespace

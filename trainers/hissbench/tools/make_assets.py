@@ -5,22 +5,22 @@ The circuit diagram Picture7 and the small switch views on it (SA1_1s ...)
 share the diagram's own twips coordinates (7800 x 4380), so a view lines up
 with the diagram by construction.  The large switch pictures (SA1_1 ...) and
 the dial of the microvoltmeter use the suite's drawings of the input-circuit
-bench, the about box's picture the suite's drawing of a bench.  Sounds: the suite's switch click (click.WAV) and a short two-stroke
-clack of a lever switch (Finish.wav).
+bench, the about box's picture the suite's drawing of a bench.  The switch
+click is the suite's (assets/common); this bench's own sound is a short
+two-stroke clack of a lever switch (Finish.wav).
 
 Run from the repository root:  python3 trainers/hissbench/tools/make_assets.py
 """
 import math
 import os
 import random
-import shutil
 import struct
 import sys
 import wave
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "assets", "tools"))
-import make_frontend_pictures as suite  # noqa: E402  the suite's SVG symbols
+import bench_svg as suite  # noqa: E402  the suite's SVG symbols
 
 OUT = os.path.join(ROOT, "assets", "hissbench")
 PIC = os.path.join(OUT, "pictures")
@@ -120,8 +120,6 @@ def blade(name, pos):
 def sounds():
     out = os.path.join(OUT, "Звуки")
     os.makedirs(out, exist_ok=True)
-    # The suite's switch click, the same sound as on the other benches.
-    shutil.copyfile(os.path.join(ROOT, "assets", "frontend", "Звуки", "click.WAV"), os.path.join(out, "click.WAV"))
     rate = 22050
     rnd = random.Random(11)  # fixed, so the file is the same at every run
     n = int(0.09 * rate)
@@ -141,11 +139,10 @@ def sounds():
 
 def main():
     schematic().save(os.path.join(PIC, "Picture7.svg"))
-    suite.SWITCH_W, suite.SWITCH_H = 1065, 1350
     for name, (_, contacts) in SWITCHES.items():
         for pos in contacts:
             blade(name, pos).save(os.path.join(PIC, f"{name}_{pos}s.svg"))
-            suite.switch_handle(len(contacts), pos).save(os.path.join(PIC, f"{name}_{pos}.svg"))
+            suite.switch_handle(len(contacts), pos, 1065, 1350).save(os.path.join(PIC, f"{name}_{pos}.svg"))
     dial = suite.dial()
     dial.items = [it.replace(">V</text>", ">U</text>") for it in dial.items]
     dial.save(os.path.join(PIC, "VOLTMETER.svg"))

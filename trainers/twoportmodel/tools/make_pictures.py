@@ -12,7 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "assets", "tools"))
-from make_frontend_pictures import Svg, arrow, capacitor_v, coil_v, dot, ground, resistor_h, resistor_v  # noqa: E402
+from bench_svg import Svg, arrow, capacitor_v, coil_v, dot, ground, resistor_h, resistor_v  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "twoportmodel")
 TOP, BOT = 520, 1850

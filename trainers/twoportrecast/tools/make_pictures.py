@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "assets", "tools"))
-from make_frontend_pictures import Svg, arrow, capacitor_v, dot, resistor_h, resistor_v  # noqa: E402
+from bench_svg import Svg, arrow, capacitor_v, dot, resistor_h, resistor_v  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "twoportrecast")
 W, H = 7650, 3825
