@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/Twips.h"
@@ -13,10 +14,6 @@
 #include <cmath>
 
 namespace lab {
-
-namespace {
-constexpr double kPi = 3.14159265358979;
-}
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);

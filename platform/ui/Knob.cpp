@@ -1,5 +1,6 @@
 #include "platform/ui/Knob.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/ui/ScrollBar.h"
 
 #include <QFocusEvent>
@@ -17,7 +18,6 @@ namespace lab {
 
 namespace {
 constexpr double kSweep = 300.0;  // degrees from minimum to maximum
-constexpr double kPi = 3.14159265358979;
 }  // namespace
 
 Knob::Knob(QWidget* parent) : QWidget(parent) {

@@ -1,5 +1,6 @@
 #include "platform/ui/NeedleMeter.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
@@ -9,8 +10,6 @@
 namespace lab {
 
 namespace {
-constexpr double kPi = 3.14159265358979;
-
 int roundToInt(double v) { return int(roundHalfEven(v)); }
 }  // namespace
 

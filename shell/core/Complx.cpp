@@ -1,5 +1,7 @@
 #include "shell/core/Complx.h"
 
+#include "platform/core/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,7 +84,7 @@ double Log10(double x)
     return div(std::log(step(x)), std::log(10.0));
 }
 
-double Pi() { return 3.14159265358979; }
+double Pi() { return kPi; }
 
 double ComplexAbs(const Complex& z)
 {

@@ -35,7 +35,7 @@ double MaxOf(double a, double b);   // a when a > b, else b
 double MinOf(double a, double b);   // a when a < b, else b
 double Square(double x);            // x * x
 double Log10(double x);             // ln x / ln 10
-double Pi();                        // 3.14159265358979
+double Pi();                        // lab::kPi, 3.14159265358979
 
 double ComplexAbs(const Complex& z);          // sqrt(Square(lo / hi) + 1) * hi
 // The same on the widened single parts.  A template so that a braced

@@ -30,7 +30,7 @@ void synthesizeTone(std::span<std::int16_t> out, double f, double snr, double v,
     const double weight = 2.0 * kg / 100.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         // sin 3x, 5x and 7x from sin x by the multiple-angle identities.
-        const double x = 2.0 * kPi * f * static_cast<double>(i) / 16000.0;
+        const double x = 2.0 * kPiAsWritten * f * static_cast<double>(i) / 16000.0;
         const double s = std::sin(x);
         const double s2 = s * s;
         const double s3 = s * (3.0 - 4.0 * s2);
@@ -50,7 +50,7 @@ void synthesizeBeep(std::span<std::int16_t> out, double f, double snr, double v,
     const double hi = std::trunc(d);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double N = randomInt(random.next(), lo, hi);
-        const double x = 2.0 * kPi * f * static_cast<double>(i) / 32000.0;
+        const double x = 2.0 * kPiAsWritten * f * static_cast<double>(i) / 32000.0;
         out[i] = wrap16((N + (32767.0 - d) * std::sin(x)) * v);
     }
 }
@@ -67,7 +67,7 @@ std::size_t beepLoopLength(double f, int sampleRate, std::size_t capacity) {
 }
 
 void bandPass(std::span<const std::int16_t> x, std::span<std::int16_t> y, double F, double B) {
-    const double c = std::cos(2.0 * kPi * F);
+    const double c = std::cos(2.0 * kPiAsWritten * F);
     const double R = 1.0 - 3.0 * B;
     const double K = (1.0 - 2.0 * R * c + R * R) / (2.0 - 2.0 * c);
     const double a0 = 1.0 - K;

@@ -7,8 +7,8 @@
 
 namespace lab::sound {
 
-// The value of pi the synthesis formulas use.
-inline constexpr double kPi = 3.14159265359;
+// π as the synthesis formulas write it, shorter than the suite's lab::kPi.
+inline constexpr double kPiAsWritten = 3.14159265359;
 
 // Whole values uniform in 0..32767, the C runtime's linear congruential
 // generator (multiplier 214013, increment 2531011, bits 16..30).

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
 
 namespace constellation {
 
-double Pi() { return 3.14159265358979; }
+double Pi() { return lab::kPi; }
 
 NoisePair boxMuller(float sigma, lab::RandomSource& random) {
     float u1 = static_cast<float>(random.next());

@@ -11,7 +11,7 @@
 
 namespace constellation {
 
-// The program's pi: the 15-digit literal.
+// The program's pi: the suite's lab::kPi, the 15-digit literal.
 double Pi();
 
 struct NoisePair {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/Numbers.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
@@ -12,7 +13,7 @@ namespace frontend {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using lab::kPi;
 constexpr double kTrapLossG = 1.0 / 50000.0;      // across the trap
 constexpr double kCouplingLossG = 1.0 / 50000.0;  // across the coupling coil
 constexpr double kCircuitLossG = 1.0 / 100000.0;  // across the tuned circuit

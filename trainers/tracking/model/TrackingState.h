@@ -4,12 +4,15 @@
 // of a superheterodyne receiver, the optimal elements for one, two or three
 // exact tracking points, the tracking errors and the plot scale.  All values
 // in SI units (F, H, Hz).
+#include "platform/core/Numbers.h"
+
 #include <cstdint>
 #include <string>
 
 namespace tracking {
 
-inline constexpr double TwoPi = 6.28318530717958;
+// 2π as the program writes it, 6.28318530717958.
+inline constexpr double TwoPi = lab::kTwoPi;
 // Cser of this value (farads) stands for "no series capacitor".
 inline constexpr float NoSeriesCapacitor = 100.0f;
 

@@ -23,7 +23,7 @@ WorkingPoint workingPoint(const Circuit& c)
 {
     WorkingPoint r;
     r.stage = stageAt(c, c.w);
-    r.f0 = 1 / (std::sqrt((c.Cbk + c.Ck) * c.Lk) * kTwoPi);
+    r.f0 = 1 / (std::sqrt((c.Cbk + c.Ck) * c.Lk) * kTwoPiAsWritten);
     const double in2 = r.stage.Gin * r.stage.Gin + r.stage.Bin * r.stage.Bin;
     r.ReRin = r.stage.Gin / in2;
     r.ImRin = -r.stage.Bin / in2;

@@ -6,7 +6,7 @@
 
 namespace twoportmodel {
 
-inline constexpr double kTwoPi = 6.28;
+inline constexpr double kTwoPiAsWritten = 6.28;
 
 // SI values of the entries.
 struct Circuit {

@@ -54,7 +54,7 @@ Circuit circuitFrom(const EntryTexts& t)
     c.Gg = 1 / entryValue(t[kRg]);
     c.G11 = 1 / entryValue(t[kR11]);
     c.S = entryValue(t[kS]) / 1000;
-    c.w = entryValue(t[kF]) * kTwoPi * 1000;
+    c.w = entryValue(t[kF]) * kTwoPiAsWritten * 1000;
     c.Gn = 1 / entryValue(t[kRn]);
     c.C11 = entryValue(t[kC11]) * 1e-12;
     c.Cbk = entryValue(t[kCbk]) * 1e-12;
@@ -208,7 +208,7 @@ void TwoPortProgram::drawCurve(std::vector<DrawOp>& ops, const Circuit& c, bool 
     for (fs = ScaleXMin; more(fs); fs += step) {
         // A step below the single's resolution at fs would never end the sweep.
         if (fs + step == fs) throw SweepStalled{};
-        const StagePoint p = stageAt(c, static_cast<double>(fs) * kTwoPi);
+        const StagePoint p = stageAt(c, static_cast<double>(fs) * kTwoPiAsWritten);
         Kin = p.Kin;
         K = p.K;
         const double L = 20 * std::log(through ? K : Kin) / std::log(10.0);

@@ -40,7 +40,7 @@ Nodal solveNodal(const Circuit& c, double w)
 Circuit circuitOf(double Rg, double fkHz, double R11, double C11, double SmS, double Cbk,
                   double R22, double LuH, double Ck, double Rn)
 {
-    return {1 / Rg, fkHz * kTwoPi * 1000, 1 / R11, C11 * 1e-12, SmS / 1000, Cbk * 1e-12,
+    return {1 / Rg, fkHz * kTwoPiAsWritten * 1000, 1 / R11, C11 * 1e-12, SmS / 1000, Cbk * 1e-12,
             1 / R22, LuH * 1e-6, Ck * 1e-12, 1 / Rn};
 }
 
@@ -55,7 +55,7 @@ TEST(TwoPortStage, AgreesWithNodalSolution)
     const double freqs[] = {1e3, 50e3, 437.8e3, 465e3, 1e6, 10.7e6};
     for (const Circuit& c : circuits) {
         for (double f : freqs) {
-            const double w = f * kTwoPi;
+            const double w = f * kTwoPiAsWritten;
             SCOPED_TRACE(testing::Message() << "f = " << f << ", Gg = " << c.Gg);
             const StagePoint p = stageAt(c, w);
             const Nodal n = solveNodal(c, w);
@@ -81,7 +81,7 @@ TEST(TwoPortStage, InputImpedanceIsTheReciprocalOfTheAdmittance)
         EXPECT_NEAR(r.ReRin, z.real(), 1e-9 * std::abs(z));
         EXPECT_NEAR(r.ImRin, z.imag(), 1e-9 * std::abs(z));
         // The tank resonates where ω(Cбк + Cк) = 1 / (ωLк), with 2π written 6.28.
-        const double w0 = r.f0 * kTwoPi;
+        const double w0 = r.f0 * kTwoPiAsWritten;
         EXPECT_NEAR(w0 * (c.Cbk + c.Ck), 1 / (w0 * c.Lk), 1e-12 * w0 * (c.Cbk + c.Ck));
     }
 }
@@ -111,7 +111,7 @@ TEST(TwoPortStage, FeedbackMakesTheInputConductanceNegativeBelowResonance)
     double minGin = 1e9, maxKin = -1e9, maxK = -1e9;
     for (int i = 0; i <= 1000; ++i) {
         const double f = 1000 + i * 999.0;
-        const StagePoint p = stageAt(c, f * kTwoPi);
+        const StagePoint p = stageAt(c, f * kTwoPiAsWritten);
         minGin = std::min(minGin, p.Gin);
         maxKin = std::max(maxKin, 20 * std::log10(p.Kin));
         maxK = std::max(maxK, 20 * std::log10(p.K));

@@ -164,7 +164,7 @@ std::vector<std::vector<CurvePoint>> curves(const std::vector<DrawOp>& ops, cons
             continue;
         }
         if (op.kind != DrawOp::PSet && op.kind != DrawOp::LineTo) continue;
-        const StagePoint p = stageAt(c, f * kTwoPi);
+        const StagePoint p = stageAt(c, f * kTwoPiAsWritten);
         out.back().push_back({op, 20 * std::log10(out.size() == 1 ? p.Kin : p.K)});
         f += step;
     }

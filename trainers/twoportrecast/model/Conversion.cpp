@@ -80,14 +80,14 @@ std::optional<YParams> ConvertSToY(const SParams& s, const Complex& Z1, const Co
 double AngleDegrees(const Complex& z)
 {
     if (z.Re == 0) return z.Im > 0 ? 90 : (z.Im < 0 ? -90 : 0);
-    const double a = std::atan(z.Im / z.Re) * 180 / kPi;
+    const double a = std::atan(z.Im / z.Re) * 180 / kPiAsWritten;
     if (z.Re > 0) return a;
     return z.Im >= 0 ? a + 180 : a - 180;
 }
 
 Complex FromPolar(double abs, double angleDegrees)
 {
-    const double r = angleDegrees * kPi / 180;
+    const double r = angleDegrees * kPiAsWritten / 180;
     return {abs * std::cos(r), abs * std::sin(r)};
 }
 
@@ -111,7 +111,7 @@ std::optional<YParams> TransistorY(const TransistorData& d)
     if (Fp == 0 || beta + 1 == 0) return std::nullopt;
     const float x = sng(static_cast<double>(f) / Fp);
 
-    const double w = f * 6.2831853072;
+    const double w = f * kTwoPiAsWritten;
     const double x21 = static_cast<double>(x) * x + 1;
     const double D = x21 * beta * re;
     if (D == 0 || re == 0) return std::nullopt;

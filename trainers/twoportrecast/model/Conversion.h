@@ -10,8 +10,10 @@ namespace twoportrecast {
 
 using lab::Complex;
 
-// π of every degree conversion of this program.
-inline constexpr double kPi = 3.1415926536;
+// π and 2π as this program writes them, shorter than the suite's lab::kPi:
+// π in every degree conversion, 2π in the transistor's ω.
+inline constexpr double kPiAsWritten = 3.1415926536;
+inline constexpr double kTwoPiAsWritten = 6.2831853072;
 
 struct YParams {
     Complex Y11, Y12, Y21, Y22;  // siemens

@@ -164,7 +164,7 @@ TEST(Conversion, AngleRule)
         double degrees;
     } cases[] = {{{1, 0}, 0},      {{1, 1}, 45},     {{0, 2}, 90},     {{0, -2}, -90},
                  {{0, 0}, 0},      {{-1, 0}, 180},   {{-1, 1}, 135},   {{-1, -1}, -135},
-                 {{-3, -1e-9}, -180 + 1e-9 / 3 * 180 / kPi}, {{2, -2}, -45}};
+                 {{-3, -1e-9}, -180 + 1e-9 / 3 * 180 / kPiAsWritten}, {{2, -2}, -45}};
     for (const auto& c : cases) {
         EXPECT_NEAR(AngleDegrees(c.z), c.degrees, 1e-9) << c.z.Re << " " << c.z.Im;
         const double a = AngleDegrees(c.z);
