@@ -1,5 +1,6 @@
 #include "platform/ui/PictureSaver.h"
 
+#include "platform/core/FileSizeLimit.h"
 #include "platform/core/SafeName.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UserFolders.h"
@@ -70,6 +71,7 @@ PictureSaveResult savePictureIn(const QString& root, const QImage& image, const 
                                 const QString& surname, const PictureNaming& naming) {
     const QString folder = pictureFolder(root, group);
     if (image.isNull()) return failure(folder, QStringLiteral("Нет рисунка для сохранения."));
+    ignoreFileSizeSignal();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         return failure(folder, QStringLiteral("Невозможно создать папку рисунков: ") + QDir::toNativeSeparators(folder));
 
