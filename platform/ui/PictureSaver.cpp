@@ -24,12 +24,10 @@ QString safeName(const QString& name) {
     return QString::fromStdString(makeSafeFileName(name.toStdString()));
 }
 
-// The trimmed surname as the stem of the series; a blank answer leaves the
-// stem empty (".bmp", "1.bmp", ...).
-QString surnameStem(const QString& surname) {
-    const QString trimmed = surname.trimmed();
-    return trimmed.isEmpty() ? QString() : safeName(trimmed);
-}
+// The trimmed surname as the stem of the series; a blank answer gives the
+// placeholder stem ("без_имени.bmp", "без_имени1.bmp", ...), never the
+// hidden ".bmp".
+QString surnameStem(const QString& surname) { return safeName(surname.trimmed()); }
 
 PictureSaveResult failure(const QString& path, const QString& why) {
     return PictureSaveResult{false, path, why};

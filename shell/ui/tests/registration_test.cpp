@@ -104,7 +104,9 @@ TEST_F(Registration, FileNamesAreSafeAndNeverOverwriteASavedReport)
         QString group, surname, file;
     } rows[] = {{QStringLiteral("РТ/21"), QStringLiteral("Ив..анов"), QStringLiteral("РТ_21_Ив_анов.pes")},
                 {QStringLiteral("../.."), QStringLiteral("x"), QStringLiteral("____x.pes")},
-                {QStringLiteral("a\tb"), QStringLiteral("c:d"), QStringLiteral("ab_c_d.pes")}};
+                {QStringLiteral("a\tb"), QStringLiteral("c:d"), QStringLiteral("ab_c_d.pes")},
+                // Neither hidden nor shown reversed in the review's file dialog.
+                {QStringLiteral("."), QStringLiteral("\u202Eвонави"), QStringLiteral("_вонави.pes")}};
     for (const auto& r : rows) {
         const QString name = lab::reportFileNameFor(tmp.path(), r.group, r.surname);
         EXPECT_EQ(QFileInfo(name).dir().absolutePath(), d.absolutePath()) << name.toStdString();
