@@ -67,6 +67,9 @@ QString firstFreePicturePath(const QString& folder, const QString& surname, cons
 
 PictureSaveResult savePictureIn(const QString& root, const QImage& image, const QString& group,
                                 const QString& surname, const PictureNaming& naming) {
+    // Without a per-user folder nothing is written (least of all beside the
+    // working folder).
+    if (root.isEmpty()) return failure(root, QStringLiteral("Рисунок не сохранён: у пользователя нет домашней папки."));
     const QString folder = pictureFolder(root, group);
     if (image.isNull()) return failure(folder, QStringLiteral("Нет рисунка для сохранения."));
     ignoreFileSizeSignal();

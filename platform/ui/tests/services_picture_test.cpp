@@ -154,6 +154,17 @@ TEST_F(PictureSaverTest, EmptyGroupAndBlankSurnameSaveIntoThePictureFolder) {
     EXPECT_EQ(second.path, root() + QStringLiteral("/без_имени1.bmp"));
 }
 
+// No per-user folder (no home): the picture is not written anywhere.
+TEST_F(PictureSaverTest, NoPictureFolderSavesNothing) {
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(tmp_.path());
+    const auto r = lab::savePictureIn(QString(), testImage(), "РТ-21", "Петров");
+    QDir::setCurrent(cwd);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_TRUE(QDir(tmp_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(PictureSaverTest, UnsafeAnswersNeverLeaveThePictureFolder) {
     const auto r = lab::savePictureIn(root(), testImage(), "../../escape", "../../../evil");
     ASSERT_TRUE(r.ok) << r.error.toStdString();

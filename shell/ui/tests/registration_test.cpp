@@ -136,6 +136,26 @@ TEST_F(Registration, ReviewTakesTheChosenFileAndCancelChangesNothing)
     EXPECT_EQ(session.TableFilled[1], 0);
 }
 
+// A user without a home folder is told so, can work, and the save is
+// refused with its message instead of writing beside the working folder.
+TEST_F(Registration, WithoutAFolderTheFormSaysSoAndNothingIsSaved)
+{
+    form->unload();
+    form = std::make_unique<lab::FrmRegistration>(session);
+    form->folder = QString();
+    form->onNewWork = [this] { ++newWork; };
+    form->load();
+    EXPECT_EQ(form->LabelFolder->text(), lab::registrationtext::noFolder);
+    fill(QStringLiteral("Петрова"), QStringLiteral("Анна"), QString(), QStringLiteral("РТ-21"));
+    form->CmdNewWork_Click();
+    EXPECT_EQ(newWork, 1);
+    EXPECT_TRUE(session.ReportFileName.empty());
+    EXPECT_TRUE(lab::reportFileNameFor(QString(), QStringLiteral("РТ-21"), QStringLiteral("Петрова")).isEmpty());
+    EXPECT_FALSE(lab::SaveReportFile(session));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Невозможно создать файл!"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("РТ-21_Петрова.pes")));
+}
+
 TEST(RecordFileCommands, LoadRefusesWithAMessageAndKeepsTheRecord)
 {
     lab::MessageBoxRecorder boxes;
