@@ -1,5 +1,6 @@
 #include "platform/ui/PictureSaver.h"
 
+#include "platform/core/FileSizeLimit.h"
 #include "platform/core/SafeName.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UserFolders.h"
@@ -23,12 +24,10 @@ QString safeName(const QString& name) {
     return QString::fromStdString(makeSafeFileName(name.toStdString()));
 }
 
-// The trimmed surname as the stem of the series; a blank answer leaves the
-// stem empty (".bmp", "1.bmp", ...).
-QString surnameStem(const QString& surname) {
-    const QString trimmed = surname.trimmed();
-    return trimmed.isEmpty() ? QString() : safeName(trimmed);
-}
+// The trimmed surname as the stem of the series; a blank answer gives the
+// placeholder stem ("без_имени.bmp", "без_имени1.bmp", ...), never the
+// hidden ".bmp".
+QString surnameStem(const QString& surname) { return safeName(surname.trimmed()); }
 
 PictureSaveResult failure(const QString& path, const QString& why) {
     return PictureSaveResult{false, path, why};
@@ -68,8 +67,12 @@ QString firstFreePicturePath(const QString& folder, const QString& surname, cons
 
 PictureSaveResult savePictureIn(const QString& root, const QImage& image, const QString& group,
                                 const QString& surname, const PictureNaming& naming) {
+    // Without a per-user folder nothing is written (least of all beside the
+    // working folder).
+    if (root.isEmpty()) return failure(root, QStringLiteral("Рисунок не сохранён: у пользователя нет домашней папки."));
     const QString folder = pictureFolder(root, group);
     if (image.isNull()) return failure(folder, QStringLiteral("Нет рисунка для сохранения."));
+    ignoreFileSizeSignal();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         return failure(folder, QStringLiteral("Невозможно создать папку рисунков: ") + QDir::toNativeSeparators(folder));
 

@@ -4,7 +4,8 @@
 // surname1.bmp, surname2.bmp, ... (a gap left by a deleted file is filled
 // first); an existing picture is never overwritten.  The surname is trimmed
 // of blanks; group and surname are made safe before they become a path (no
-// separators, no "..", no control characters); an empty group saves into
+// separators, no "..", no control characters, no leading dot; a blank
+// surname becomes "без_имени"); an empty group saves into
 // "Рисунки" itself.  The folder chain is created.
 #include <QImage>
 #include <QString>

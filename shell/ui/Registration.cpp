@@ -20,6 +20,7 @@ namespace lab {
 
 QString reportFileNameFor(const QString& folder, const QString& group, const QString& surname)
 {
+    if (folder.isEmpty()) return QString();
     const QString base =
         QString::fromStdString(makeSafeFileName((group.trimmed() + QLatin1Char('_') + surname.trimmed()).toStdString()));
     QDir dir(folder);
@@ -85,7 +86,8 @@ FrmRegistration::FrmRegistration(ReportSession& session, QWidget* parent) : LabF
 
 void FrmRegistration::Form_Load()
 {
-    LabelFolder->setText(QStringLiteral("Отчёты сохраняются в папке:\n") + QDir::toNativeSeparators(folder));
+    LabelFolder->setText(folder.isEmpty() ? registrationtext::noFolder
+                                          : registrationtext::folderShown + QDir::toNativeSeparators(folder));
     const RecordHead& h = session_.head();
     TextSurname->setText(QString::fromStdString(h.Surname.trimmed()));
     TextFirstName->setText(QString::fromStdString(h.FirstName.trimmed()));
@@ -103,7 +105,7 @@ void FrmRegistration::CmdNewWork_Click()
         MsgBox(registrationtext::needName, MsgButtons::OK, MsgIcon::Information);
         return;
     }
-    QDir().mkpath(folder);
+    if (!folder.isEmpty()) QDir().mkpath(folder);
     StudentName s{surname.toStdString(), TextFirstName->text().trimmed().toStdString(),
                   TextPatronymic->text().trimmed().toStdString(), group.toStdString()};
     session_.startNewWork(s, reportFileNameFor(folder, group, surname).toStdString());

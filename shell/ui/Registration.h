@@ -21,12 +21,16 @@ class ReportSession;
 namespace registrationtext {
 inline const QString title = QStringLiteral("Регистрация");
 inline const QString needName = QStringLiteral("Введите фамилию и группу!");
+inline const QString folderShown = QStringLiteral("Отчёты сохраняются в папке:\n");
+inline const QString noFolder =
+    QStringLiteral("У пользователя нет домашней папки: отчёт не может быть сохранён.");
 }  // namespace registrationtext
 
 // The report file for a student: <folder>/<group>_<surname>.pes with every
 // unsafe character replaced; when that file exists already, the first free
 // name with "_2", "_3", ... before the extension, so that no saved report is
-// overwritten by new work.
+// overwritten by new work.  Empty when the folder is (no per-user folder):
+// the save then fails with its message instead of writing elsewhere.
 QString reportFileNameFor(const QString& folder, const QString& group, const QString& surname);
 
 class FrmRegistration : public LabForm {
@@ -42,7 +46,8 @@ public:
     // Chooses the saved report to review; empty = cancelled.  A file dialog
     // for *.pes in the reports folder unless replaced (tests).
     std::function<QString()> chooseSavedReport;
-    // The reports folder (lab::reportsDir() unless replaced).
+    // The reports folder (lab::reportsDir() unless replaced); empty when the
+    // user has no home, which the form says.
     QString folder;
 
     // "Начать новую работу": the names are required; the record, the

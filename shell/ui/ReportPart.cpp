@@ -20,7 +20,10 @@ bool SaveReportFile(ReportSession& session)
 {
     RecordFileStatus s = session.writeReport();
     if (s == RecordFileStatus::Ok) return true;
-    MsgBox(q(reporttext::kCannotCreate), MsgButtons::OK, MsgIcon::Critical, q(reporttext::kErrorTitle));
+    // A folder or a FIFO in the report's place is named as such.
+    const std::string text =
+        s == RecordFileStatus::Foreign ? recordFileMessage(s, session.ReportFileName) : reporttext::kCannotCreate;
+    MsgBox(q(text), MsgButtons::OK, MsgIcon::Critical, q(reporttext::kErrorTitle));
     return false;
 }
 

@@ -37,7 +37,9 @@ inline const QString printFailed = QStringLiteral("Не удалось напе�
 }  // namespace reportparttext
 
 // SaveReportFile: writes the record to ReportFileName; a failure shows
-// "Невозможно создать файл!" (critical, "Ошибка!") and gives false.
+// "Невозможно создать файл!" (critical, "Ошибка!"), or "Файл не является
+// сохранённым отчётом: ..." where something other than a file holds the
+// name, and gives false.
 bool SaveReportFile(ReportSession& session);
 // LoadReportFile: reads SavedReportFileName into the record.  An empty name
 // shows "Файл результатов еще не сформирован!"; a missing, short or foreign

@@ -34,6 +34,53 @@ TEST(UserFoldersTest, DataDirFollowsXdgDataHomeOnlyWhenAbsolute) {
     }
 }
 
+// The home is HOME when it is absolute, else the password database's;
+// never the file-system root by default.
+TEST(UserFoldersTest, HomeComesFromHomeOrThePasswordDatabase) {
+    const struct {
+        const char* home;
+        const char* passwd;
+        const char* expected;
+    } cases[] = {
+        {"/home/ivanov", "/home/other", "/home/ivanov"},
+        {"/home/ivanov/", "", "/home/ivanov"},
+        {"", "/home/ivanov", "/home/ivanov"},
+        {"relative/home", "/home/ivanov", "/home/ivanov"},
+        {"", "", ""},
+        {"", "relative", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lab::homeDirFrom(c.home, c.passwd), QString(c.expected)) << c.home << " | " << c.passwd;
+
+    ScopedEnv noXdg("XDG_DATA_HOME", std::nullopt);
+    ScopedEnv noHome("HOME", std::nullopt);
+    const QString home = lab::userHomeDir();
+    ASSERT_FALSE(home.isEmpty());  // this user has an entry
+    EXPECT_TRUE(QFileInfo(home).isDir()) << home.toStdString();
+    EXPECT_EQ(lab::userDataDirFor("frontend"), home + "/.local/share/radio-trainers/frontend");
+    EXPECT_FALSE(lab::userDataDirFor("frontend").startsWith("/.local")) << lab::userDataDirFor("frontend").toStdString();
+}
+
+// Without a home and without an absolute XDG_DATA_HOME there is no
+// per-user folder at all: an empty path, never one at the root or beside
+// the working folder.
+TEST(UserFoldersTest, NoHomeGivesNoFolder) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/data", "", "/data/radio-trainers/p"},
+        {"/data", "/home/a", "/data/radio-trainers/p"},
+        {"", "/home/a", "/home/a/.local/share/radio-trainers/p"},
+        {"rel/data", "/home/a", "/home/a/.local/share/radio-trainers/p"},  // a relative one is ignored
+        {"", "", ""},
+        {"rel/data", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lab::userDataDirIn(c.xdg, c.home, "p"), QString(c.expected)) << c.xdg << " | " << c.home;
+}
+
 TEST(UserFoldersTest, FoldersAreCreatedPerProgramOnDemand) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());

@@ -60,8 +60,9 @@ TEST(PictureNamingTest, SeriesNamesFollowTheRule) {
         {"Петров", 12, plain, "Петров12.bmp"},
         {"  Петров  ", 0, plain, "Петров.bmp"},  // blanks around the surname do not count
         {" Петров", 2, plain, "Петров2.bmp"},
-        {"", 0, plain, ".bmp"},  // a cancelled question
-        {"   ", 1, plain, "1.bmp"},
+        {"", 0, plain, "без_имени.bmp"},  // a cancelled question: a visible name, not ".bmp"
+        {"   ", 1, plain, "без_имени1.bmp"},
+        {".profile", 0, plain, "profile.bmp"},  // never a hidden file
         {"Петров", 1, fromZero, "Петров0.bmp"},
         {"Петров", 0, numberedOnly, "Петров1.bmp"},
         {"Петров", 2, numberedOnly, "Петров3.bmp"},
@@ -86,6 +87,7 @@ TEST_F(PictureSaverTest, GroupFolderStaysInsideThePictureFolder) {
         {"ЭР-21", "ЭР-21"},
         {"", ""},  // no group: the picture folder itself
         {"..", "_"},
+        {".", "без_имени"},
         {"../x", "__x"},
         {"a/b", "a_b"},
         {"/etc", "_etc"},
@@ -148,8 +150,19 @@ TEST_F(PictureSaverTest, EmptyGroupAndBlankSurnameSaveIntoThePictureFolder) {
     const auto first = lab::savePictureIn(root(), testImage(), "", "   ");
     const auto second = lab::savePictureIn(root(), testImage(), "", "");
     ASSERT_TRUE(first.ok && second.ok);
-    EXPECT_EQ(first.path, root() + "/.bmp");
-    EXPECT_EQ(second.path, root() + "/1.bmp");
+    EXPECT_EQ(first.path, root() + QStringLiteral("/без_имени.bmp"));
+    EXPECT_EQ(second.path, root() + QStringLiteral("/без_имени1.bmp"));
+}
+
+// No per-user folder (no home): the picture is not written anywhere.
+TEST_F(PictureSaverTest, NoPictureFolderSavesNothing) {
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(tmp_.path());
+    const auto r = lab::savePictureIn(QString(), testImage(), "РТ-21", "Петров");
+    QDir::setCurrent(cwd);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_TRUE(QDir(tmp_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(PictureSaverTest, UnsafeAnswersNeverLeaveThePictureFolder) {

@@ -164,7 +164,7 @@ TEST_F(RecordFiles, FailuresAreReportedAndLeaveNothingBehind)
 {
     EXPECT_EQ(lab::writeRecordFile("", "x"), lab::RecordFileStatus::NoName);
     EXPECT_EQ(lab::writeRecordFile(path("no/such/folder/a.pes"), "x"), lab::RecordFileStatus::WriteFailed);
-    EXPECT_EQ(lab::writeRecordFile(dir.string(), "x"), lab::RecordFileStatus::WriteFailed);  // a folder
+    EXPECT_EQ(lab::writeRecordFile(dir.string(), "x"), lab::RecordFileStatus::Foreign);  // a folder
     if (::geteuid() != 0) {
         put(path("old.pes"), "old");
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -203,7 +203,7 @@ TEST_F(RecordFiles, ReaderRefusesMissingShortAndForeignFiles)
                 {path("none.pes"), lab::RecordFileStatus::Missing},
                 {path("short.pes"), lab::RecordFileStatus::Short},
                 {path("foreign.pes"), lab::RecordFileStatus::Foreign},
-                {dir.string(), lab::RecordFileStatus::Unreadable},
+                {dir.string(), lab::RecordFileStatus::Foreign},
                 {path("good.pes"), lab::RecordFileStatus::Ok}};
     for (const auto& r : rows) {
         std::string out = "untouched";

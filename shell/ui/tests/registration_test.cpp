@@ -104,7 +104,9 @@ TEST_F(Registration, FileNamesAreSafeAndNeverOverwriteASavedReport)
         QString group, surname, file;
     } rows[] = {{QStringLiteral("РТ/21"), QStringLiteral("Ив..анов"), QStringLiteral("РТ_21_Ив_анов.pes")},
                 {QStringLiteral("../.."), QStringLiteral("x"), QStringLiteral("____x.pes")},
-                {QStringLiteral("a\tb"), QStringLiteral("c:d"), QStringLiteral("ab_c_d.pes")}};
+                {QStringLiteral("a\tb"), QStringLiteral("c:d"), QStringLiteral("ab_c_d.pes")},
+                // Neither hidden nor shown reversed in the review's file dialog.
+                {QStringLiteral("."), QStringLiteral("\u202Eвонави"), QStringLiteral("_вонави.pes")}};
     for (const auto& r : rows) {
         const QString name = lab::reportFileNameFor(tmp.path(), r.group, r.surname);
         EXPECT_EQ(QFileInfo(name).dir().absolutePath(), d.absolutePath()) << name.toStdString();
@@ -132,6 +134,26 @@ TEST_F(Registration, ReviewTakesTheChosenFileAndCancelChangesNothing)
     EXPECT_EQ(session.ReviewMode, 1);
     EXPECT_EQ(session.SavedReportFileName, "/some/where/a.pes");
     EXPECT_EQ(session.TableFilled[1], 0);
+}
+
+// A user without a home folder is told so, can work, and the save is
+// refused with its message instead of writing beside the working folder.
+TEST_F(Registration, WithoutAFolderTheFormSaysSoAndNothingIsSaved)
+{
+    form->unload();
+    form = std::make_unique<lab::FrmRegistration>(session);
+    form->folder = QString();
+    form->onNewWork = [this] { ++newWork; };
+    form->load();
+    EXPECT_EQ(form->LabelFolder->text(), lab::registrationtext::noFolder);
+    fill(QStringLiteral("Петрова"), QStringLiteral("Анна"), QString(), QStringLiteral("РТ-21"));
+    form->CmdNewWork_Click();
+    EXPECT_EQ(newWork, 1);
+    EXPECT_TRUE(session.ReportFileName.empty());
+    EXPECT_TRUE(lab::reportFileNameFor(QString(), QStringLiteral("РТ-21"), QStringLiteral("Петрова")).isEmpty());
+    EXPECT_FALSE(lab::SaveReportFile(session));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Невозможно создать файл!"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("РТ-21_Петрова.pes")));
 }
 
 TEST(RecordFileCommands, LoadRefusesWithAMessageAndKeepsTheRecord)
