@@ -3,7 +3,10 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include <algorithm>
 #include <QPainter>
 #include <QPointer>
 
@@ -57,6 +60,7 @@ void LabLabel::setCaption(const QString& c) {
     if (c == text()) return;
     setText(c);
     if (autoSize_) adjustSize();
+    if (shrinkToFit_) fitFont();
     if (onChange) onChange();
     emit changed();
 }
@@ -90,6 +94,33 @@ void LabLabel::setAutoSize(bool on) {
     autoSize_ = on;
     setWordWrap(!on);
     if (on) adjustSize();
+}
+
+void LabLabel::setShrinkToFit(bool on) {
+    if (on && !shrinkToFit_) fullFont_ = font();
+    if (!on && shrinkToFit_) setFont(fullFont_);
+    shrinkToFit_ = on;
+    if (on) {
+        setWordWrap(false);
+        setAlignment((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        fitFont();
+    }
+}
+
+void LabLabel::fitFont() {
+    QFont f = fullFont_;
+    const int room = contentsRect().width() - 2;  // clear of the border
+    const QString t = text();
+    for (double pt = fullFont_.pointSizeF(); pt > 4 && QFontMetrics(f).horizontalAdvance(t) > room;) {
+        pt = std::max(4.0, pt - 0.25);
+        f.setPointSizeF(pt);
+    }
+    if (f != font()) setFont(f);
+}
+
+void LabLabel::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    if (shrinkToFit_) fitFont();
 }
 
 void LabLabel::applyPalette() {

@@ -42,6 +42,11 @@ public:
     // every caption change (the top-left corner stays).
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
+    // Shrink to fit: a value label keeps its size and shows its caption on
+    // one line, whole, in a smaller font when the font it has is too wide
+    // for the text (never larger than that font).
+    void setShrinkToFit(bool on);
+    bool shrinkToFit() const { return shrinkToFit_; }
 
 signals:
     void changed();
@@ -53,15 +58,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void applyPalette();
+    void fitFont();
 
     QColor back_;
     QColor fore_;
     int backStyle_ = 1;
     int borderStyle_ = 0;
     bool autoSize_ = false;
+    bool shrinkToFit_ = false;
+    QFont fullFont_;
     bool pressedInside_ = false;
 };
 

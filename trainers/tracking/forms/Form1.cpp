@@ -18,6 +18,8 @@
 #include "shell/ui/ShellMenus.h"
 
 #include <QEvent>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPixmap>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,6 +50,7 @@ lab::ShellTexts shellTexts()
     lab::ShellTexts t;
     t.trainerTitle = QStringLiteral("Сопряжение настроек контуров");
     t.helpPage = kHelpPage;
+    t.aboutPicture = QStringLiteral("about.svg");
     return t;
 }
 
@@ -133,9 +136,9 @@ void Form1::build()
     // --- optimal values and errors ---
     Label33 = label(c, QStringLiteral("Label33"), QStringLiteral("Оптимальные параметры контуров:"), 120, 3120, 3780);
     Frame3 = new lab::LabFrame(QStringLiteral("Frame3"), QStringLiteral("Сигнальный"), c);
-    lab::setTwipsGeometry(Frame3, 120, 3390, 1830, 1020);
+    lab::setTwipsGeometry(Frame3, 120, 3390, 1870, 1020);
     Frame2 = new lab::LabFrame(QStringLiteral("Frame2"), QStringLiteral("Гетеродинный"), c);
-    lab::setTwipsGeometry(Frame2, 2040, 3390, 1880, 1380);
+    lab::setTwipsGeometry(Frame2, 2040, 3390, 1940, 1380);
     const struct {
         lab::LabFrame* frame;
         const char* captionName;
@@ -151,16 +154,21 @@ void Form1::build()
     for (const auto& r : results) {
         const int y = 300 + 360 * r.row;
         const bool signal = r.frame == Frame3;
-        label(r.frame, QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), signal ? 120 : 100, y + 30,
-              signal ? 850 : 1020);
-        *r.value = valueLabel(r.frame, QString::fromUtf8(r.valueName), signal ? 980 : 1120, y, signal ? 760 : 700);
+        label(r.frame, QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), signal ? 100 : 90, y + 30,
+              signal ? 820 : 990);
+        // An optimum of any size stays whole: the label's font shrinks for
+        // a value wider than the label.
+        *r.value = valueLabel(r.frame, QString::fromUtf8(r.valueName), signal ? 940 : 1090, y, signal ? 860 : 790);
+        (*r.value)->setShrinkToFit(true);
     }
     label(c, QStringLiteral("Label21"), QStringLiteral("Теоретическая максимальная ошибка, кГц"), 120, 4850, 2900,
           420)->setWordWrap(true);
     Label22 = valueLabel(c, QStringLiteral("Label22"), 3050, 4900);
+    Label22->setShrinkToFit(true);
     label(c, QStringLiteral("Label1"), QStringLiteral("Реальная максимальная ошибка, кГц"), 120, 5330, 2900, 420)
         ->setWordWrap(true);
     Label2 = valueLabel(c, QStringLiteral("Label2"), 3050, 5380);
+    Label2->setShrinkToFit(true);
 
     // --- the plot and its scales ---
     Label24 = label(c, QStringLiteral("Label24"), QStringLiteral("F, кГц"), 4350, 60, 900);
@@ -204,8 +212,8 @@ void Form1::build()
     Command2->setObjectName(QStringLiteral("Command2"));
     lab::setTwipsGeometry(Command2, 7950, 5715, 2900, 345);
     Check1 = new lab::LabCheckBox(QStringLiteral("Check1"), QStringLiteral("Измерение"), c);
-    lab::setTwipsGeometry(Check1, 10950, 5760, 1350, 255);
-    Label23 = label(c, QStringLiteral("Label23"), QStringLiteral("С, пФ"), 12350, 5760, 580);
+    lab::setTwipsGeometry(Check1, 10900, 5760, 1440, 255);
+    Label23 = label(c, QStringLiteral("Label23"), QStringLiteral("С, пФ"), 12380, 5760, 560);
 
     // --- element sliders ---
     const int rows[] = {6240, 6690, 7140, 7590};
@@ -367,11 +375,15 @@ void Form1::loadCircuitPicture(const QString& name)
 {
     // Read from the program's folder; a missing picture keeps the last one.
     // The box takes the size of its picture.
+    // The bitmap's drawing, where it is shipped beside it, is drawn instead:
+    // sharp at any scaling of the screen.
     const QPixmap pm(lab::assetPath(name));
     if (pm.isNull())
         return;
-    Picture7->setPicture(pm);
     lab::resizeTwips(Picture7, lab::pixelsToTwips(pm.width()), lab::pixelsToTwips(pm.height()));
+    const QString drawing = lab::assetPath(QFileInfo(name).completeBaseName() + QStringLiteral(".svg"));
+    if (!QFileInfo::exists(drawing) || !Picture7->loadPicture(drawing))
+        Picture7->setPicture(pm);
     circuitPicture_ = name;
 }
 
@@ -646,10 +658,27 @@ void Form1::Option4_Click(int index)
 void Form1::Knob1_KnobTurned(short position)
 {
     Label25->hide();
-    const KnobMarker m = BuildKnobMarker(s_, position);
+    KnobMarker m = BuildKnobMarker(s_, position);
     Label18->setCaption(q(m.Label18));
     CalcTracking();
+    keepTextsInside(m.items);
     lab::drawPicture(Picture8, m.items);
+}
+
+// A marker's text near the right edge of the plot is moved left until it
+// ends inside the picture, in the size it is printed at.
+void Form1::keepTextsInside(lab::Drawing& items) const
+{
+    const double right = lab::twipsGeometry(Picture8).width();
+    for (lab::DrawItem& item : items) {
+        auto* t = std::get_if<lab::DrawText>(&item);
+        if (!t)
+            continue;
+        QFont f = Picture8->drawFont();
+        f.setPointSizeF(t->fontSize);
+        const double width = QFontMetricsF(f).horizontalAdvance(q(t->text)) * lab::kTwipsPerPixel;
+        t->x = float(std::max(0.0, std::min(double(t->x), right - width - 2 * lab::kTwipsPerPixel)));
+    }
 }
 
 void Form1::Picture8_MouseMove(double x, double y)

@@ -91,6 +91,7 @@ private:
     void showTwoPointScheme(bool parallel);
     TrackingMode mode() const;
     void setNone(lab::LabLabel* label);
+    void keepTextsInside(lab::Drawing& items) const;
     void showKnobPosition();
 
     TrackingState& s_;

@@ -4,13 +4,16 @@
 Each picture shows the signal circuit (Lc, Cд, Cк) on the left and the
 local-oscillator circuit of one tracking scheme on the right, with the ganged
 variable capacitors joined by a dashed line above the tuning knob.  The
-drawing is made in twips of the picture box (3780 x 2880), written as SVG and
-converted to a 24-bit Windows bitmap with ImageMagick.
+drawing is made in twips of the picture box (3780 x 2880), written as SVG (which
+the form draws, sharp at any scaling) and converted to a 24-bit Windows bitmap
+with ImageMagick.
 
 Run from the repository root:  python3 trainers/tracking/tools/make_assets.py
+(--svg-only writes the drawings without the bitmaps).
 """
 import os
 import subprocess
+import sys
 import tempfile
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "tracking")
@@ -141,7 +144,15 @@ def picture(scheme):
 def main():
     os.makedirs(OUT, exist_ok=True)
     px_w, px_h = W // 15, H // 15
-    for scheme, name in (("1", "Схема1.bmp"), ("2a", "Схема2a.bmp"), ("2b", "Схема2b.bmp"), ("3", "Схема3.bmp")):
+    names = (("1", "Схема1.bmp"), ("2a", "Схема2a.bmp"), ("2b", "Схема2b.bmp"), ("3", "Схема3.bmp"))
+    # The drawings themselves, which the form renders at the screen's pixel
+    # ratio; the bitmaps beside them are the pictures the program names.
+    for scheme, name in names:
+        with open(os.path.join(OUT, name[:-4] + ".svg"), "w", encoding="utf-8") as f:
+            f.write(picture(scheme).svg(px_w, px_h))
+    if "--svg-only" in sys.argv:
+        return
+    for scheme, name in names:
         with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
             f.write(picture(scheme).svg(px_w * 4, px_h * 4))
             svg = f.name
