@@ -37,13 +37,18 @@ void quiet(const char*, int, const char*, int, const char*, ...) {}
 
 bool AlsaLoopDevice::start(const std::int16_t* samples, std::size_t frames, unsigned rate,
                            unsigned long loops) {
-    stop();
+    const std::lock_guard lock(mutex_);
+    stopLocked();
     if (soundDisabled() || samples == nullptr || frames == 0) {
         return false;
     }
+    const char* name = std::getenv("LAB_SOUND_DEVICE");
+    if (name == nullptr || *name == '\0') {
+        name = "default";
+    }
     snd_pcm_t* pcm = nullptr;
     snd_lib_error_set_handler(quiet);
-    int status = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    int status = snd_pcm_open(&pcm, name, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (status >= 0) {
         // 0.2 s of latency: a rewritten buffer is heard soon after.
         status = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1,
@@ -66,6 +71,11 @@ bool AlsaLoopDevice::start(const std::int16_t* samples, std::size_t frames, unsi
 }
 
 void AlsaLoopDevice::stop() {
+    const std::lock_guard lock(mutex_);
+    stopLocked();
+}
+
+void AlsaLoopDevice::stopLocked() {
     stopping_ = true;
     if (thread_.joinable()) {
         thread_.join();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -32,7 +33,9 @@ std::int16_t loadShared(const std::int16_t& sample);
 // True when LAB_SOUND=off asks for no sound device at all.
 bool soundDisabled();
 
-// ALSA playback, opened non-blocking so a missing device returns at once.
+// ALSA playback of the output LAB_SOUND_DEVICE names ("default" when unset;
+// "null" plays into nothing, for tests), opened non-blocking so a missing
+// device returns at once.  start and stop may come from any thread.
 class AlsaLoopDevice final : public LoopDevice {
 public:
     AlsaLoopDevice() = default;
@@ -45,8 +48,10 @@ public:
     void stop() override;
 
 private:
+    void stopLocked();
     void run();
 
+    std::mutex mutex_;  // guards all but stopping_, which the playback thread reads
     _snd_pcm* pcm_ = nullptr;
     std::thread thread_;
     std::atomic<bool> stopping_{false};

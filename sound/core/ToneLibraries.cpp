@@ -19,7 +19,13 @@ LoopingLibrary::LoopingLibrary(std::size_t length, std::unique_ptr<LoopDevice> d
       message(std::move(message_)),
       device(std::move(device_)) {}
 
+bool LoopingLibrary::playing() const {
+    const std::lock_guard lock(mutex);
+    return Playing;
+}
+
 int LoopingLibrary::PlayEnd() {
+    const std::lock_guard lock(mutex);
     if (device) {
         device->stop();
     }
@@ -51,6 +57,7 @@ int ToneSynthLibrary::SN(double f, double snr, double vol, double kg) {
         return 0;
     }
     const double v = vol / 1000.0;
+    const std::lock_guard lock(mutex);
     if (!Playing) {
         // The opening call loops the buffer as it is; the next one fills it.
         Playing = device && device->start(PlayBuffer.data(), kBufferLength, SampleRate, kLoops);
@@ -86,6 +93,7 @@ int ToneSynthLibrary::BP(double f0, double bw) {
     x.resize(std::min(x.size(), kSpeechRun));
     std::vector<std::int16_t> y(x.size());
     bandPass(x, y, F, B);
+    const std::lock_guard lock(mutex);
     publish(std::span<const std::int16_t>(y).first(std::min(y.size(), kBufferLength)));
     return 0;
 }
@@ -107,6 +115,7 @@ int BeepToneLibrary::SN(double f, double snr, double vol) {
         return 0;
     }
     const double v = vol * 0.001;
+    const std::lock_guard lock(mutex);
     synthesizeBeep(scratch, f, snr, v, random);
     publish(scratch);
     if (Playing) {
@@ -115,6 +124,11 @@ int BeepToneLibrary::SN(double f, double snr, double vol) {
     LoopLength = beepLoopLength(f, static_cast<int>(SampleRate), kBufferLength);
     Playing = device && device->start(PlayBuffer.data(), LoopLength, SampleRate, kLoops);
     return 0;
+}
+
+std::size_t BeepToneLibrary::loopLength() const {
+    const std::lock_guard lock(mutex);
+    return LoopLength;
 }
 
 }  // namespace lab::sound

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -30,11 +31,15 @@ using MessageSink = std::function<void(const char* text, const char* caption)>;
 using SpeechSource = std::function<std::vector<std::int16_t>(std::size_t maxSamples)>;
 
 // What both libraries share: one play buffer, zero-filled at load, and one
-// looping device.
+// looping device.  The entry points may be called from any thread: one lock
+// guards the buffer, the playing state and the device; messages are shown
+// outside it, so a message box whose event loop calls back in cannot block.
+// The device's playback thread never takes the lock (it reads the buffer
+// through loadShared), so stopping it under the lock cannot deadlock.
 class LoopingLibrary {
 public:
     std::span<const std::int16_t> playBuffer() const { return PlayBuffer; }
-    bool playing() const { return Playing; }
+    bool playing() const;
     int PlayEnd();
 
 protected:
@@ -44,6 +49,7 @@ protected:
     void publish(std::span<const std::int16_t> samples);
     void report(const char* text, const char* caption) const;
 
+    mutable std::mutex mutex;  // guards everything below but `message`
     std::vector<std::int16_t> PlayBuffer;
     std::vector<std::int16_t> scratch;
     bool Playing = false;
@@ -83,7 +89,7 @@ public:
     int SN(double f, double snr, double vol);
     // Samples looped: those of the call that opened the device, or of the
     // last call while nothing plays.
-    std::size_t loopLength() const { return LoopLength; }
+    std::size_t loopLength() const;
 
 private:
     std::size_t LoopLength = kBufferLength;
