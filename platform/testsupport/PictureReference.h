@@ -1,18 +1,121 @@
 #pragma once
-// A drawn picture held against a reference render kept as a PNG beside the
-// tests, pixel for pixel, so a change of the drawing code that moves a single
-// pixel shows.  Run a test binary with LAB_WRITE_PICTURE_REFERENCES=1 to
-// write the references from the code as it is (and check them in); without
-// it a missing reference is a failure.  On a difference the render is left
-// as NAME.actual.png in the working folder for a look.  No test framework
-// needed: the result is the text of the difference, empty when none.
+// Pixel-exact picture comparison of a window against reference renders kept
+// beside a program's tests: one line per state, "name hash", the hash a
+// SHA-256 of the window's pixels as a full paint draws them (grab).  A
+// mismatch leaves the picture as a PNG file in the temporary folder and names
+// it.  LAB_WRITE_PICTURES=1 writes the reference file instead (review the
+// PNGs it leaves in the temporary folder before committing it).
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QImage>
-#include <QString>
+#include <QPixmap>
+#include <QProcess>
+#include <QTextStream>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace lab::testpictures {
 
+// The pixels with their size, so two pictures of one hash are one picture.
+inline QString pictureHash(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()) + ':');
+    for (int y = 0; y < img.height(); ++y)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4));
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// Runs the calling test again, alone, in a fresh process of this test
+// program, and reports its outcome: a glyph's edge shades depend on what the
+// process drew before (glyphs are cached as first drawn), so only a fresh
+// process paints the same pixels whatever ran before.  True in that process,
+// where the test goes on; false in the calling one, where it returns.
+inline bool inFreshProcess() {
+    if (qEnvironmentVariableIntValue("LAB_PICTURES_ALONE") == 1) return true;
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LAB_PICTURES_ALONE"), QStringLiteral("1"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))});
+    const bool finished = run.waitForFinished(300000);
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_TRUE(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+    return false;
+}
+
+class PictureLog {
+public:
+    // file: the reference file, e.g. LAB_TEST_DATA_DIR "/pictures/bench.txt".
+    explicit PictureLog(QString file)
+        : file_(std::move(file)), write_(qEnvironmentVariableIntValue("LAB_WRITE_PICTURES") == 1) {
+        QFile f(file_);
+        if (!write_ && f.open(QIODevice::ReadOnly)) {
+            QTextStream in(&f);
+            while (!in.atEnd()) {
+                const QStringList parts = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (parts.size() == 2) reference_[parts[0]] = parts[1];
+            }
+        }
+    }
+    ~PictureLog() {
+        if (!write_) return;
+        QFile f(file_);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            ADD_FAILURE() << "cannot write " << file_.toStdString();
+            return;
+        }
+        QTextStream out(&f);
+        for (const auto& [name, hash] : written_) out << name << ' ' << hash << '\n';
+    }
+
+    // Compares (or records) the window's picture in state `name`.
+    void check(const QString& name, QWidget* window) {
+        QCoreApplication::processEvents();
+        const QImage painted = window->grab().toImage();
+        const QString hash = pictureHash(painted);
+        const QString png = QDir::temp().filePath(
+            QStringLiteral("lab-picture-%1-%2.png").arg(QFileInfo(file_).completeBaseName(), name));
+        if (write_) {
+            written_.emplace_back(name, hash);
+            painted.save(png);
+            return;
+        }
+        const auto it = reference_.find(name);
+        ASSERT_NE(it, reference_.end()) << "no reference picture " << name.toStdString() << " in "
+                                        << file_.toStdString() << " (LAB_WRITE_PICTURES=1 writes them)";
+        if (hash != it->second) painted.save(png);
+        EXPECT_EQ(hash.toStdString(), it->second.toStdString())
+            << name.toStdString() << ": the window differs from its reference picture; see " << png.toStdString();
+    }
+
+private:
+    QString file_;
+    bool write_;
+    std::map<QString, QString> reference_;
+    std::vector<std::pair<QString, QString>> written_;
+};
+
+
+// A drawn picture held against a reference render kept as a PNG beside the
+// tests, pixel for pixel (small model pictures, where the PNG is the review):
+// LAB_WRITE_PICTURE_REFERENCES=1 writes the references from the code as it
+// is; without it a missing reference is a failure.  On a difference the
+// render is left as NAME.actual.png in the working folder.  The result is the
+// text of the difference, empty when none.
 inline bool writingReferences() { return qEnvironmentVariable("LAB_WRITE_PICTURE_REFERENCES") == QLatin1String("1"); }
 
 inline QString differenceFromReference(const QImage& picture, const QString& referenceDir, const QString& name) {

@@ -1,11 +1,13 @@
 // One bench event as the student makes it: a click on a switch picture or a
 // turn of the tuning knob, through the form's handler, the model update and
-// the repaint of the bench window (needle, displays, pictures), on the
-// offscreen platform.  Built beside the program so its pictures are loaded.
+// the repaint the event loop then delivers (needle, displays, pictures), on
+// the offscreen platform.  Per event: median and worst time, paint events and
+// painted pixels.  Built beside the program so its pictures are loaded.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
+#include "platform/testsupport/EventTimes.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/PictureStack.h"
@@ -37,10 +39,8 @@ void BM_SwitchClick(benchmark::State& state)
         state.SkipWithError("SA2 not found");
         return;
     }
-    for (auto _ : state) {
-        lab::testinput::clickMiddle(sa2->visiblePicture());
-        b.form.repaint();
-    }
+    lab::EventTimes times(state);
+    for (auto _ : state) times.time([&] { lab::testinput::clickMiddle(sa2->visiblePicture()); });
 }
 BENCHMARK(BM_SwitchClick)->Unit(benchmark::kMicrosecond);
 
@@ -53,11 +53,9 @@ void BM_TuningKnobStep(benchmark::State& state)
         state.SkipWithError("Knob5 not found");
         return;
     }
+    lab::EventTimes times(state);
     int step = 0;
-    for (auto _ : state) {
-        knob->turnTo(100 + (step++ % 9900));
-        b.form.repaint();
-    }
+    for (auto _ : state) times.time([&] { knob->turnTo(100 + (step++ % 9900)); });
 }
 BENCHMARK(BM_TuningKnobStep)->Unit(benchmark::kMicrosecond);
 
