@@ -70,6 +70,6 @@ void BM_TableButton(benchmark::State& state)
         benchmark::DoNotOptimize(frontend::PressTableButton(b, r, table, false));
     state.SetLabel(table == 2 ? "19801 + 4901 evaluations" : "19801 evaluations");
 }
-BENCHMARK(BM_TableButton)->Arg(1)->Arg(2)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableButton)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
