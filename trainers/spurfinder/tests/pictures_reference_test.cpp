@@ -61,6 +61,8 @@ struct MainWindowPictures : testing::Test {
 
 TEST_F(MainWindowPictures, NomogramsAndSpectralDiagramsOfEveryConversionType)
 {
+    // Text edges depend on what the process drew before: drawn alone.
+    if (!lab::testpictures::inFreshProcess()) return;
     const struct {
         int type;
         const char* n;
@@ -93,6 +95,8 @@ struct AffectedWindowPictures : testing::Test {
 
 TEST_F(AffectedWindowPictures, AffectedFrequenciesInSeveralWindows)
 {
+    // Text edges depend on what the process drew before: drawn alone.
+    if (!lab::testpictures::inFreshProcess()) return;
     const struct {
         int n, m;
         int start, end, lo;  // HScroll1, HScroll2, HScroll3

@@ -23,6 +23,8 @@ using namespace tracking;
 
 TEST(TrackingPictures, TuningAndErrorGraphsWithTheirMarkers)
 {
+    // Text edges depend on what the process drew before: drawn alone.
+    if (!lab::testpictures::inFreshProcess()) return;
     const struct {
         const char* name;
         std::function<void(Form1&)> act;
