@@ -235,6 +235,24 @@ TEST(RecordFileCommands, LoadRefusesWithAMessageAndKeepsTheRecord)
     EXPECT_EQ(s.ReportRecord.E[2], 8);
 }
 
+// A folder where the report file should be is named as such; any other
+// failure keeps the one message of a failed save.
+TEST(RecordFileCommands, SaveOverSomethingThatIsNoFileSaysSo)
+{
+    lab::MessageBoxRecorder boxes;
+    QTemporaryDir tmp;
+    MiniSession s(1);
+    s.ReportFileName = QDir(tmp.path()).filePath(QStringLiteral("folder.pes")).toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(s.ReportFileName)));
+    EXPECT_FALSE(lab::SaveReportFile(s));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Файл не является сохранённым отчётом:\n") +
+                                     QString::fromStdString(s.ReportFileName));
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Critical);
+    s.ReportFileName = QDir(tmp.path()).filePath(QStringLiteral("no/such/a.pes")).toStdString();
+    EXPECT_FALSE(lab::SaveReportFile(s));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Невозможно создать файл!"));
+}
+
 TEST(NumericEntry, KeystrokesRunTheHandlerChain)
 {
     lab::MessageBoxRecorder boxes;
