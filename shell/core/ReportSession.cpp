@@ -12,6 +12,7 @@ void ReportSession::startNewWork(const StudentName& student, std::string reportF
     h.Group = student.Group;
     TableFilled.clear();
     MismatchFound = 0;
+    DamagedValuesReported = false;
     ReviewMode = 0;
     ReportFileName = std::move(reportFileName);
     SavedReportFileName.clear();
@@ -21,8 +22,20 @@ void ReportSession::startReview(std::string savedReportFileName)
 {
     TableFilled.clear();
     MismatchFound = 0;
+    DamagedValuesReported = false;
     ReviewMode = 1;
     SavedReportFileName = std::move(savedReportFileName);
+}
+
+void ReportSession::abandonReview()
+{
+    clearRecord();
+    TableFilled.clear();
+    MismatchFound = 0;
+    DamagedValuesReported = false;
+    ReviewMode = 0;
+    ReportFileName.clear();
+    SavedReportFileName.clear();
 }
 
 RecordFileStatus ReportSession::writeReport() const

@@ -58,6 +58,9 @@ public:
     std::int16_t MismatchFound = 0;
     // Elements 1..tableCount, 1 = finalised.
     TableFlags TableFilled;
+    // The review's one message about values that could not have been typed
+    // has been shown for the file under review.
+    bool DamagedValuesReported = false;
 
     virtual RecordHead& head() = 0;
     virtual const RecordLayout& layout() const = 0;
@@ -71,8 +74,13 @@ public:
     // finalised table, no mismatch, ordinary work, the file to write.
     void startNewWork(const StudentName& student, std::string reportFileName);
     // Registration, review: the file to read; the record is read by the
-    // report parts' load.
+    // report parts' load (and first by the registration, which refuses a
+    // file it cannot read).
     void startReview(std::string savedReportFileName);
+    // Registration, a review whose file was refused: nothing of an earlier
+    // report is left for the next choice (all-zero record, ordinary work, no
+    // file names, no finalised table, no mismatch).
+    void abandonReview();
 
     // SaveReportFile without its message: writes the record to ReportFileName.
     RecordFileStatus writeReport() const;

@@ -118,6 +118,15 @@ void FrmRegistration::CmdReview_Click()
     const QString file = chooseSavedReport ? chooseSavedReport() : QString();
     if (file.isEmpty()) return;
     session_.startReview(file.toStdString());
+    // A file the reader refuses opens no report: the form stays, with
+    // nothing of an earlier report left in memory.
+    const RecordFileStatus s = session_.readReport();
+    if (s != RecordFileStatus::Ok) {
+        MsgBox(QString::fromStdString(recordFileMessage(s, session_.SavedReportFileName)), MsgButtons::OK,
+               MsgIcon::Critical, QString::fromUtf8(reporttext::kErrorTitle));
+        session_.abandonReview();
+        return;
+    }
     hide();
     if (onReview) onReview();
 }

@@ -53,7 +53,9 @@ public:
     // "Начать новую работу": the names are required; the record, the
     // finalised tables and the mismatch flag start afresh.
     void CmdNewWork_Click();
-    // "Просмотреть сохранённый отчёт".
+    // "Просмотреть сохранённый отчёт": the chosen file is read; a missing,
+    // short or foreign file is refused with its message, the record is
+    // cleared and the form stays.
     void CmdReview_Click();
 
     QLineEdit* TextSurname = nullptr;

@@ -1,14 +1,20 @@
 #include "shell/ui/ReportPart.h"
 
+#include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintService.h"
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
+#include "platform/core/VbRuntime.h"
 #include "shell/core/ReportSession.h"
+#include "shell/core/ReviewValue.h"
 #include "shell/ui/ShellMenus.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace lab {
 
@@ -38,6 +44,30 @@ bool LoadReportFile(ReportSession& session)
     MsgBox(q(recordFileMessage(s, session.SavedReportFileName)), MsgButtons::OK, MsgIcon::Critical,
            q(reporttext::kErrorTitle));
     return false;
+}
+
+namespace {
+// The width a widget has for one line of its text.
+int textWidth(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        const QMargins m = e->textMargins();
+        const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        return e->contentsRect().width() - m.left() - m.right() - 2 * frame - 4;  // QLineEdit's own margin
+    }
+    return w->contentsRect().width();
+}
+
+bool fits(const QString& text, const QWidget* w)
+{
+    return QFontMetrics(w->font()).horizontalAdvance(text) <= textWidth(w);
+}
+}  // namespace
+
+QString fitToWidth(const QString& text, const QWidget* widget)
+{
+    if (fits(text, widget)) return text;
+    return QFontMetrics(widget->font()).elidedText(text, Qt::ElideRight, std::max(0, textWidth(widget)));
 }
 
 void paintVerdict(TextCell* cell, int color)
@@ -95,6 +125,61 @@ void ReportPartForm::MnuСохр_Click()
     session().head().SavedFlag = -1;
     if (SaveReportFile(session()))
         MsgBox(q(reporttext::kSaved), MsgButtons::OK, MsgIcon::Information, q(reporttext::kSavedTitle));
+}
+
+void ReportPartForm::paintEntry(TextCell* box, int color) const
+{
+    paintVerdict(box, isDamagedEntry(box) ? kColorLightRed : color);
+}
+
+void ReportPartForm::fillExpectedLabel(LabLabel* label, float v, DisplayForm form)
+{
+    const std::optional<std::string> shown = displayValueIfAny(v, form, decimalSeparator());
+    const QString text = shown ? q(*shown) : QString();
+    if (shown && fits(text, label)) {
+        label->setCaption(text);
+        label->setToolTip(QString());
+        return;
+    }
+    const QString general = q(vbStr(v));
+    label->setCaption(fitToWidth(general, label));
+    label->setToolTip(general);
+}
+
+void ReportPartForm::fillEnteredBox(TextCell* box, float v, DisplayForm form, const NumericFieldRules& rules)
+{
+    const ReviewedEntry e = reviewedEntry(v, form, rules);
+    QString text = q(e.text);
+    box->setToolTip(QString());
+    if (!fits(text, box)) {
+        const QString general = q(vbStr(v));
+        box->setToolTip(general);
+        text = fitToWidth(general, box);
+    }
+    // Not typing: the box's change handler does not run.
+    auto handler = std::move(box->onChange);
+    box->onChange = nullptr;
+    box->setText(text);
+    box->setCursorPosition(0);
+    box->onChange = std::move(handler);
+    if (e.typeable) {
+        damaged_.erase(box);
+    } else {
+        damaged_.insert(box);
+        paintVerdict(box, kColorLightRed);
+    }
+}
+
+bool ReportPartForm::reportDamagedEntries()
+{
+    if (damaged_.empty()) return false;
+    ReportSession& s = session();
+    if (!s.DamagedValuesReported) {
+        s.DamagedValuesReported = true;
+        MsgBox(reportparttext::damagedValues + q(s.SavedReportFileName), MsgButtons::OK, MsgIcon::Critical,
+               reportparttext::errorTitle);
+    }
+    return true;
 }
 
 void ReportPartForm::warnIfMismatch()

@@ -5,14 +5,19 @@
 // warning, the verdict colours and the title-bar close box.
 #include "platform/ui/LabForm.h"
 
+#include "shell/core/Check.h"
+#include "shell/core/Validation.h"
+
 #include <QString>
 #include <functional>
+#include <set>
 
 class QAction;
 class QMenu;
 
 namespace lab {
 
+class LabLabel;
 class PrintService;
 class ReportSession;
 class TextCell;
@@ -34,7 +39,14 @@ inline const QString finalisationError =
     QStringLiteral("Работа выполнена не полностью!!! Не все режимы Вами исследованы!");
 inline const QString errorTitle = QStringLiteral("Ошибка!");
 inline const QString printFailed = QStringLiteral("Не удалось напечатать отчёт: принтер недоступен.");
+inline const QString damagedValues = QStringLiteral(
+    "В файле отчёта есть значения, которые не могли быть введены (не числа или вне допустимых пределов); "
+    "они отмечены красным:\n");
 }  // namespace reportparttext
+
+// text as a widget of that width can show it on one line: whole, or cut at
+// the right with an ellipsis.
+QString fitToWidth(const QString& text, const QWidget* widget);
 
 // SaveReportFile: writes the record to ReportFileName; a failure shows
 // "Невозможно создать файл!" (critical, "Ошибка!"), or "Файл не является
@@ -76,6 +88,8 @@ public:
 
     // The deviation warning when MismatchFound is -1.
     void warnIfMismatch();
+    // A verdict colour on an entry box; a damaged one stays red.
+    void paintEntry(TextCell* box, int color) const;
     // "Ошибка при проверке данных!" (critical, "Ошибка!").
     static void reportCheckError();
 
@@ -86,6 +100,10 @@ public:
 
     ReportSession& session() const { return *services_.session; }
 
+    // True when the review filled the box with a value that could not have
+    // been typed (it stays red through every recheck).
+    bool isDamagedEntry(const TextCell* box) const { return damaged_.count(box) != 0; }
+
     QAction* mnuПеч = nullptr;
     QAction* mnuOK = nullptr;
     QAction* MnuRet = nullptr;
@@ -95,7 +113,24 @@ public:
 protected:
     void Form_QueryUnload(short& Cancel, short UnloadMode) override;
 
+    // The review's fill, which is not typing: no validation runs and no
+    // message appears.  A label shows its value in its display form, or in
+    // the general number form where that form cannot hold it or the label is
+    // too narrow for it, cut to the label.
+    void fillExpectedLabel(LabLabel* label, float v, DisplayForm form);
+    // A box shows its value as typing it would have left it; a value that
+    // could not have been typed (not a number, out of range) is shown in the
+    // general number form cut to the box, noted as damaged and painted red.
+    void fillEnteredBox(TextCell* box, float v, DisplayForm form, const NumericFieldRules& rules);
+    // After the fill and the recheck: true when the part holds damaged
+    // values; the first part of a reviewed file that does says so in one
+    // message (critical, "Ошибка!"), which stands for the deviation warning.
+    bool reportDamagedEntries();
+
     ReportPartServices services_;
+
+private:
+    std::set<const TextCell*> damaged_;
 };
 
 }  // namespace lab

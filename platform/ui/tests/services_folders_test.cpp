@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 using lab::testing::ScopedEnv;
@@ -54,11 +57,12 @@ TEST(UserFoldersTest, HomeComesFromHomeOrThePasswordDatabase) {
 
     ScopedEnv noXdg("XDG_DATA_HOME", std::nullopt);
     ScopedEnv noHome("HOME", std::nullopt);
-    const QString home = lab::userHomeDir();
-    ASSERT_FALSE(home.isEmpty());  // this user has an entry
-    EXPECT_TRUE(QFileInfo(home).isDir()) << home.toStdString();
-    EXPECT_EQ(lab::userDataDirFor("frontend"), home + "/.local/share/radio-trainers/frontend");
-    EXPECT_FALSE(lab::userDataDirFor("frontend").startsWith("/.local")) << lab::userDataDirFor("frontend").toStdString();
+    const passwd* entry = ::getpwuid(::geteuid());
+    const QString expected = entry && entry->pw_dir && *entry->pw_dir == '/' ? QDir::cleanPath(entry->pw_dir) : QString();
+    EXPECT_EQ(lab::userHomeDir(), expected);
+    const QString data = lab::userDataDirFor("frontend");
+    EXPECT_EQ(data, expected.isEmpty() ? QString() : expected + "/.local/share/radio-trainers/frontend");
+    EXPECT_FALSE(data.startsWith("/.local")) << data.toStdString();
 }
 
 // Without a home and without an absolute XDG_DATA_HOME there is no

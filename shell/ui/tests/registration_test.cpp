@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Mini : lab::RecordHead {
@@ -127,13 +129,75 @@ TEST_F(Registration, ReviewTakesTheChosenFileAndCancelChangesNothing)
     form->CmdReview_Click();
     EXPECT_EQ(reviews, 0);
     EXPECT_EQ(session.ReviewMode, 0);
-    form->chooseSavedReport = [] { return QStringLiteral("/some/where/a.pes"); };
+    MiniSession saved(3);
+    saved.ReportRecord.SavedFlag = -1;
+    saved.ReportRecord.E[2] = 4.5f;
+    saved.ReportFileName = QDir(tmp.path()).filePath(QStringLiteral("a.pes")).toStdString();
+    ASSERT_EQ(saved.writeReport(), lab::RecordFileStatus::Ok);
+    const QString file = QString::fromStdString(saved.ReportFileName);
+    form->chooseSavedReport = [file] { return file; };
     session.TableFilled[1] = 1;
     form->CmdReview_Click();
     EXPECT_EQ(reviews, 1);
     EXPECT_EQ(session.ReviewMode, 1);
-    EXPECT_EQ(session.SavedReportFileName, "/some/where/a.pes");
+    EXPECT_EQ(session.SavedReportFileName, file.toStdString());
     EXPECT_EQ(session.TableFilled[1], 0);
+    EXPECT_EQ(session.ReportRecord.E[2], 4.5f);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A good report reviewed, then a refused one chosen: its message, the form
+// stays, and nothing of the first report is left to be shown.
+TEST_F(Registration, RefusedFileStaysOnTheFormWithTheRecordCleared)
+{
+    const QDir d(tmp.path());
+    MiniSession saved(3);
+    saved.ReportRecord.Surname = "Первая";
+    saved.ReportRecord.SavedFlag = -1;
+    saved.ReportRecord.E[1] = 7;
+    saved.ReportFileName = d.filePath(QStringLiteral("good.pes")).toStdString();
+    ASSERT_EQ(saved.writeReport(), lab::RecordFileStatus::Ok);
+    std::string bytes = saved.recordBytes();
+    QFile shortFile(d.filePath(QStringLiteral("short.pes")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(bytes.data(), static_cast<qint64>(bytes.size() - 1));
+    shortFile.close();
+    QFile foreign(d.filePath(QStringLiteral("foreign.pes")));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(QByteArray(static_cast<int>(bytes.size()), 'z'));
+    foreign.close();
+    ASSERT_EQ(::mkfifo(d.filePath(QStringLiteral("fifo.pes")).toLocal8Bit().constData(), 0600), 0);
+
+    const struct {
+        const char* file;
+        const char* message;
+    } refused[] = {{"short.pes", "Файл короче записи отчёта этой программы:\n"},
+                   {"foreign.pes", "Файл не является сохранённым отчётом:\n"},
+                   {"fifo.pes", "Файл не является сохранённым отчётом:\n"},
+                   {"none.pes", "Файл отчёта не найден:\n"}};
+    for (const auto& r : refused) {
+        form->chooseSavedReport = [&] { return d.filePath(QStringLiteral("good.pes")); };
+        form->show();
+        form->CmdReview_Click();
+        ASSERT_EQ(reviews, 1);
+        ASSERT_EQ(session.ReportRecord.Surname.trimmed(), "Первая");
+        reviews = 0;
+        form->show();  // back on the registration form
+        boxes.clear();
+        const QString path = d.filePath(QString::fromUtf8(r.file));
+        form->chooseSavedReport = [&] { return path; };
+        form->CmdReview_Click();
+        EXPECT_EQ(reviews, 0) << r.file;
+        EXPECT_TRUE(form->isVisible()) << r.file;
+        ASSERT_EQ(boxes.count(), 1) << r.file;
+        EXPECT_EQ(boxes.last().text, QString::fromUtf8(r.message) + path);
+        EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Critical);
+        EXPECT_EQ(session.ReportRecord.Surname.trimmed(), "") << r.file;
+        EXPECT_EQ(session.ReportRecord.E[1], 0) << r.file;
+        EXPECT_EQ(session.ReportRecord.SavedFlag, 0) << r.file;
+        EXPECT_EQ(session.ReviewMode, 0) << r.file;
+        EXPECT_TRUE(session.SavedReportFileName.empty()) << r.file;
+    }
 }
 
 // A user without a home folder is told so, can work, and the save is
@@ -169,6 +233,24 @@ TEST(RecordFileCommands, LoadRefusesWithAMessageAndKeepsTheRecord)
     EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Critical);
     EXPECT_EQ(boxes.last().title, QStringLiteral("Ошибка!"));
     EXPECT_EQ(s.ReportRecord.E[2], 8);
+}
+
+// A folder where the report file should be is named as such; any other
+// failure keeps the one message of a failed save.
+TEST(RecordFileCommands, SaveOverSomethingThatIsNoFileSaysSo)
+{
+    lab::MessageBoxRecorder boxes;
+    QTemporaryDir tmp;
+    MiniSession s(1);
+    s.ReportFileName = QDir(tmp.path()).filePath(QStringLiteral("folder.pes")).toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(s.ReportFileName)));
+    EXPECT_FALSE(lab::SaveReportFile(s));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Файл не является сохранённым отчётом:\n") +
+                                     QString::fromStdString(s.ReportFileName));
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Critical);
+    s.ReportFileName = QDir(tmp.path()).filePath(QStringLiteral("no/such/a.pes")).toStdString();
+    EXPECT_FALSE(lab::SaveReportFile(s));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Невозможно создать файл!"));
 }
 
 TEST(NumericEntry, KeystrokesRunTheHandlerChain)

@@ -33,17 +33,6 @@ QFont tnr(double points, bool bold = false) { return lab::vbFont(QStringLiteral(
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A value in its display form; one that no integer form can hold (a record
-// this program did not write) is shown in the general form instead.
-QString shownValue(float v, lab::DisplayForm form)
-{
-    try {
-        return q(lab::displayValue(v, form));
-    } catch (const lab::ArithmeticError&) {
-        return q(lab::vbStr(v));
-    }
-}
-
 const QColor kRed = lab::vbColor(0x000000FF);
 const QColor kBlue = lab::vbColor(0x00FF0000);
 
@@ -436,16 +425,15 @@ void ReportPartBase::Form_Load()
         Label36->setVisible(true);
         showModelParameters();
         showNames();  // the names of the report just read
-        // The review's fill runs every box's validation, which stores the
-        // rounded display value; the verdict must be the one given to the
-        // saved value, so the record read is put back after the fill.
-        const std::string saved = s.recordBytes();
+        // The fill is not typing: the record keeps the saved values, so the
+        // verdicts are the ones given to them.
         fillExpected();
         fillEntered();
-        s.setRecordBytes(saved);
         recheckWholePart();
     }
-    warnIfMismatch();
+    // A file with values that could not have been typed gives its one
+    // message in place of the deviation warning.
+    if (!reportDamagedEntries()) warnIfMismatch();
 }
 
 void ReportPartBase::Command1_Click()
@@ -530,6 +518,11 @@ void ReportPartBase::checkFinalisedTables()
 void ReportPartBase::enableAndPaint(const CellFamily& f, int index, bool compare, const lab::CheckRule& rule)
 {
     if (!compare) return;
+    // A saved value that could not have been typed is failed, not compared.
+    if (isDamagedEntry(entryBox(f.stem, index))) {
+        paintEntry(entryBox(f.stem, index), lab::kColorLightRed);
+        return;
+    }
     ReportState& s = state();
     lab::CellVerdict v =
         lab::checkCell(enteredValue(s.ReportRecord, f, index), expectedValue(s.ReportRecord, f, index), rule);
@@ -558,7 +551,7 @@ void ReportPartBase::fillExpected()
     for (const auto& f : cellFamilies()) {
         if (f.part != part_) continue;
         for (int i = f.count == 0 ? 0 : 1; i <= f.count; ++i)
-            expectedLabel(f.stem, i)->setCaption(shownValue(expectedValue(r, f, i), f.form));
+            fillExpectedLabel(expectedLabel(f.stem, i), expectedValue(r, f, i), f.form);
     }
 }
 
@@ -567,9 +560,11 @@ void ReportPartBase::fillEntered()
     ReportRecord& r = state().ReportRecord;
     for (const auto& f : cellFamilies()) {
         if (f.part != part_) continue;
+        const EntryRange range = entryRange(f);
+        const lab::NumericFieldRules rules = lab::rulesForBox(entryArrayName(f), range.min, range.max);
         for (int i = f.count == 0 ? 0 : 1; i <= f.count; ++i) {
             lab::TextCell* b = entryBox(f.stem, i);
-            b->setText(shownValue(enteredValue(r, f, i), f.form));
+            fillEnteredBox(b, enteredValue(r, f, i), f.form, rules);
             b->setEnabled(true);
         }
     }

@@ -1,0 +1,36 @@
+#include "shell/core/ReviewValue.h"
+
+#include "platform/core/VbRuntime.h"
+
+#include <cmath>
+
+namespace lab {
+
+std::optional<std::string> displayValueIfAny(float v, DisplayForm form, char decimalSeparator)
+{
+    if (!std::isfinite(v)) return std::nullopt;
+    try {
+        return displayValue(v, form, decimalSeparator);
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& rules, char decimalSeparator)
+{
+    const std::optional<std::string> shown = displayValueIfAny(v, form, decimalSeparator);
+    if (shown && rules.min <= v && v <= rules.max) {
+        // As the box's validation leaves the text (a comma becomes a point);
+        // a message there would mean the value could not have been typed.
+        EntryOutcome typed = enterText(*shown, rules);
+        if (typed.messages.empty()) return {std::move(typed.text), true};
+    }
+    return {vbStr(v), false};
+}
+
+ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& rules)
+{
+    return reviewedEntry(v, form, rules, decimalSeparator());
+}
+
+}  // namespace lab

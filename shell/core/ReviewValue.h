@@ -1,0 +1,29 @@
+#pragma once
+// A saved entered value as the review of a report shows it.  Filling a
+// report part from a record is not typing: no message appears, and a value
+// that could never have been typed (not a number, beyond the box's range, or
+// refused by the box's validation) is judged failed instead.  No Qt.
+#include "shell/core/Check.h"
+#include "shell/core/Validation.h"
+
+#include <optional>
+#include <string>
+
+namespace lab {
+
+struct ReviewedEntry {
+    // What the box shows: the display form as the box's validation leaves it
+    // for a value that could have been typed, else the general number form.
+    std::string text;
+    // False for a value that could not have been typed.
+    bool typeable = false;
+};
+
+ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& rules, char decimalSeparator);
+ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& rules);
+
+// The display form of a saved value, or nothing where that form cannot hold
+// it (not finite, or beyond the integer forms).
+std::optional<std::string> displayValueIfAny(float v, DisplayForm form, char decimalSeparator);
+
+}  // namespace lab

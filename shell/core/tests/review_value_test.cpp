@@ -1,0 +1,50 @@
+// A saved entered value as the review shows it, and whether it could have
+// been typed at all.
+#include "shell/core/ReviewValue.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(ReviewedEntry, TypeableValuesShowAsTypedOthersInTheGeneralForm)
+{
+    using lab::DisplayForm;
+    const lab::NumericFieldRules plain = lab::rulesForBox("Text_Fmax_E", 0, 5000);
+    const lab::NumericFieldRules wide = lab::rulesForBox("Text_Fmax_E", -10, 50000);
+    const lab::NumericFieldRules signedBox = lab::rulesMinusEverywhere(-10, 10);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float v;
+        DisplayForm form;
+        const lab::NumericFieldRules* rules;
+        char separator;
+        const char* text;
+        bool typeable;
+    } cases[] = {
+        {465.5f, DisplayForm::IntegerSpaced, &plain, '.', " 466", true},
+        {464.5f, DisplayForm::Integer, &plain, '.', "464", true},
+        {1.234f, DisplayForm::Fixed2, &plain, '.', "1.23", true},
+        {1.234f, DisplayForm::Fixed2, &plain, ',', "1.23", true},  // as the box's validation leaves it
+        {5000, DisplayForm::Fixed1, &plain, '.', "5000.0", true},
+        {0, DisplayForm::Fixed3, &plain, '.', "0.000", true},
+        {nan, DisplayForm::Fixed2, &plain, '.', "NaN", false},
+        {inf, DisplayForm::IntegerSpaced, &plain, '.', " Inf", false},
+        {-inf, DisplayForm::Fixed1, &plain, '.', "-Inf", false},
+        {5000.5f, DisplayForm::Fixed1, &plain, '.', " 5000.5", false},
+        {-0.25f, DisplayForm::Fixed2, &plain, '.', "-.25", false},
+        {40000, DisplayForm::IntegerSpaced, &wide, '.', " 40000", false},  // beyond the integer form
+        {-3, DisplayForm::Integer, &wide, '.', "-3", false},               // a minus this box refuses
+        {-3, DisplayForm::Integer, &signedBox, '.', "-3", true},
+        {std::numeric_limits<float>::max(), DisplayForm::Fixed2, &plain, '.', " 3.402823E+38", false},
+    };
+    for (const auto& c : cases) {
+        const lab::ReviewedEntry e = lab::reviewedEntry(c.v, c.form, *c.rules, c.separator);
+        EXPECT_EQ(e.text, c.text) << c.v;
+        EXPECT_EQ(e.typeable, c.typeable) << c.v;
+    }
+}
+
+}  // namespace
