@@ -2,14 +2,23 @@
 
 #include "platform/core/VbRuntime.h"
 
+#include <cmath>
+
 namespace lab {
 
-std::int16_t PlotScale::ToPixelX(float x) const
+std::int16_t PlotScale::ToPixelX(double x) const
 {
+    if (ClampToPlot) {
+        if (TimeAxisEnd == TimeAxisStart)
+            return 0;
+        const float single = static_cast<float>(x);
+        if (single > TimeAxisEnd)
+            return PixelRight;
+        if (single < TimeAxisStart || std::isnan(single))
+            return PixelLeft;
+    }
     const std::int16_t d = cint(static_cast<double>(PixelRight) - PixelLeft);
-    const double p = (static_cast<double>(x) - TimeAxisStart) * d /
-                         (static_cast<double>(TimeAxisEnd) - TimeAxisStart) +
-                     PixelLeft;
+    const double p = (x - TimeAxisStart) * d / (static_cast<double>(TimeAxisEnd) - TimeAxisStart) + PixelLeft;
     return cint(p);
 }
 
@@ -17,9 +26,29 @@ std::int16_t PlotScale::ToPixelY(double y) const
 {
     if (ValueAxisTop == ValueAxisBottom)
         return 0;
+    if (ClampToPlot) {
+        if (y > ValueAxisTop)
+            return PixelTop;
+        if (y < ValueAxisBottom || std::isnan(y))
+            return PixelBottom;
+    }
     const std::int16_t d = cint(static_cast<double>(PixelBottom) - PixelTop);
     const double p = PixelBottom - (y - ValueAxisBottom) * d / (ValueAxisTop - ValueAxisBottom);
     return cint(p);
+}
+
+float PlotScale::UnroundedX(float x) const
+{
+    const auto width = static_cast<std::int16_t>(PixelRight - PixelLeft);
+    return static_cast<float>(PixelLeft) + (x - TimeAxisStart) * static_cast<float>(width) / (TimeAxisEnd - TimeAxisStart);
+}
+
+float PlotScale::UnroundedY(float y) const
+{
+    const auto height = static_cast<std::int16_t>(PixelBottom - PixelTop);
+    const auto bottom = static_cast<float>(ValueAxisBottom);
+    const auto top = static_cast<float>(ValueAxisTop);
+    return static_cast<float>(PixelBottom) - (y - bottom) * static_cast<float>(height) / (top - bottom);
 }
 
 }  // namespace lab
