@@ -37,18 +37,4 @@ std::int16_t PlotScale::ToPixelY(double y) const
     return cint(p);
 }
 
-float PlotScale::UnroundedX(float x) const
-{
-    const auto width = static_cast<std::int16_t>(PixelRight - PixelLeft);
-    return static_cast<float>(PixelLeft) + (x - TimeAxisStart) * static_cast<float>(width) / (TimeAxisEnd - TimeAxisStart);
-}
-
-float PlotScale::UnroundedY(float y) const
-{
-    const auto height = static_cast<std::int16_t>(PixelBottom - PixelTop);
-    const auto bottom = static_cast<float>(ValueAxisBottom);
-    const auto top = static_cast<float>(ValueAxisTop);
-    return static_cast<float>(PixelBottom) - (y - bottom) * static_cast<float>(height) / (top - bottom);
-}
-
 }  // namespace lab

@@ -36,8 +36,20 @@ struct PlotScale {
     // The same lines unrounded and all in single precision (the value axis
     // bounds taken as singles), the 16-bit pixel width or height taken
     // first; no guard and no clamp: the caller keeps the axes non-empty.
-    float UnroundedX(float x) const;
-    float UnroundedY(float y) const;
+    // (Inline: the nomograms map a million points.)
+    float UnroundedX(float x) const
+    {
+        const auto width = static_cast<std::int16_t>(PixelRight - PixelLeft);
+        return static_cast<float>(PixelLeft) +
+               (x - TimeAxisStart) * static_cast<float>(width) / (TimeAxisEnd - TimeAxisStart);
+    }
+    float UnroundedY(float y) const
+    {
+        const auto height = static_cast<std::int16_t>(PixelBottom - PixelTop);
+        const auto bottom = static_cast<float>(ValueAxisBottom);
+        const auto top = static_cast<float>(ValueAxisTop);
+        return static_cast<float>(PixelBottom) - (y - bottom) * static_cast<float>(height) / (top - bottom);
+    }
 };
 
 }  // namespace lab
