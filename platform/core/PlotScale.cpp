@@ -2,14 +2,23 @@
 
 #include "platform/core/VbRuntime.h"
 
+#include <cmath>
+
 namespace lab {
 
-std::int16_t PlotScale::ToPixelX(float x) const
+std::int16_t PlotScale::ToPixelX(double x) const
 {
+    if (ClampToPlot) {
+        if (TimeAxisEnd == TimeAxisStart)
+            return 0;
+        const float single = static_cast<float>(x);
+        if (single > TimeAxisEnd)
+            return PixelRight;
+        if (single < TimeAxisStart || std::isnan(single))
+            return PixelLeft;
+    }
     const std::int16_t d = cint(static_cast<double>(PixelRight) - PixelLeft);
-    const double p = (static_cast<double>(x) - TimeAxisStart) * d /
-                         (static_cast<double>(TimeAxisEnd) - TimeAxisStart) +
-                     PixelLeft;
+    const double p = (x - TimeAxisStart) * d / (static_cast<double>(TimeAxisEnd) - TimeAxisStart) + PixelLeft;
     return cint(p);
 }
 
@@ -17,6 +26,12 @@ std::int16_t PlotScale::ToPixelY(double y) const
 {
     if (ValueAxisTop == ValueAxisBottom)
         return 0;
+    if (ClampToPlot) {
+        if (y > ValueAxisTop)
+            return PixelTop;
+        if (y < ValueAxisBottom || std::isnan(y))
+            return PixelBottom;
+    }
     const std::int16_t d = cint(static_cast<double>(PixelBottom) - PixelTop);
     const double p = PixelBottom - (y - ValueAxisBottom) * d / (ValueAxisTop - ValueAxisBottom);
     return cint(p);

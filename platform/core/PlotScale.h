@@ -1,7 +1,8 @@
 #pragma once
 // Linear mapping of a time (x) and a value (y) to picture coordinates, as
 // every plot of the suite uses it.  Each program holds one PlotScale in its
-// state object and sets the eight axis members before it draws.
+// state object and sets the eight axis members before it draws (or builds
+// one from its own plot variables).
 #include <cstdint>
 
 namespace lab {
@@ -15,16 +16,40 @@ struct PlotScale {
     std::int16_t PixelRight = 0;
     std::int16_t PixelBottom = 0; // picture y grows downwards: bottom > top
     std::int16_t PixelTop = 0;
+    // Clamped to the plot area: an x beyond TimeAxisEnd gives PixelRight, one
+    // below TimeAxisStart or NaN PixelLeft (x compared in single precision,
+    // as the x axis is); a y above ValueAxisTop gives PixelTop, one below
+    // ValueAxisBottom or NaN PixelBottom; an empty axis maps to 0.
+    bool ClampToPlot = false;
 
-    // (x - start) * (right - left) / (end - start) + left, halves to even.
+    // (x - start) * (right - left) / (end - start) + left, halves to even;
+    // the pixel width a 16-bit integer first, the rest in double precision.
     // An empty x range or a result outside 16 bits throws lab::OverflowError
     // (the old runtime's overflow), which the caller may catch to skip the
-    // point.
-    std::int16_t ToPixelX(float x) const;
+    // point.  The programs map single-precision x; a double is taken as it is.
+    std::int16_t ToPixelX(double x) const;
     // bottom - (y - yBottom) * (bottom - top) / (yTop - yBottom), halves to
     // even; 0 when ValueAxisTop == ValueAxisBottom.  A result outside 16 bits
     // throws lab::OverflowError.
     std::int16_t ToPixelY(double y) const;
+
+    // The same lines unrounded and all in single precision (the value axis
+    // bounds taken as singles), the 16-bit pixel width or height taken
+    // first; no guard and no clamp: the caller keeps the axes non-empty.
+    // (Inline: the nomograms map a million points.)
+    float UnroundedX(float x) const
+    {
+        const auto width = static_cast<std::int16_t>(PixelRight - PixelLeft);
+        return static_cast<float>(PixelLeft) +
+               (x - TimeAxisStart) * static_cast<float>(width) / (TimeAxisEnd - TimeAxisStart);
+    }
+    float UnroundedY(float y) const
+    {
+        const auto height = static_cast<std::int16_t>(PixelBottom - PixelTop);
+        const auto bottom = static_cast<float>(ValueAxisBottom);
+        const auto top = static_cast<float>(ValueAxisTop);
+        return static_cast<float>(PixelBottom) - (y - bottom) * static_cast<float>(height) / (top - bottom);
+    }
 };
 
 }  // namespace lab

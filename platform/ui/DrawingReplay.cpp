@@ -7,26 +7,38 @@
 
 namespace lab {
 
+namespace {
+
+QColor colorOn(const Canvas* canvas, int color) { return color == kForeColor ? canvas->foreColor() : qbColor(color); }
+
+}  // namespace
+
 void drawPicture(Canvas* canvas, const Drawing& drawing)
 {
     for (const DrawItem& item : drawing) {
         if (const auto* l = std::get_if<DrawLine>(&item)) {
             canvas->setDrawWidth(l->width);
-            canvas->line(l->x1, l->y1, l->x2, l->y2, qbColor(l->color));
+            canvas->line(l->x1, l->y1, l->x2, l->y2, colorOn(canvas, l->color));
+        } else if (const auto* pt = std::get_if<DrawPoint>(&item)) {
+            canvas->setDrawWidth(pt->width);
+            canvas->pset(pt->x, pt->y, colorOn(canvas, pt->color));
+        } else if (const auto* to = std::get_if<DrawLineTo>(&item)) {
+            canvas->setDrawWidth(to->width);
+            canvas->lineTo(to->x, to->y, colorOn(canvas, to->color));
         } else if (const auto* pl = std::get_if<DrawPolyline>(&item)) {
             canvas->setDrawWidth(pl->width);
             if (pl->points.size() == 1) {
-                canvas->pset(pl->points[0].first, pl->points[0].second, qbColor(pl->color));
+                canvas->pset(pl->points[0].first, pl->points[0].second, colorOn(canvas, pl->color));
                 continue;
             }
             QPolygonF points;
             points.reserve(qsizetype(pl->points.size()));
             for (const auto& [x, y] : pl->points)
                 points.append(QPointF(x, y));
-            canvas->polyline(points, qbColor(pl->color), pl->width);
+            canvas->polyline(points, colorOn(canvas, pl->color), pl->width);
         } else if (const auto* t = std::get_if<DrawText>(&item)) {
-            canvas->setForeColor(qbColor(t->color));
-            canvas->setFontSize(t->fontSize);
+            if (t->color != kForeColor) canvas->setForeColor(qbColor(t->color));
+            if (t->fontSize > 0) canvas->setFontSize(t->fontSize);
             canvas->setCurrentX(t->x);
             canvas->setCurrentY(t->y);
             canvas->print(QString::fromStdString(t->text));

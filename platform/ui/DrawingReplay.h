@@ -8,8 +8,9 @@ namespace lab {
 
 class Canvas;
 
-// Each line, polyline and dot in its colour and width, each text at its
-// top-left corner in its colour and size.  The box is left as drawing the
+// Each line, polyline, point and line-to in its colour and width, each text
+// at its top-left corner in its colour and size (kForeColor and size 0: the
+// box's own).  The box is left as drawing the
 // items one by one leaves it: the width, the end point of the last line and
 // the text colour and font size of the last text.
 void drawPicture(Canvas* canvas, const Drawing& drawing);

@@ -6,13 +6,13 @@
 
 namespace lab {
 
-CellVerdict checkCell(float entered, float expected, const CheckRule& rule)
+CellVerdict checkCell(double entered, float expected, const CheckRule& rule)
 {
     if (!(expected > 0)) return {kColorLightRed, false};
-    double d = std::fabs(static_cast<double>(entered) - static_cast<double>(expected));
+    double d = std::fabs(entered - static_cast<double>(expected));
     d = d * 100 / static_cast<double>(expected);
-    float deviation = cSng(d);
-    if (deviation > rule.tolerance) return {kColorLightRed, true};
+    const bool beyond = rule.singleDeviation ? cSng(d) > rule.tolerance : !(d <= rule.tolerance);
+    if (beyond) return {kColorLightRed, true};
     return {rule.passColor, false};
 }
 

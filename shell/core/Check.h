@@ -18,6 +18,10 @@ inline constexpr int kColorLightRed = 12;   // fail, or no positive expected val
 struct CheckRule {
     float tolerance = 10;           // percent; exactly the tolerance passes
     int passColor = kColorLightGreen;
+    // The report checks round the deviation to single precision before the
+    // comparison; a bench's own results check (hissbench) compares it as
+    // computed, in double precision.
+    bool singleDeviation = true;
 };
 // The finalised-table check and the recheck of a whole report part.
 inline constexpr CheckRule kFinalisationCheck{10, kColorLightGreen};
@@ -28,10 +32,13 @@ struct CellVerdict {
     bool mismatch = false;       // raises MismatchFound (only for P > 0)
 };
 
-// One cell: P > 0 and |E - P| * 100 / P (double, then rounded to single)
-// greater than the tolerance fails and raises the flag; P <= 0 fails without
-// the flag.  A deviation beyond the single range throws OverflowError.
-CellVerdict checkCell(float entered, float expected, const CheckRule& rule);
+// One cell: P > 0 and |E - P| * 100 / P (double, then rounded to single
+// unless the rule says otherwise) greater than the tolerance fails and
+// raises the flag; P <= 0 fails without the flag.  Rounded to single, a
+// deviation beyond the single range throws OverflowError; kept in double, a
+// deviation that is no finite number fails.  E is a single where the report
+// record holds it, a double where a bench reads it from its text.
+CellVerdict checkCell(double entered, float expected, const CheckRule& rule);
 
 // Palette colour as red, green, blue.
 inline Rgb verdictRgb(int color) { return qbColorRgb(color); }

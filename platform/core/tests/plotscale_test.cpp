@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 lab::PlotScale scope()
@@ -75,6 +77,75 @@ TEST(PlotScale, EmptyValueRangeGivesZeroAndOtherFaultsAreOverflow)
     s.PixelLeft = -30000;
     s.PixelRight = 30000;                                   // difference beyond 16 bits
     EXPECT_THROW(s.ToPixelX(0.5e-3f), lab::OverflowError);
+}
+
+TEST(PlotScale, ClampedScaleKeepsEveryValueOnThePlot)
+{
+    lab::PlotScale s = scope();
+    s.PixelLeft = 25;
+    s.PixelTop = 25;
+    s.ClampToPlot = true;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double x;
+        int px;
+    } xs[] = {{0, 25}, {1e-3, 4000}, {0.5e-3, 2012} /* about 2012.5, below it */, {2e-3, 4000},
+              {1.0, 4000}, {-1e-3, 25}, {-1e30, 25}, {nan, 25}};
+    for (const auto& c : xs) {
+        lab::PlotScale open = s;
+        open.ClampToPlot = false;
+        EXPECT_EQ(s.ToPixelX(c.x), c.px) << c.x;
+        if (c.x >= 0 && c.x <= 1e-3)
+            EXPECT_EQ(s.ToPixelX(c.x), open.ToPixelX(c.x)) << "inside, as unclamped: " << c.x;
+    }
+    const struct {
+        double y;
+        int py;
+    } ys[] = {{-0.05, 3000}, {0.05, 25}, {0.0, 1512} /* 1512.5, halves to even */, {0.06, 25}, {1e300, 25},
+              {-0.06, 3000}, {-1e300, 3000}, {nan, 3000}};
+    for (const auto& c : ys)
+        EXPECT_EQ(s.ToPixelY(c.y), c.py) << c.y;
+
+    // An empty axis maps to 0 (unclamped, an empty x axis is an overflow).
+    lab::PlotScale empty = s;
+    empty.TimeAxisEnd = empty.TimeAxisStart;
+    empty.ValueAxisTop = empty.ValueAxisBottom;
+    EXPECT_EQ(empty.ToPixelX(0.5e-3), 0);
+    EXPECT_EQ(empty.ToPixelY(0.01), 0);
+    // Unclamped, the same values leave the 16-bit range.
+    s.ClampToPlot = false;
+    EXPECT_THROW(s.ToPixelX(1.0), lab::OverflowError);
+    EXPECT_THROW(s.ToPixelY(1e300), lab::OverflowError);
+    EXPECT_THROW(s.ToPixelX(nan), lab::OverflowError);
+}
+
+TEST(PlotScale, UnroundedMappingInSinglePrecision)
+{
+    // A picture 11225 twips wide over 0 .. 1, 6975 high over 0 .. 2.
+    lab::PlotScale s;
+    s.TimeAxisStart = 0;
+    s.TimeAxisEnd = 1;
+    s.PixelLeft = 0;
+    s.PixelRight = 11225;
+    s.ValueAxisBottom = 0;
+    s.ValueAxisTop = 2;
+    s.PixelBottom = 6975;
+    s.PixelTop = 0;
+    const struct {
+        float v;
+        float x, y;
+    } cases[] = {{0, 0, 6975}, {1, 11225, 3487.5f}, {0.5f, 5612.5f, 5231.25f}, {2, 22450, 0}, {-0.25f, -2806.25f, 7846.875f}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(s.UnroundedX(c.v), c.x) << c.v;
+        EXPECT_EQ(s.UnroundedY(c.v), c.y) << c.v;
+    }
+    // Each step rounded to single: (0.3 - 0) * 11225 / 1 in floats.
+    const float product = 0.3f * 11225.0f;
+    EXPECT_EQ(s.UnroundedX(0.3f), product);
+    EXPECT_NE(static_cast<double>(product), 0.3 * 11225.0);
+    // The value axis bounds are taken as singles.
+    s.ValueAxisTop = 2.2f;
+    EXPECT_EQ(s.UnroundedY(2.2f), 0.0f);
 }
 
 }  // namespace

@@ -57,6 +57,50 @@ TEST(TenPercent, DeviationBeyondSingleRangeIsAnError)
     EXPECT_THROW(checkCell(3e38f, tiny, lab::kFinalisationCheck), lab::ArithmeticError);
 }
 
+// The same rule with the deviation kept in double precision, against the
+// report checks' single rounding, at the borders where they part.
+TEST(TenPercent, DeviationInDoublePrecision)
+{
+    constexpr lab::CheckRule kDouble{10, kColorLightGreen, false};
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double entered;
+        float expected;
+        bool passesInDouble;
+        bool passesInSingle;
+    } cases[] = {
+        {110, 100, true, true},
+        {90, 100, true, true},
+        {110.00000001, 100, false, true},  // 10.00000001 %: 10 once a single
+        {89.99999999, 100, false, true},
+        {110.000001, 100, false, false},
+        {109.99999999, 100, true, true},
+        {1.1, 1, false, true},             // 10.000000000000009 %
+        {1.1f, 1, false, false},           // the single 1.1: 10.0000024 %
+        {0, 465, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entered);
+        const lab::CellVerdict d = checkCell(c.entered, c.expected, kDouble);
+        EXPECT_EQ(d.color, c.passesInDouble ? kColorLightGreen : kColorLightRed);
+        EXPECT_EQ(d.mismatch, !c.passesInDouble);
+        EXPECT_EQ(checkCell(c.entered, c.expected, lab::kFinalisationCheck).color,
+                  c.passesInSingle ? kColorLightGreen : kColorLightRed);
+    }
+    // No positive expected value: red without the flag, as always.
+    EXPECT_EQ(checkCell(5, 0, kDouble).color, kColorLightRed);
+    EXPECT_FALSE(checkCell(5, 0, kDouble).mismatch);
+    // A deviation that is no finite number fails instead of throwing.
+    for (double e : {inf, -inf, nan, 1e300}) {
+        lab::CellVerdict v;
+        EXPECT_NO_THROW(v = checkCell(e, 100, kDouble)) << e;
+        EXPECT_EQ(v.color, kColorLightRed) << e;
+    }
+    EXPECT_EQ(checkCell(100, std::numeric_limits<float>::infinity(), kDouble).color, kColorLightRed);
+    EXPECT_THROW(checkCell(1e300, 100, lab::kFinalisationCheck), lab::ArithmeticError);
+}
+
 TEST(CheckRun, StopsAtErrorKeepingEarlierVerdicts)
 {
     float tiny = std::numeric_limits<float>::denorm_min();

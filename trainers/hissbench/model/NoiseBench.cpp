@@ -7,6 +7,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
+#include "shell/core/Check.h"
 
 namespace hissbench {
 
@@ -328,6 +329,13 @@ double TypedNumber(std::string_view text)
     return lab::vbValComma(text);
 }
 
+namespace {
+
+// The suite's 10 % rule, the deviation compared in double precision.
+constexpr lab::CheckRule kResultsCheck{10, ColorLightGreen, false};
+
+}  // namespace
+
 CheckOutcome NoiseBench::CheckResults(const std::array<std::string, ResultColumns>& entries) const
 {
     CheckOutcome out;
@@ -335,13 +343,9 @@ CheckOutcome NoiseBench::CheckResults(const std::array<std::string, ResultColumn
         ColumnVerdict& v = out.Columns[c - 1];
         v.Expected = ExpectedValue(c);
         v.ExpectedText = AnswerText(c);
-        const double P = v.Expected;
-        // No positive finite expected value: nothing to compare with.
-        if (std::isfinite(P) && P > 0) {
-            const double E = TypedNumber(entries[c - 1]);
-            const double d = std::fabs(E - P) * 100 / P;
-            v.Passed = std::isfinite(d) && !(d > 10);
-        }
+        // The entry as typed (a double), the deviation kept in double.
+        const lab::CellVerdict verdict = lab::checkCell(TypedNumber(entries[c - 1]), v.Expected, kResultsCheck);
+        v.Passed = verdict.color == kResultsCheck.passColor;
         v.Color = v.Passed ? ColorLightGreen : ColorLightRed;
     }
     return out;

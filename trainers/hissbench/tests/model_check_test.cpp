@@ -76,6 +76,10 @@ TEST(CheckResults, TenPerCentEitherWayPasses)
         {"110.0001", false}, {"89.9999", false}, {"111", false},   {"0", false},
         {"", false},       {"abc", false},      {"-100", false},   {"95x", true},
         {"105,7", true},   {"110,5", false},  {"1e400", false},   {"1e2", false},      {"  99.5  ", true},
+        // Just beyond 10 % in double precision, 10 % exactly once rounded to
+        // single: the entry and the deviation stay doubles here.
+        {"110.00000001", false}, {"89.99999999", false}, {"110.000000000001", false},
+        {"109.99999999", true}, {"90.00000001", true},
     };
     for (int col = 1; col <= ResultColumns; ++col)
         ASSERT_EQ(b.ExpectedValue(col), 100.0f) << "column " << col;

@@ -5,6 +5,8 @@
 // normalised to the higher of Fc and Fг (kHz only in the denormalised
 // readout).  Every number starts at 0 and every list empty; Form2's load
 // sets the rest.
+#include "platform/core/PlotScale.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +25,21 @@ struct PlotScale {
     float ScaleXMax = 0;
     float ScaleYMin = 0;
     float ScaleYMax = 0;
+
+    // The same plot as the suite's shared scale.
+    lab::PlotScale shared() const
+    {
+        lab::PlotScale p;
+        p.TimeAxisStart = ScaleXMin;
+        p.TimeAxisEnd = ScaleXMax;
+        p.ValueAxisBottom = ScaleYMin;
+        p.ValueAxisTop = ScaleYMax;
+        p.PixelLeft = PlotLeft;
+        p.PixelRight = PlotRight;
+        p.PixelBottom = PlotBottom;
+        p.PixelTop = PlotTop;
+        return p;
+    }
 };
 
 // Form2's plot variables (PlotLeft..ScaleYMax of the picture being drawn)
@@ -67,18 +84,9 @@ struct SpurState : PlotScale {
     const PlotScale& mainPlot() const { return *this; }
 };
 
-// Unrounded single-precision mappings of this program: value to twips of
-// the picture being drawn (y grows downwards, larger values higher).
-inline float ToPixelX(const PlotScale& p, float v)
-{
-    const std::int16_t width = static_cast<std::int16_t>(p.PlotRight - p.PlotLeft);
-    return static_cast<float>(p.PlotLeft) + (v - p.ScaleXMin) * static_cast<float>(width) / (p.ScaleXMax - p.ScaleXMin);
-}
-
-inline float ToPixelY(const PlotScale& p, float v)
-{
-    const std::int16_t height = static_cast<std::int16_t>(p.PlotBottom - p.PlotTop);
-    return static_cast<float>(p.PlotBottom) - (v - p.ScaleYMin) * static_cast<float>(height) / (p.ScaleYMax - p.ScaleYMin);
-}
+// The mappings of this program: value to twips of the picture being drawn
+// (y grows downwards, larger values higher), unrounded, in single precision.
+inline float ToPixelX(const PlotScale& p, float v) { return p.shared().UnroundedX(v); }
+inline float ToPixelY(const PlotScale& p, float v) { return p.shared().UnroundedY(v); }
 
 }  // namespace spurfinder

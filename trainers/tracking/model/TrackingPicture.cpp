@@ -167,30 +167,24 @@ WarningChange givenLimitMarkers(Painter& p)
 
 }  // namespace
 
-std::int16_t CapacitanceToX(const TrackingState& s, double C)
+lab::PlotScale PlotScaleOf(const TrackingState& s)
 {
-    if (s.ScaleXMax == s.ScaleXMin)
-        return 0;
-    const float c = static_cast<float>(C);
-    if (c > s.ScaleXMax)
-        return s.PlotRight;
-    if (c < s.ScaleXMin || std::isnan(c))
-        return s.PlotLeft;
-    return toInt16(s.PlotLeft + (C - s.ScaleXMin) * (s.PlotRight - s.PlotLeft) /
-                                    (static_cast<double>(s.ScaleXMax) - s.ScaleXMin));
+    lab::PlotScale p;
+    p.TimeAxisStart = s.ScaleXMin;
+    p.TimeAxisEnd = s.ScaleXMax;
+    p.ValueAxisBottom = s.ScaleYMin;
+    p.ValueAxisTop = s.ScaleYMax;
+    p.PixelLeft = s.PlotLeft;
+    p.PixelRight = s.PlotRight;
+    p.PixelBottom = s.PlotBottom;
+    p.PixelTop = s.PlotTop;
+    p.ClampToPlot = true;
+    return p;
 }
 
-std::int16_t FrequencyToY(const TrackingState& s, double f)
-{
-    if (s.ScaleYMax == s.ScaleYMin)
-        return 0;
-    if (f > s.ScaleYMax)
-        return s.PlotTop;
-    if (f < s.ScaleYMin || std::isnan(f))
-        return s.PlotBottom;
-    return toInt16(s.PlotBottom -
-                   (f - s.ScaleYMin) * (s.PlotBottom - s.PlotTop) / (s.ScaleYMax - s.ScaleYMin));
-}
+std::int16_t CapacitanceToX(const TrackingState& s, double C) { return PlotScaleOf(s).ToPixelX(C); }
+
+std::int16_t FrequencyToY(const TrackingState& s, double f) { return PlotScaleOf(s).ToPixelY(f); }
 
 TrackingPicture BuildPicture(TrackingState& s, int pictureWidth, int pictureHeight,
                              const VerticalScales& v)

@@ -5,6 +5,7 @@
 // graph, the knob's tuning marker, the cursor readout and the caption lines
 // of a saved picture.  The form only replays the list on its canvas.
 #include "platform/core/Drawing.h"
+#include "platform/core/PlotScale.h"
 #include "trainers/tracking/model/TrackingState.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ struct TrackingPicture {
     bool errorGraph = false;  // VScroll2 shown (else VScroll1)
 };
 
+// The plot variables as the shared scale, clamped to the plot area.
+lab::PlotScale PlotScaleOf(const TrackingState& s);
 // Plot mappings, clamped to the plot area; 0 on an empty scale.
 std::int16_t CapacitanceToX(const TrackingState& s, double C);
 std::int16_t FrequencyToY(const TrackingState& s, double f);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/core/VbRuntime.h"
+#include "platform/ui/DrawingReplay.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -167,32 +168,13 @@ void Form1::Command1_Click()
     Label2->setCaption(QString::fromStdString(r.Label2));
     Label28->setCaption(QString::fromStdString(r.Label28));
     Label29->setCaption(QString::fromStdString(r.Label29));
-    drawOps(out.plot);
+    drawPlot(out.plot);
 }
 
-void Form1::drawOps(const std::vector<DrawOp>& ops)
+void Form1::drawPlot(const lab::Drawing& plot)
 {
     PicHighF->cls();
-    for (const DrawOp& op : ops) {
-        const QColor color = op.color == kForeColor ? PicHighF->foreColor() : lab::qbColor(op.color);
-        PicHighF->setDrawWidth(op.width);
-        switch (op.kind) {
-        case DrawOp::Line:
-            PicHighF->line(op.x1, op.y1, op.x2, op.y2, color);
-            break;
-        case DrawOp::PSet:
-            PicHighF->pset(op.x1, op.y1, color);
-            break;
-        case DrawOp::LineTo:
-            PicHighF->lineTo(op.x1, op.y1, color);
-            break;
-        case DrawOp::Print:
-            PicHighF->setCurrentX(op.x1);
-            PicHighF->setCurrentY(op.y1);
-            PicHighF->print(QString::fromStdString(op.text));
-            break;
-        }
-    }
+    lab::drawPicture(PicHighF, plot);
     PicHighF->setDrawWidth(1);
 }
 

@@ -54,7 +54,7 @@ protected:
 
 private:
     EntryTexts entries() const;
-    void drawOps(const std::vector<DrawOp>& ops);
+    void drawPlot(const lab::Drawing& plot);
 
     lab::FormHolder<Form2> form2_;
     lab::FormHolder<Form3> form3_;

@@ -166,17 +166,17 @@ TwoPortProgram::Outcome TwoPortProgram::Command1_Click(const EntryTexts& t, doub
     return out;
 }
 
-std::vector<DrawOp> TwoPortProgram::drawPlot(const Circuit& c, char sep)
+lab::Drawing TwoPortProgram::drawPlot(const Circuit& c, char sep)
 {
-    std::vector<DrawOp> ops;
+    lab::Drawing d;
     // Vertical grid: eleven lines, labelled with the frequency in Hz.
     const double dx = (PlotRight - PlotLeft) / 10.0;
     float v = ScaleXMin;
     const float dv = (ScaleXMax - ScaleXMin) / 10;
     for (double x = PlotLeft; x <= PlotRight; x += dx) {
-        ops.push_back({DrawOp::Line, x, double(PlotBottom), x, double(PlotTop), 0, 1, {}});
-        ops.push_back({DrawOp::Print, x, PlotBottom - 150.0, 0, 0, 0, 1,
-                       lab::vbFormat(v, "0.0", sep) + " "});
+        lab::append(d, lab::DrawLine{float(x), float(PlotBottom), float(x), float(PlotTop), 0, 1});
+        lab::append(d, lab::DrawText{float(x), float(PlotBottom - 150.0), lab::vbFormat(v, "0.0", sep) + " ",
+                                     kForeColor, 0});
         v += dv;
         if (dx == 0) break;
     }
@@ -186,23 +186,21 @@ std::vector<DrawOp> TwoPortProgram::drawPlot(const Circuit& c, char sep)
     const double du = (ScaleYMax - ScaleYMin) / 10;
     for (double y = PlotTop; y <= PlotBottom; y += dy) {
         if (y < PlotBottom)
-            ops.push_back({DrawOp::Line, double(PlotLeft), y, double(PlotRight), y, 0, 1, {}});
+            lab::append(d, lab::DrawLine{float(PlotLeft), float(y), float(PlotRight), float(y), 0, 1});
         if (u > ScaleYMin)
-            ops.push_back({DrawOp::Print, double(PlotLeft), y, 0, 0, 0, 1,
-                           lab::vbFormat(u, "0.0", sep) + " "});
+            lab::append(d, lab::DrawText{float(PlotLeft), float(y), lab::vbFormat(u, "0.0", sep) + " ", kForeColor, 0});
         u -= du;
         if (dy == 0) break;
     }
-    drawCurve(ops, c, false);
-    drawCurve(ops, c, true);
-    return ops;
+    drawCurve(d, c, false);
+    drawCurve(d, c, true);
+    return d;
 }
 
-void TwoPortProgram::drawCurve(std::vector<DrawOp>& ops, const Circuit& c, bool through)
+void TwoPortProgram::drawCurve(lab::Drawing& d, const Circuit& c, bool through)
 {
     constexpr int w = 4;
-    ops.push_back({DrawOp::PSet, double(ToPixelX(ScaleXMin)), double(ToPixelY(0)), 0, 0,
-                   kForeColor, w, {}});
+    lab::append(d, lab::DrawPoint{float(ToPixelX(ScaleXMin)), float(ToPixelY(0)), kForeColor, w});
     const float step = (ScaleXMax - ScaleXMin) / 1000;
     const auto more = [&](float f) { return step > 0 ? f <= ScaleXMax : f >= ScaleXMax; };
     for (fs = ScaleXMin; more(fs); fs += step) {
@@ -212,13 +210,13 @@ void TwoPortProgram::drawCurve(std::vector<DrawOp>& ops, const Circuit& c, bool 
         Kin = p.Kin;
         K = p.K;
         const double L = 20 * std::log(through ? K : Kin) / std::log(10.0);
-        const double x = ToPixelX(fs);
+        const float x = ToPixelX(fs);
         if (ScaleYMin <= L && L <= ScaleYMax)
-            ops.push_back({DrawOp::PSet, x, double(ToPixelY(L)), 0, 0, kCurveColor, w, {}});
+            lab::append(d, lab::DrawPoint{x, float(ToPixelY(L)), kCurveColor, w});
         else if (L > ScaleYMax)
-            ops.push_back({DrawOp::LineTo, x, double(PlotTop), 0, 0, kCurveColor, w, {}});
+            lab::append(d, lab::DrawLineTo{x, float(PlotTop), kCurveColor, w});
         else if (L < ScaleYMin)
-            ops.push_back({DrawOp::LineTo, x, double(PlotBottom), 0, 0, kCurveColor, w, {}});
+            lab::append(d, lab::DrawLineTo{x, float(PlotBottom), kCurveColor, w});
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // State and actions of the two-port model window: the entries, the eight
-// results, the frequency plot (as drawing commands in twips of the picture)
+// results, the frequency plot (as a drawing list in twips of the picture)
 // and the level/frequency readout under the mouse.
 #include <array>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
 #include "trainers/twoportmodel/model/TwoPortCircuit.h"
 
@@ -60,17 +61,10 @@ struct ResultTexts {
 };
 ResultTexts resultTexts(const WorkingPoint& r, char decimalSeparator);
 
-// One drawing command on the picture, in its twips.
-struct DrawOp {
-    enum Kind { Line, PSet, LineTo, Print } kind = Line;
-    double x1 = 0, y1 = 0;  // Line: from; PSet, LineTo, Print: the point
-    double x2 = 0, y2 = 0;  // Line: to
-    int color = 0;          // palette index; kForeColor for the picture's fore colour
-    int width = 1;          // line width in pixels
-    std::string text;       // Print
-    friend bool operator==(const DrawOp&, const DrawOp&) = default;
-};
-inline constexpr int kForeColor = -1;
+// The plot: grid lines and labels (in the picture's fore colour and font),
+// then each curve as a point in the fore colour at the level 0, points of
+// its levels on the scale and lines to the top or bottom edge beyond it.
+using lab::kForeColor;
 inline constexpr int kCurveColor = 9;  // light blue
 
 struct Readout {
@@ -95,7 +89,7 @@ public:
     struct Outcome {
         std::optional<std::string> error;  // a message; nothing else changed
         ResultTexts results;
-        std::vector<DrawOp> plot;
+        lab::Drawing plot;
     };
     // "Расчет": checks the entries, computes the working point, redraws.
     Outcome Command1_Click(const EntryTexts& t, double picWidth, double picHeight,
@@ -118,8 +112,8 @@ private:
 
     lab::PlotScale scale() const;
     void setScale(const EntryTexts& t, double picWidth, double picHeight);
-    std::vector<DrawOp> drawPlot(const Circuit& c, char decimalSeparator);
-    void drawCurve(std::vector<DrawOp>& ops, const Circuit& c, bool through);
+    lab::Drawing drawPlot(const Circuit& c, char decimalSeparator);
+    void drawCurve(lab::Drawing& d, const Circuit& c, bool through);
 };
 
 }  // namespace twoportmodel

@@ -99,6 +99,34 @@ TEST(TwoPortEntries, CommaIsTheDecimalSeparator)
               resultTexts(workingPoint(circuitFrom(comma)), '.').Label24);
 }
 
+// A plot item flattened for the checks: the point of a point, a line-to and
+// a text in (x1, y1).
+struct DrawOp {
+    enum Kind { Line, PSet, LineTo, Print, Other } kind = Other;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int color = 0;
+    int width = 1;
+    std::string text;
+};
+
+std::vector<DrawOp> ops(const lab::Drawing& plot)
+{
+    std::vector<DrawOp> out;
+    for (const lab::DrawItem& item : plot) {
+        DrawOp op;
+        if (const auto* l = std::get_if<lab::DrawLine>(&item))
+            op = {DrawOp::Line, l->x1, l->y1, l->x2, l->y2, l->color, l->width, {}};
+        else if (const auto* p = std::get_if<lab::DrawPoint>(&item))
+            op = {DrawOp::PSet, p->x, p->y, 0, 0, p->color, p->width, {}};
+        else if (const auto* t = std::get_if<lab::DrawLineTo>(&item))
+            op = {DrawOp::LineTo, t->x, t->y, 0, 0, t->color, t->width, {}};
+        else if (const auto* x = std::get_if<lab::DrawText>(&item))
+            op = {DrawOp::Print, x->x, x->y, 0, 0, x->color, 1, x->text};
+        out.push_back(op);
+    }
+    return out;
+}
+
 std::vector<std::string> printed(const std::vector<DrawOp>& ops, bool vertical)
 {
     std::vector<std::string> out;
@@ -116,7 +144,7 @@ TEST(TwoPortPlot, GridLinesAndLabelsWithTheDefaults)
     EXPECT_EQ(prog.PlotBottom, 5885);
 
     int vertical = 0, horizontal = 0;
-    for (const DrawOp& op : out.plot) {
+    for (const DrawOp& op : ops(out.plot)) {
         if (op.kind != DrawOp::Line) continue;
         EXPECT_EQ(op.color, 0);
         EXPECT_EQ(op.width, 1);
@@ -138,10 +166,10 @@ TEST(TwoPortPlot, GridLinesAndLabelsWithTheDefaults)
     const std::vector<std::string> fLabels = {
         "1000.0 ",   "100900.0 ", "200800.0 ", "300700.0 ", "400600.0 ", "500500.0 ",
         "600400.0 ", "700300.0 ", "800200.0 ", "900100.0 ", "1000000.0 "};
-    EXPECT_EQ(printed(out.plot, true), fLabels);
+    EXPECT_EQ(printed(ops(out.plot), true), fLabels);
     const std::vector<std::string> lLabels = {"60.0 ", "52.0 ", "44.0 ", "36.0 ", "28.0 ",
                                               "20.0 ", "12.0 ", "4.0 ",  "-4.0 ", "-12.0 "};
-    EXPECT_EQ(printed(out.plot, false), lLabels);
+    EXPECT_EQ(printed(ops(out.plot), false), lLabels);
 }
 
 // Independent level of a curve point: dB of the stage at the frequency that
@@ -192,7 +220,7 @@ TEST(TwoPortPlot, CurvesArePointsInRangeAndRunAlongTheEdgesOutside)
         TwoPortProgram prog;
         const auto out = prog.Command1_Click(t, kPicW, kPicH, '.');
         ASSERT_FALSE(out.error);
-        const auto cv = curves(out.plot, circuitFrom(t), prog.ScaleXMin, prog.ScaleXMax);
+        const auto cv = curves(ops(out.plot), circuitFrom(t), prog.ScaleXMin, prog.ScaleXMax);
         ASSERT_EQ(cv.size(), 2u);
         int above = 0, below = 0;
         for (const auto& curve : cv) {
@@ -237,8 +265,10 @@ TEST(TwoPortPlot, EachCurveStartsAtTheLevelZeroInTheForeColour)
     TwoPortProgram prog;
     const auto out = prog.Command1_Click(defaultTexts(), kPicW, kPicH, '.');
     std::vector<DrawOp> starts;
-    for (const DrawOp& op : out.plot)
-        if (op.color == kForeColor) starts.push_back(op);
+    // The labels are printed in the fore colour too; of the rest, only the
+    // two starts.
+    for (const DrawOp& op : ops(out.plot))
+        if (op.kind != DrawOp::Print && op.color == kForeColor) starts.push_back(op);
     ASSERT_EQ(starts.size(), 2u);
     for (const DrawOp& op : starts) {
         EXPECT_EQ(op.kind, DrawOp::PSet);
