@@ -50,9 +50,11 @@ QString Application::errorText(const std::exception* e) {
     return QStringLiteral("Внутренняя ошибка программы. Действие не выполнено, введённые данные сохранены.");
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) { return deliverGuarded(receiver, event); }
+
+bool Application::deliverGuarded(QObject* receiver, QEvent* event) {
     try {
-        return QApplication::notify(receiver, event);
+        return static_cast<QApplication*>(QCoreApplication::instance())->QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         report(errorText(&e), e.what());
     } catch (...) {
@@ -65,11 +67,12 @@ void Application::report(const QString& text, const char* detail) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(applicationName()), detail);
     // Shown from the event loop, not from inside the handler that failed (a
     // paint event must not open a modal box); one message at a time.
-    if (messagePending_) return;
-    messagePending_ = true;
-    QTimer::singleShot(0, this, [this, text] {
+    static bool messagePending = false;
+    if (messagePending) return;
+    messagePending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [text] {
         MsgBox(text, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!"));
-        messagePending_ = false;
+        messagePending = false;
     });
 }
 
