@@ -107,6 +107,8 @@ QString commandLineAnswer(int argc, char** argv, const ProgramInfo& info) {
 //   trigger:NAME  a menu command (QAction) of a shown window
 //   click:NAME    a button (or any control: a mouse click) of a shown window
 //   set:NAME=TEXT the text of an entry box
+//   fixed:NAME    fails unless the shown window NAME keeps its size (no
+//                 resizing, no maximise button)
 //   close:NAME    closes a shown window as its title bar's close box does
 // Message and input boxes answer Yes (else OK) and "Тест", and are written
 // to standard error. A step whose object never shows up, or a program still
@@ -194,6 +196,15 @@ private:
             const QString name = arg.section(QLatin1Char('='), 0, 0);
             const QString text = arg.section(QLatin1Char('='), 1);
             if (QPointer<QLineEdit> e = findShown<QLineEdit>(name)) act = [e, text] { if (e) e->setText(text); };
+        } else if (verb == QLatin1String("fixed")) {
+            if (QPointer<QWidget> w = findShown<QWidget>(arg); w && w->isWindow())
+                act = [this, w, arg] {
+                    if (!w) return;
+                    if (w->minimumSize() != w->maximumSize() || w->size() != w->minimumSize())
+                        fail(qPrintable(QStringLiteral("resizable: ") + arg));
+                    if (w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
+                        fail(qPrintable(QStringLiteral("maximise button: ") + arg));
+                };
         } else if (verb == QLatin1String("close")) {
             if (QPointer<QWidget> w = findShown<QWidget>(arg); w && w->isWindow()) act = [w] { if (w) w->close(); };
         } else {
