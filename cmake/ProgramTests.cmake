@@ -20,8 +20,8 @@ function(lab_program_cli_tests name)
 endfunction()
 
 # lab_program_close_test(NAME CASE STEPS): NAME started offscreen, driven by
-# STEPS, must end by itself with exit code 0; a caught exception ("Ошибка!")
-# or a step that finds nothing fails the test.
+# STEPS, must end by itself with exit code 0; a caught exception ("Ошибка!"),
+# a step that finds nothing or a window that can be resized (fixed:) fails it.
 function(lab_program_close_test name case steps)
   if(NOT TARGET ${name})
     return()
@@ -40,29 +40,29 @@ endforeach()
 
 set(_student "set:TextSurname=Иванов\\;set:TextFirstName=Иван\\;set:TextPatronymic=Иванович\\;set:TextGroup=РТ-11\\;click:CmdNewWork")
 
-lab_program_close_test(constellation titlebar "close:Form1")
+lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 
-lab_program_close_test(frontend title_titlebar "trigger:MnuAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(frontend title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
 lab_program_close_test(frontend title_exit "trigger:mnuВых")
-lab_program_close_test(frontend registration_titlebar "click:CmdДальше\\;close:FrmRegistration")
+lab_program_close_test(frontend registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
 lab_program_close_test(frontend bench_exit "click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
-lab_program_close_test(frontend bench_titlebar "click:CmdДальше\\;${_student}\\;close:FormResearch")
-lab_program_close_test(frontend report_part1 "click:CmdДальше\\;${_student}\\;click:Picture30\\;click:Picture40\\;click:Picture39\\;click:Command(1)\\;close:FrmОтчет\\;trigger:mnuВыход")
-lab_program_close_test(frontend report_part2 "click:CmdДальше\\;${_student}\\;click:Picture30\\;click:Picture40\\;click:Picture39\\;click:Picture41\\;click:Command(6)\\;close:FrmОтчет1\\;trigger:mnuВыход")
+lab_program_close_test(frontend bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+lab_program_close_test(frontend report_part1 "click:CmdДальше\\;${_student}\\;click:Picture30\\;click:Picture40\\;click:Picture39\\;click:Command(1)\\;fixed:FrmОтчет\\;close:FrmОтчет\\;trigger:mnuВыход")
+lab_program_close_test(frontend report_part2 "click:CmdДальше\\;${_student}\\;click:Picture30\\;click:Picture40\\;click:Picture39\\;click:Picture41\\;click:Command(6)\\;fixed:FrmОтчет1\\;close:FrmОтчет1\\;trigger:mnuВыход")
 
-lab_program_close_test(hissbench registration_titlebar "close:FrmRegistration")
+lab_program_close_test(hissbench registration_titlebar "fixed:FrmRegistration\\;close:FrmRegistration")
 lab_program_close_test(hissbench bench_exit "${_student}\\;trigger:Mnu1\\;close:HelpWindow\\;trigger:Mnu2\\;close:FrmAbout\\;trigger:Mnu5")
-lab_program_close_test(hissbench bench_titlebar "${_student}\\;close:FormResearch")
+lab_program_close_test(hissbench bench_titlebar "${_student}\\;fixed:FormResearch\\;close:FormResearch")
 
 lab_program_close_test(spurfinder exit "trigger:Nhelp2\\;close:FrmAbout\\;trigger:Nhelp\\;close:HelpWindow\\;trigger:NF\\;close:Form1\\;trigger:NF\\;trigger:NReturn\\;trigger:NВыход")
 lab_program_close_test(spurfinder titlebar "trigger:NF\\;trigger:NReturn\\;close:Form2")
-lab_program_close_test(spurfinder second_window "trigger:NF\\;close:Form1\\;close:Form2")
+lab_program_close_test(spurfinder second_window "fixed:Form2\\;trigger:NF\\;fixed:Form1\\;close:Form1\\;close:Form2")
 
 lab_program_close_test(tracking exit "trigger:Mnu1\\;close:HelpWindow\\;trigger:Mnu2\\;close:FrmAbout\\;trigger:Mnu4")
-lab_program_close_test(tracking titlebar "close:Form1")
+lab_program_close_test(tracking titlebar "fixed:Form1\\;close:Form1")
 
-lab_program_close_test(twoportmodel titlebar "trigger:About\\;close:Form2\\;trigger:Model\\;close:Form3\\;close:Form1")
+lab_program_close_test(twoportmodel titlebar "fixed:Form1\\;trigger:About\\;fixed:Form2\\;close:Form2\\;trigger:Model\\;fixed:Form3\\;close:Form3\\;close:Form1")
 lab_program_close_test(twoportmodel exit "trigger:About\\;trigger:Model\\;trigger:Out")
 
-lab_program_close_test(twoportrecast titlebar "click:Command3\\;close:Form2\\;click:Command5\\;close:Form2\\;close:Form1")
+lab_program_close_test(twoportrecast titlebar "fixed:Form1\\;click:Command3\\;fixed:Form2\\;close:Form2\\;click:Command5\\;close:Form2\\;close:Form1")
 lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form1")

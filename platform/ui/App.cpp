@@ -51,9 +51,11 @@ QString Application::errorText(const std::exception* e) {
     return QStringLiteral("Внутренняя ошибка программы. Действие не выполнено, введённые данные сохранены.");
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) { return deliverGuarded(receiver, event); }
+
+bool Application::deliverGuarded(QObject* receiver, QEvent* event) {
     try {
-        return QApplication::notify(receiver, event);
+        return static_cast<QApplication*>(QCoreApplication::instance())->QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         report(errorText(&e), e.what());
     } catch (...) {
@@ -66,11 +68,12 @@ void Application::report(const QString& text, const char* detail) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(applicationName()), detail);
     // Shown from the event loop, not from inside the handler that failed (a
     // paint event must not open a modal box); one message at a time.
-    if (messagePending_) return;
-    messagePending_ = true;
-    QTimer::singleShot(0, this, [this, text] {
+    static bool messagePending = false;
+    if (messagePending) return;
+    messagePending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [text] {
         MsgBox(text, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Ошибка!"));
-        messagePending_ = false;
+        messagePending = false;
     });
 }
 
@@ -105,6 +108,8 @@ QString commandLineAnswer(int argc, char** argv, const ProgramInfo& info) {
 //   trigger:NAME  a menu command (QAction) of a shown window
 //   click:NAME    a button (or any control: a mouse click) of a shown window
 //   set:NAME=TEXT the text of an entry box
+//   fixed:NAME    fails unless the shown window NAME keeps its size (no
+//                 resizing, no maximise button)
 //   close:NAME    closes a shown window as its title bar's close box does
 // Message and input boxes answer Yes (else OK) and "Тест", and are written
 // to standard error. A step whose object never shows up, or a program still
@@ -192,6 +197,15 @@ private:
             const QString name = arg.section(QLatin1Char('='), 0, 0);
             const QString text = arg.section(QLatin1Char('='), 1);
             if (QPointer<QLineEdit> e = findShown<QLineEdit>(name)) act = [e, text] { if (e) e->setText(text); };
+        } else if (verb == QLatin1String("fixed")) {
+            if (QPointer<QWidget> w = findShown<QWidget>(arg); w && w->isWindow())
+                act = [this, w, arg] {
+                    if (!w) return;
+                    if (w->minimumSize() != w->maximumSize() || w->size() != w->minimumSize())
+                        fail(qPrintable(QStringLiteral("resizable: ") + arg));
+                    if (w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
+                        fail(qPrintable(QStringLiteral("maximise button: ") + arg));
+                };
         } else if (verb == QLatin1String("close")) {
             if (QPointer<QWidget> w = findShown<QWidget>(arg); w && w->isWindow()) act = [w] { if (w) w->close(); };
         } else {

@@ -52,12 +52,15 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // What notify does with any application: delivers the event and catches
+    // what its handler throws. True when the event was accepted.
+    static bool deliverGuarded(QObject* receiver, QEvent* event);
+
     // The text shown for a caught exception (nullptr: not a std::exception).
     static QString errorText(const std::exception* e);
 
 private:
-    void report(const QString& text, const char* detail);
-    bool messagePending_ = false;
+    static void report(const QString& text, const char* detail);
 };
 
 // --version and --help: the answer for standard output, or an empty text

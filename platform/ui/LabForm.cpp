@@ -16,7 +16,9 @@ LabForm::LabForm(QWidget* parent) : QMainWindow(parent) {
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
     setWindowTitle(defaultMessageTitle());
+    // A fixed window: minimise and close, no maximise, unless a form says otherwise.
     setResizable(false);
+    setTitleButtons(true, false, true);
 }
 
 LabForm::~LabForm() {

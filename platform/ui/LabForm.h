@@ -68,7 +68,8 @@ public:
     int scaleHeight() const { return clientSizeTwips().height(); }
 
     // Title-bar buttons (the close button can be removed entirely). Without
-    // the maximise button a fixed window offers no way to be maximised.
+    // the maximise button a fixed window offers no way to be maximised; a
+    // form has minimise and close until it says otherwise.
     void setTitleButtons(bool minimize, bool maximize, bool close);
     void setBackColor(const QColor& c);
 

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 namespace lab {
 namespace {
@@ -160,6 +164,90 @@ TEST(LabForm, ClientSizeInTwips) {
     f.setFormSizeTwips(14775, 10845, true);
     EXPECT_EQ(f.clientSizeTwips(), QSize(14655, 10080));
     EXPECT_EQ(twipsGeometry(f.cell), QRect(150, 150, 1500, 285));
+}
+
+// Closing a window (its title bar's close box) unloads it; the deferred
+// deletes that follow destroy it only when a holder owns it. A form owned
+// by the stack or a unique_ptr is left to its owner, which destroys it once.
+TEST(LabForm, UnloadDestroysOnlyFormsAHolderOwns) {
+    flushDeletes();  // what earlier tests left
+    const int before = FrmTest::destroyed;
+    {
+        FrmTest onStack;
+        onStack.show();
+        EXPECT_TRUE(onStack.close());
+        EXPECT_TRUE(onStack.isUnloaded());
+        EXPECT_FALSE(onStack.isVisible());
+        flushDeletes();
+        EXPECT_EQ(FrmTest::destroyed, before);
+    }
+    EXPECT_EQ(FrmTest::destroyed, before + 1);
+
+    auto owned = std::make_unique<FrmTest>();
+    QPointer<FrmTest> kept(owned.get());
+    owned->show();
+    owned->unload();
+    flushDeletes();
+    EXPECT_FALSE(kept.isNull());
+    owned.reset();
+    EXPECT_EQ(FrmTest::destroyed, before + 2);
+
+    FormHolder<FrmTest> holder;
+    QPointer<FrmTest> held(holder.get());
+    held->show();
+    EXPECT_TRUE(held->isOwnedByHolder());
+    EXPECT_TRUE(held->close());
+    EXPECT_EQ(holder.peek(), nullptr);
+    flushDeletes();
+    EXPECT_TRUE(held.isNull());
+    EXPECT_EQ(FrmTest::destroyed, before + 3);
+}
+
+// The window keeps the size its client area and menu bar give it: a resize
+// does not stretch it into grey space (its minimum and maximum are its size,
+// which is what keeps a window manager from resizing or maximising it); a
+// new client size
+// moves the fixed size along; a sizable form can be resized.
+TEST(LabForm, WindowKeepsItsGivenSize) {
+    FrmTest f;
+    f.menuBar()->addAction(QStringLiteral("Выход"));
+    f.show();
+    QCoreApplication::processEvents();
+    const QSize given = f.size();
+    EXPECT_GT(given.height(), twips(3000));
+    EXPECT_EQ(f.minimumSize(), given);
+    EXPECT_EQ(f.maximumSize(), given);
+    f.resize(given + QSize(300, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), given);
+    EXPECT_EQ(f.clientSizeTwips(), QSize(4500, 3000));
+
+    f.setClientSizeTwips(6000, 3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.clientSizeTwips(), QSize(6000, 3000));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_EQ(f.size().width(), twips(6000));
+
+    f.setResizable(true);
+    f.resize(f.size() + QSize(300, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.clientSizeTwips().width(), pixelsToTwips(twips(6000) + 300));
+}
+
+TEST(LabForm, TitleButtonsAreOnlyTheOnesAsked) {
+    struct Case {
+        bool min, max, close;
+    };
+    const Case cases[] = {{false, false, true}, {false, false, false}, {true, false, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        FrmTest f;
+        f.setTitleButtons(c.min, c.max, c.close);
+        const Qt::WindowFlags w = f.windowFlags();
+        EXPECT_TRUE(w.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_EQ(w.testFlag(Qt::WindowMinimizeButtonHint), c.min);
+        EXPECT_EQ(w.testFlag(Qt::WindowMaximizeButtonHint), c.max);
+        EXPECT_EQ(w.testFlag(Qt::WindowCloseButtonHint), c.close);
+    }
 }
 
 TEST(LabForm, DefaultTitleIsTheProgramTitle) {

@@ -55,7 +55,7 @@ class TitleForm : public ::testing::Test {
 protected:
     void SetUp() override {
         shell = testShell(&ended);
-        form = new FrmBegin(shell);
+        form = title.get();
         form->show();
     }
     void TearDown() override {
@@ -66,6 +66,7 @@ protected:
 
     int ended = 0;
     Shell shell;
+    FormHolder<FrmBegin> title{[this] { return new FrmBegin(shell); }};
     QPointer<FrmBegin> form;
 };
 
@@ -155,7 +156,8 @@ TEST_F(TitleForm, AboutIsModalAndReturnsWhenClosed) {
 TEST(AboutBox, TitleBorderStaysWholeUnderTheTrainersTitle) {
     int ended = 0;
     const Shell shell = testShell(&ended);
-    QPointer<FrmAbout> about = new FrmAbout(shell.texts);
+    FormHolder<FrmAbout> holder([&] { return new FrmAbout(shell.texts); });
+    QPointer<FrmAbout> about = holder.get();
     about->show();
     QApplication::processEvents();
     auto* l2 = about->findChild<LabLabel*>(QStringLiteral("Label2"));
@@ -176,6 +178,34 @@ TEST(AboutBox, TitleBorderStaysWholeUnderTheTrainersTitle) {
     EXPECT_GT(dark, seen * 9 / 10) << dark << " of " << seen << " pixels of the lower border drawn";
     about->unload();
     QApplication::processEvents();
+}
+
+// The title form and the about box: a fixed single border with only the
+// close box; neither can be stretched past the size they are given.
+TEST(ShellWindows, TitleFormAndAboutBoxKeepTheirSizeAndOnlyACloseBox) {
+    int ended = 0;
+    const Shell shell = testShell(&ended);
+    FormHolder<FrmBegin> title([&] { return new FrmBegin(shell); });
+    FormHolder<FrmAbout> about([&] { return new FrmAbout(shell.texts); });
+    for (LabForm* f : {static_cast<LabForm*>(title.get()), static_cast<LabForm*>(about.get())}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->show();
+        QApplication::processEvents();
+        const Qt::WindowFlags w = f->windowFlags();
+        EXPECT_TRUE(w.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(w.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(w.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(w.testFlag(Qt::WindowCloseButtonHint));
+        const QSize given = f->size();
+        EXPECT_EQ(f->minimumSize(), given);
+        EXPECT_EQ(f->maximumSize(), given);
+        f->resize(given + QSize(400, 300));
+        QApplication::processEvents();
+        EXPECT_EQ(f->size(), given);
+        EXPECT_TRUE(f->client()->geometry().bottom() < given.height());
+    }
+    EXPECT_EQ(title.peek()->clientSizeTwips(), QSize(9645, 9570));
+    EXPECT_EQ(about.peek()->clientSizeTwips(), QSize(6105, 2340));
 }
 
 TEST(ShellExit, QuestionOnlyOutsideReviewAndOnlyYesEnds) {
