@@ -812,11 +812,22 @@ void FormResearch::MnuЦифровой_Click() {
 
 // ---------------------------------------------------------------- Nyquist calculators
 
-void FormResearch::Text12_Change(int) {
+// A negative entry: the calculator's message, and the box starts again
+// empty (its change shows the result of the other two boxes).
+bool FormResearch::NyquistEntryRefused(lab::TextCell* box) {
+    if (NyquistEntryAccepted(text(box->text()))) return false;
+    lab::MsgBox(utf8(kNyquistEntryMessage));
+    box->setText(QString());
+    return true;
+}
+
+void FormResearch::Text12_Change(int Index) {
+    if (NyquistEntryRefused(Text12[size_t(Index)])) return;
     Label59->setCaption(utf8(NyquistVoltage(text(Text12[1]->text()), text(Text12[2]->text()), text(Text12[3]->text()))));
 }
 
-void FormResearch::Text16_Change(int) {
+void FormResearch::Text16_Change(int Index) {
+    if (NyquistEntryRefused(Text16[size_t(Index)])) return;
     Label80->setCaption(utf8(NyquistCurrent(text(Text16[1]->text()), text(Text16[2]->text()), text(Text16[3]->text()))));
 }
 
