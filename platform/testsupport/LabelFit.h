@@ -34,7 +34,11 @@ inline QSize textSize(const QLabel* label, const QString& text) {
     if (label->wordWrap()) flags |= Qt::TextWordWrap;
     // A word too long for the width stays whole and makes the box wider.
     const QRect wide(0, 0, label->wordWrap() ? room.width() : 100000, 100000);
-    return fm.boundingRect(wide, flags, text).size();
+    QSize size = fm.boundingRect(wide, flags, text).size();
+    // The last line needs its glyphs' height, not the spacing to a next line.
+    const int lines = qMax(1, qRound(double(size.height()) / fm.lineSpacing()));
+    size.setHeight(qMin(size.height(), qCeil((lines - 1) * fm.lineSpacing() + fm.height())));
+    return size;
 }
 
 // Empty when `text` fits the label; else what is wrong, for a test message.
