@@ -117,7 +117,9 @@ ReportPartBase::ReportPartBase(int part, ReportForms& owner, QWidget* parent)
     : lab::ReportPartForm(owner.services(), parent), part_(part), owner_(owner)
 {
     setObjectName(part == 1 ? QStringLiteral("FrmОтчет") : QStringLiteral("FrmОтчет1"));
-    setWindowTitle(QString());
+    // The caption is empty; Qt would show the program's name for an empty
+    // title, so the title bar gets a blank.
+    setWindowTitle(QStringLiteral(" "));
     setClientSizeTwips(15270, 10740);
     build();
     // The close box goes back to the bench (in review, to the registration form).

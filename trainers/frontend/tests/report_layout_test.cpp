@@ -83,5 +83,18 @@ TEST_F(ReportLayoutTest, TableCaptionsStandClearOfTheirFirstRow)
     }
 }
 
+TEST_F(ReportLayoutTest, TitleBarDoesNotShowTheProgramName)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("frontend"));
+    for (int n : {1, 2}) {
+        p(n)->show();
+        ASSERT_NE(p(n)->windowHandle(), nullptr);
+        // The caption is empty: the title shows no text at all.
+        EXPECT_EQ(p(n)->windowTitle().trimmed(), QString());
+        EXPECT_FALSE(p(n)->windowTitle().isEmpty()) << "an empty title is replaced by the program's name";
+        EXPECT_EQ(p(n)->windowHandle()->title().trimmed(), QString());
+    }
+}
+
 }  // namespace
 }  // namespace frontend
