@@ -261,6 +261,26 @@ double vbVal(std::string_view text)
     return negative ? -value : value;
 }
 
+bool vbValReadsWhole(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool seenPoint = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !seenPoint)
+            seenPoint = true;
+        else if (c < '0' || c > '9')
+            break;
+    }
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    return i == text.size();
+}
+
 double vbValComma(std::string_view text)
 {
     std::string s(text);

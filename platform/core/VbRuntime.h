@@ -80,6 +80,10 @@ double vbVal(std::string_view text);
 // The same for a number the user typed as he reads it on screen: a comma
 // (the regional decimal separator) counts as the point.
 double vbValComma(std::string_view text);
+// Whether vbVal reads the whole text: nothing but blanks follows the number
+// it reads ("1.5", " 2", "3 " yes; "1e40", "12abc", "1.2.3" no).  A text
+// with no number at all is not read whole either, unless it is blank.
+bool vbValReadsWhole(std::string_view text);
 
 double roundHalfEven(double v);
 std::int16_t cint(double v);

@@ -6,6 +6,9 @@
 // its model can produce.  No test framework needed.
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QLabel>
 #include <QStringList>
 #include <QTextDocument>
@@ -31,7 +34,11 @@ inline QSize textSize(const QLabel* label, const QString& text) {
     if (label->wordWrap()) flags |= Qt::TextWordWrap;
     // A word too long for the width stays whole and makes the box wider.
     const QRect wide(0, 0, label->wordWrap() ? room.width() : 100000, 100000);
-    return fm.boundingRect(wide, flags, text).size();
+    QSize size = fm.boundingRect(wide, flags, text).size();
+    // The last line needs its glyphs' height, not the spacing to a next line.
+    const int lines = qMax(1, qRound(double(size.height()) / fm.lineSpacing()));
+    size.setHeight(qMin(size.height(), qCeil((lines - 1) * fm.lineSpacing() + fm.height())));
+    return size;
 }
 
 // Empty when `text` fits the label; else what is wrong, for a test message.
@@ -70,6 +77,20 @@ inline QString buttonOverflow(const QAbstractButton* b) {
     const int need = b->sizeHint().width();
     if (b->text().isEmpty() || need <= b->width()) return {};
     return QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(b->objectName(), b->text()).arg(need).arg(b->width());
+}
+
+// Empty when a text box shows its whole text inside its frame (the room Qt
+// leaves for the text: the frame, the text margins and its own 2 px each side).
+inline QString lineEditOverflow(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    room = room.marginsRemoved(e->textMargins());
+    const int width = room.width() - 2 * 2;
+    const int need = QFontMetrics(e->font()).horizontalAdvance(e->text());
+    if (need <= width) return {};
+    return QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(e->objectName(), e->text()).arg(need).arg(width);
 }
 
 }  // namespace lab::testfit

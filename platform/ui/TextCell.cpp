@@ -15,6 +15,10 @@ TextCell::TextCell(const QString& objectName, QWidget* parent) : TextCell(parent
 void TextCell::setText(const QString& t) {
     if (t == text()) return;
     QLineEdit::setText(t);
+    // A text the program writes into a box the user is not typing in is
+    // shown from its first character, as the old boxes showed it: a value
+    // wider than the box keeps its sign and leading digits in view.
+    if (!hasFocus() && typing_ == 0) setCursorPosition(0);
     // QLineEdit reports a change synchronously; make sure even a change it
     // swallowed (e.g. during its own signal) is seen once.
     textWasChanged(text());
@@ -50,6 +54,13 @@ void TextCell::setBackColor(const QColor& c) {
 QColor TextCell::backColor() const { return palette().color(QPalette::Active, QPalette::Base); }
 
 void TextCell::keyPressEvent(QKeyEvent* e) {
+    // Texts written while a key is handled (the handler's rewrites) keep
+    // the typing position.
+    ++typing_;
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{typing_};
     if (onKeyPress && !e->text().isEmpty() && !isReadOnly()) {
         const QChar ch = e->text().at(0);
         int key = ch.unicode();

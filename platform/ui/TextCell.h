@@ -50,6 +50,7 @@ private:
     void textWasChanged(const QString& now);
 
     QString lastText_;
+    int typing_ = 0;
 };
 
 }  // namespace lab

@@ -37,7 +37,10 @@ FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
 
     auto* l2 = label(client(), "Label2", shelltext::suiteTitle, 1740, 150, 4275, 1185, lab::vbFont("Courier", 12, true, true));
     l2->setBorderStyle(1);
-    label(client(), "Label1", texts.trainerTitle, 150, 1290, 5940, 555, lab::vbFont("Courier", 12, true));
+    // The title stands on one line, in a smaller size where a long title
+    // would otherwise wrap into the credit line below it.
+    label(client(), "Label1", texts.trainerTitle, 150, 1290, 5940, 555, lab::vbFont("Courier", 12, true))
+        ->setShrinkToFit(true);
     auto* l3 = label(client(), "Label3", shelltext::aboutCredit, 120, 1860, 5940, 465, QFont());
     l3->setAlignmentVb(0);
     centreOnScreen(this);

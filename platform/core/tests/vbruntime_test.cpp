@@ -181,6 +181,21 @@ TEST(VbVal, CommaVariantReadsTheCommaAsThePoint)
         EXPECT_DOUBLE_EQ(lab::vbValComma(c.text), c.v) << '"' << c.text << '"';
 }
 
+// Whether the reading stopped before the end of what was typed.
+TEST(VbVal, ReadsWholeOnlyWhenNothingButBlanksFollowsTheNumber)
+{
+    const struct {
+        const char* text;
+        bool whole;
+    } cases[] = {
+        {"1.5", true},   {" 2", true},    {"3 ", true},   {"-5", true},    {"+.5", true},  {"0", true},
+        {"", true},      {"  ", true},    {"1.", true},   {"1e40", false}, {"1E3", false}, {"12abc", false},
+        {"1.2.3", false}, {"1,5", false}, {"1 2", false}, {"--1", false},  {"x", false},  {"-", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lab::vbValReadsWhole(c.text), c.whole) << '"' << c.text << '"';
+}
+
 TEST(VbVal, HugeAndTinyNumbersHaveDefinedResults)
 {
     const std::string huge = "1" + std::string(400, '0');

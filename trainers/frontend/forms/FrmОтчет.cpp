@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace frontend {
@@ -69,6 +71,32 @@ const Table1Row kRowsT4[] = {{"SA1-\"1\", SA3-\"1\"", "B1_1_B3_1"},
 const Table1Row kRowsT6[] = {{"SA1-\"1\"", "B1_1"}, {"SA1-\"2\"", "B1_2"}};
 const int kRowTopsT1[] = {1215, 1620, 2010, 2400};
 
+// A table's caption drawn from the top edge of its frame, one text line
+// high, so its descenders stay clear of the first row of cells.
+class CaptionAtTopStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if (cc == CC_GroupBox && sc == SC_GroupBoxLabel) {
+            r.moveTop(0);
+            r.setHeight(opt->fontMetrics.height());
+        }
+        return r;
+    }
+};
+
+QStyle* captionAtTopStyle()
+{
+    static QPointer<CaptionAtTopStyle> style;
+    if (!style) {
+        style = new CaptionAtTopStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -78,7 +106,9 @@ ReportPartBase::ReportPartBase(int part, ReportForms& owner, QWidget* parent)
     : lab::ReportPartForm(owner.services(), parent), part_(part), owner_(owner)
 {
     setObjectName(part == 1 ? QStringLiteral("FrmОтчет") : QStringLiteral("FrmОтчет1"));
-    setWindowTitle(QString());
+    // The caption is empty; Qt would show the program's name for an empty
+    // title, so the title bar gets a blank.
+    setWindowTitle(QStringLiteral(" "));
     setClientSizeTwips(15270, 10740);
     build();
     // The close box goes back to the bench (in review, to the registration form).
@@ -146,6 +176,7 @@ lab::LabFrame* ReportPartBase::addFrame(int table, const QString& text, int left
     auto* fr = new lab::LabFrame(QStringLiteral("Frame(%1)").arg(table), text, Picture1);
     fr->setFont(tnr(12, true));
     fr->setForeColor(kRed);
+    fr->setStyle(captionAtTopStyle());
     lab::setTwipsGeometry(fr, left, top, width, height);
     frames_[table] = fr;
     return fr;
@@ -230,7 +261,7 @@ void ReportPartBase::buildSelectivityTable(int table)
         t3 ? addFrame(3, QStringLiteral("Таблица 3. ВЦ с емкостной связью. Селективность"), 9090, 4110, 6075, 2805)
            : addFrame(5, QStringLiteral("Таблица 5. ВЦ с индуктивной связью. Селективность"), 300, 1080, 7335, 2595);
     const int x0 = t3 ? 30 : 60, capW = t3 ? 1050 : 2175, rowH = t3 ? 450 : kRow;
-    const int top0 = 240, rows0 = top0 + 2 * 360;
+    const int top0 = 270, rows0 = top0 + 2 * 360;
     if (t3) caption(fr, QStringLiteral("Частота ВЦ"), x0, top0, capW, 720, "Times New Roman", 9.75);
     else caption(fr, QStringLiteral("Побочный канал"), x0, top0, capW, 720);
     const char* const cols3[] = {"Uвых(fo), мВ", "Uвых(fзк), мВ", "Sзк, дБ"};
@@ -316,6 +347,8 @@ void ReportPartBase::build()
         Command1->setFont(tnr(9.75));
         lab::setTwipsGeometry(Command1, 150, 1530, 1305, 510);
         Command3 = new WrappingButton(QStringLiteral("Открыть часть 2 отчета"), f6);
+        // The form's font, not the frame's bold caption font.
+        Command3->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
         lab::setTwipsGeometry(Command3, 150, 2580, 1305, 510);
     } else {
         Command1 = new WrappingButton(QStringLiteral("Вернуться к эксперименту"), f6);

@@ -379,8 +379,8 @@ void FormResearch::buildGenerator() {
     lab::setHandCursor(HScrF);
     HScrF->onChange = [this] { HScrF_Change(); };
     // Narrow enough that the range goes whole onto the second line.
-    Label38 = addLabel(gen, QStringLiteral("Label38"), QStringLiteral("Диапазон частот: 100 кГц -10 МГц"), 1620, 330, 1860,
-                       390);
+    Label38 = addLabel(gen, QStringLiteral("Label38"), QStringLiteral("Диапазон частот: 100 кГц -10 МГц"), 1620, 300, 1860,
+                       420);
     Label87 = addLabel(gen, QStringLiteral("Label87"), QStringLiteral("Шумовая температура"), 1620, 735, 2460, 240, 1);
     LblF = addLabel(gen, QStringLiteral("LblF"), QStringLiteral("100"), 4140, 540, 1200, 375);
     makeDisplay(LblF, 12);
@@ -511,7 +511,7 @@ void FormResearch::buildCalculators() {
             lab::setTwipsGeometry(box, boxLeft[i - 1], 780, 900, 315);
             (*c.boxes)[size_t(i)] = box;
             auto* unit = addLabel(f, QStringLiteral("%1Unit(%2)").arg(utf8(c.boxName)).arg(i),
-                                  utf8(c.units[size_t(i - 1)]), boxLeft[i - 1] + 960, 810, 480, 255);
+                                  utf8(c.units[size_t(i - 1)]), boxLeft[i - 1] + 960, 810, 540, 255);
             unit->setWordWrap(false);
         }
         addLabel(f, QStringLiteral("%1Equals").arg(utf8(c.frameName)), QStringLiteral("="), 4440, 810, 240, 255, 2);
@@ -812,11 +812,22 @@ void FormResearch::MnuЦифровой_Click() {
 
 // ---------------------------------------------------------------- Nyquist calculators
 
-void FormResearch::Text12_Change(int) {
+// A negative entry: the calculator's message, and the box starts again
+// empty (its change shows the result of the other two boxes).
+bool FormResearch::NyquistEntryRefused(lab::TextCell* box) {
+    if (NyquistEntryAccepted(text(box->text()))) return false;
+    lab::MsgBox(utf8(kNyquistEntryMessage));
+    box->setText(QString());
+    return true;
+}
+
+void FormResearch::Text12_Change(int Index) {
+    if (NyquistEntryRefused(Text12[size_t(Index)])) return;
     Label59->setCaption(utf8(NyquistVoltage(text(Text12[1]->text()), text(Text12[2]->text()), text(Text12[3]->text()))));
 }
 
-void FormResearch::Text16_Change(int) {
+void FormResearch::Text16_Change(int Index) {
+    if (NyquistEntryRefused(Text16[size_t(Index)])) return;
     Label80->setCaption(utf8(NyquistCurrent(text(Text16[1]->text()), text(Text16[2]->text()), text(Text16[3]->text()))));
 }
 

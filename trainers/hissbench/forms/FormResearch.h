@@ -88,6 +88,7 @@ public:
 
     // --- Nyquist calculators -----------------------------------------------
     void Text12_Change(int Index);
+    bool NyquistEntryRefused(lab::TextCell* box);
     void Text12_Click(int Index);
     void Text16_Change(int Index);
     void Text16_Click(int Index);

@@ -476,6 +476,8 @@ std::string NyquistVoltage(std::string_view T, std::string_view R, std::string_v
     return wholeOrEmpty(1e9 * std::sqrt(t * FourK * r * df * 1000));
 }
 
+bool NyquistEntryAccepted(std::string_view text) { return !(TypedNumber(text) < 0); }
+
 std::string NyquistCurrent(std::string_view T, std::string_view G, std::string_view dF)
 {
     const double t = TypedNumber(T), g = TypedNumber(G), df = TypedNumber(dF);

@@ -227,5 +227,9 @@ double TypedNumber(std::string_view text);
 std::string NyquistVoltage(std::string_view T, std::string_view R, std::string_view dF);
 // Iш, pA: T in K, G in µS, Δf in kHz.
 std::string NyquistCurrent(std::string_view T, std::string_view G, std::string_view dF);
+// A calculator box takes no negative value: the message it gives, as the
+// resistor boxes do, and the box is emptied.
+inline const char* const kNyquistEntryMessage = "ERROR:  Min=0!!!";
+bool NyquistEntryAccepted(std::string_view text);
 
 }  // namespace hissbench

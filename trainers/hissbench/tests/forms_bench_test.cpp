@@ -472,6 +472,22 @@ TEST_F(FormResearchTest, NyquistCalculators) {
     EXPECT_TRUE(widget(QStringLiteral("Frame6"))->isVisible());
 }
 
+TEST_F(FormResearchTest, NegativeBandwidthGivesTheCalculatorsMessage) {
+    for (const char* name : {"Text12(3)", "Text16(3)"}) {
+        if (QString::fromLatin1(name).startsWith("Text16")) click(QStringLiteral("Option1(2)"));
+        boxes.clear();
+        lab::TextCell* df = box(QString::fromLatin1(name));
+        clickWidget(df);
+        typeKeys(df, QStringLiteral("-10"));
+        ASSERT_EQ(boxes.count(), 1) << name;
+        EXPECT_EQ(boxes.last().text, QString::fromUtf8(kNyquistEntryMessage));
+        EXPECT_EQ(df->text(), QStringLiteral("0"));  // emptied; the later 0 is taken
+    }
+    // Never a blank result.
+    EXPECT_FALSE(caption(QStringLiteral("Label59")).isEmpty());
+    EXPECT_FALSE(caption(QStringLiteral("Label80")).isEmpty());
+}
+
 TEST_F(FormResearchTest, HelpPageOpensOnce) {
     menu(QStringLiteral("Mnu1"));
     lab::HelpWindow* help = lab::findHelpWindow(QStringLiteral("Шумы.htm"));

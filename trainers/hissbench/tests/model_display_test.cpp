@@ -187,6 +187,8 @@ TEST(NyquistCalculators, NoiseOfAResistorAndOfAConductance)
         EXPECT_EQ(NyquistCurrent(c.t, c.x, c.df), c.current) << c.t << " " << c.x << " " << c.df;
     }
     EXPECT_EQ(NyquistVoltage("9" + std::string(400, '9'), "1", "1"), "");  // beyond every number
+    for (const char* refused : {"-5", "-0,5", " -1"}) EXPECT_FALSE(NyquistEntryAccepted(refused)) << refused;
+    for (const char* taken : {"0", "10", "dFэф", "", "-", "1,5"}) EXPECT_TRUE(NyquistEntryAccepted(taken)) << taken;
 }
 
 TEST(HintTexts, MeasuringFrequencyAndResultsCaption)

@@ -570,6 +570,8 @@ void Form2::Command2_Click()
     Picture1->hide();
     Picture6->show();
     Picture6->cls();
+    // A readout belongs to the diagram it was read from.
+    Label14->hide();
     Frame2->setInputEnabled(true);
     if (!zoneExists(s_.ZoneBoundaries, s_.WorkingZone)) {
         lab::MsgBox(kZoneMessage);

@@ -453,6 +453,25 @@ TEST_F(Form2Fixture, CursorReadoutOverTheDiagram)
     EXPECT_TRUE(form->Label14->isHidden());
 }
 
+TEST_F(Form2Fixture, RedrawnDiagramTakesNoOldReadout)
+{
+    runToDiagram(1);
+    form->show();
+    form->Check1->setValue(lab::vbChecked);
+    form->Picture6_MouseMove(11225 / 4.0, 3000);
+    ASSERT_TRUE(form->Label14->isVisible());
+    // A new diagram (the same button, or after the nomogram): the readout of
+    // the old one goes until the mouse moves over the new one.
+    form->Command2->click();
+    EXPECT_FALSE(form->Label14->isVisible());
+    form->Picture6_MouseMove(11225 / 4.0, 3000);
+    ASSERT_TRUE(form->Label14->isVisible());
+    form->Command1->click();
+    form->Command3->click();
+    form->Command2->click();
+    EXPECT_FALSE(form->Label14->isVisible());
+}
+
 struct SaveFixture : Form2Fixture {
     QString group;
     QString folder;

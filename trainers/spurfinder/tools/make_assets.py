@@ -70,26 +70,26 @@ def delta():
 
 
 def about():
-    # A small spectrum: the IF band, the oscillator line, the signal band and
-    # two combination components, in the program's colours.
-    w, h = 3000, 2000
-    b = ""
-    for x in range(200, 2900, 270):
-        b += f'<line x1="{x}" y1="150" x2="{x}" y2="1800" stroke="#c0c0c0" stroke-width="8"/>\n'
-    b += '<line x1="150" y1="1800" x2="2900" y2="1800" stroke="black" stroke-width="16"/>\n'
+    # A small spectrum in the about box's picture (1455 x 1155 twips): the IF
+    # band, the signal band, the oscillator line and a combination component
+    # beside each band, in the program's colours, with names large enough to
+    # read at the box's size.
+    w, h = 1455, 1155
+    base = 1060
+    b = f'<line x1="40" y1="{base}" x2="1420" y2="{base}" stroke="black" stroke-width="24"/>\n'
 
     def band(x1, x2, top, colour):
-        return (f'<polyline points="{x1},1800 {x1},{top} {x2},{top} {x2},1800" fill="none" '
+        return (f'<polyline points="{x1},{base} {x1},{top} {x2},{top} {x2},{base}" fill="none" '
                 f'stroke="{colour}" stroke-width="40"/>\n')
 
-    b += band(700, 1000, 500, "#ff0000")
-    b += band(1700, 2000, 500, "#ff0000")
-    b += '<line x1="2600" y1="1800" x2="2600" y2="500" stroke="#ff0000" stroke-width="40"/>\n'
-    b += band(400, 650, 300, "#808000")
-    b += band(2150, 2450, 380, "#808000")
-    b += text(700, 440, "F<tspan font-size='150'>пч.н</tspan>", 220)
-    b += text(1700, 440, "F<tspan font-size='150'>c.н</tspan>", 220)
-    b += text(2450, 440, "F<tspan font-size='150'>г.н</tspan>", 220)
+    b += band(120, 420, 560, "#ff0000")
+    b += band(660, 960, 560, "#ff0000")
+    b += f'<line x1="1250" y1="{base}" x2="1250" y2="560" stroke="#ff0000" stroke-width="40"/>\n'
+    b += band(470, 600, 700, "#808000")
+    b += band(1030, 1160, 760, "#808000")
+    b += text(270, 470, "F<tspan font-size='200'>пч</tspan>", 330, "", "middle")
+    b += text(810, 470, "F<tspan font-size='200'>c</tspan>", 330, "", "middle")
+    b += text(1270, 470, "F<tspan font-size='200'>г</tspan>", 330, "", "middle")
     return svg(w, h, b)
 
 

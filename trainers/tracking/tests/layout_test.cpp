@@ -58,9 +58,9 @@ TEST_F(LayoutFixture, EveryCaptionAndCheckBoxIsWhole)
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(form.get(), kValueLabels))
         ADD_FAILURE() << bad.toStdString();
     for (QAbstractButton* b : form->findChildren<lab::LabCheckBox*>())
-        EXPECT_EQ(lab::testfit::buttonOverflow(b), QString()) << b->objectName().toStdString();
+        EXPECT_EQ(lab::testfit::buttonOverflow(b).toStdString(), "") << b->objectName().toStdString();
     for (QAbstractButton* b : form->findChildren<lab::LabOptionButton*>())
-        EXPECT_EQ(lab::testfit::buttonOverflow(b), QString()) << b->objectName().toStdString();
+        EXPECT_EQ(lab::testfit::buttonOverflow(b).toStdString(), "") << b->objectName().toStdString();
     // The axis caption stands clear of the check box beside it.
     EXPECT_FALSE(form->Check1->geometry().intersects(form->Label23->geometry()));
     EXPECT_LE(form->Label23->geometry().right(), form->Label23->parentWidget()->width());
@@ -117,7 +117,7 @@ TEST_F(LayoutFixture, OptimalValuesAreWholeAtTheirWidest)
         ASSERT_NE(l, nullptr) << name;
         for (const QString& value : {QStringLiteral("3772.894"), QString::fromStdString(text)}) {
             l->setCaption(value);
-            EXPECT_EQ(lab::testfit::overflow(l, value), QString()) << name;
+            EXPECT_EQ(lab::testfit::overflow(l, value).toStdString(), "") << name;
         }
     }
 }

@@ -48,6 +48,19 @@ double entryValue(const std::string& text)
     return lab::vbValComma(text);
 }
 
+namespace {
+
+// A typed exponent or a stray character is not silently dropped: the entry
+// must be read to its end (a comma counts as the point, as in entryValue).
+bool readWhole(std::string text)
+{
+    for (char& ch : text)
+        if (ch == ',') ch = '.';
+    return lab::vbValReadsWhole(text);
+}
+
+}  // namespace
+
 Circuit circuitFrom(const EntryTexts& t)
 {
     Circuit c;
@@ -81,8 +94,12 @@ ResultTexts resultTexts(const WorkingPoint& r, char sep)
 std::optional<std::string> TwoPortProgram::checkEntries(const EntryTexts& t)
 {
     for (int box : {kRg, kF, kR11, kS, kR22, kLk, kRn, kFmin, kFmax}) {
-        if (!(entryValue(t[box]) > 0)) return mustBePositive(box);
+        if (!readWhole(t[box]) || !(entryValue(t[box]) > 0)) return mustBePositive(box);
     }
+    // The boxes where zero and negative values are allowed.
+    for (int box : {kC11, kCbk, kCk, kKmin, kKmax})
+        if (!readWhole(t[box]))
+            return std::string("Значение \"") + kBoxes[box].caption + "\" должно быть числом.";
     const float fmin = static_cast<float>(entryValue(t[kFmin]) * 1000);
     const float fmax = static_cast<float>(entryValue(t[kFmax]) * 1000);
     // The sweep is kept in Hz in single precision.

@@ -65,7 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"NoFeedback", kCbk, "0", true},
                     EntryCase{"CommaInResistance", kRg, "0,5", true},
                     EntryCase{"LevelScaleTooNarrowForTheStartPoint", kKmin, "49,9999", false},
-                    EntryCase{"ExponentIsNotRead", kR22, "1e-320", true},
+                    // An entry not read to its end is refused, not read as its head.
+                    EntryCase{"ExponentInResistance", kR22, "1e-320", false, "больше нуля"},
+                    EntryCase{"ExponentInFrequency", kF, "1e40", false, "больше нуля"},
+                    EntryCase{"TrailingLetters", kLk, "270abc", false, "Lк"},
+                    EntryCase{"ExponentInCapacitance", kC11, "2e1", false, "С11, пФ"},
+                    EntryCase{"ExponentInLevel", kKmin, "-2e1", false, "числом"},
+                    EntryCase{"CommaIsWhole", kRg, "1,5", true},
+                    EntryCase{"PointIsWhole", kRg, "1.5", true},
+                    EntryCase{"LeadingBlank", kRg, " 2", true},
+                    EntryCase{"TrailingBlank", kRg, "2 ", true},
                     // 999.9999 … 1000 kHz: a step of 0.1 mHz is lost at 1 MHz in a single.
                     EntryCase{"SweepStepBelowResolution", kFmin, "999,9999", false, "Диапазон частот"},
                     EntryCase{"NarrowSweepStillResolved", kFmin, "999", true},

@@ -68,12 +68,13 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
             lab::captionLabel(frame, QString::fromUtf8(names[i]), 150, top + 30, 1000);
             box(frame, pairs[i].first, 1150, top, 1760);
             // Room for "град " beside the box.
-            lab::LabLabel* l = lab::captionLabel(frame, between[i] ? " + j " : "+ j", 2940, top + 30, 500);
+            lab::LabLabel* l = lab::captionLabel(frame, between[i] ? " + j " : "+ j", 2920, top + 30, 480);
             if (between[i]) {
                 l->setObjectName(betweenNames[i]);
                 *between[i] = l;
             }
-            box(frame, pairs[i].second, 3440, top, 1760);
+            // Wide enough for a signed angle of three integer digits.
+            box(frame, pairs[i].second, 3400, top, 1850);
         }
     };
     Frame2 = new lab::LabFrame("Frame2", "Исходные Y-параметры", c);

@@ -3,6 +3,8 @@
 
 #include <QDir>
 
+#include "platform/testsupport/LabelFit.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "trainers/twoportrecast/forms/Form1.h"
 
@@ -117,6 +119,34 @@ TEST_F(RecastWindow, HelpPicturesComeFromTheProgramFolder)
     EXPECT_FALSE(help->Picture1->hasPicture());
     QDir::setCurrent(cwd);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(RecastWindow, NegativeAngleOfThreeDigitsKeepsItsSignInView)
+{
+    // S22 = -0.5 - j0.6 has the angle -129.8...: in the exponential form
+    // the box shows it whole, minus sign first.
+    form->Option1[1]->setValue(true);
+    cell(kSBoxes[3].first)->setText("-0.5");
+    cell(kSBoxes[3].second)->setText("-0.6");
+    form->option2[1]->setValue(true);
+    form->show();
+    lab::TextCell* angle = cell(kSBoxes[3].second);
+    ASSERT_TRUE(angle->Text().startsWith("-129.8")) << angle->Text().toStdString();
+    EXPECT_EQ(angle->cursorPosition(), 0);
+    EXPECT_EQ(lab::testfit::lineEditOverflow(angle).toStdString(), "");
+    // The widest angle the rule gives, and every other box of the frame.
+    angle->setText("-179.99999999999");
+    EXPECT_EQ(lab::testfit::lineEditOverflow(angle).toStdString(), "");
+    EXPECT_EQ(angle->cursorPosition(), 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(RecastWindow, EveryCaptionIsWhole)
+{
+    lab::installFontSubstitutions();
+    form->show();
+    for (const QString& bad : lab::testfit::labelsThatDoNotFit(form.get()))
+        ADD_FAILURE() << bad.toStdString();
 }
 
 }  // namespace
