@@ -1,7 +1,7 @@
 // Any bytes as the input-circuit trainer's report file: the reader refuses
 // what is short or foreign with the record untouched, takes the rest bit for
-// bit, and every value the review then shows and checks is shown and
-// checked without a fault (an integer form may report its overflow).
+// bit, and the names and every value the review then shows and checks are
+// shown and checked without a fault (an integer form may report its overflow).
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Check.h"
@@ -24,6 +24,10 @@ const std::string& scratchFile() {
 }
 
 void showAndCheck(frontend::ReportRecord& r) {
+    for (const lab::FixedText* t : {&r.Surname, &r.FirstName, &r.Patronymic, &r.Group}) {
+        FUZZ_REQUIRE(t->utf8().size() >= static_cast<std::size_t>(t->width()));
+        FUZZ_REQUIRE(t->trimmed().size() <= t->utf8().size());
+    }
     for (const frontend::CellFamily& f : frontend::cellFamilies()) {
         std::vector<lab::CheckedCell> cells;
         const int n = f.count == 0 ? 1 : f.count;
