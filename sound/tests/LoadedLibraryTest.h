@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <unistd.h>
@@ -18,6 +19,14 @@ namespace soundtest {
 class LoadedLibrary {
 public:
     explicit LoadedLibrary(const std::string& built) {
+        // The programs keep Qt and ALSA loaded for their whole run; so does
+        // the test, by holding the built library, so unloading a copy takes
+        // only the copy away (libgomp, which Qt brings in, leaks a little
+        // each time it is unloaded).
+        static std::set<std::string> pinned;
+        if (pinned.insert(built).second) {
+            dlopen(built.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        }
         static std::atomic<int> counter{0};
         namespace fs = std::filesystem;
         folder_ = fs::temp_directory_path() /

@@ -131,14 +131,14 @@ TEST(PlayingLibrary, PlayEndFromAnotherThreadEndsThePlayback) {
     env.set("LAB_SOUND_DEVICE", "null");
     LoadedLibrary library(TONESYNTH_PATH);
     ASSERT_TRUE(library.loaded()) << dlerror();
-    const std::size_t before = threads();
     auto* SN = library.function<int(double, double, double, double)>("SN");
     SN(1000.0, 3.0, 500.0, 10.0);
     ASSERT_TRUE(library.playing());
-    EXPECT_EQ(threads(), before + 1);
+    // Counted while playing: a sanitizer starts its own thread with the first one.
+    const std::size_t playing = threads();
     std::thread([&] { library.function<int()>("PlayEnd")(); }).join();
     EXPECT_FALSE(library.playing());
-    EXPECT_EQ(threads(), before);
+    EXPECT_EQ(threads(), playing - 1);
 }
 
 // Two threads through the exported entry points, with and without an

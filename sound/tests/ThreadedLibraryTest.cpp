@@ -121,6 +121,30 @@ TEST(TwoThreads, BeepCallsAndPlayEndKeepTheLoopOfTheToneThatOpenedTheDevice) {
     EXPECT_GT(snr, 75.0) << "the buffer mixes the two tones";
 }
 
+// A message box runs an event loop, whose handlers may call the library
+// again before the box closes: the message is shown outside the lock.
+TEST(TwoThreads, AMessageWhoseEventLoopCallsBackInDoesNotBlock) {
+    ToneSynthLibrary* self = nullptr;
+    int nested = 0;
+    auto owned = std::make_unique<ReadingDevice>();
+    ToneSynthLibrary library(
+        std::move(owned),
+        [&](const char*, const char*) {
+            ++nested;
+            self->SN(700.0, 1e9, 1000.0, 0.0);
+            self->PlayEnd();
+            self->SN(700.0, 1e9, 1000.0, 0.0);
+        },
+        nullptr, 4);
+    self = &library;
+    library.SN(700.0, 1e9, 1000.0, 0.0);
+    library.SN(700.0, 1e9, 5000.0, 0.0);  // volume out of range: the message
+    library.BP(10.0, 100.0);              // centre out of range: the message
+    EXPECT_EQ(nested, 2);
+    EXPECT_TRUE(library.playing());
+    library.PlayEnd();
+}
+
 // Without a sound device the real ALSA device refuses at once from either
 // thread, and the state stays silent-but-following.
 TEST(TwoThreads, WithoutASoundDeviceNothingPlaysFromEitherThread) {
