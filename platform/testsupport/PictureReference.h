@@ -10,6 +10,8 @@
 // a PNG file in the temporary folder and names it.  LAB_WRITE_PICTURES=1
 // writes the reference file instead (review the PNGs it leaves in the
 // temporary folder before committing it).
+#include "platform/testsupport/Repaints.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -90,7 +92,7 @@ public:
 
     // Compares (or records) the window's pictures in state `name`.
     void check(const QString& name, QWidget* window) {
-        QCoreApplication::processEvents();
+        deliverRepaints();
         const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
         const QImage painted = window->grab().toImage();
         const std::pair<QString, QString> hashes{pictureHash(painted), pictureHash(shown)};
