@@ -3,6 +3,8 @@
 // is timed on its own, so the report gives the median and the worst event
 // besides Google Benchmark's mean, and counts the paint events and painted
 // pixels that each event cost (a repaint of what changed, not of the window).
+#include "platform/testsupport/Repaints.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -40,7 +42,7 @@ public:
     void time(Event&& event) {
         const auto t0 = std::chrono::steady_clock::now();
         event();
-        QCoreApplication::processEvents();
+        deliverRepaints();
         const auto t1 = std::chrono::steady_clock::now();
         samples_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }

@@ -1,10 +1,17 @@
 #pragma once
 // Pixel-exact picture comparison of a window against reference renders kept
-// beside a program's tests: one line per state, "name hash", the hash a
-// SHA-256 of the window's pixels as a full paint draws them (grab).  A
-// mismatch leaves the picture as a PNG file in the temporary folder and names
-// it.  LAB_WRITE_PICTURES=1 writes the reference file instead (review the
-// PNGs it leaves in the temporary folder before committing it).
+// beside a program's tests: one line per state, "name painted shown", each a
+// SHA-256 of the window's pixels (size included): as a full paint draws them
+// (grab), and as the window shows them after the event loop delivered the
+// repaints of the events so far (the offscreen platform's backing store,
+// which a repaint that leaves a stale region gets wrong).  The two may differ
+// by a shade at a glyph's edge (text drawn on an opaque or a transparent
+// surface), so each has its own reference.  A mismatch leaves the picture as
+// a PNG file in the temporary folder and names it.  LAB_WRITE_PICTURES=1
+// writes the reference file instead (review the PNGs it leaves in the
+// temporary folder before committing it).
+#include "platform/testsupport/Repaints.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QProcess>
 #include <QTextStream>
 #include <QWidget>
@@ -67,7 +75,7 @@ public:
             QTextStream in(&f);
             while (!in.atEnd()) {
                 const QStringList parts = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (parts.size() == 2) reference_[parts[0]] = parts[1];
+                if (parts.size() == 3) reference_[parts[0]] = {parts[1], parts[2]};
             }
         }
     }
@@ -79,34 +87,41 @@ public:
             return;
         }
         QTextStream out(&f);
-        for (const auto& [name, hash] : written_) out << name << ' ' << hash << '\n';
+        for (const auto& [name, h] : written_) out << name << ' ' << h.first << ' ' << h.second << '\n';
     }
 
-    // Compares (or records) the window's picture in state `name`.
+    // Compares (or records) the window's pictures in state `name`.
     void check(const QString& name, QWidget* window) {
-        QCoreApplication::processEvents();
+        deliverRepaints();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
         const QImage painted = window->grab().toImage();
-        const QString hash = pictureHash(painted);
-        const QString png = QDir::temp().filePath(
-            QStringLiteral("lab-picture-%1-%2.png").arg(QFileInfo(file_).completeBaseName(), name));
+        const std::pair<QString, QString> hashes{pictureHash(painted), pictureHash(shown)};
+        const QString stem = QDir::temp().filePath(
+            QStringLiteral("lab-picture-%1-%2").arg(QFileInfo(file_).completeBaseName(), name));
         if (write_) {
-            written_.emplace_back(name, hash);
-            painted.save(png);
+            written_.emplace_back(name, hashes);
+            painted.save(stem + QStringLiteral("-painted.png"));
+            shown.save(stem + QStringLiteral("-shown.png"));
             return;
         }
         const auto it = reference_.find(name);
         ASSERT_NE(it, reference_.end()) << "no reference picture " << name.toStdString() << " in "
                                         << file_.toStdString() << " (LAB_WRITE_PICTURES=1 writes them)";
-        if (hash != it->second) painted.save(png);
-        EXPECT_EQ(hash.toStdString(), it->second.toStdString())
-            << name.toStdString() << ": the window differs from its reference picture; see " << png.toStdString();
+        if (hashes.first != it->second.first) painted.save(stem + QStringLiteral("-painted.png"));
+        if (hashes.second != it->second.second) shown.save(stem + QStringLiteral("-shown.png"));
+        EXPECT_EQ(hashes.first.toStdString(), it->second.first.toStdString())
+            << name.toStdString() << ": a full paint of the window differs from its reference; see "
+            << stem.toStdString() << "-painted.png";
+        EXPECT_EQ(hashes.second.toStdString(), it->second.second.toStdString())
+            << name.toStdString() << ": the window as shown differs from its reference; see " << stem.toStdString()
+            << "-shown.png";
     }
 
 private:
     QString file_;
     bool write_;
-    std::map<QString, QString> reference_;
-    std::vector<std::pair<QString, QString>> written_;
+    std::map<QString, std::pair<QString, QString>> reference_;
+    std::vector<std::pair<QString, std::pair<QString, QString>>> written_;
 };
 
 

@@ -4,20 +4,25 @@
 #include "platform/ui/FileLookup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include <map>
+
 namespace lab {
 
 QString programFolder() { return programDir(); }
 
-std::optional<QCursor> loadCursorIcon(const QString& path) {
-    // Icon names come from a case-blind file system ("Hand.ico" for "hand.ico").
-    const QString found = findFileIgnoringCase(path);
-    if (found.isEmpty()) return std::nullopt;
-    QImage img(found);
+namespace {
+
+// The cursor of an icon file drawn as the forms need it: the hot spot at the
+// middle of the topmost run of opaque pixels.
+std::optional<QCursor> decodeCursorIcon(const QByteArray& bytes, const QString& suffix) {
+    QImage img = QImage::fromData(bytes, suffix.toLatin1().constData());
+    if (img.isNull()) img = QImage::fromData(bytes);
     if (img.isNull()) return std::nullopt;
     img = img.convertToFormat(QImage::Format_ARGB32);
     QPoint hot(img.width() / 2, img.height() / 2);
@@ -25,7 +30,6 @@ std::optional<QCursor> loadCursorIcon(const QString& path) {
         bool found = false;
         for (int x = 0; x < img.width(); ++x) {
             if (qAlpha(img.pixel(x, y)) > 127) {
-                // The middle of the topmost run of opaque pixels.
                 int end = x;
                 while (end + 1 < img.width() && qAlpha(img.pixel(end + 1, y)) > 127) ++end;
                 hot = QPoint((x + end) / 2, y);
@@ -36,6 +40,32 @@ std::optional<QCursor> loadCursorIcon(const QString& path) {
         if (found) break;
     }
     return QCursor(QPixmap::fromImage(img), hot.x(), hot.y());
+}
+
+// Decoded icons by file, with the bytes they came from: the file is read at
+// every call and decoded again only when its bytes changed.
+struct DecodedIcon {
+    QByteArray bytes;
+    std::optional<QCursor> cursor;
+};
+
+}  // namespace
+
+std::optional<QCursor> loadCursorIcon(const QString& path) {
+    // Icon names come from a case-blind file system ("Hand.ico" for "hand.ico").
+    const QString found = findFileIgnoringCase(path);
+    if (found.isEmpty()) return std::nullopt;
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    static std::map<QString, DecodedIcon> decoded;
+    const QFileInfo info(found);
+    DecodedIcon& d = decoded[info.absoluteFilePath()];
+    if (!d.cursor || d.bytes != bytes) {
+        d.cursor = decodeCursorIcon(bytes, info.suffix());
+        d.bytes = d.cursor ? bytes : QByteArray();
+    }
+    return d.cursor;
 }
 
 bool setCursorIcon(QWidget* w, const QString& path) {

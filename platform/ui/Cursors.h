@@ -22,7 +22,8 @@ std::optional<QCursor> loadCursorIcon(const QString& path);
 
 // Sets w's cursor from the icon file; a missing file keeps the current
 // cursor. Returns whether the cursor was changed. The file is read anew at
-// every call, as the old forms did.
+// every call, as the old forms did (and decoded again only when its bytes
+// changed).
 bool setCursorIcon(QWidget* w, const QString& path);
 
 // "hand.ico" / "handTake.ico" from a folder (the program folder by default).

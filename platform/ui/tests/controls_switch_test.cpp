@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
@@ -134,6 +135,24 @@ TEST_F(SwitchTest, IconNameFoundWhateverItsLetterCase) {
     const auto c = loadCursorIcon(dir.filePath(QStringLiteral("HANDTAKE.ICO")));
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->hotSpot(), QPoint(16, 7));
+}
+
+// Icons are kept decoded between presses, but a file replaced or removed
+// between two presses is noticed at the next one.
+TEST_F(SwitchTest, AnIconReplacedOrRemovedIsNoticedAtTheNextPress) {
+    PictureView* p = stack->visiblePicture();
+    mousePress(p, QPointF(10, 10));
+    EXPECT_EQ(p->cursor().hotSpot(), QPoint(16, 7));
+    mouseRelease(p, QPointF(10, 10));
+    QFile::remove(handTakeIconPath(dir.path()));
+    writeIcon(handTakeIconPath(dir.path()), Qt::red, 12);
+    ASSERT_EQ(loadCursorIcon(handTakeIconPath(dir.path()))->hotSpot(), QPoint(16, 12)) << "the new file";
+    p = stack->visiblePicture();
+    mousePress(p, QPointF(10, 10));
+    EXPECT_EQ(p->cursor().hotSpot(), QPoint(16, 12));
+    mouseRelease(p, QPointF(10, 10));
+    QFile::remove(handTakeIconPath(dir.path()));
+    EXPECT_FALSE(loadCursorIcon(handTakeIconPath(dir.path())).has_value()) << "a removed file is missed";
 }
 
 TEST_F(SwitchTest, VisiblePictureShowsItsOwnImage) {

@@ -1,8 +1,9 @@
 // The bench window pixel for pixel against reference renders
 // (pictures/bench.txt): the start, every switch position reached by clicks,
 // the knob and generator turned with the needle up the scale, the switches
-// back and the digital voltmeter.  LAB_WRITE_PICTURES=1 writes the reference
-// file.
+// back and the digital voltmeter; each as a full paint and as the window
+// shows it after the repaints the event loop delivered (a repaint that leaves
+// a stale region fails).  LAB_WRITE_PICTURES=1 writes the reference file.
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/PictureReference.h"
 #include "platform/ui/Knob.h"

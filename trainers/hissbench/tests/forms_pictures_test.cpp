@@ -1,7 +1,8 @@
 // The bench window pixel for pixel against reference renders
 // (pictures/bench.txt): the start, every position of the three switches
-// clicked round, the knobs turned, the digital instrument.
-// LAB_WRITE_PICTURES=1 writes the reference file.
+// clicked round, the knobs turned, the digital instrument; each as a full
+// paint and as the window shows it after the repaints the event loop
+// delivered.  LAB_WRITE_PICTURES=1 writes the reference file.
 #include "trainers/hissbench/tests/forms_fixture.h"
 
 #include "platform/testsupport/PictureReference.h"

@@ -1,0 +1,69 @@
+// A schematic fragment shown or hidden repaints only the part of the bench
+// it draws on: controls elsewhere on the schematic are not painted again,
+// and the window shows the same pixels as a full paint.
+#include "platform/testsupport/Repaints.h"
+#include "platform/ui/SchematicOverlay.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace lab {
+namespace {
+
+QString squareSvg(const QTemporaryDir& dir, const QString& name, int x, int y, const char* colour) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='3000' height='1500' "
+                           "viewBox='0 0 3000 1500'><rect x='%1' y='%2' width='300' height='300' fill='%3'/></svg>")
+                .arg(x)
+                .arg(y)
+                .arg(QString::fromLatin1(colour))
+                .toUtf8());
+    return path;
+}
+
+// A control on the schematic that counts its paints.
+class PaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(SchematicRepaint, AFragmentShownOrHiddenRepaintsOnlyWhatItDraws) {
+    QTemporaryDir dir;
+    QWidget window;
+    window.resize(200, 100);
+    auto* s = new SchematicOverlay(&window);
+    s->setGeometry(0, 0, 200, 100);  // 3000 x 1500 twips at 15 twips per pixel
+    ASSERT_TRUE(s->loadSchematic(squareSvg(dir, QStringLiteral("Picture1.svg"), 0, 0, "black")));
+    // Red square at pixels (100..119, 50..69); the far control at the left edge.
+    ASSERT_TRUE(s->addFragment(QStringLiteral("Picture2"), squareSvg(dir, QStringLiteral("Picture2.svg"), 1500, 750, "red"), true));
+    auto* far = new PaintCounter(s);
+    far->setGeometry(20, 40, 30, 30);
+    window.show();
+    deliverRepaints();
+
+    EXPECT_TRUE(QRect(99, 49, 22, 22).contains(s->fragment(QStringLiteral("Picture2"))->geometry()))
+        << "the fragment lies on its drawing";
+    for (bool visible : {false, true, false, true}) {
+        const int before = far->paints;
+        s->setFragmentVisible(QStringLiteral("Picture2"), visible);
+        deliverRepaints();
+        EXPECT_EQ(far->paints, before) << "the control away from the fragment is not painted again";
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        EXPECT_EQ(QColor(shown.pixel(110, 60)), visible ? QColor(Qt::red) : QColor(Qt::white)) << visible;
+        EXPECT_EQ(shown, window.grab().toImage().convertToFormat(shown.format())) << "as a full paint";
+    }
+}
+
+}  // namespace
+}  // namespace lab
