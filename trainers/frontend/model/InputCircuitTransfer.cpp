@@ -196,7 +196,12 @@ float TransferSetup::At(float f) const
     return static_cast<float>(k);
 }
 
-std::size_t TransferSetup::Fill(const float* f, float* k, std::size_t n) const
+bool TransferSetup::WideAvailable()
+{
+    return haveAvx2();
+}
+
+std::size_t TransferSetup::FillWith(Kernel kernel, const float* f, float* k, std::size_t n) const
 {
     if (t_.Mode == 0) {
         for (std::size_t i = 0; i < n; ++i)
@@ -204,10 +209,15 @@ std::size_t TransferSetup::Fill(const float* f, float* k, std::size_t n) const
         return n;
     }
 #if defined(FRONTEND_AVX2_KERNEL)
-    if (haveAvx2())
+    if (kernel == Kernel::Wide && haveAvx2())
         return avx2::fill(t_, f, k, n);
 #endif
     return base::fill(t_, f, k, n);
+}
+
+std::size_t TransferSetup::Fill(const float* f, float* k, std::size_t n) const
+{
+    return FillWith(haveAvx2() ? Kernel::Wide : Kernel::Base, f, k, n);
 }
 
 }  // namespace frontend

@@ -34,6 +34,12 @@ public:
     // The checked evaluation of one point.
     float Checked(float f) const;
 
+    // Fill on a chosen instruction set: Base runs everywhere, Wide (four
+    // lanes, AVX2) only where WideAvailable(); Fill takes the widest there is.
+    enum class Kernel { Base, Wide };
+    static bool WideAvailable();
+    std::size_t FillWith(Kernel kernel, const float* f, float* k, std::size_t n) const;
+
     // The model variables and fixed values the terms come from.
     struct Inputs {
         int32_t Mode = 0;
