@@ -35,7 +35,9 @@ lab::Complex parallelGCL(double G, double C, double L, double w)
 // path.
 namespace base {
 #define KERNEL_LANES 2
+#define KERNEL_AVX2 0
 #include "trainers/frontend/model/InputCircuitTransferKernel.inc"
+#undef KERNEL_AVX2
 #undef KERNEL_LANES
 }  // namespace base
 
@@ -45,7 +47,9 @@ namespace base {
 #pragma GCC target("avx2")
 namespace avx2 {
 #define KERNEL_LANES 4
+#define KERNEL_AVX2 1
 #include "trainers/frontend/model/InputCircuitTransferKernel.inc"
+#undef KERNEL_AVX2
 #undef KERNEL_LANES
 }  // namespace avx2
 #pragma GCC pop_options
@@ -189,9 +193,8 @@ float TransferSetup::At(float f) const
 {
     if (t_.Mode == 0)
         return 0.0f;
-    double s = 0;
-    const double k = base::transfer(t_, double(f), s);
-    if (!(s * 0.0 == 0.0)) [[unlikely]]
+    double k = 0;
+    if (!base::transferAt(t_, f, k)) [[unlikely]]
         return Checked(f);
     return static_cast<float>(k);
 }
