@@ -14,19 +14,7 @@ namespace frontend {
 namespace {
 
 using lab::kPi;
-constexpr double kTrapLossG = 1.0 / 50000.0;      // across the trap
-constexpr double kCouplingLossG = 1.0 / 50000.0;  // across the coupling coil
-constexpr double kCircuitLossG = 1.0 / 100000.0;  // across the tuned circuit
-constexpr double kCombinedLossG = 1e-9;           // across the combined series branch
 constexpr double kBridgedTrapL = 1e-150;          // H: the bridged trap, never 0
-
-// Impedance of G, C and L in parallel, formed from its admittance G + jB.
-lab::Complex parallelGCL(double G, double C, double L, double w)
-{
-    const double B = w * C - 1.0 / (w * L);
-    const double den = G * G + B * B;
-    return lab::Complex{G / den, -B / den};
-}
 
 }  // namespace
 
@@ -232,53 +220,16 @@ void InputCircuitBench::SetNeedlePivot(float dialWidth, float dialHeight)
     NeedlePivotY = lab::cint(static_cast<float>(dialHeight + 230));
 }
 
+const TransferSetup& InputCircuitBench::Transfer() const
+{
+    if (!transfer_.Matches(*this))
+        transfer_ = TransferSetup(*this);
+    return transfer_;
+}
+
 float InputCircuitBench::TransferCoefficient(const float& f) const
 {
-    const double w = (double(f) + double(f)) * kPi;
-    const double Lc = CircuitL;
-    const double Lp = CouplingL;
-    const double K = CouplingK;
-    const double M = K * std::sqrt(Lc * Lp);
-    const double delta = static_cast<float>((1.0 - K * K) * Lc * Lp);
-    const double angle = C15Angle / 180.0;
-    const double Ck = static_cast<float>(angle * angle * (double(C15Max) - C15Min) +
-                                         (double(C15Min) + CircuitFixedC) +
-                                         double(LoadTap) * LoadC * LoadTap);
-    const lab::Complex Za{AntennaR, -1.0 / (w * AntennaC)};
-    const lab::Complex Ztrap = parallelGCL(kTrapLossG, TrapC, TrapL, w);
-    const double G2 = kCircuitLossG + static_cast<float>(double(LoadTap) * LoadTap / LoadR);
-
-    lab::Complex Z2{};
-    lab::Complex Zsum{};
-    switch (CircuitMode) {
-    case 1: {
-        const lab::Complex Zc{0.0, -1.0 / (w * CouplingC)};
-        Z2 = parallelGCL(G2, Ck, Lc, w);
-        Zsum = lab::ComplexAdd(lab::ComplexAdd(Za, Zc), lab::ComplexAdd(Ztrap, Z2));
-        break;
-    }
-    case 2:
-    case 3:
-    case 4: {
-        // The coupled coils as their Π equivalent; combined coupling winds them
-        // against each other (M → −M) and bridges the series branch with C8.
-        const double m = CircuitMode == 4 ? -M : M;
-        const lab::Complex Zs = lab::ComplexAdd(Za, Ztrap);
-        const lab::Complex Zser = CircuitMode == 4
-                                      ? parallelGCL(kCombinedLossG, CombinedC, delta / -M, w)
-                                      : lab::Complex{0.0, w * delta / M};
-        Z2 = parallelGCL(G2, Ck, delta / (Lp - m), w);
-        const lab::Complex Zsh = parallelGCL(kCouplingLossG, PrimaryC, delta / (Lc - m), w);
-        const lab::Complex Zb = lab::ComplexAdd(Zser, Z2);
-        Zsum = lab::ComplexAdd(lab::ComplexAdd(Zs, Zb),
-                               lab::ComplexDiv(lab::ComplexMul(Zs, Zb), Zsh));
-        break;
-    }
-    default:
-        return 0.0f;
-    }
-    const double k = lab::ComplexAbs(lab::ComplexDiv(Z2, Zsum)) * double(LoadTap);
-    return static_cast<float>(k);
+    return Transfer().At(f);
 }
 
 bool InputCircuitBench::CommandRuleHolds(int table) const
@@ -345,16 +296,32 @@ NeedleLine InputCircuitBench::DrawVoltmeterNeedle()
     return line;
 }
 
+namespace {
+
+// K over frequencies in kHz, for the sweeps: 1000 × f Hz, formed in single
+// precision, in blocks.
+struct KHzCurve {
+    const TransferSetup& setup;
+    float operator()(float fk) const { return setup.At(1000.0f * fk); }
+    std::size_t Fill(const float* fk, float* k, std::size_t n) const
+    {
+        float hz[kSweepBlock];
+        for (std::size_t i = 0; i < n; ++i)
+            hz[i] = 1000.0f * fk[i];
+        return setup.Fill(hz, k, n);
+    }
+};
+
+}  // namespace
+
 void InputCircuitBench::FindResonances()
 {
-    SearchMaxima([this](float fk) { return TransferCoefficient(1000.0f * fk); },
-                 ResonanceGain, ResonanceFrequency);
+    SearchMaxima(KHzCurve{Transfer()}, ResonanceGain, ResonanceFrequency);
 }
 
 void InputCircuitBench::ResonanceCurveSweep(lab::VbArray<float, 7>& Fmin, lab::VbArray<float, 7>& Fmax) const
 {
-    SweepBandEdges([this](float fk) { return TransferCoefficient(1000.0f * fk); },
-                   ResonanceFrequency[1], ResonanceGain[1], Fmin, Fmax);
+    SweepBandEdges(KHzCurve{Transfer()}, ResonanceFrequency[1], ResonanceGain[1], Fmin, Fmax);
 }
 
 namespace {

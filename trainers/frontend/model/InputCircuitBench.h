@@ -10,6 +10,7 @@
 
 #include "shell/core/RecordLayout.h"
 #include "shell/core/ReportSession.h"
+#include "trainers/frontend/model/InputCircuitTransfer.h"
 
 namespace lab {
 class RandomSource;
@@ -107,6 +108,10 @@ public:
 
     // |transfer| from the generator's EMF to the output tap at f (Hz, f > 0).
     float TransferCoefficient(const float& f) const;
+    // The frequency-independent terms of the current set-up, computed again
+    // only when a model variable, the C15 angle or a fixed value has changed
+    // since the last call.  Not for use from two threads at once.
+    const TransferSetup& Transfer() const;
 
     // Does the bench button rule of table N (1..7) hold for the current set-up?
     // (switch positions, C15 at exactly 0 for table 2, level exactly 1 V for 3 and 5)
@@ -143,6 +148,9 @@ public:
 
     // Caption of the digital voltmeter for a value in its display unit.
     static std::string DigitalDisplayText(float value);
+
+private:
+    mutable TransferSetup transfer_;
 };
 
 }  // namespace frontend
