@@ -8,23 +8,7 @@ namespace bandpassamps {
 
 int SweepBandEdges(const Ifamp& m, std::span<const BandEdgeRule> rules)
 {
-    const double level = m.GeneratorLevel;
-    int points = 0;
-    for (float f = kSweepStart; f <= kSweepEnd; f = f + kSweepStep) {
-        ++points;
-        const float K = m.StageGain(f);
-        const double k = K;
-        for (const BandEdgeRule& r : rules) {
-            const bool hit = r.UpperSide ? (f > r.Limit && k >= r.Threshold)
-                                         : (f <= r.Limit && k <= r.Threshold);
-            if (!hit)
-                continue;
-            *r.Frequency = f;
-            if (r.Voltage)
-                *r.Voltage = static_cast<float>(1000 * level * k);
-        }
-    }
-    return points;
+    return SweepBandEdgesOf([&m](const float& f) { return m.StageGain(f); }, m.GeneratorLevel, rules);
 }
 
 namespace {

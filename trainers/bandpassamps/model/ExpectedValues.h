@@ -10,32 +10,15 @@
 
 #include "shell/core/RecordLayout.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
+#include "trainers/bandpassamps/model/Scans.h"
 
 namespace bandpassamps {
 
 // Levels of the table-1 rows 1..7 ("1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1").
 inline constexpr std::array<double, 8> kTable1Levels = {0, 1, 0.9, 0.8, 0.707, 0.5, 0.3, 0.1};
 
-// The band-edge sweep: 10 kHz, then + 0.1 kHz in single precision while the
-// sum does not exceed 5000 kHz.
-inline constexpr float kSweepStart = 10.0f;
-inline constexpr float kSweepStep = 0.1f;
-inline constexpr float kSweepEnd = 5000.0f;
-
-// One band-edge cell.  Lower side: at every point with f ≤ Limit and
-// K ≤ Threshold the cell takes f; upper side: f > Limit and K ≥ Threshold.
-// The threshold is compared in double.  Voltage (when set) takes
-// 1000 × GeneratorLevel × K at the same point.
-struct BandEdgeRule {
-    bool UpperSide = false;
-    double Threshold = 0;
-    float Limit = 0;
-    float* Frequency = nullptr;
-    float* Voltage = nullptr;
-};
-
-// Runs the sweep once over the stage's response and applies every rule at
-// every point.  Returns the number of points.
+// The band-edge sweep over the stage's response at the current set-up,
+// voltages at GeneratorLevel.  Returns the number of points.
 int SweepBandEdges(const Ifamp& m, std::span<const BandEdgeRule> rules);
 
 // Table 1, one SA5 column: rows 1..7 of the lower (Fmin) and upper (Fmax)

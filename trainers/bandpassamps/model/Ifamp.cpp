@@ -1,9 +1,12 @@
 #include "trainers/bandpassamps/model/Ifamp.h"
 
+#include <cmath>
+
 #include "platform/core/Numbers.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
+#include "trainers/bandpassamps/model/Scans.h"
 
 namespace bandpassamps {
 
@@ -232,44 +235,8 @@ void Ifamp::RandomizeCircuit(lab::RandomSource& rnd, ModelParameters& record)
 
 void Ifamp::FindResonances()
 {
-    ResonanceGain = {};
-    ResonanceFrequency = {};
-    TroughGain = {};
-    TroughFrequency = {};
-    constexpr int kSlots = 4;
-    int i = 1, jj = 1;
-    // Frequencies of the open peak and trough slots; they go on when a slot
-    // past the fourth is open and nothing is written any more.
-    float peakF = 0, troughF = 0;
-    float prev = StageGain(200.0f);
-    for (int step = 0; step <= 1200; ++step) {
-        const float F = 200000.0f + 500.0f * float(step);
-        const float f = F / 1000.0f;
-        const float K = StageGain(f);
-        if (K >= prev) {
-            prev = K;
-            peakF = f;
-            if (i <= kSlots) {
-                ResonanceGain[i] = K;
-                ResonanceFrequency[i] = f;
-            }
-            if (peakF - troughF == 0.5f) {
-                ++jj;
-                troughF = 0;
-            }
-        } else {
-            prev = K;
-            troughF = f;
-            if (jj <= kSlots) {
-                TroughGain[jj] = K;
-                TroughFrequency[jj] = f;
-            }
-            if (troughF - peakF == 0.5f) {
-                ++i;
-                peakF = 0;
-            }
-        }
-    }
+    ScanResonances([this](const float& f) { return StageGain(f); }, ResonanceGain, ResonanceFrequency, TroughGain,
+                   TroughFrequency);
 }
 
 std::int16_t Ifamp::PositionCount(int sw)
