@@ -1,0 +1,113 @@
+// The instances and switch cases of the ngspice reference (spice/), and
+// benches built from them the way a student reaches them.
+#pragma once
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/RandomSource.h"
+#include "trainers/bandpassamps/model/Ifamp.h"
+
+namespace bandpasstest {
+
+inline const std::string kSpiceDir = std::string(LAB_TEST_DATA_DIR) + "/spice/";
+
+inline std::vector<std::string> readLines(const std::string& name)
+{
+    std::ifstream in(kSpiceDir + name);
+    EXPECT_TRUE(in.good()) << "missing " << kSpiceDir + name;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+struct Instance {
+    std::vector<double> draws;  // L2 Cbk R5 R6 R7 Roe2 Ek G11, in draw order
+    std::vector<double> values; // the values they give, SI
+};
+
+inline std::map<std::string, Instance> instances()
+{
+    std::map<std::string, Instance> out;
+    for (const auto& line : readLines("instances.txt")) {
+        std::istringstream is(line);
+        std::string name;
+        is >> name;
+        Instance in;
+        in.draws.resize(8);
+        in.values.resize(8);
+        for (double& d : in.draws) is >> d;
+        for (double& v : in.values) is >> v;
+        out[name] = in;
+    }
+    return out;
+}
+
+struct Case {
+    std::string name, instance;
+    int mode = 1;
+    int sa[11] = {};  // sa[n] = position of SAn; SA3 = mode, SA9 on
+};
+
+inline std::vector<Case> cases()
+{
+    std::vector<Case> out;
+    for (const auto& line : readLines("cases.txt")) {
+        std::istringstream is(line);
+        Case c;
+        is >> c.name >> c.instance >> c.mode;
+        for (int sw : {1, 2, 4, 5, 6, 7, 8, 10}) is >> c.sa[sw];
+        c.sa[3] = c.mode;
+        c.sa[9] = 1;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// name → values, one per line of a table file.
+inline std::map<std::string, std::vector<double>> table(const std::string& file)
+{
+    std::map<std::string, std::vector<double>> out;
+    for (const auto& line : readLines(file)) {
+        std::istringstream is(line);
+        std::string name;
+        is >> name;
+        std::vector<double> v;
+        for (double x; is >> x;) v.push_back(x);
+        out[name] = v;
+    }
+    return out;
+}
+
+inline std::vector<double> frequencies()
+{
+    std::vector<double> f;
+    for (const auto& line : readLines("frequencies.txt")) f.push_back(std::stod(line));
+    return f;
+}
+
+// Power on with the instance's draws, then click into the case: SA3 first
+// (it forces SA1, SA4 and SA10), then the others.
+inline bandpassamps::Ifamp benchFor(const Case& c, const Instance& in)
+{
+    bandpassamps::Ifamp m;
+    bandpassamps::ModelParameters record;
+    lab::ScriptedRandom rnd(in.draws);
+    m.PowerOn(rnd, record);
+    for (int sw : {3, 1, 2, 4, 5, 6, 7, 8, 10})
+        for (int guard = 0; m.Position(sw) != c.sa[sw] && guard < 6; ++guard)
+            EXPECT_TRUE(m.ClickSwitch(sw)) << c.name << " SA" << sw;
+    EXPECT_EQ(m.Position(3), c.sa[3]);
+    for (int sw : {1, 2, 4, 5, 6, 7, 8, 10})
+        EXPECT_EQ(m.Position(sw), c.sa[sw]) << c.name << " SA" << sw;
+    return m;
+}
+
+}  // namespace bandpasstest
