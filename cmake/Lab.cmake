@@ -66,16 +66,27 @@ function(lab_add_test name dir)
     TIMEOUT 900)
 endfunction()
 
-# lab_add_bench(NAME DIR LIBS ...): a Google Benchmark executable, built by
-# default and run by hand.
+# lab_add_bench(NAME DIR [QT] LIBS ...): a Google Benchmark executable, built
+# by default and run by hand.  QT gives it the shared main that owns the run's
+# QApplication (platform/testsupport/BenchMain.cpp).
 function(lab_add_bench name dir)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "QT" "" "LIBS" ${ARGN})
   lab_glob(_src ${dir})
   if(NOT _src)
     return()
   endif()
-  add_executable(${name} ${_src})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  if(A_QT)
+    add_executable(${name} ${_src} ${CMAKE_SOURCE_DIR}/platform/testsupport/BenchMain.cpp)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} Qt6::Widgets benchmark::benchmark)
+  else()
+    add_executable(${name} ${_src})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
+  # A short run as a test: every benchmark runs and the binary exits cleanly.
+  add_test(NAME ${name}_runs COMMAND ${name} --benchmark_min_time=0.001 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name}_runs PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_SOUND=off;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home"
+    TIMEOUT 300)
 endfunction()
 
 # lab_add_assets(NAME ROOT DEST): target NAME_assets copies ROOT/common and
@@ -199,7 +210,9 @@ function(lab_add_program name)
     add_dependencies(${name}_tests ${name})
   endif()
   if(NOT A_BENCH_LIBS)
-    set(A_BENCH_LIBS ${_libs})
+    # Linked with the forms: the benchmarks may drive them.
+    lab_add_bench(${name}_bench ${_d}/bench QT LIBS ${_libs})
+  else()
+    lab_add_bench(${name}_bench ${_d}/bench LIBS ${A_BENCH_LIBS})
   endif()
-  lab_add_bench(${name}_bench ${_d}/bench LIBS ${A_BENCH_LIBS})
 endfunction()

@@ -1,21 +1,26 @@
 #pragma once
-// The one QApplication of a benchmark run that drives forms: on the offscreen
-// platform unless another one is asked for, and silent, so a measured click
-// never waits for a sound.  The first caller's name is the program's name.
+// The one QApplication of a benchmark run that drives forms, made by the
+// shared benchmark main (BenchMain.cpp, linked by lab_add_bench(... QT)):
+// offscreen and silent.  The first caller's name is the program's name.
 #include <QApplication>
 
-#include <string>
+#include <cstdio>
+#include <cstdlib>
 
 namespace lab {
 
 inline QApplication& benchApplication(const char* programName) {
-    static std::string name = programName;
-    static int argc = 1;
-    static char* argv[] = {name.data(), nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LAB_SOUND", "off");
-    static QApplication app(argc, argv);
-    return app;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        std::fputs("benchApplication: no application; build the benchmark with lab_add_bench(... QT)\n", stderr);
+        std::abort();
+    }
+    static const bool named = [&] {
+        QCoreApplication::setApplicationName(QString::fromUtf8(programName));
+        return true;
+    }();
+    (void)named;
+    return *app;
 }
 
 }  // namespace lab

@@ -4,9 +4,12 @@
 #include "trainers/constellation/forms/Form1.h"
 
 int main(int argc, char* argv[]) {
-    lab::Startup start(argc, argv,
-                       {QStringLiteral("constellation"), QStringLiteral("Квадратурная амплитудная модуляция N-QAM"),
-                        QStringLiteral("Созвездия N-QAM, шум канала и вероятности ошибок на символ и на бит.")});
+    const lab::ProgramInfo info{
+        .name = QStringLiteral("constellation"),
+        .title = QStringLiteral("Квадратурная амплитудная модуляция N-QAM"),
+        .summary = QStringLiteral("Созвездия N-QAM, шум канала и вероятности ошибок на символ и на бит."),
+    };
+    lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
     // Never reseeded: the same actions give the same bits and noise in every run.
     lab::SeededRandom random(1);

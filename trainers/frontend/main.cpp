@@ -11,9 +11,14 @@
 
 int main(int argc, char* argv[])
 {
-    lab::Startup start(argc, argv,
-                       {QStringLiteral("frontend"), QStringLiteral("Исследование входных цепей радиоприёмника"),
-                        QStringLiteral("Лабораторный стенд входных цепей радиоприёмника с отчётом из семи таблиц."), true, true});
+    const lab::ProgramInfo info{
+        .name = QStringLiteral("frontend"),
+        .title = QStringLiteral("Исследование входных цепей радиоприёмника"),
+        .summary = QStringLiteral("Лабораторный стенд входных цепей радиоприёмника с отчётом из семи таблиц."),
+        .writesReports = true,
+        .savesPictures = true,
+    };
+    lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{frontend::shellTexts(), lab::endProgramNow};

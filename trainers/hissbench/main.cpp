@@ -9,9 +9,13 @@
 
 int main(int argc, char* argv[])
 {
-    lab::Startup start(argc, argv,
-                       {QStringLiteral("hissbench"), QStringLiteral("Измерение шумовых параметров четырехполюсника"),
-                        QStringLiteral("Лабораторный стенд для измерения шумовых параметров транзисторного каскада."), false, true});
+    const lab::ProgramInfo info{
+        .name = QStringLiteral("hissbench"),
+        .title = QStringLiteral("Измерение шумовых параметров четырехполюсника"),
+        .summary = QStringLiteral("Лабораторный стенд для измерения шумовых параметров транзисторного каскада."),
+        .savesPictures = true,
+    };
+    lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{hissbench::shellTexts(), lab::endProgramNow};

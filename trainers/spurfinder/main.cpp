@@ -7,10 +7,13 @@
 
 int main(int argc, char* argv[])
 {
-    lab::Startup start(argc, argv,
-                       {QStringLiteral("spurfinder"), QStringLiteral("Расчёт комбинационных частот"),
-                        QStringLiteral("Номограмма комбинационных частот преобразователя, зоны, спектральная "
-                                       "диаграмма и поражённые частоты."), false, true});
+    const lab::ProgramInfo info{
+        .name = QStringLiteral("spurfinder"),
+        .title = QStringLiteral("Расчёт комбинационных частот"),
+        .summary = QStringLiteral("Номограмма комбинационных частот преобразователя, зоны, спектральная диаграмма и поражённые частоты."),
+        .savesPictures = true,
+    };
+    lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{spurfinder::shellTexts(), lab::endProgramNow};

@@ -8,9 +8,13 @@
 
 int main(int argc, char* argv[])
 {
-    lab::Startup start(argc, argv,
-                       {QStringLiteral("tracking"), QStringLiteral("Сопряжение настроек контуров"),
-                        QStringLiteral("Расчёт сопряжения настроек входного и гетеродинного контуров супергетеродина."), false, true});
+    const lab::ProgramInfo info{
+        .name = QStringLiteral("tracking"),
+        .title = QStringLiteral("Сопряжение настроек контуров"),
+        .summary = QStringLiteral("Расчёт сопряжения настроек входного и гетеродинного контуров супергетеродина."),
+        .savesPictures = true,
+    };
+    lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{tracking::shellTexts(), lab::endProgramNow};

@@ -4,10 +4,12 @@
 
 int main(int argc, char* argv[])
 {
-    lab::Startup start(argc, argv,
-                       {QStringLiteral("twoportmodel"), QStringLiteral("Четырёхполюсник"),
-                        QStringLiteral("Модель линейного четырёхполюсника: резонанс, входная проводимость и "
-                                       "частотные характеристики.")});
+    const lab::ProgramInfo info{
+        .name = QStringLiteral("twoportmodel"),
+        .title = QStringLiteral("Четырёхполюсник"),
+        .summary = QStringLiteral("Модель линейного четырёхполюсника: резонанс, входная проводимость и частотные характеристики."),
+    };
+    lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
     return start.runMain<twoportmodel::Form1>([] { return new twoportmodel::Form1(); });
 }

@@ -4,9 +4,12 @@
 
 int main(int argc, char* argv[])
 {
-    lab::Startup start(argc, argv,
-                       {QStringLiteral("twoportrecast"), QStringLiteral("Параметры четырёхполюсника"),
-                        QStringLiteral("Пересчёт Y- и S-параметров четырёхполюсника и Y-параметры транзистора.")});
+    const lab::ProgramInfo info{
+        .name = QStringLiteral("twoportrecast"),
+        .title = QStringLiteral("Параметры четырёхполюсника"),
+        .summary = QStringLiteral("Пересчёт Y- и S-параметров четырёхполюсника и Y-параметры транзистора."),
+    };
+    lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
     return start.runMain<twoportrecast::Form1>([] { return new twoportrecast::Form1(); });
 }

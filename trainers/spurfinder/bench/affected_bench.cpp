@@ -1,10 +1,9 @@
+#include "platform/testsupport/BenchApplication.h"
 #include "platform/ui/ScrollBar.h"
 #include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/model/Affected.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 #include <memory>
 
@@ -35,21 +34,10 @@ void BM_AffectedCalculation(benchmark::State& st)
 }
 BENCHMARK(BM_AffectedCalculation)->Unit(benchmark::kMicrosecond);
 
-void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "spurfinder_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
-
 // The button as the user presses it: the calculation painted on Picture6.
 void BM_AffectedCalculationPainted(benchmark::State& st)
 {
-    ensureApplication();
+    lab::benchApplication("spurfinder_bench");
     SpurState s;
     s.SignalHarmonicCount = 9;
     s.LoHarmonicCount = 9;
