@@ -1,5 +1,6 @@
 #include "platform/ui/App.h"
 
+#include "platform/core/FileSizeLimit.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/FileLookup.h"
 #include "platform/ui/Fonts.h"
@@ -37,6 +38,9 @@ void initApplication(QApplication& app, const QString& programName, const QStrin
     setDefaultMessageTitle(displayTitle);
     installFontSubstitutions();
     installQtRussianTexts(app);  // Qt's own dialog texts in Russian too
+    // A write past the file-size limit fails with its error and the save
+    // says so, instead of the program being killed.
+    ignoreFileSizeSignal();
 }
 
 // ---------------------------------------------------------------------------
