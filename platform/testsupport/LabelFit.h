@@ -42,7 +42,9 @@ inline QSize textSize(const QLabel* label, const QString& text) {
 }
 
 // Empty when `text` fits the label; else what is wrong, for a test message.
-inline QString overflow(const QLabel* label, const QString& text) {
+inline QString overflow(const QLabel* label, QString text) {
+    // Trailing blanks (a padded name) show nothing.
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
     if (text.isEmpty()) return {};
     const QSize room = label->contentsRect().size();
     const QSize need = textSize(label, text);

@@ -110,7 +110,9 @@ void LabLabel::setShrinkToFit(bool on) {
 void LabLabel::fitFont() {
     QFont f = fullFont_;
     const int room = contentsRect().width() - 2;  // clear of the border
-    const QString t = text();
+    // Trailing blanks (a padded name) need no room.
+    QString t = text();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
     for (double pt = fullFont_.pointSizeF(); pt > 4 && QFontMetrics(f).horizontalAdvance(t) > room;) {
         pt = std::max(4.0, pt - 0.25);
         f.setPointSizeF(pt);

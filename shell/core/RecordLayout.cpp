@@ -24,6 +24,17 @@ std::string FixedText::trimmed() const
     return cp1251ToUtf8(s);
 }
 
+std::string FixedText::shown() const
+{
+    std::string s;
+    for (const char c : bytes_) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0) continue;
+        s += b < 0x20 || b == 0x7F ? ' ' : c;
+    }
+    return cp1251ToUtf8(s);
+}
+
 void FixedText::setCp1251(std::string_view bytes)
 {
     std::string b(bytes);

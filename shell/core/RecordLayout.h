@@ -30,6 +30,9 @@ public:
     std::string utf8() const;
     // The same without trailing blanks and zero characters.
     std::string trimmed() const;
+    // As a form shows it: zero characters (a name never assigned) dropped,
+    // every other control character (a damaged record) a blank.
+    std::string shown() const;
 
     int width() const { return static_cast<int>(bytes_.size()); }
     const std::string& cp1251() const { return bytes_; }

@@ -10,6 +10,8 @@
 #include "shell/core/ReviewValue.h"
 #include "shell/ui/ShellMenus.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
@@ -200,6 +202,62 @@ void ReportPartForm::Form_QueryUnload(short& Cancel, short UnloadMode)
         Cancel = 1;
         onCloseBox();
     }
+}
+
+namespace {
+
+QString withoutTrailingBlanks(QString t)
+{
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+}
+
+}  // namespace
+
+void showHeaderLine(const std::vector<HeaderEntry>& line, const QFont& nameFont, int width)
+{
+    if (line.empty()) return;
+    // A blank's width between a name and the next caption.
+    const int gap = QFontMetrics(nameFont).horizontalAdvance(QLatin1Char(' '));
+    const auto place = [&](double scale, bool apply) {
+        QFont f = nameFont;
+        f.setPointSizeF(nameFont.pointSizeF() * scale);
+        const QFontMetrics fm(f);
+        int shift = 0, end = 0;
+        std::vector<int> shifts;
+        for (const HeaderEntry& e : line) {
+            const int left = e.captionPlace.x() + shift;
+            if (!shifts.empty() && end + gap > left) shift += end + gap - left;
+            shifts.push_back(shift);
+            end = e.namePlace.x() + shift + fm.horizontalAdvance(withoutTrailingBlanks(e.text));
+        }
+        // A label is a pixel wider than its text's advance, rounded up.
+        end += 2;
+        // Leftwards as far as the line overflows, never past the edge.
+        const int back = std::min(std::max(0, end - width), line.front().captionPlace.x());
+        if (apply) {
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                const HeaderEntry& e = line[k];
+                const int dx = shifts[k] - back;
+                e.caption->move(e.captionPlace.x() + dx, e.captionPlace.y());
+                e.name->setFont(f);
+                e.name->setCaption(e.text);
+                e.name->adjustSize();
+                // The name's line keeps the height of its caption.
+                const int top = e.namePlace.y() + (e.caption->height() - e.name->height()) / 2;
+                e.name->move(e.namePlace.x() + dx, scale < 1 ? top : e.namePlace.y());
+                // Never over the next caption, whatever its blanks.
+                if (k + 1 < line.size()) {
+                    const int next = line[k + 1].captionPlace.x() + shifts[k + 1] - back;
+                    e.name->resize(std::max(1, std::min(e.name->width(), next - e.name->x())), e.name->height());
+                }
+            }
+        }
+        return end - back;
+    };
+    double scale = 1;
+    for (int step = 0; step < 40 && place(scale, false) > width; ++step) scale *= 0.97;
+    place(scale, true);
 }
 
 }  // namespace lab

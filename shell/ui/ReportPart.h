@@ -8,7 +8,10 @@
 #include "shell/core/Check.h"
 #include "shell/core/Validation.h"
 
+#include <QFont>
+#include <QPoint>
 #include <QString>
+#include <vector>
 #include <functional>
 #include <set>
 
@@ -132,5 +135,23 @@ protected:
 private:
     std::set<const TextCell*> damaged_;
 };
+
+class LabLabel;
+
+// One caption and its name in the student header of a report part
+// ("Фамилия:" and the surname), with their places as the form gives them
+// (pixels of their parent).
+struct HeaderEntry {
+    LabLabel* caption;
+    LabLabel* name;
+    QPoint captionPlace, namePlace;
+    QString text;  // the name to show
+};
+// Shows the names of one header line.  Names that fit stand at their
+// places; a longer one (registration allows 20 characters) pushes what
+// follows it to the right, the line moves left as far as it must, and a
+// line still wider than `width` shows its names in a smaller size until it
+// fits: every name whole and apart from the captions.
+void showHeaderLine(const std::vector<HeaderEntry>& line, const QFont& nameFont, int width);
 
 }  // namespace lab

@@ -90,6 +90,26 @@ TEST(RecordLayout, ReadRestoresEveryMemberBitForBit)
     EXPECT_TRUE(std::signbit(back.P[3]));
 }
 
+// A name as the report header shows it: what a damaged record holds in
+// place of letters never moves or hides the text around it.
+TEST(FixedTextShown, ZerosDroppedOtherControlCharactersBlank)
+{
+    const struct {
+        std::string bytes;
+        std::string shown;
+    } cases[] = {
+        {"\xc8\xe2\xe0\xed", "Иван  "},  // padded with blanks, kept
+        {std::string("\xc8\x07\x1b\xed\0\0", 6), "И  н"},
+        {"\r\n\t\x7f\xc8 ", "    И "},
+        {std::string(6, '\0'), ""},
+    };
+    for (const auto& c : cases) {
+        lab::FixedText t(6);
+        t.setCp1251(c.bytes);
+        EXPECT_EQ(t.shown(), c.shown);
+    }
+}
+
 TEST(RecordLayout, ShortBytesAreRefusedAndRecordKept)
 {
     Sample s;

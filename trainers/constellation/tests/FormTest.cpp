@@ -238,3 +238,27 @@ TEST(Form1, ScreenshotsOfTheConstellations) {
 }
 
 }  // namespace
+
+#include "platform/testsupport/LabelFit.h"
+#include "platform/ui/Fonts.h"
+
+namespace {
+
+// Every caption whole in its label, and the readouts whole at the ends of
+// the noise slider for every symbol size.
+TEST(Form1, CaptionsAndReadoutsAreWhole) {
+    lab::installFontSubstitutions();
+    FormFixture f;
+    for (const QString& bad : lab::testfit::labelsThatDoNotFit(&f.form)) ADD_FAILURE() << bad.toStdString();
+    auto* combo = f.child<QComboBox>("Combo1");
+    for (int i = 0; i < combo->count(); ++i) {
+        f.chooseBits(combo->itemText(i).toInt());
+        for (int v : {0, 1, 300, 599, 600}) {
+            f.child<lab::LabScrollBar>("HScroll1")->setValue(v);
+            for (const QString& bad : lab::testfit::labelsThatDoNotFit(&f.form))
+                ADD_FAILURE() << combo->itemText(i).toStdString() << " bits, noise " << v << ": " << bad.toStdString();
+        }
+    }
+}
+
+}  // namespace

@@ -419,14 +419,18 @@ lab::TextCell* ReportPartBase::entryBoxByName(const std::string& objectName) con
 void ReportPartBase::showNames()
 {
     const ReportRecord& r = state().ReportRecord;
-    const lab::FixedText* names[] = {&r.Surname, &r.FirstName, &r.Patronymic, &r.Group};
-    for (int i = 1; i <= 4; ++i) {
-        // Zero characters of a never-assigned name show as nothing.
-        QString s = q(names[i - 1]->utf8());
-        s.remove(QChar(0));
-        Label_FIO[static_cast<std::size_t>(i)]->setCaption(s);
-        Label_FIO[static_cast<std::size_t>(i)]->adjustSize();
-    }
+    const auto at = [this](const char* name) { return findChild<lab::LabLabel*>(QString::fromUtf8(name)); };
+    const auto px = [](int left, int top) { return QPoint(lab::twips(left), lab::twips(top)); };
+    const auto shown = [](const lab::FixedText& t) { return q(t.shown()); };
+    // The header's two lines, at the places the form gives them, inside the
+    // window (the picture box reaches past its right edge).
+    const int width = std::min(Picture1->width(), client()->width() - Picture1->x());
+    lab::showHeaderLine({{at("Label2"), Label_FIO[1], px(3015, 375), px(4170, 375), shown(r.Surname)},
+                         {at("Label3"), Label_FIO[2], px(6360, 375), px(6990, 375), shown(r.FirstName)},
+                         {at("Label4"), Label_FIO[3], px(9225, 375), px(10380, 375), shown(r.Patronymic)}},
+                        tnr(12, true), width);
+    lab::showHeaderLine({{at("Label5"), Label_FIO[4], px(6150, 675), px(7200, 675), shown(r.Group)}}, tnr(12, true),
+                        width);
 }
 
 void ReportPartBase::showModelParameters()

@@ -96,5 +96,54 @@ TEST_F(ReportLayoutTest, TitleBarDoesNotShowTheProgramName)
     }
 }
 
+TEST_F(ReportLayoutTest, TwentyCharacterNamesStayClearOfTheNextCaption)
+{
+    // The longest names registration takes, in wide letters.
+    const std::string surname = "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ", first = "ШШШШШШШШШШШШШШШШШШШШ";
+    state.startNewWork({surname, first, "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ММММММММММ"}, "/nonexistent/work.pes");
+    for (int n : {1, 2}) {
+        p(n)->show();
+        const auto at = [&](const char* name) { return p(n)->findChild<lab::LabLabel*>(QString::fromUtf8(name)); };
+        const struct {
+            const char* name;
+        } line[] = {{"Label_FIO(1)"}, {"Label_FIO(2)"}, {"Label_FIO(3)"}, {"Label_FIO(4)"}};
+        QList<lab::LabLabel*> header;
+        for (const char* name : {"Label2", "Label3", "Label4", "Label5"}) header << at(name);
+        for (const auto& c : line) {
+            lab::LabLabel* l = at(c.name);
+            ASSERT_NE(l, nullptr);
+            header << l;
+            EXPECT_EQ(lab::testfit::overflow(l, l->caption()).toStdString(), "") << c.name;
+            EXPECT_GE(l->font().pointSizeF(), 8) << c.name;  // still readable
+        }
+        // Apart from one another and inside the part.
+        for (lab::LabLabel* a : header) {
+            EXPECT_GE(a->x(), 0) << a->objectName().toStdString();
+            EXPECT_LE(a->mapTo(p(n), QPoint(a->width(), 0)).x(), p(n)->width()) << a->objectName().toStdString();
+            for (lab::LabLabel* b : header)
+                if (a != b)
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+        EXPECT_EQ(at("Label_FIO(1)")->caption().toStdString(), surname);
+    }
+}
+
+TEST_F(ReportLayoutTest, ShortNamesKeepTheirFullSize)
+{
+    p(1)->show();
+    auto* surname = p(1)->findChild<lab::LabLabel*>("Label_FIO(1)");
+    EXPECT_EQ(surname->caption().trimmed(), QStringLiteral("Иванов"));
+    EXPECT_EQ(surname->font().pointSizeF(), 12);
+    EXPECT_EQ(surname->font(), p(1)->findChild<lab::LabLabel*>("Label2")->font());
+}
+
+TEST_F(ReportLayoutTest, ControlCharactersOfARecordShowAsBlanks)
+{
+    state.ReportRecord.Surname.setCp1251(std::string("\xc8\x07\xe2\0", 4));
+    p(1)->show();
+    EXPECT_EQ(p(1)->findChild<lab::LabLabel*>("Label_FIO(1)")->caption().trimmed(), QStringLiteral("И в"));
+}
+
 }  // namespace
 }  // namespace frontend

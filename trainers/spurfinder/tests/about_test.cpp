@@ -5,7 +5,11 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureStack.h"
 #include "shell/ui/FrmAbout.h"
+#include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/forms/Form2.h"
+#include "trainers/spurfinder/model/Readout.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,41 @@ TEST(SpurAbout, PictureTextIsReadableAtTheBoxSize)
     for (auto m = size.globalMatch(svg); m.hasNext(); ++sizes)
         EXPECT_GE(m.next().captured(1).toDouble() * scale, 9.0);
     EXPECT_GT(sizes, 0);
+}
+
+TEST(SpurWindows, CaptionsAndTheZoneReadoutAtItsWidestAreWhole)
+{
+    lab::installFontSubstitutions();
+    spurfinder::SpurState state;
+    lab::Shell shell{spurfinder::shellTexts(), [] {}};
+    lab::MessageBoxRecorder boxes;
+    spurfinder::Form2 main(state, shell);
+    main.load();
+    main.show();
+    // The cursor readout sizes itself to its text.
+    for (const QString& bad : lab::testfit::labelsThatDoNotFit(&main, {"Label14"}))
+        ADD_FAILURE() << bad.toStdString();
+    spurfinder::Form1 affected(state);
+    affected.load();
+    affected.show();
+    for (const QString& bad : lab::testfit::labelsThatDoNotFit(&affected)) ADD_FAILURE() << bad.toStdString();
+    // The zone's frequencies: Fc up to 15000 kHz, a from 0.01 to 100, and
+    // a tiny working point far beyond.
+    spurfinder::SpurState s;
+    s.DecimalSeparator = ',';
+    for (int type = 1; type <= 4; ++type)
+        for (float a : {0.01f, 99.99f, 1e-6f}) {
+            s.ConversionType = std::int16_t(type);
+            s.WorkingFrequency = a;
+            const spurfinder::FrequencyLabels l = spurfinder::DenormalisedReadout(s, 15000, "0.00");
+            for (const auto& [name, text] : {std::pair{"Label23", l.intermediate}, std::pair{"Label21", l.signal},
+                                             std::pair{"Label25", l.lo}}) {
+                auto* label = main.findChild<lab::LabLabel*>(name);
+                ASSERT_NE(label, nullptr);
+                label->setCaption(QString::fromStdString(text));
+                EXPECT_EQ(lab::testfit::overflow(label, label->caption()).toStdString(), "");
+            }
+        }
 }
 
 }  // namespace

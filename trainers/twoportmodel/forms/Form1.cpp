@@ -25,6 +25,8 @@ lab::LabLabel* resultLabel(QWidget* parent, const char* name, int left, int top,
     l->setBorderStyle(1);
     l->setAlignmentVb(2);
     lab::setTwipsGeometry(l, left, top, width, 315);
+    // The entries are free: a result of any size is shown whole.
+    l->setShrinkToFit(true);
     return l;
 }
 

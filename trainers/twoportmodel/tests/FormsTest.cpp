@@ -4,9 +4,12 @@
 #include <QDir>
 
 #include "platform/core/VbRuntime.h"
+#include "platform/testsupport/LabelFit.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/VbColor.h"
 #include "trainers/twoportmodel/forms/Form1.h"
+#include "trainers/twoportmodel/forms/SideForms.h"
 
 namespace twoportmodel {
 namespace {
@@ -100,6 +103,41 @@ TEST_F(ModelWindow, ModelPictureAndAboutForm)
     ASSERT_NE(form->aboutForm(), nullptr);
     EXPECT_TRUE(form->aboutForm()->isVisible());
     QDir::setCurrent(cwd);
+}
+
+TEST_F(ModelWindow, CaptionsOfEveryWindowAreWhole)
+{
+    lab::installFontSubstitutions();
+    form->show();
+    for (const QString& bad : lab::testfit::labelsThatDoNotFit(form.get())) ADD_FAILURE() << bad.toStdString();
+    Form2 about;
+    about.show();
+    for (const QString& bad : lab::testfit::labelsThatDoNotFit(&about)) ADD_FAILURE() << bad.toStdString();
+}
+
+TEST_F(ModelWindow, ResultsAreWholeAtTheirWidest)
+{
+    lab::installFontSubstitutions();
+    form->show();
+    // Extreme but accepted entries: a tiny source resistance, a huge slope,
+    // a sharp tank far from the working frequency.
+    const struct {
+        int box;
+        const char* text;
+    } entries[] = {{kRg, "0,0001"}, {kR11, "99999999"}, {kS, "99999999"}, {kR22, "99999999"},
+                   {kRn, "99999999"}, {kCbk, "99999"},  {kF, "0,001"},     {kLk, "0,0001"}};
+    for (const auto& e : entries) form->Text[e.box]->setText(e.text);
+    form->Command1->click();
+    const QList<lab::LabLabel*> results{form->Label24, form->Label23, form->Label4, form->Label3,
+                                        form->Label1,  form->Label2,  form->Label28, form->Label29};
+    for (lab::LabLabel* l : results) {
+        EXPECT_FALSE(l->caption().isEmpty()) << l->objectName().toStdString();
+        EXPECT_EQ(lab::testfit::overflow(l, l->caption()).toStdString(), "");
+    }
+    for (lab::LabLabel* l : results) {
+        l->setCaption(QStringLiteral("-123456789012.345"));
+        EXPECT_EQ(lab::testfit::overflow(l, l->caption()).toStdString(), "");
+    }
 }
 
 }  // namespace
