@@ -99,10 +99,10 @@ void Canvas::paintBase(QImage& img) const {
     p.drawPixmap(0, 0, picture_);
 }
 
-void Canvas::ensureImage() {
+bool Canvas::ensureImage() {
     const qreal dpr = devicePixelRatioF();
     const QSize px = clientRect().size().expandedTo(QSize(1, 1)) * dpr;
-    if (!image_.isNull() && image_.size() == px) return;
+    if (!image_.isNull() && image_.size() == px) return false;
     QImage fresh(px, QImage::Format_ARGB32_Premultiplied);
     fresh.setDevicePixelRatio(dpr);
     if (svg_) picture_ = renderSvg(*svg_, clientRect().size().expandedTo(QSize(1, 1)), dpr);
@@ -113,6 +113,7 @@ void Canvas::ensureImage() {
         p.drawImage(0, 0, image_);
     }
     image_ = fresh;
+    return true;
 }
 
 QImage Canvas::image() const {
@@ -134,7 +135,7 @@ bool Canvas::loadPicture(const QString& path) {
         picture_ = QPixmap();
         image_ = QImage();
         ensureImage();
-        cls();
+        clear(true);
         return true;
     }
     QPixmap pm;
@@ -146,33 +147,54 @@ bool Canvas::loadPicture(const QString& path) {
 void Canvas::setPicture(const QPixmap& pm) {
     svg_.reset();
     picture_ = pm;
-    cls();
+    clear(true);
 }
 
 void Canvas::clearPicture() { setPicture(QPixmap()); }
 
 void Canvas::setBackColor(const QColor& c) {
     back_ = c;
-    cls();
+    clear(true);
 }
 
 void Canvas::setBorderStyle(int style) {
     borderStyle_ = style;
+    drawnAreaKnown_ = false;
     image_ = QImage();
     update();
 }
 
-void Canvas::drawn() {
+// Only the part drawn on is painted again: its bounds in client pixels,
+// widened by the pen, when the drawing knows them (else the whole box).
+void Canvas::drawn(const QRectF& area) {
     drawnSinceCls_ = true;
-    update();
+    if (area.isNull() || !std::isfinite(area.x()) || !std::isfinite(area.y()) || !std::isfinite(area.width()) ||
+        !std::isfinite(area.height()) || std::abs(area.x()) > 1e6 || std::abs(area.y()) > 1e6 ||
+        area.width() > 1e6 || area.height() > 1e6) {
+        drawnAreaKnown_ = false;
+        update();
+        return;
+    }
+    const int margin = drawWidth_ + 2;
+    const QRect r = area.normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(
+        clientRect().topLeft());
+    drawnArea_ |= r;
+    update(r);
 }
 
-void Canvas::cls() {
-    ensureImage();
+void Canvas::cls() { clear(false); }
+
+// Back colour and picture only; what changed is what was drawn since the
+// last clearing, unless the base itself changed.
+void Canvas::clear(bool baseChanged) {
+    const bool fresh = ensureImage();
     paintBase(image_);
     drawnSinceCls_ = false;
     currentX_ = currentY_ = 0;
-    update();
+    if (baseChanged || fresh || !drawnAreaKnown_) update();
+    else if (!drawnArea_.isEmpty()) update(drawnArea_);
+    drawnArea_ = QRect();
+    drawnAreaKnown_ = true;
 }
 
 // --- drawing -----------------------------------------------------------------
@@ -197,23 +219,26 @@ void Canvas::setupPainter(QPainter& p) const {
     else if (drawMode_ == 6) p.setCompositionMode(QPainter::RasterOp_NotDestination);
 }
 
-void Canvas::drawOnImage(const std::function<void(QPainter&)>& paint) {
-    ensureImage();
+void Canvas::drawOnImage(const std::function<void(QPainter&)>& paint, const QRectF& area) {
+    const bool fresh = ensureImage();
     {
         QPainter p(&image_);
         setupPainter(p);
         paint(p);
     }
-    drawn();
+    drawn(fresh ? QRectF() : area);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
-    drawOnImage([&](QPainter& p) {
-        p.setPen(pen(c));
-        p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
-    });
+    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    drawOnImage(
+        [&](QPainter& p) {
+            p.setPen(pen(c));
+            p.drawLine(a, b);
+        },
+        QRectF(a, b).normalized());
     currentX_ = x2;
     currentY_ = y2;
 }

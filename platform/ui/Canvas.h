@@ -151,10 +151,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    void ensureImage();
-    void drawn();
-    // Paints on the persistent image in the box's DrawMode, then shows it.
-    void drawOnImage(const std::function<void(class QPainter&)>& paint);
+    bool ensureImage();  // true when the image was made anew
+    void drawn(const QRectF& area);
+    void clear(bool baseChanged);
+    // Paints on the persistent image in the box's DrawMode, then shows the
+    // area drawn on (client pixels; a null area: the whole box).
+    void drawOnImage(const std::function<void(class QPainter&)>& paint, const QRectF& area = QRectF());
     void paintBase(QImage& img) const;
     QPen pen(const QColor& c) const;
     void setupPainter(class QPainter& p) const;
@@ -178,6 +180,8 @@ private:
     double currentX_ = 0, currentY_ = 0;
     bool pressed_ = false;
     bool drawnSinceCls_ = false;  // a resize keeps the image only then
+    QRect drawnArea_;             // widget pixels drawn on since the last clearing
+    bool drawnAreaKnown_ = true;
 };
 
 }  // namespace lab

@@ -4,11 +4,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Twips.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 
 namespace lab {
 
@@ -18,6 +21,8 @@ PictureView::~PictureView() = default;
 bool PictureView::loadFile(const QString& path) {
     svg_.reset();
     pixmap_ = QPixmap();
+    drawn_ = beneath_ = QImage();
+    drawnOnce_ = false;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         auto r = std::make_unique<QSvgRenderer>(path);
         if (r->isValid()) svg_ = std::move(r);
@@ -30,6 +35,7 @@ bool PictureView::loadFile(const QString& path) {
 
 void PictureView::setPixmap(const QPixmap& pm) {
     svg_.reset();
+    drawn_ = beneath_ = QImage();
     pixmap_ = pm;
     update();
 }
@@ -38,8 +44,49 @@ bool PictureView::hasPicture() const { return svg_ || !pixmap_.isNull(); }
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (svg_) svg_->render(&p, QRectF(rect()));
+    if (svg_) paintSvg(p);
     else if (!pixmap_.isNull()) p.drawPixmap(rect(), pixmap_);
+}
+
+// The SVG is drawn over what lies beneath it, and that drawing is kept with
+// a copy of the pixels beneath: while they are the same, the kept drawing is
+// copied in, the same pixels the SVG's shapes and text would draw, without
+// drawing them again.  Where the target is no plain image at whole-pixel
+// offsets (a scaled or printing painter), the SVG is drawn directly.
+void PictureView::paintSvg(QPainter& p) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const QTransform t = p.deviceTransform();
+    const bool plain = device && device->devType() == QInternal::Image && t.type() <= QTransform::TxTranslate &&
+                       t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) && p.opacity() == 1.0 &&
+                       p.compositionMode() == QPainter::CompositionMode_SourceOver;
+    // Only on the window's own surface: a picture of the window (a grab, a
+    // print) draws the SVG anew, as it always did.
+    QBackingStore* store = window()->backingStore();
+    auto* target = plain && store && store->paintDevice() == device ? static_cast<QImage*>(device) : nullptr;
+    const QRect place(int(t.dx()), int(t.dy()), width(), height());
+    // The first drawing of a text's glyphs in a run may come out a shade
+    // different from every later one: the first is drawn directly and
+    // only a later one is kept.
+    if (!target || !target->rect().contains(place) || target->devicePixelRatio() != 1.0 || !drawnOnce_) {
+        drawnOnce_ = true;
+        svg_->render(&p, QRectF(rect()));
+        return;
+    }
+    const QImage beneath = target->copy(place);
+    if (drawn_.isNull() || beneath_ != beneath || drawnHints_ != p.renderHints()) {
+        QImage drawn = beneath.copy();
+        {
+            QPainter q(&drawn);
+            q.setRenderHints(p.renderHints());
+            svg_->render(&q, QRectF(rect()));
+        }
+        beneath_ = beneath;
+        drawn_ = drawn;
+        drawnHints_ = p.renderHints();
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, drawn_);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) {

@@ -5,6 +5,7 @@
 // event. Each picture is a child widget named as in the form ("Picture27"),
 // swapping its cursor to the grabbing hand while pressed and back to the
 // hand on release (icons read from the program folder at every press).
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -17,7 +18,9 @@ class QSvgRenderer;
 namespace lab {
 
 // One picture of a stack, or any fixed image: an SVG or raster file, or a
-// pixmap, drawn scaled to the widget.
+// pixmap, drawn scaled to the widget.  On the window's surface an SVG is
+// drawn once over what lies beneath it and copied in while that stays the
+// same.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
@@ -41,8 +44,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void paintSvg(class QPainter& p);
+
     QPixmap pixmap_;
     std::unique_ptr<QSvgRenderer> svg_;
+    QImage beneath_;  // the pixels under the kept drawing
+    QImage drawn_;    // the SVG drawn over them
+    int drawnHints_ = 0;
+    bool drawnOnce_ = false;
     bool pressed_ = false;
 };
 

@@ -51,6 +51,25 @@ TEST(FileLookup, NamesMatchWhateverTheLetterCase) {
     EXPECT_EQ(lab::findFileIgnoringCase(tmp.path() + QStringLiteral("/absent/click.wav")), QString());
 }
 
+// A name found once is found again after the folder changed: the file
+// renamed, removed, or another spelling of it added.
+TEST(FileLookup, AnswersFollowTheFolder) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    ASSERT_TRUE(touch(dir.filePath(QStringLiteral("Hand.ico"))));
+    EXPECT_EQ(lab::findFileIgnoringCase(tmp.path(), QStringLiteral("hand.ICO")), dir.filePath(QStringLiteral("Hand.ico")));
+    ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("Hand.ico")), dir.filePath(QStringLiteral("HAND.ico"))));
+    EXPECT_EQ(lab::findFileIgnoringCase(tmp.path(), QStringLiteral("hand.ICO")), dir.filePath(QStringLiteral("HAND.ico")))
+        << "renamed";
+    ASSERT_TRUE(touch(dir.filePath(QStringLiteral("HAND.ICO"))));
+    EXPECT_EQ(lab::findFileIgnoringCase(tmp.path(), QStringLiteral("hand.ICO")), dir.filePath(QStringLiteral("HAND.ICO")))
+        << "an earlier spelling added";
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("HAND.ICO"))));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("HAND.ico"))));
+    EXPECT_EQ(lab::findFileIgnoringCase(tmp.path(), QStringLiteral("hand.ICO")), QString()) << "removed";
+}
+
 }  // namespace
 
 #include "platform/ui/Cursors.h"
