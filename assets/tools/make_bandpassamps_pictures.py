@@ -79,23 +79,24 @@ SWITCH_PICTURES = {
     "Picture63": ("lever", 2, 1), "Picture62": ("lever", 2, 2),  # SA10
 }
 
-LABEL = 130  # size of the element names and values
+LABEL = 140  # size of the element names and values
 
 
 def switch_body(s, name, num_offset=125, num_at=None):
     """Common contact and the contacts of a section, with the position numbers:
     beyond each contact, away from the common one, or at num_at = (dx, dy)
-    from each contact."""
+    from each contact (or {position: (dx, dy)})."""
     (px, py), contacts = SW[name]
     dot(s, px, py)
     for pos, (cx, cy) in contacts.items():
         contact(s, cx, cy)
         if num_at:
-            x, y = cx + num_at[0], cy + num_at[1]
+            dx, dy = num_at[pos] if isinstance(num_at, dict) else num_at
+            x, y = cx + dx, cy + dy
         else:
             a = math.atan2(cy - py, cx - px)
             x, y = cx + num_offset * math.cos(a), cy + num_offset * math.sin(a)
-        s.text(x, y + 40, str(pos), size=110, anchor="middle")
+        s.text(x, y + 40, str(pos), size=120, anchor="middle")
 
 
 def to_contact(s, name, pos, x, y):
@@ -151,9 +152,9 @@ def schematic():
     names(s, cx + 130, 2980, ["R1", "51"])
     ground(s, cx, 3350)
     s.line(cx, 2650, 1100, 2650)
-    s.line(1100, 2650, 1100, 6050)
-    s.line(1100, 6050, 11180, 6050)
-    s.line(11180, 6050, 11180, 1890)
+    s.line(1100, 2650, 1100, 6110)
+    s.line(1100, 6110, 11180, 6110)
+    s.line(11180, 6110, 11180, 1890)
     dot(s, 11180, 1890)
     to_contact(s, "SA1.2", 1, 11180, 1890)
     to_contact(s, "SA10", 1, 11180, 1890)
@@ -166,16 +167,18 @@ def schematic():
     sx, sy = SW["SA2"][0]
     dot(s, sx, py)
     s.line(sx, sy, sx, py)
-    switch_body(s, "SA2")
+    switch_body(s, "SA2", num_at={1: (0, -95), 2: (-110, 0), 3: (110, 0), 4: (110, 0), 5: (0, -95)})
     s.text(sx - 60, 2180, "SA2", size=140, weight="bold", anchor="end")
     # C2 and C3 reach their contacts over a jog; C1 and C5 come in from the side.
-    caps = {1: (600, "C1", "3,3", None), 2: (1100, "C2", "22", 1250), 3: (1600, "C3", "56", 1200),
-            4: (2050, "C4", "91", 1250), 5: (2600, "C5", "160", None)}
+    caps = {1: (450, "C1", "3,3", None), 2: (1000, "C2", "22", 1250), 3: (1520, "C3", "56", 1200),
+            4: (2106, "C4", "91", None), 5: (2650, "C5", "160", None)}
     for pos, (x, lab, val, jog) in caps.items():
         cx, cy = SW["SA2"][1][pos]
         capacitor_v(s, x, 900, None, None, half=200, plate=100)
         names(s, x + 140, 860, [lab, val])
-        if jog is None:
+        if x == cx:
+            s.line(x, 1100, x, cy - 45)
+        elif jog is None:
             s.line(x, 1100, x, cy)
             s.line(x, cy, cx + (45 if x > cx else -45), cy)
         else:
@@ -183,9 +186,9 @@ def schematic():
             s.line(x, jog, cx, jog)
             s.line(cx, jog, cx, cy - 45)
         dot(s, x, 700)
-    s.line(600, 700, 2600, 700)
-    s.line(2600, 700, 2600, 450)
-    s.line(2600, 450, SW["SA4"][0][0], 450)
+    s.line(450, 700, 2650, 700)
+    s.line(2650, 700, 2650, 450)
+    s.line(2650, 450, SW["SA4"][0][0], 450)
 
     # SA4: the neutralisation capacitor in (1) or out (2)
     switch_body(s, "SA4")
@@ -205,8 +208,8 @@ def schematic():
 
     # SA3.1 takes the collector to one of the three stages
     s.line(coll[0], coll[1], coll[0], SW["SA3.1"][0][1])
-    switch_body(s, "SA3.1", num_offset=120)
-    s.text(2960, 1430, "SA3.1", size=140, weight="bold")
+    switch_body(s, "SA3.1", num_at={1: (-110, 0), 2: (0, -95), 3: (0, -95)})
+    s.text(2790, 1900, "SA3.1", size=140, weight="bold", anchor="end")
 
     # Single circuit: L1 C7 with the link coil L2; SA5 picks the collector tap
     c1 = SW["SA3.1"][1][1]
@@ -225,7 +228,7 @@ def schematic():
     s.line(4400, ty, tx, ty)
     winding_dot(s, 4610, top + 150)
     names(s, 4620, 2330, ["L1 250 мкГн"], anchor="end")
-    names(s, 5520, 1480, ["C7", "470"])
+    names(s, 5590, 1480, ["C7", "470"])
     supply(s, 4700, bot)
     dot(s, 4700, bot)
     # link coil: wound against L1 (start mark at its grounded end)
@@ -249,14 +252,14 @@ def schematic():
     tx, ty = t["tap"]
     s.line(5900, 2700, 5900, ty)
     s.line(5900, ty, tx, ty)
-    names(s, 6000, 1100, ["L3"], anchor="end")
+    names(s, 6000, 1500, ["L3"], anchor="end")
     names(s, 7400, 2300, ["L3, L4 250 мкГн"], anchor="middle")
-    names(s, 6670, 1700, ["C8", "470"])
+    names(s, 6720, 1700, ["C8", "470"])
     supply(s, 6325, bot)
     dot(s, 6325, bot)
     t2 = circuit(s, 8650, 8250, top, bot, False, {"a": 2, "b": 5})
     names(s, 8080, 1800, ["C9", "470"], anchor="end")
-    names(s, 8700, 1100, ["L4"])
+    names(s, 8720, 1480, ["L4"])
     for pos, k in ((1, "a"), (2, "b")):
         x, y = t2[k]
         to_contact(s, "SA7", pos, x, y)
@@ -276,7 +279,7 @@ def schematic():
     capacitor_v(s, 8250, 880, None, None, half=320)
     names(s, 8440, 860, ["C10", "7,5"])
     switch_body(s, "SA7", num_at=(0, -95))
-    s.text(9000, 2380, "SA7", size=140, weight="bold", anchor="middle")
+    s.text(8950, 2600, "SA7", size=140, weight="bold", anchor="middle")
     to_contact(s, "SA3.2", 2, SW["SA7"][0][0], SW["SA7"][0][1])
 
     # Three-circuit filter: L5 C12, C13 L6, C14 L7 coupled through C15, C16
@@ -287,7 +290,7 @@ def schematic():
     s.line(c3[0], c3[1] + 45, c3[0], ty)
     s.line(c3[0], ty, tx, ty)
     names(s, 3700, 3250, ["L5"], anchor="end")
-    names(s, 4380, 3400, ["C12", "470"])
+    names(s, 4430, 3400, ["C12", "470"])
     supply(s, 4025, bot)
     dot(s, 4025, bot)
     circuit(s, 6050, 5600, top, bot, False, {})
@@ -343,12 +346,12 @@ def schematic():
         resistor_v(s, x + 150, 5100, None, None, half=300)
         s.line(x - 150, 5400, x + 150, 5400)
         ground(s, x, 5400)
-        names(s, x + 290, 5050, [cl, rl])
+        names(s, x + 290, 4990, cl.split() + [rl])
     s.text(9435, 5900, "Нагрузка", size=140, anchor="middle")
 
     # SA10 and the voltmeter socket
-    switch_body(s, "SA10", num_at=(0, -95))
-    s.text(11560, 2150, "SA10", size=140, weight="bold", anchor="middle")
+    switch_body(s, "SA10", num_at={1: (0, 145), 2: (0, -95)})
+    s.text(11450, 2230, "SA10", size=140, weight="bold")
     px, py = SW["SA10"][0]
     s.line(px, py, 12090, py)
     terminal(s, 12150, py)
@@ -368,9 +371,9 @@ def schematic():
     c = SW["SA9"][1][1]
     s.line(c[0] + 45, c[1], 6700, c[1])
     dot(s, 6300, c[1])
-    capacitor_v(s, 6300, 5750, None, None, half=160)
-    s.text(6480, 5800, "C17", size=LABEL)
-    ground(s, 6300, 5910)
+    capacitor_v(s, 6300, 5700, None, None, half=110)
+    s.text(6480, 5750, "C17", size=LABEL)
+    ground(s, 6300, 5810)
     s.circle(6740, c[1], 40, fill="white")
     s.text(6810, c[1] + 45, "+Eп", size=130)
     return s
