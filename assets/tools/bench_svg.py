@@ -242,8 +242,8 @@ def dial(ranges=None):
     s.text(300, 1990, "0…10", size=130)
     s.text(DIAL_W - 300, 1990, "0…30", size=130, anchor="end")
     if ranges:
-        s.text(300, 2120, ranges[0], size=100)
-        s.text(DIAL_W - 300, 2120, ranges[1], size=100, anchor="end")
+        s.text(300, 2120, ranges[0], size=115)
+        s.text(DIAL_W - 300, 2120, ranges[1], size=115, anchor="end")
     return s
 
 

@@ -403,7 +403,7 @@ def main():
         fragment(name).save(os.path.join(PIC, f"{name}.svg"))
     for name in SWITCH_PICTURES:
         switch_picture(name).save(os.path.join(PIC, f"{name}.svg"))
-    dial(("10 мВ, 100 мВ, 1 В", "3 мВ, 30 мВ, 300 мВ, 3 В")).save(os.path.join(PIC, "VOLTMETER.svg"))
+    dial(("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В")).save(os.path.join(PIC, "VOLTMETER.svg"))
     building().save(os.path.join(PIC, "FrmBegin_Picture2.svg"))
     emblem().save(os.path.join(PIC, "FrmBegin_Picture3.svg"))
     board = "Полосовые усилители"
