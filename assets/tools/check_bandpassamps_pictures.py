@@ -5,12 +5,17 @@ Each schematic fragment must share the schematic's coordinates (same viewBox
 and size), draw only inside the place its picture box has on the schematic,
 turn about a common contact drawn in the schematic and point at a contact
 drawn there.  Each switch picture must exist with the size of its place on
-the form; the dial, title pictures, help page and chime must exist.
-Usage: check_bandpassamps_pictures.py [assets/bandpassamps]; exit 1 on a fault.
+the form; the dial, title pictures, help page and chime must exist.  With --current,
+the drawing script is run into a scratch folder and every picture it draws
+must equal the one in the folder (the pictures follow the script).
+Usage: check_bandpassamps_pictures.py [--current] [assets/bandpassamps]; exit 1 on a fault.
 """
+import filecmp
 import math
 import os
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 NS = "{http://www.w3.org/2000/svg}"
@@ -134,6 +139,25 @@ def main(folder):
     return 1 if faults else 0
 
 
+def current(folder):
+    """1 when the drawing script draws a picture other than the folder's."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make_bandpassamps_pictures.py")
+    faults = []
+    with tempfile.TemporaryDirectory() as scratch:
+        subprocess.run([sys.executable, script, scratch], check=True)
+        for name in sorted(os.listdir(scratch)):
+            kept = os.path.join(folder, "pictures", name)
+            if not os.path.exists(kept) or not filecmp.cmp(os.path.join(scratch, name), kept, shallow=False):
+                faults.append(f"pictures/{name}: not what the script draws (run it again)")
+    for f in faults:
+        print(f)
+    return 1 if faults else 0
+
+
 if __name__ == "__main__":
+    args = sys.argv[1:]
+    fresh = "--current" in args
+    args = [a for a in args if a != "--current"]
     here = os.path.dirname(os.path.abspath(__file__))
-    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "bandpassamps")))
+    folder = args[0] if args else os.path.join(here, "..", "bandpassamps")
+    sys.exit(current(folder) if fresh else main(folder))

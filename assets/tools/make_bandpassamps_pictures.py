@@ -6,7 +6,8 @@ schematic picture Picture1, so a fragment laid over the schematic lines up by
 construction; each fragment draws only the moving contact of one switch
 section and stays inside the place its picture box has on the schematic.
 The switch pictures and the dial are in twips of their own picture boxes.
-Run from the repository root:  python3 assets/tools/make_bandpassamps_pictures.py
+Run from the repository root:  python3 assets/tools/make_bandpassamps_pictures.py [folder]
+(folder: where the pictures go, assets/bandpassamps/pictures by default).
 """
 import math
 import os
@@ -21,7 +22,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "bandpassamps")
 PIC = os.path.join(OUT, "pictures")
 
 # Schematic picture Picture1 on the bench form (at 0, 0).  The drawing keeps
-# clear of x >= 12700 and of x >= 11300, y >= 2300: the table buttons, the
+# clear of x >= 12700 and of x >= 11300, y >= 2550: the table buttons, the
 # report-view buttons and the hint labels lie there.
 SCH_W, SCH_H = 14655, 6435
 
@@ -397,19 +398,19 @@ def switch_picture(name):
     return switch_handle(3, pos, KNOB3_W, KNOB3_H)
 
 
-def main():
-    schematic().save(os.path.join(PIC, "Picture1.svg"))
+def main(pic=PIC):
+    schematic().save(os.path.join(pic, "Picture1.svg"))
     for name in FRAGMENTS:
-        fragment(name).save(os.path.join(PIC, f"{name}.svg"))
+        fragment(name).save(os.path.join(pic, f"{name}.svg"))
     for name in SWITCH_PICTURES:
-        switch_picture(name).save(os.path.join(PIC, f"{name}.svg"))
-    dial(("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В")).save(os.path.join(PIC, "VOLTMETER.svg"))
-    building().save(os.path.join(PIC, "FrmBegin_Picture2.svg"))
-    emblem().save(os.path.join(PIC, "FrmBegin_Picture3.svg"))
+        switch_picture(name).save(os.path.join(pic, f"{name}.svg"))
+    dial(("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В")).save(os.path.join(pic, "VOLTMETER.svg"))
+    building().save(os.path.join(pic, "FrmBegin_Picture2.svg"))
+    emblem().save(os.path.join(pic, "FrmBegin_Picture3.svg"))
     board = "Полосовые усилители"
-    bench(4530, 3600, board).save(os.path.join(PIC, "FrmBegin_Picture4.svg"))
-    bench(1455, 1155, board).save(os.path.join(PIC, "FrmAbout_Picture4.svg"))
+    bench(4530, 3600, board).save(os.path.join(pic, "FrmBegin_Picture4.svg"))
+    bench(1455, 1155, board).save(os.path.join(pic, "FrmAbout_Picture4.svg"))
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1] if len(sys.argv) > 1 else PIC)
