@@ -143,15 +143,11 @@ def schematic():
     s.line(250, 2710, 250, 2800)
     ground(s, 250, 2800)
 
-    # SA1.1 and the 51-ohm termination of the base in position 2
+    # SA1.1 joins the base to the generator (1) or to the line V1 (2)
     switch_body(s, "SA1.1", num_at=(-40, -95))
     s.text(850, 2080, "SA1.1", size=140, weight="bold", anchor="middle")
     cx, cy = SW["SA1.1"][1][2]
     s.line(cx, cy + 45, cx, 2650)
-    dot(s, cx, 2650)
-    resistor_v(s, cx, 3000, None, None, half=350)
-    names(s, cx + 130, 2980, ["R1", "51"])
-    ground(s, cx, 3350)
     s.line(cx, 2650, 1100, 2650)
     s.line(1100, 2650, 1100, 6110)
     s.line(1100, 6110, 11180, 6110)
@@ -196,13 +192,13 @@ def schematic():
     s.text(3680, 330, "SA4", size=140, weight="bold", anchor="middle")
     to_contact(s, "SA4", 1, 5050, 450)
 
-    # Emitter: R2 and C6 to ground
+    # Emitter: R1 and C6 to ground
     s.line(emit[0], emit[1], emit[0], 2750)
     dot(s, emit[0], 2750)
     s.line(2500, 2750, emit[0], 2750)
     resistor_v(s, 2500, 3050, None, None, half=300)
     capacitor_v(s, emit[0], 3050, None, None, half=300)
-    s.text(2380, 3080, "R2", size=LABEL, anchor="end")
+    s.text(2380, 3080, "R1", size=LABEL, anchor="end")
     s.text(emit[0] + 190, 3080, "C6", size=LABEL)
     s.line(2500, 3350, emit[0], 3350)
     ground(s, 2690, 3350)
