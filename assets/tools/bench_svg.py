@@ -80,10 +80,10 @@ def capacitor_h(s, cx, y, label=None, value=None, half=300, variable=False, plat
     tag(s, cx, y - 200, label, value)
 
 
-def capacitor_v(s, x, cy, label=None, value=None, half=300, variable=False, trimmer=False):
+def capacitor_v(s, x, cy, label=None, value=None, half=300, variable=False, trimmer=False, plate=150):
     s.line(x, cy - half, x, cy - 45)
-    s.line(x - 150, cy - 45, x + 150, cy - 45, width=30)
-    s.line(x - 150, cy + 45, x + 150, cy + 45, width=30)
+    s.line(x - plate, cy - 45, x + plate, cy - 45, width=30)
+    s.line(x - plate, cy + 45, x + plate, cy + 45, width=30)
     s.line(x, cy + 45, x, cy + half)
     if variable:
         arrow(s, x - 170, cy + 170, x + 170, cy - 170)
@@ -170,7 +170,8 @@ def switch_handle(n_pos, pos, w=1185, h=1665):
     s = Svg(SWITCH_W, SWITCH_H)
     s.rect(0, 0, SWITCH_W, SWITCH_H, fill="#f0f0f0", width=0)
     cx, cy = SWITCH_W / 2, 900
-    angles = {2: {1: -135, 2: -45}, 3: {1: -150, 2: -90, 3: -30}}[n_pos]
+    angles = {2: {1: -135, 2: -45}, 3: {1: -150, 2: -90, 3: -30},
+              5: {1: -170, 2: -130, 3: -90, 4: -50, 5: -10}}[n_pos]
     for p, a in angles.items():
         r = math.radians(a)
         tx, ty = cx + 470 * math.cos(r), cy + 470 * math.sin(r)
@@ -190,7 +191,9 @@ DIAL_W, DIAL_H = 3495, 2175
 PIVOT = (1728, 2405)
 
 
-def dial():
+def dial(ranges=None):
+    """The voltmeter dial; ranges, when given, is a pair of texts naming the
+    ranges read on the 0…10 and on the 0…30 scale, written under their names."""
     s = Svg(DIAL_W, DIAL_H)
     s.rect(15, 15, DIAL_W - 30, DIAL_H - 30, fill="#fffbe8", width=30)
     px, py = PIVOT
@@ -238,11 +241,48 @@ def dial():
     s.text(px, 1950, "дБ", size=140, anchor="middle", color="#a00000")
     s.text(300, 1990, "0…10", size=130)
     s.text(DIAL_W - 300, 1990, "0…30", size=130, anchor="end")
+    if ranges:
+        s.text(300, 2120, ranges[0], size=115)
+        s.text(DIAL_W - 300, 2120, ranges[1], size=115, anchor="end")
     return s
 
 
-def bench(w, h):
-    """A simple drawing of the bench: generator, circuit board, voltmeter."""
+# ---------------------------------------------------------------- title pictures
+def building(w=2745, h=2445):
+    s = Svg(w, h)
+    s.rect(200, 700, w - 400, h - 900, fill="#f4f0e6")
+    s.poly([(150, 720), (w / 2, 250), (w - 150, 720)], closed=True, fill="#d8d0c0")
+    for row in range(3):
+        for col in range(6):
+            x = 330 + col * (w - 660) / 6
+            s.rect(x, 900 + row * 420, 230, 300, fill="#9fc3e6")
+    s.rect(w / 2 - 170, h - 560, 340, 360, fill="#b08850")
+    for col in range(5):
+        x = 420 + col * (w - 840) / 4
+        s.line(x, 760, x, h - 200, width=40)
+    s.line(0, h - 200, w, h - 200, width=30)
+    return s
+
+
+def emblem(w=1590, h=990):
+    s = Svg(w, h)
+    s.rect(0, 0, w, h, fill="#e0e0e0", width=0)
+    cx, cy = 400, h / 2
+    s.line(cx, cy + 330, cx, cy - 250, width=40)
+    for r in (120, 220, 320):
+        s.path(f"M {cx - r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 0 {cx - r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
+               width=30)
+        s.path(f"M {cx + r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 1 {cx + r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
+               width=30)
+    # The name right of the antenna's waves, clear of them.
+    s.text(1170, cy - 40, "Кафедра", size=140, anchor="middle", weight="bold")
+    s.text(1170, cy + 170, "РПрУ", size=220, anchor="middle", weight="bold", color="#b00000")
+    return s
+
+
+def bench(w, h, board="Входные цепи"):
+    """A simple drawing of the bench: generator, circuit board (captioned
+    board), voltmeter."""
     s = Svg(w, h)
     k = w / 4530
     s.rect(60 * k, 60 * k, w - 120 * k, h - 120 * k, fill="#d8e9ec")
@@ -258,7 +298,7 @@ def bench(w, h):
     s.line(3625 * k, 1250 * k, 3400 * k, 720 * k, color="red")
     s.rect(300 * k, 1750 * k, 3930 * k, 1600 * k, fill="white")
     # The board's caption inside it, clear of the cables to the instruments.
-    s.text(2265 * k, 2000 * k, "Входные цепи", size=190 * k, anchor="middle")
+    s.text(2265 * k, 2000 * k, board, size=190 * k, anchor="middle")
     y = 2500 * k
     s.line(450 * k, y, 1100 * k, y)
     capacitor_h_scaled(s, 1300 * k, y, k)
@@ -279,3 +319,109 @@ def capacitor_h_scaled(s, cx, y, k):
     s.line(cx + 40 * k, y - 140 * k, cx + 40 * k, y + 140 * k, width=30)
     s.line(cx + 40 * k, y, cx + 200 * k, y)
 
+
+
+# ---------------------------------------------------------------- more symbols
+def coil_junctions(y1, y2, bumps=4):
+    """The points between the turns of coil_v(y1, y2, bumps): where a tap meets the coil."""
+    lead = 120
+    h = (y2 - y1 - 2 * lead) / bumps
+    return [y1 + lead + i * h for i in range(1, bumps)]
+
+
+def tapped_coil_v(s, x, y1, y2, taps, bumps=6, right=True):
+    """A vertical coil with taps: taps maps a name to the junction index
+    (1 .. bumps-1, counted from y1); returns {name: (x, y)} of each tap.
+    The taps leave on the side the turns do not bulge to."""
+    coil_v(s, x, y1, y2, bumps=bumps, right=right)
+    ys = coil_junctions(y1, y2, bumps)
+    out = {}
+    for name, k in taps.items():
+        out[name] = (x, ys[k - 1])
+        dot(s, x, ys[k - 1])
+    return out
+
+
+def winding_dot(s, x, y):
+    """The mark of a winding's start, beside its end."""
+    s.circle(x, y, 28, fill="black", width=1)
+
+
+def core(s, x, y1, y2):
+    """Magnetic coupling of two coils: two parallel lines between them."""
+    s.line(x - 25, y1, x - 25, y2, width=14)
+    s.line(x + 25, y1, x + 25, y2, width=14)
+
+
+def transistor_npn(s, x, y, label=None):
+    """An n-p-n transistor, its body centred at (x, y); the base enters from
+    the left.  Returns the lead ends: base, collector (up), emitter (down)."""
+    r = 230
+    s.circle(x, y, r, fill="none")
+    bx = x - 90
+    s.line(bx, y - 130, bx, y + 130, width=34)
+    s.line(x - r - 120, y, bx, y)
+    cx, cy = x + 100, y - r + 25
+    ex, ey = x + 100, y + r - 25
+    s.line(bx, y - 60, cx, cy - 20)
+    s.line(bx, y + 60, ex, ey + 20)
+    # emitter arrow pointing out of the base
+    a = math.atan2(ey + 20 - (y + 60), ex - bx)
+    tx, ty = ex - 10 * math.cos(a), ey + 20 - 10 * math.sin(a)
+    pts = [(tx, ty)]
+    for da in (2.7, -2.7):
+        pts.append((tx + 100 * math.cos(a + da), ty + 100 * math.sin(a + da)))
+    s.poly(pts, width=8, fill="black", closed=True)
+    s.line(cx, cy - 20, cx, cy - 120)
+    s.line(ex, ey + 20, ex, ey + 120)
+    if label:
+        s.text(x + r + 40, y + 60, label, size=150)
+    return (x - r - 120, y), (cx, cy - 120), (ex, ey + 120)
+
+
+def battery_h(s, cx, y, label=None, value=None):
+    """A battery lying horizontally: the long plate (plus) to the right."""
+    s.line(cx - 300, y, cx - 45, y)
+    s.line(cx - 45, y - 80, cx - 45, y + 80, width=40)
+    s.line(cx + 45, y - 170, cx + 45, y + 170, width=22)
+    s.line(cx + 45, y, cx + 300, y)
+    s.text(cx + 110, y - 70, "+", size=110)
+    tag(s, cx, y - 230, label, value)
+
+
+def supply(s, x, y, label="+Eп", up=False):
+    """A supply terminal: a short lead from (x, y) to an open circle and its name."""
+    d = -1 if up else 1
+    s.line(x, y, x, y + d * 110)
+    s.circle(x, y + d * 150, 40, fill="white")
+    s.text(x + 70, y + d * 150 + 45, label, size=130)
+
+
+def arm(s, px, py, cx, cy, width=34):
+    """The moving contact of a switch: an arrow from the common contact at
+    (px, py) to the contact at (cx, cy), stopping at its rim."""
+    a = math.atan2(cy - py, cx - px)
+    ex, ey = cx - 50 * math.cos(a), cy - 50 * math.sin(a)
+    s.line(px, py, ex - 60 * math.cos(a), ey - 60 * math.sin(a), width=width)
+    pts = [(ex, ey)]
+    for da in (2.7, -2.7):
+        pts.append((ex + 130 * math.cos(a + da), ey + 130 * math.sin(a + da)))
+    s.poly(pts, width=8, fill="black", closed=True)
+    dot(s, px, py)
+
+
+def lever(pos, w=465, h=1305):
+    """A toggle lever between a numbered 1 above and 2 below, up in position
+    1 and down in position 2, in a w x h picture."""
+    s = Svg(w, h)
+    s.rect(0, 0, w, h, fill="#f0f0f0", width=0)
+    cx, cy = w / 2, h / 2
+    s.text(cx, 190, "1", size=200, anchor="middle", weight="bold")
+    s.text(cx, h - 70, "2", size=200, anchor="middle", weight="bold")
+    s.rect(cx - 150, cy - 260, 300, 520, fill="#c8c8c8", width=20)
+    s.circle(cx, cy, 120, fill="#707070", width=20)
+    d = -1 if pos == 1 else 1
+    tip = cy + d * 330
+    s.poly([(cx - 45, cy), (cx + 45, cy), (cx + 28, tip), (cx - 28, tip)], width=12, fill="#303030", closed=True)
+    s.circle(cx, tip, 70, fill="#202020", width=12)
+    return s

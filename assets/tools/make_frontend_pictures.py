@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bench_svg import (Svg, bench, capacitor_h, capacitor_v, coil_h, coil_v, contact, dial, dot,  # noqa: E402
-                       ground, resistor_h, resistor_v, switch_handle, terminal)
+from bench_svg import (Svg, bench, building, capacitor_h, capacitor_v, coil_h, coil_v, contact, dial, dot,  # noqa: E402
+                       emblem, ground, resistor_h, resistor_v, switch_handle, terminal)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "frontend")
 PIC = os.path.join(OUT, "pictures")
@@ -278,39 +278,6 @@ SWITCH_PICTURES = {  # control -> (positions, position shown)
     41: (3, 1), 42: (3, 2), 43: (3, 3),
     40: (3, 1), 39: (3, 2), 29: (3, 3),
 }
-
-
-# ---------------------------------------------------------------- title pictures
-def building(w=2745, h=2445):
-    s = Svg(w, h)
-    s.rect(200, 700, w - 400, h - 900, fill="#f4f0e6")
-    s.poly([(150, 720), (w / 2, 250), (w - 150, 720)], closed=True, fill="#d8d0c0")
-    for row in range(3):
-        for col in range(6):
-            x = 330 + col * (w - 660) / 6
-            s.rect(x, 900 + row * 420, 230, 300, fill="#9fc3e6")
-    s.rect(w / 2 - 170, h - 560, 340, 360, fill="#b08850")
-    for col in range(5):
-        x = 420 + col * (w - 840) / 4
-        s.line(x, 760, x, h - 200, width=40)
-    s.line(0, h - 200, w, h - 200, width=30)
-    return s
-
-
-def emblem(w=1590, h=990):
-    s = Svg(w, h)
-    s.rect(0, 0, w, h, fill="#e0e0e0", width=0)
-    cx, cy = 400, h / 2
-    s.line(cx, cy + 330, cx, cy - 250, width=40)
-    for r in (120, 220, 320):
-        s.path(f"M {cx - r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 0 {cx - r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
-               width=30)
-        s.path(f"M {cx + r * 0.7:.0f} {cy - 250 - r * 0.7:.0f} A {r} {r} 0 0 1 {cx + r * 0.7:.0f} {cy - 250 + r * 0.7:.0f}",
-               width=30)
-    # The name right of the antenna's waves, clear of them.
-    s.text(1170, cy - 40, "Кафедра", size=140, anchor="middle", weight="bold")
-    s.text(1170, cy + 170, "РПрУ", size=220, anchor="middle", weight="bold", color="#b00000")
-    return s
 
 
 def main():

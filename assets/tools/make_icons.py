@@ -122,8 +122,22 @@ def twoportrecast():
     return tile("#7a4a1f", b)
 
 
+def bandpassamps():
+    """The double-humped response of a two-circuit band-pass filter over its axis."""
+    pts = []
+    for i in range(41):
+        x = 8 + 48 * i / 40
+        u = (x - 32) / 8  # generalised detuning, coupling factor 1.6
+        k = 2 * 1.6 / math.sqrt((1 - u * u + 1.6 ** 2) ** 2 + 4 * u * u)
+        y = 50 - 36 * k
+        pts.append((round(x, 2), round(y, 2)))
+    b = [line(8, 52, 56, 52, w=2), line(8, 52, 8, 10, w=2), poly(pts, c=ACCENT)]
+    b += [line(23, 52, 23, 49, w=2), line(41, 52, 41, 49, w=2)]
+    return tile("#2f7f5f", b)
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
-                                 twoportrecast)}
+                                 twoportrecast, bandpassamps)}
 
 
 def main():

@@ -3,7 +3,9 @@
 
 Run from the repository root:  python3 assets/tools/make_sounds.py
 Writes the switch click every bench plays, assets/common/Звуки/click.WAV, and
-the input-circuit bench's chime, assets/frontend/Звуки/tada.WAV (16-bit mono PCM).
+the chimes played after a table is finalised: the input-circuit bench's
+assets/frontend/Звуки/tada.WAV and the band-pass amplifier bench's
+assets/bandpassamps/Звуки/tada.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -36,8 +38,8 @@ def click():
     return out
 
 
-def chime():
-    notes = [(523.25, 0.0), (659.25, 0.12), (783.99, 0.24), (1046.5, 0.36)]
+def chime(notes=((523.25, 0.0), (659.25, 0.12), (783.99, 0.24), (1046.5, 0.36))):
+    """Notes (frequency in Hz, start in s) ringing out together for 1.2 s."""
     n = int(1.2 * RATE)
     out = [0.0] * n
     for f, start in notes:
@@ -52,3 +54,4 @@ def chime():
 if __name__ == "__main__":
     write("common", "click.WAV", click())
     write("frontend", "tada.WAV", chime())
+    write("bandpassamps", "tada.WAV", chime(((587.33, 0.0), (739.99, 0.1), (880.0, 0.2), (1174.66, 0.34))))
