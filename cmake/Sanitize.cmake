@@ -38,7 +38,7 @@ if(_lab_san)
   set(_env_file ${CMAKE_BINARY_DIR}/LabSanitizeEnvironment.cmake)
   file(WRITE ${_env_file} "# Written by cmake/Sanitize.cmake.\n")
   foreach(_pair
-      "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:detect_leaks=1"
+      "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:detect_leaks=1:suppressions=${_lab_san_dir}/asan.supp"
       "LSAN_OPTIONS=suppressions=${_lab_san_dir}/lsan.supp:print_suppressions=0"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${_lab_san_dir}/ubsan.supp"
       "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${_lab_san_dir}/tsan.supp")
