@@ -91,8 +91,13 @@ NeedleLine needleLine(float& reading, float fullScale, float scaleStart, std::in
 
 std::string digitalDisplayText(float value, DigitalRule rule)
 {
+    return digitalDisplayText(value, rule, decimalSeparator());
+}
+
+std::string digitalDisplayText(float value, DigitalRule rule, char decimalSeparator)
+{
     if (rule == DigitalRule::Formatted)
-        return vbFormat(double(value), "0.00000").substr(0, 8);
+        return vbFormat(double(value), "0.00000", decimalSeparator).substr(0, 8);
     // Five decimals, read back as a number, shortest form, first 8 characters.
     const double rounded = vbVal(vbFormat(double(value), "0.00000", '.'));
     return vbStr(rounded).substr(0, 8);

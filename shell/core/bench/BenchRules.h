@@ -131,6 +131,8 @@ enum class DigitalRule {
 };
 
 // The display's text for a value in the display's unit (reading × multiplier).
+// The Formatted rule writes the user's decimal separator.
 std::string digitalDisplayText(float value, DigitalRule rule);
+std::string digitalDisplayText(float value, DigitalRule rule, char decimalSeparator);
 
 }  // namespace lab::bench
