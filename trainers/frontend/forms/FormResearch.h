@@ -18,16 +18,11 @@
 #include <cstdint>
 #include <string>
 
-class QAction;
 class QPushButton;
 
 namespace lab {
-class ButtonRow;
-class Canvas;
 class Knob;
 class LabLabel;
-class LabScrollBar;
-class PictureStack;
 class RandomSource;
 class SchematicOverlay;
 }  // namespace lab
