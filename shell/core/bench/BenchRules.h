@@ -39,7 +39,8 @@ struct BandRule {
 };
 
 // The six steps from -80 dB to +20 dB; `step6Caption` replaces the caption
-// of the last step where a bench labels it otherwise.
+// of the last step where a bench labels it otherwise (the RF amplifier
+// bench writes "+10 дБ" over the same ×100 step).
 std::array<AttenuatorStep, 6> attenuatorSteps(const char* step6Caption = "+20 дБ");
 
 // The input-circuit bench's bands: 100..30000 kHz, the scroll value in kHz,
@@ -101,6 +102,8 @@ struct NeedleRule {
 inline constexpr NeedleRule kNeedleSingleDeflection{kPi, true, true};
 // Band-pass bench: θ = π × s × x / 180 + π / 4, all in double.
 inline constexpr NeedleRule kNeedleDoubleDeflection{kPi, true, false};
+// RF amplifier bench: π written 3.14159, the reading kept unclipped.
+inline constexpr NeedleRule kNeedleShortPiUnclipped{3.14159, false, false};
 
 // One needle redraw: a line from the pivot to the tip, in the dial's twips.
 struct NeedleLine {

@@ -44,8 +44,9 @@ TEST(BenchGenerator, AttenuatorStepsAndTheirLastCaption)
     }
     EXPECT_STREQ(steps[5].caption, "+20 дБ");
     EXPECT_STREQ(steps[4].tooltip, "Нет ослабления");
-    const auto other = attenuatorSteps("+20дБ");
-    EXPECT_STREQ(other[5].caption, "+20дБ");
+    const auto other = attenuatorSteps("+10 дБ");
+    EXPECT_STREQ(other[5].caption, "+10 дБ");
+    EXPECT_EQ(other[5].multiplier, 100);
     EXPECT_STREQ(other[5].tooltip, steps[5].tooltip);
     EXPECT_STREQ(other[0].caption, "-80 дБ");
 }
@@ -151,7 +152,7 @@ TEST(BenchAnalogVoltmeter, NeedleAngleClipAndWriteBack)
     };
     const Rule rules[] = {{"single deflection", kNeedleSingleDeflection},
                           {"double deflection", kNeedleDoubleDeflection},
-                          {"no write-back", {lab::kPi, false, false}}};
+                          {"short π, no write-back", kNeedleShortPiUnclipped}};
     const NeedlePivot pivot{1728, 2405};
     for (const Rule& r : rules) {
         struct Case {
@@ -164,6 +165,7 @@ TEST(BenchAnalogVoltmeter, NeedleAngleClipAndWriteBack)
             float reading = c.reading;
             const NeedleLine n = needleLine(reading, c.fullScale, 0, 2100, pivot, r.rule);
             const double th = c.degrees * M_PI / 180;
+            EXPECT_NEAR(n.Deflection, c.degrees - 45, 1e-3) << r.name << " " << c.reading;
             EXPECT_EQ(n.X1, 1728);
             EXPECT_EQ(n.Y1, 2405);
             EXPECT_NEAR(n.X2, 1728 - 2100 * std::cos(th), 1.0) << r.name << " " << c.reading;
@@ -179,6 +181,26 @@ TEST(BenchAnalogVoltmeter, NeedleAngleClipAndWriteBack)
     float reading = 0.1f;
     needleLine(reading, kSevenRanges[0].fullScale, 0, 2100, pivot, kNeedleDoubleDeflection);
     EXPECT_NEAR(reading, 0.003476f, 1e-9f);
+}
+
+TEST(BenchAnalogVoltmeter, WhereTheDeflectionIsRoundedDecidesATip)
+{
+    // 0.000352292642 V on "3 мВ": dx is -1203.500006 with the deflection
+    // rounded to single first and -1203.499992 in double (worked out apart).
+    const float r = 0x1.7167d6p-12f;
+    struct Case {
+        const char* name;
+        NeedleRule rule;
+        int x2, y2;
+    };
+    const Case cases[] = {{"single deflection", kNeedleSingleDeflection, 524, 684},
+                          {"double deflection", kNeedleDoubleDeflection, 525, 684}};
+    for (const Case& c : cases) {
+        float reading = r;
+        const NeedleLine n = needleLine(reading, 0.00316f, 0, 2100, {1728, 2405}, c.rule);
+        EXPECT_EQ(n.X2, c.x2) << c.name;
+        EXPECT_EQ(n.Y2, c.y2) << c.name;
+    }
 }
 
 TEST(BenchAnalogVoltmeter, SevenRangesInTheOneThreeTenSequence)
