@@ -115,15 +115,16 @@ void GeneratorPanel::build(QWidget* parent, const GeneratorSpec& spec)
     bandRow_->onClick = [this](int i) { LabelF_Click(i); };
 
     if (spec.outputSocket) {
-        // The output socket: a round jack under the band row, its name beside it.
-        auto* socket = addLabel(gen, QStringLiteral("LabelOutput"), QStringLiteral("ВЫХ"), 3390, 3540 - 270, 600, 225);
+        // The output socket at the panel's top right corner: its name and a round jack.
+        auto* socket = addLabel(gen, QStringLiteral("LabelOutput"), QStringLiteral("ВЫХ"), 4170, 60, 500, 240);
+        socket->setAlignmentVb(1);
         socket->setFont(vbFont("MS Sans Serif", 8.25, true));
         auto* jack = new QWidget(gen);
         jack->setObjectName(QStringLiteral("ShapeOutput"));
         jack->setAttribute(Qt::WA_StyledBackground, true);
         jack->setStyleSheet(
-            QStringLiteral("#ShapeOutput { background: #000000; border: 2px solid #C0C0C0; border-radius: 5px; }"));
-        setTwipsGeometry(jack, 4020, 3540 - 285, 165, 165);
+            QStringLiteral("#ShapeOutput { background: #000000; border: 2px solid #C0C0C0; border-radius: 6px; }"));
+        setTwipsGeometry(jack, 4710, 60, 210, 210);
     }
 }
 
