@@ -134,7 +134,10 @@ void FormResearch::buildButtons() {
 
 void FormResearch::buildSwitches() {
     switches_.build(client());
-    switches_.onSwitch = [this](int sw, int now, int before) { SwitchChanged(sw, now, before); };
+    switches_.onSwitch = [this](int sw, int now, int) {
+        bench_.SetSwitch(sw, int16_t(now));
+        UpdateBench();
+    };
 }
 
 void FormResearch::buildTuning() {
@@ -275,10 +278,8 @@ void FormResearch::MnuЦифровой_Click() { voltmeters_.MnuЦифровой
 // ---------------------------------------------------------------- switches and knob
 
 void FormResearch::SwitchChanged(int sw, int newPosition, int oldPosition) {
-    if (sw < 1 || sw > 7) return;
-    (void)oldPosition;  // the kit has swapped the fragments already
-    bench_.SetSwitch(sw, int16_t(newPosition));
-    UpdateBench();
+    // Fragments swapped by the kit, then the model and the update (onSwitch).
+    switches_.switchChanged(sw, newPosition, oldPosition);
 }
 
 void FormResearch::Knob1_KnobTurned() {
