@@ -2,26 +2,27 @@
 // The bench of the input-circuit trainer: the schematic with its switch
 // fragments, switches SA1..SA7, the tuning knob of C15, the RF generator, the
 // analog and digital voltmeters, the stage menu, the seven table buttons and
-// the two report-view buttons.  The form maps controls to the bench state
+// the two report-view buttons.  The generator, voltmeters, switch stacks and
+// stage menu are the shared bench kit's (shell/ui/bench); the form gives them
+// this bench's parameters and maps them to the bench state
 // (InputCircuitBench) and the state back to the controls.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
+#include "shell/ui/bench/GeneratorPanel.h"
+#include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/bench/SwitchBank.h"
+#include "shell/ui/bench/VoltmeterPanels.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
 
-class QAction;
 class QPushButton;
 
 namespace lab {
-class ButtonRow;
-class Canvas;
 class Knob;
 class LabLabel;
-class LabScrollBar;
-class PictureStack;
 class RandomSource;
 class SchematicOverlay;
 }  // namespace lab
@@ -96,8 +97,12 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    // The bench form's own variable: 1, 10 or 100 by attenuator step.
-    int16_t AttenuatorMultiplier = 1;
+private:
+    lab::bench::GeneratorPanel generator_;
+
+public:
+    // The bench form's own variable: 1, 10 or 100 by attenuator step (kept by the generator).
+    const int16_t& AttenuatorMultiplier = generator_.AttenuatorMultiplier;
 
     // The table button of table N (1..7), for the finalisation that disables it.
     QPushButton* tableButton(int table) const;
@@ -120,7 +125,6 @@ private:
     void buildVoltmeters();
     void buildButtons();
     void buildMenus();
-    void playClick();
     QString asset(const QString& relative) const;
 
     InputCircuitBench& bench_;
@@ -129,37 +133,17 @@ private:
     ReportState& report_;
     ReportParts* parts_;
 
+    lab::bench::SwitchBank switches_;
+    lab::bench::VoltmeterPanels voltmeters_;
+    lab::bench::StageMenu stages_;
+
     lab::SchematicOverlay* Picture1 = nullptr;
-    std::array<lab::PictureStack*, 8> switches_{};  // [1..7]
     std::array<QPushButton*, 8> Command{};           // [1..7]
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    std::array<lab::LabLabel*, 4> hints_{};          // Label13, Label14, Label17, Label18
 
     lab::Knob* Knob1 = nullptr;
     lab::LabLabel* Label11 = nullptr;
-
-    lab::LabScrollBar* HScrF = nullptr;
-    lab::LabScrollBar* HScrFmod = nullptr;
-    lab::LabScrollBar* HScrM = nullptr;
-    lab::LabScrollBar* HScrU = nullptr;
-    lab::LabLabel* LblF = nullptr;
-    lab::LabLabel* LblFmod = nullptr;
-    lab::LabLabel* Label15 = nullptr;
-    lab::LabLabel* Label9 = nullptr;
-    lab::ButtonRow* attRow_ = nullptr;    // LabelAtt(1..6)
-    lab::ButtonRow* bandRow_ = nullptr;   // LabelF(1..5)
-    lab::ButtonRow* rangeRow_ = nullptr;  // LabelVoltmeter(1..7)
-    lab::ButtonRow* digRow_ = nullptr;    // LabelDigVoltmeter(1..2)
-
-    QWidget* Picture26 = nullptr;  // analog voltmeter panel
-    QWidget* Picture31 = nullptr;  // digital voltmeter panel
-    lab::Canvas* VOLTMETER = nullptr;
-    lab::LabLabel* Label22 = nullptr;
-
-    QAction* MnuЦифровой = nullptr;
-    QAction* MnuАналоговый = nullptr;
-    std::array<QAction*, 6> MnuЭтап{};  // [1..5]
 };
 
 }  // namespace frontend

@@ -59,13 +59,18 @@ const std::array<StageText, 5>& stageTexts() {
     return texts;
 }
 
-std::string stageMessage(const StageText& stage) {
-    std::string text;
-    for (std::size_t i = 0; i < stage.lines.size(); ++i) {
-        if (i > 0) text += "\r\n";
-        text += stage.lines[i];
+lab::bench::StageMenuSpec stageMenuSpec() {
+    static const char* const names[5] = {"MnuЭтап(1)", "MnuЭтап(2)", "MnuЭтап(3)", "MnuЭтап(4)", "MnuЭтап(5)"};
+    static const char* const hintNames[4] = {"Label13", "Label14", "Label17", "Label18"};
+    lab::bench::StageMenuSpec spec;
+    for (int i = 0; i < 5; ++i) {
+        const StageText& t = stageTexts()[size_t(i)];
+        spec.items.push_back({names[i], t.item, i >= 1 ? i - 1 : -1, t.title, t.lines});
     }
-    return text;
+    for (int i = 0; i < 4; ++i)
+        spec.hints.push_back({hintNames[i], stageTexts()[size_t(i + 1)].hint, "Начальные положения переключателей", 9390,
+                              i == 1 ? 5925 : 5910, 3500, 600});
+    return spec;
 }
 
 }  // namespace frontend

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/ui/bench/StageMenu.h"
+
 namespace frontend {
 
 struct StageText {
@@ -17,8 +19,9 @@ struct StageText {
 // Stages 1..5 at indices 0..4.
 const std::array<StageText, 5>& stageTexts();
 
-// The message of a stage: its lines joined by CR LF.
-std::string stageMessage(const StageText& stage);
+// The stage menu as the bench kit builds it: items MnuЭтап(1..5), the hint
+// labels Label13, Label14, Label17, Label18 of stages 2..5.
+lab::bench::StageMenuSpec stageMenuSpec();
 
 }  // namespace frontend
 

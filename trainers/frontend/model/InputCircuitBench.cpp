@@ -13,7 +13,6 @@ namespace frontend {
 
 namespace {
 
-using lab::kPi;
 constexpr double kBridgedTrapL = 1e-150;          // H: the bridged trap, never 0
 
 }  // namespace
@@ -211,13 +210,14 @@ int16_t InputCircuitBench::ClickSwitch(int sw)
 
 float InputCircuitBench::LevelFor(int32_t scrollValue, int32_t attenuatorMultiplier)
 {
-    return static_cast<float>(1e-6 * scrollValue * attenuatorMultiplier);
+    return lab::bench::generatorLevel(scrollValue, attenuatorMultiplier);
 }
 
 void InputCircuitBench::SetNeedlePivot(float dialWidth, float dialHeight)
 {
-    NeedlePivotX = lab::cint(static_cast<float>(dialWidth / 2 - 20));
-    NeedlePivotY = lab::cint(static_cast<float>(dialHeight + 230));
+    const lab::bench::NeedlePivot p = lab::bench::needlePivot(dialWidth, dialHeight);
+    NeedlePivotX = p.X;
+    NeedlePivotY = p.Y;
 }
 
 const TransferSetup& InputCircuitBench::Transfer() const
@@ -280,20 +280,8 @@ BenchView InputCircuitBench::UpdateBench(std::span<const int16_t> TableFilled)
 
 NeedleLine InputCircuitBench::DrawVoltmeterNeedle()
 {
-    const float s = 90.0f / (FullScale - ScaleStart);
-    const float limit = static_cast<float>(1.1 * FullScale);
-    if (VoltmeterReading > limit)
-        VoltmeterReading = limit;
-    NeedleLine line;
-    line.Deflection = s * (VoltmeterReading - ScaleStart);
-    const double theta = kPi * line.Deflection / 180.0 + kPi / 4.0;
-    const int32_t dx = lab::clng(-std::cos(theta) * NeedleLength);
-    const int32_t dy = lab::clng(NeedleLength * std::sin(theta));
-    line.X1 = NeedlePivotX;
-    line.Y1 = NeedlePivotY;
-    line.X2 = NeedlePivotX + dx;
-    line.Y2 = NeedlePivotY - dy;
-    return line;
+    return lab::bench::needleLine(VoltmeterReading, FullScale, ScaleStart, NeedleLength, {NeedlePivotX, NeedlePivotY},
+                                  kNeedleRule);
 }
 
 namespace {
@@ -354,9 +342,7 @@ SelectivityTriple InputCircuitBench::DirectTriple(int m) const
 
 std::string InputCircuitBench::DigitalDisplayText(float value)
 {
-    // Five decimals, read back as a number, shortest form, first 8 characters.
-    const double rounded = lab::vbVal(lab::vbFormat(double(value), "0.00000", '.'));
-    return lab::vbStr(rounded).substr(0, 8);
+    return lab::bench::digitalDisplayText(value, kDigitalRule);
 }
 
 }  // namespace frontend

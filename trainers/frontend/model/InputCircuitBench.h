@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/core/RecordLayout.h"
+#include "shell/core/bench/BenchRules.h"
 #include "shell/core/ReportSession.h"
 #include "trainers/frontend/model/InputCircuitTransfer.h"
 
@@ -19,10 +20,11 @@ class RandomSource;
 namespace frontend {
 
 // One needle redraw: a line from the pivot to the tip, in the dial's twips.
-struct NeedleLine {
-    float Deflection = 0;  // degrees from the left end of the scale, 0 … 99
-    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
+using NeedleLine = lab::bench::NeedleLine;
+
+// The bench kit's rules as this bench uses them.
+inline constexpr lab::bench::NeedleRule kNeedleRule = lab::bench::kNeedleSingleDeflection;
+inline constexpr lab::bench::DigitalRule kDigitalRule = lab::bench::DigitalRule::StrOfFormatted;
 
 // Voltage at the tuned frequency, at the spurious-channel frequency (mV for a
 // 1 V generator) and the selectivity (dB).

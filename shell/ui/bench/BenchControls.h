@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers of the bench kit's panels: named caption labels, instrument
+// displays and the click sound of the bench's switches and buttons.
+#include <QString>
+
+class QWidget;
+
+namespace lab {
+class LabLabel;
+}
+
+namespace lab::bench {
+
+// A named caption label at its twips place.
+LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                   int height);
+// A display of the generator or the digital voltmeter: green digits on black, bold.
+void makeDisplay(LabLabel* label, double points);
+// "click.WAV" of the sound folder, synchronously; a missing file is silent.
+void playClick();
+// The picture of an asset path relative to the program's assets ("pictures/Picture2.svg").
+QString pictureAsset(const QString& folder, int number);
+QString pictureName(int number);
+
+}  // namespace lab::bench

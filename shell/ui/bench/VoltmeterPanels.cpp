@@ -1,0 +1,147 @@
+#include "shell/ui/bench/VoltmeterPanels.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "shell/ui/bench/BenchControls.h"
+
+namespace lab::bench {
+
+void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
+{
+    spec_ = spec;
+    Picture26 = addInstrumentPanel(parent, QStringLiteral("Picture26"), QStringLiteral("Вольтметр аналоговый"),
+                                   spec.left, spec.top, 3795, 3555);
+    VOLTMETER = new Canvas(QStringLiteral("VOLTMETER"), Picture26);
+    setTwipsGeometry(VOLTMETER, 150, 90, kDialWidth, kDialHeight);
+    VOLTMETER->loadPicture(spec.dialPicture);
+    VOLTMETER->setDrawWidth(3);
+    auto* title = addLabel(Picture26, QStringLiteral("LabelRangeTitle"), QStringLiteral("ДИАПАЗОН ИЗМЕРЕНИЯ"), 0, 2340,
+                           3795, 240);
+    title->setAlignmentVb(2);
+    title->setFont(vbFont("MS Sans Serif", 8.25, true));
+    const int n = int(spec.ranges.size());
+    const int pitch = (3795 - 120) / n;  // 525 for seven ranges
+    rangeRow_ = new ButtonRow(Picture26, QStringLiteral("LabelVoltmeter"), n);
+    rangeRow_->setPressOnClick(false);
+    for (int i = 1; i <= n; ++i) {
+        auto* cap = addLabel(Picture26, QStringLiteral("LabelVoltmeterCaption(%1)").arg(i),
+                             QString::fromUtf8(spec.ranges[size_t(i - 1)].caption), 60 + (i - 1) * pitch, 2640, pitch,
+                             225);
+        cap->setAlignmentVb(2);
+        cap->setFont(vbFont("MS Sans Serif", 7.5, false));
+        LabLabel* b = rangeRow_->button(i);
+        setTwipsGeometry(b, 60 + (i - 1) * pitch + (pitch - 255) / 2, 2925, 255, 225);
+        setHandCursor(b);
+    }
+    // The last range is the start's full scale.
+    rangeRow_->markPressed(n);
+    rangeRow_->onClick = [this](int i) { LabelVoltmeter_Click(i); };
+    if (spec.inputLabels) {
+        auto* in = addLabel(Picture26, QStringLiteral("LabelAnalogInput"), QStringLiteral("Вход"), 3795 - 700, 3240,
+                            600, 225);
+        in->setFont(vbFont("MS Sans Serif", 8.25, true));
+    }
+
+    Picture31 = addInstrumentPanel(parent, QStringLiteral("Picture31"), QStringLiteral("Вольтметр цифровой"), spec.left,
+                                   spec.top, 3795, 3555);
+    auto* dTitle = addLabel(Picture31, QStringLiteral("LabelDigTitle"), QStringLiteral("ЦИФРОВОЙ МИЛЛИВОЛЬТМЕТР"), 0, 240,
+                            3795, 270);
+    dTitle->setAlignmentVb(2);
+    dTitle->setFont(vbFont("MS Sans Serif", 9.75, true));
+    Label22 = addLabel(Picture31, QStringLiteral("Label22"), QStringLiteral("U"), 300, 780, 3195, 900);
+    makeDisplay(Label22, 24);
+    Label22->setToolTip(QString::fromUtf8(spec.displayTooltip));
+    digRow_ = new ButtonRow(Picture31, QStringLiteral("LabelDigVoltmeter"), 2);
+    digRow_->setPressOnClick(false);
+    const char* digCaptions[2] = {"мВ", "В"};
+    for (int i = 1; i <= 2; ++i) {
+        auto* cap = addLabel(Picture31, QStringLiteral("LabelDigCaption(%1)").arg(i),
+                             QString::fromUtf8(digCaptions[i - 1]), 1200 + (i - 1) * 900, 2640, 500, 225);
+        cap->setAlignmentVb(2);
+        LabLabel* b = digRow_->button(i);
+        setTwipsGeometry(b, 1200 + (i - 1) * 900 + 120, 2925, 255, 225);
+        setHandCursor(b);
+    }
+    digRow_->onClick = [this](int i) { LabelDigVoltmeter_Click(i); };
+    if (spec.inputLabels) {
+        auto* in = addLabel(Picture31, QStringLiteral("LabelDigitalInput"), QStringLiteral("ВХОД"), 3795 - 700, 3240,
+                            600, 225);
+        in->setFont(vbFont("MS Sans Serif", 8.25, true));
+    }
+}
+
+void VoltmeterPanels::buildMenu(QMenuBar* bar)
+{
+    QMenu* meter = bar->addMenu(QStringLiteral("Вольтметр"));
+    meter->setObjectName(QStringLiteral("MnuВольтметр"));
+    MnuЦифровой = meter->addAction(QStringLiteral("Цифровой"));
+    MnuЦифровой->setObjectName(QStringLiteral("MnuЦифровой"));
+    MnuЦифровой->setCheckable(true);
+    QObject::connect(MnuЦифровой, &QAction::triggered, [this] { MnuЦифровой_Click(); });
+    MnuАналоговый = meter->addAction(QStringLiteral("Аналоговый"));
+    MnuАналоговый->setObjectName(QStringLiteral("MnuАналоговый"));
+    MnuАналоговый->setCheckable(true);
+    QObject::connect(MnuАналоговый, &QAction::triggered, [this] { MnuАналоговый_Click(); });
+}
+
+void VoltmeterPanels::showStart()
+{
+    MnuЦифровой->setChecked(false);
+    MnuАналоговый->setChecked(true);
+    digRow_->showPressed(2);
+}
+
+void VoltmeterPanels::LabelVoltmeter_Click(int Index)
+{
+    if (Index < 1 || Index > int(spec_.ranges.size()))
+        return;
+    playClick();
+    rangeRow_->showPressed(Index);
+    if (onRange)
+        onRange(spec_.ranges[size_t(Index - 1)].fullScale);
+}
+
+void VoltmeterPanels::LabelDigVoltmeter_Click(int Index)
+{
+    if (Index < 1 || Index > 2)
+        return;
+    playClick();
+    digRow_->showPressed(Index);
+    if (onDigitalRange)
+        onDigitalRange(Index == 1 ? std::int16_t{1000} : std::int16_t{1});
+}
+
+void VoltmeterPanels::MnuАналоговый_Click()
+{
+    Picture26->show();
+    Picture31->hide();
+    MnuЦифровой->setChecked(false);
+    MnuАналоговый->setChecked(true);
+}
+
+void VoltmeterPanels::MnuЦифровой_Click()
+{
+    Picture31->show();
+    Picture26->hide();
+    MnuЦифровой->setChecked(true);
+    MnuАналоговый->setChecked(false);
+}
+
+void VoltmeterPanels::drawNeedle(const NeedleLine& needle)
+{
+    VOLTMETER->cls();
+    VOLTMETER->line(needle.X1, needle.Y1, needle.X2, needle.Y2, qbColor(12));
+}
+
+void VoltmeterPanels::setDigitalText(const std::string& text) { Label22->setCaption(QString::fromStdString(text)); }
+
+}  // namespace lab::bench
