@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,22 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testsupport/ReferenceTables.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 
 namespace modeltest {
 
-inline const std::string kSpiceDir = std::string(LAB_TEST_DATA_DIR) + "/spice/";
-
-inline std::vector<std::string> readLines(const std::string& name)
-{
-    std::ifstream in(kSpiceDir + name);
-    EXPECT_TRUE(in.good()) << "missing " << kSpiceDir + name;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
+inline const lab::testtables::ReferenceTables kSpice{std::string(LAB_TEST_DATA_DIR) + "/spice"};
 
 // The instance of instance.txt with every switch at position 1.
 inline frontend::InputCircuitBench referenceBench()
@@ -42,7 +31,7 @@ inline frontend::InputCircuitBench referenceBench()
         {"L5FixedC", &b.L5FixedC}, {"L6FixedC", &b.L6FixedC},
         {"CouplingK", &b.CouplingK}, {"LoadTap", &b.LoadTap}};
     std::size_t set = 0;
-    for (const auto& line : readLines("instance.txt")) {
+    for (const auto& line : kSpice.lines("instance.txt")) {
         std::istringstream is(line);
         std::string name;
         double v = 0;
@@ -68,7 +57,7 @@ struct SetUp {
 inline std::vector<SetUp> spiceSetUps()
 {
     std::vector<SetUp> out;
-    for (const auto& line : readLines("cases.txt")) {
+    for (const auto& line : kSpice.lines("cases.txt")) {
         std::istringstream is(line);
         SetUp s;
         is >> s.name;
