@@ -67,14 +67,29 @@ inline std::vector<double> frequencies()
     return f;
 }
 
+// A bench powered on with the given draws (L2 Cbk R5 R6 R7 Roe2 Ek G11).
+inline bandpassamps::Ifamp poweredOn(const std::vector<double>& draws)
+{
+    bandpassamps::Ifamp m;
+    bandpassamps::ModelParameters record;
+    lab::ScriptedRandom rnd(draws);
+    m.PowerOn(rnd, record);
+    return m;
+}
+
+// Clicks SAn until it shows the position; every click must be taken.
+inline void clickTo(bandpassamps::Ifamp& m, int sw, int pos)
+{
+    for (int guard = 0; m.Position(sw) != pos && guard < 6; ++guard)
+        ASSERT_TRUE(m.ClickSwitch(sw)) << "SA" << sw;
+    ASSERT_EQ(m.Position(sw), pos) << "SA" << sw;
+}
+
 // Power on with the instance's draws, then click into the case: SA3 first
 // (it forces SA1, SA4 and SA10), then the others.
 inline bandpassamps::Ifamp benchFor(const Case& c, const Instance& in)
 {
-    bandpassamps::Ifamp m;
-    bandpassamps::ModelParameters record;
-    lab::ScriptedRandom rnd(in.draws);
-    m.PowerOn(rnd, record);
+    bandpassamps::Ifamp m = poweredOn(in.draws);
     for (int sw : {3, 1, 2, 4, 5, 6, 7, 8, 10})
         for (int guard = 0; m.Position(sw) != c.sa[sw] && guard < 6; ++guard)
             EXPECT_TRUE(m.ClickSwitch(sw)) << c.name << " SA" << sw;
