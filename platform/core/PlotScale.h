@@ -52,4 +52,22 @@ struct PlotScale {
     }
 };
 
+// The scale of a program's plot variables under the names the programs give
+// them: ScaleXMin, ScaleXMax (time axis), ScaleYMin, ScaleYMax (value axis),
+// PlotLeft, PlotRight, PlotBottom, PlotTop (picture coordinates); unclamped.
+template <class PlotVariables>
+PlotScale plotScaleFrom(const PlotVariables& v)
+{
+    PlotScale p;
+    p.TimeAxisStart = v.ScaleXMin;
+    p.TimeAxisEnd = v.ScaleXMax;
+    p.ValueAxisBottom = v.ScaleYMin;
+    p.ValueAxisTop = v.ScaleYMax;
+    p.PixelLeft = v.PlotLeft;
+    p.PixelRight = v.PlotRight;
+    p.PixelBottom = v.PlotBottom;
+    p.PixelTop = v.PlotTop;
+    return p;
+}
+
 }  // namespace lab

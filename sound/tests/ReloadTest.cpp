@@ -3,13 +3,12 @@
 // closes.  "null" is ALSA's output into nothing, so a tone really plays here.
 #include "sound/tests/LoadedLibraryTest.h"
 #include "sound/tests/SignalMeasures.h"
+#include "sound/tests/TwoThreads.h"
 
 #include <gtest/gtest.h>
 
 #include <malloc.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -20,6 +19,7 @@
 namespace {
 
 using soundtest::LoadedLibrary;
+using soundtest::together;
 
 std::size_t entries(const char* folder) {
     std::size_t n = 0;
@@ -148,29 +148,19 @@ struct TwoThreadCase {
     const char* sound;
 };
 
-class TwoThreadsLoaded : public ::testing::TestWithParam<TwoThreadCase> {};
+// Each test plays into ALSA's null output, or with the sound off.
+class TwoThreadsLoaded : public ::testing::TestWithParam<TwoThreadCase> {
+protected:
+    void SetUp() override {
+        env_.set("LAB_SOUND", GetParam().sound);
+        env_.set("LAB_SOUND_DEVICE", "null");
+    }
 
-template <class A, class B>
-void together(int rounds, A a, B b) {
-    std::atomic<int> ready{0};
-    auto run = [&](auto f) {
-        ++ready;
-        while (ready.load() < 2) {
-        }
-        for (int i = 0; i < rounds; ++i) {
-            f(i);
-        }
-    };
-    std::thread first([&] { run(a); });
-    std::thread second([&] { run(b); });
-    first.join();
-    second.join();
-}
+private:
+    Environment env_;
+};
 
 TEST_P(TwoThreadsLoaded, ToneLibraryLeavesOneWholeTone) {
-    Environment env;
-    env.set("LAB_SOUND", GetParam().sound);
-    env.set("LAB_SOUND_DEVICE", "null");
     LoadedLibrary library(TONESYNTH_PATH);
     ASSERT_TRUE(library.loaded()) << dlerror();
     auto* SN = library.function<int(double, double, double, double)>("SN");
@@ -188,15 +178,10 @@ TEST_P(TwoThreadsLoaded, ToneLibraryLeavesOneWholeTone) {
     End();
     EXPECT_FALSE(library.playing());
     const auto x = library.buffer();
-    EXPECT_GT(std::max(soundtest::sineSnrDb(x, 32767.0, 500.0, 16000.0),
-                       soundtest::sineSnrDb(x, 32767.0, 2000.0, 16000.0)),
-              80.0);
+    EXPECT_GT(soundtest::oneOfTwoSinesSnrDb(x, 500.0, 2000.0, 16000.0), 80.0);
 }
 
 TEST_P(TwoThreadsLoaded, BeepLibraryLeavesOneWholeTone) {
-    Environment env;
-    env.set("LAB_SOUND", GetParam().sound);
-    env.set("LAB_SOUND_DEVICE", "null");
     LoadedLibrary library(BEEPTONE_PATH);
     ASSERT_TRUE(library.loaded()) << dlerror();
     auto* SN = library.function<int(double, double, double)>("SN");
@@ -212,9 +197,7 @@ TEST_P(TwoThreadsLoaded, BeepLibraryLeavesOneWholeTone) {
     End();
     EXPECT_FALSE(library.playing());
     const auto x = library.buffer();
-    EXPECT_GT(std::max(soundtest::sineSnrDb(x, 32767.0, 1000.0, 32000.0),
-                       soundtest::sineSnrDb(x, 32767.0, 4000.0, 32000.0)),
-              75.0);
+    EXPECT_GT(soundtest::oneOfTwoSinesSnrDb(x, 1000.0, 4000.0, 32000.0), 75.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, TwoThreadsLoaded,

@@ -1,6 +1,7 @@
 #pragma once
 // Measures on sample buffers shared by the sound tests.
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -30,6 +31,12 @@ inline double sineSnrDb(std::span<const std::int16_t> x, double a, double hz, do
     }
     residual /= static_cast<double>(x.size());
     return 10.0 * std::log10((a * a / 2.0) / residual);
+}
+
+// A buffer that should hold one of two full-scale sines whole, never a mix:
+// the ratio of the better fit.
+inline double oneOfTwoSinesSnrDb(std::span<const std::int16_t> x, double hzA, double hzB, double rate) {
+    return std::max(sineSnrDb(x, 32767.0, hzA, rate), sineSnrDb(x, 32767.0, hzB, rate));
 }
 
 // Sign changes from negative to non-negative: one per period of a sine.

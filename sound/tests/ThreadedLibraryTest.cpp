@@ -2,16 +2,17 @@
 // reads the buffer on its own thread as the ALSA one does.
 #include "sound/core/ToneLibraries.h"
 #include "sound/tests/SignalMeasures.h"
+#include "sound/tests/TwoThreads.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <thread>
 
 namespace {
 
 using namespace lab::sound;
+using soundtest::together;
 
 // Plays by reading the whole buffer over and over on its own thread;
 // counts a start while it already plays, which would lose the first thread.
@@ -54,24 +55,6 @@ struct ReadingDevice : LoopDevice {
     ~ReadingDevice() override { stop(); }
 };
 
-// Runs a(i) and b(i) for i < rounds on two threads started together.
-template <class A, class B>
-void together(int rounds, A a, B b) {
-    std::atomic<int> ready{0};
-    auto run = [&](auto f) {
-        ++ready;
-        while (ready.load() < 2) {
-        }
-        for (int i = 0; i < rounds; ++i) {
-            f(i);
-        }
-    };
-    std::thread first([&] { run(a); });
-    std::thread second([&] { run(b); });
-    first.join();
-    second.join();
-}
-
 TEST(TwoThreads, ToneCallsAndPlayEndKeepOneDeviceAndLeaveOneWholeTone) {
     auto owned = std::make_unique<ReadingDevice>();
     ReadingDevice* device = owned.get();
@@ -93,8 +76,7 @@ TEST(TwoThreads, ToneCallsAndPlayEndKeepOneDeviceAndLeaveOneWholeTone) {
     EXPECT_FALSE(library.playing());
     EXPECT_FALSE(device->active.load());
     const auto x = library.playBuffer();
-    const double snr = std::max(soundtest::sineSnrDb(x, 32767.0, 500.0, 16000.0),
-                                soundtest::sineSnrDb(x, 32767.0, 2000.0, 16000.0));
+    const double snr = soundtest::oneOfTwoSinesSnrDb(x, 500.0, 2000.0, 16000.0);
     EXPECT_GT(snr, 80.0) << "the buffer mixes the two tones";
 }
 
@@ -116,8 +98,7 @@ TEST(TwoThreads, BeepCallsAndPlayEndKeepTheLoopOfTheToneThatOpenedTheDevice) {
     library.PlayEnd();
     EXPECT_FALSE(device->active.load());
     const auto x = library.playBuffer();
-    const double snr = std::max(soundtest::sineSnrDb(x, 32767.0, 1000.0, 32000.0),
-                                soundtest::sineSnrDb(x, 32767.0, 4000.0, 32000.0));
+    const double snr = soundtest::oneOfTwoSinesSnrDb(x, 1000.0, 4000.0, 32000.0);
     EXPECT_GT(snr, 75.0) << "the buffer mixes the two tones";
 }
 
@@ -158,9 +139,7 @@ TEST(TwoThreads, WithoutASoundDeviceNothingPlaysFromEitherThread) {
         });
     EXPECT_FALSE(library.playing());
     const auto x = library.playBuffer();
-    EXPECT_GT(std::max(soundtest::sineSnrDb(x, 32767.0, 500.0, 16000.0),
-                       soundtest::sineSnrDb(x, 32767.0, 2000.0, 16000.0)),
-              80.0);
+    EXPECT_GT(soundtest::oneOfTwoSinesSnrDb(x, 500.0, 2000.0, 16000.0), 80.0);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The picture-box canvas: scales, persistent drawing, clipping, Cls, text.
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/tests/services_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <cmath>
 #include <QTemporaryDir>
 
@@ -266,11 +266,9 @@ TEST_F(CanvasTest, PolylineFollowsTheUserScaleAndTheDrawMode) {
 TEST(Canvas, PictureLoadedBeforeTheBoxIsPlaced) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dial.svg"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
-            "<rect x='50' y='0' width='50' height='100' fill='blue'/></svg>");
-    f.close();
+    ASSERT_TRUE(lab::testing::writeBytes(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                                               "viewBox='0 0 100 100'><rect x='50' y='0' width='50' height='100' "
+                                               "fill='blue'/></svg>"));
     Canvas c;
     c.resize(40, 20);
     c.setBackColor(Qt::white);

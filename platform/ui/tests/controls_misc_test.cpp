@@ -7,11 +7,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/tests/controls_svg_support.h"
 #include "platform/ui/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -227,27 +227,15 @@ TEST(MessageBox, BoxAfterAModalFormIsUnloaded) {
 
 // --- schematic overlays ------------------------------------------------------
 
-// An SVG of the bench's twips coordinates with one filled square.
-QString writeSvg(const QTemporaryDir& dir, const QString& name, int x, int y, const char* colour) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='3000' height='1500' "
-                           "viewBox='0 0 3000 1500'><rect x='%1' y='%2' width='300' height='300' fill='%3'/></svg>")
-                .arg(x)
-                .arg(y)
-                .arg(QString::fromLatin1(colour))
-                .toUtf8());
-    return path;
-}
+using testing::squareSvg;
 
 TEST(SchematicOverlay, FragmentsLineUpInTheSchematicsCoordinates) {
     QTemporaryDir dir;
     SchematicOverlay s;
     s.resize(200, 100);  // the 3000 x 1500 twips schematic at 15 twips per pixel
-    ASSERT_TRUE(s.loadSchematic(writeSvg(dir, QStringLiteral("Picture1.svg"), 0, 0, "black")));
-    ASSERT_TRUE(s.addFragment(QStringLiteral("Picture2"), writeSvg(dir, QStringLiteral("Picture2.svg"), 1500, 750, "red"), true));
-    ASSERT_TRUE(s.addFragment(QStringLiteral("Picture3"), writeSvg(dir, QStringLiteral("Picture3.svg"), 2400, 0, "blue")));
+    ASSERT_TRUE(s.loadSchematic(squareSvg(dir, QStringLiteral("Picture1.svg"), 0, 0, "black")));
+    ASSERT_TRUE(s.addFragment(QStringLiteral("Picture2"), squareSvg(dir, QStringLiteral("Picture2.svg"), 1500, 750, "red"), true));
+    ASSERT_TRUE(s.addFragment(QStringLiteral("Picture3"), squareSvg(dir, QStringLiteral("Picture3.svg"), 2400, 0, "blue")));
     s.show();
     QImage img = s.grab().toImage();
     EXPECT_EQ(QColor(img.pixel(110, 60)), QColor(Qt::red)) << "twips (1650, 900)";
@@ -270,7 +258,7 @@ TEST(SchematicOverlay, ControlsOnTheSchematicStayAboveAndClickable) {
     s.resize(200, 100);
     auto* button = new QPushButton(QStringLiteral("Таблица 1"), &s);
     button->setGeometry(100, 50, 60, 30);
-    s.addFragment(QStringLiteral("Picture2"), writeSvg(dir, QStringLiteral("Picture2.svg"), 1500, 750, "red"), true);
+    s.addFragment(QStringLiteral("Picture2"), squareSvg(dir, QStringLiteral("Picture2.svg"), 1500, 750, "red"), true);
     s.show();
     EXPECT_EQ(s.childAt(120, 60), button);
     EXPECT_EQ(s.childAt(20, 20), nullptr) << "fragments let the mouse through";
@@ -280,8 +268,8 @@ TEST(SchematicOverlay, FragmentNamedAgainIsReplaced) {
     QTemporaryDir dir;
     SchematicOverlay s;
     s.resize(200, 100);
-    s.addFragment(QStringLiteral("Picture2"), writeSvg(dir, QStringLiteral("a.svg"), 0, 0, "red"), true);
-    s.addFragment(QStringLiteral("Picture2"), writeSvg(dir, QStringLiteral("b.svg"), 1500, 750, "blue"), true);
+    s.addFragment(QStringLiteral("Picture2"), squareSvg(dir, QStringLiteral("a.svg"), 0, 0, "red"), true);
+    s.addFragment(QStringLiteral("Picture2"), squareSvg(dir, QStringLiteral("b.svg"), 1500, 750, "blue"), true);
     EXPECT_EQ(s.findChildren<QWidget*>(QStringLiteral("Picture2")).size(), 1);
     const QImage img = s.grab().toImage();
     EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(Qt::white)) << "the first drawing is gone";

@@ -17,6 +17,7 @@ namespace {
 
 using lab::SoundOutcome;
 using lab::testing::ScopedEnv;
+using lab::testing::writeBytes;
 
 // A short tone written as a 16-bit WAV; the samples are kept in *samples.
 bool writeTone(const QString& path, int rate, int channels, double seconds, std::vector<short>* samples = nullptr) {
@@ -35,11 +36,6 @@ bool writeTone(const QString& path, int rate, int channels, double seconds, std:
     sf_close(f);
     if (samples) *samples = data;
     return ok;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 struct SoundCase {

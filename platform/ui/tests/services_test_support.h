@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers of the services tests.
+// Small helpers of the services and controls tests.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -8,6 +9,12 @@
 #include <ostream>
 
 namespace lab::testing {
+
+// Writes the bytes as the whole file; false when it could not.
+inline bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 // Sets (or, with nullopt, clears) an environment variable for one scope.
 class ScopedEnv {

@@ -18,6 +18,40 @@ float millivolts(const Ifamp& m, double K)
     return static_cast<float>(double(m.GeneratorLevel) * K * 1000);
 }
 
+// The band edges of tables 5 and 6: at 0.1 Kref and at G, below the first
+// maximum Flo into cells 1 and 2, above the last maximum Fhi into the last
+// two cells; the first maximum into cell 3.
+template <int N>
+void BandEdgesAndFirstMaximum(const Ifamp& m, double Kref, double G, float Flo, float Fhi,
+                              lab::VbArray<float, N>& F, lab::VbArray<float, N>& U)
+{
+    const BandEdgeRule rules[] = {
+        {false, 0.1 * Kref, Flo, &F[1], &U[1]},
+        {false, G, Flo, &F[2], &U[2]},
+        {true, G, Fhi, &F[N - 1], &U[N - 1]},
+        {true, 0.1 * Kref, Fhi, &F[N], &U[N]},
+    };
+    SweepBandEdges(m, rules);
+    F[3] = m.ResonanceFrequency[1];
+    U[3] = millivolts(m, m.ResonanceGain[1]);
+}
+
+// Minimum k and the maximum after it into cells 2k + 2 and 2k + 3, or
+// zeros there when that maximum is missing.
+template <int N>
+void MinimumAndNextMaximum(const Ifamp& m, int k, bool present, lab::VbArray<float, N>& F,
+                           lab::VbArray<float, N>& U)
+{
+    if (present) {
+        F[2 * k + 2] = m.TroughFrequency[k];
+        U[2 * k + 2] = millivolts(m, m.TroughGain[k]);
+        F[2 * k + 3] = m.ResonanceFrequency[k + 1];
+        U[2 * k + 3] = millivolts(m, m.ResonanceGain[k + 1]);
+    } else {
+        F[2 * k + 2] = U[2 * k + 2] = F[2 * k + 3] = U[2 * k + 3] = 0;
+    }
+}
+
 }  // namespace
 
 void ExpectedTable1(const Ifamp& m, lab::VbArray<float, 7>& Fmin, lab::VbArray<float, 7>& Fmax)
@@ -73,23 +107,8 @@ void ExpectedTable5(const Ifamp& m, lab::VbArray<float, 7>& F, lab::VbArray<floa
     const float Fhi = m.ResonanceFrequency[2] != 0 ? m.ResonanceFrequency[2] : m.ResonanceFrequency[1];
     const bool twoMaxima = m.ResonanceFrequency[2] != 0;
     const double G = (twoMaxima && m.TroughGain[1] < 0.707 * Kref) ? double(m.TroughGain[1]) : 0.707 * Kref;
-    const BandEdgeRule rules[] = {
-        {false, 0.1 * Kref, Flo, &F[1], &U[1]},
-        {false, G, Flo, &F[2], &U[2]},
-        {true, G, Fhi, &F[6], &U[6]},
-        {true, 0.1 * Kref, Fhi, &F[7], &U[7]},
-    };
-    SweepBandEdges(m, rules);
-    F[3] = m.ResonanceFrequency[1];
-    U[3] = millivolts(m, m.ResonanceGain[1]);
-    if (twoMaxima) {
-        F[4] = m.TroughFrequency[1];
-        U[4] = millivolts(m, m.TroughGain[1]);
-        F[5] = m.ResonanceFrequency[2];
-        U[5] = millivolts(m, m.ResonanceGain[2]);
-    } else {
-        F[4] = U[4] = F[5] = U[5] = 0;
-    }
+    BandEdgesAndFirstMaximum(m, Kref, G, Flo, Fhi, F, U);
+    MinimumAndNextMaximum(m, 1, twoMaxima, F, U);
 }
 
 void ExpectedTable6(const Ifamp& m, lab::VbArray<float, 9>& F, lab::VbArray<float, 9>& U)
@@ -105,35 +124,12 @@ void ExpectedTable6(const Ifamp& m, lab::VbArray<float, 9>& F, lab::VbArray<floa
                          ? lab::MinOf(m.TroughGain[1], m.TroughGain[2])
                          : double(m.TroughGain[1]);
     const double G = (D != 0 && D < 0.707 * Kref) ? D : 0.707 * Kref;
-    const BandEdgeRule rules[] = {
-        {false, 0.1 * Kref, Flo, &F[1], &U[1]},
-        {false, G, Flo, &F[2], &U[2]},
-        {true, G, Fhi, &F[8], &U[8]},
-        {true, 0.1 * Kref, Fhi, &F[9], &U[9]},
-    };
-    SweepBandEdges(m, rules);
-    F[3] = m.ResonanceFrequency[1];
-    U[3] = millivolts(m, m.ResonanceGain[1]);
-    if (m.ResonanceFrequency[3] != 0) {
-        F[4] = m.TroughFrequency[1];
-        U[4] = millivolts(m, m.TroughGain[1]);
-        F[5] = m.ResonanceFrequency[2];
-        U[5] = millivolts(m, m.ResonanceGain[2]);
-        F[6] = m.TroughFrequency[2];
-        U[6] = millivolts(m, m.TroughGain[2]);
-        F[7] = m.ResonanceFrequency[3];
-        U[7] = millivolts(m, m.ResonanceGain[3]);
-        return;
-    }
-    F[6] = U[6] = F[7] = U[7] = 0;
-    if (m.ResonanceFrequency[2] != 0) {
-        F[4] = m.TroughFrequency[1];
-        U[4] = millivolts(m, m.TroughGain[1]);
-        F[5] = m.ResonanceFrequency[2];
-        U[5] = millivolts(m, m.ResonanceGain[2]);
-    } else {
-        F[4] = U[4] = F[5] = U[5] = 0;
-    }
+    BandEdgesAndFirstMaximum(m, Kref, G, Flo, Fhi, F, U);
+    // With a third maximum, both minima and maxima between; else the second
+    // maximum alone.
+    const bool threeMaxima = m.ResonanceFrequency[3] != 0;
+    MinimumAndNextMaximum(m, 1, threeMaxima || m.ResonanceFrequency[2] != 0, F, U);
+    MinimumAndNextMaximum(m, 2, threeMaxima, F, U);
 }
 
 }  // namespace bandpassamps

@@ -27,34 +27,30 @@ void ScanResonances(Curve&& K, lab::VbArray<float, 4>& ResonanceGain, lab::VbArr
     // Frequencies of the open slots (0 in a fresh slot), kept also once the
     // slots have run out.
     float peakF = 0, troughF = 0;
+    // A step into the open slot of one kind (peaks or troughs); the first
+    // such step after a step of the other kind closes the other's slot.
+    const auto take = [](float k, float f, int slot, lab::VbArray<float, 4>& Gain, lab::VbArray<float, 4>& Freq,
+                         float& openF, int& otherSlot, float& otherF) {
+        openF = f;
+        if (slot <= kSlots) {
+            Gain[slot] = k;
+            Freq[slot] = f;
+        }
+        if (openF - otherF == 0.5f) {
+            ++otherSlot;
+            otherF = 0;
+        }
+    };
     float prev = K(200.0f);
     for (int step = 0; step <= 1200; ++step) {
         const float F = 200000.0f + 500.0f * float(step);  // Hz, exact
         const float f = F / 1000.0f;
         const float k = K(f);
-        if (k >= prev) {
-            prev = k;
-            peakF = f;
-            if (i <= kSlots) {
-                ResonanceGain[i] = k;
-                ResonanceFrequency[i] = f;
-            }
-            if (peakF - troughF == 0.5f) {
-                ++j;
-                troughF = 0;
-            }
-        } else {
-            prev = k;
-            troughF = f;
-            if (j <= kSlots) {
-                TroughGain[j] = k;
-                TroughFrequency[j] = f;
-            }
-            if (troughF - peakF == 0.5f) {
-                ++i;
-                peakF = 0;
-            }
-        }
+        if (k >= prev)
+            take(k, f, i, ResonanceGain, ResonanceFrequency, peakF, j, troughF);
+        else
+            take(k, f, j, TroughGain, TroughFrequency, troughF, i, peakF);
+        prev = k;
     }
 }
 

@@ -5,31 +5,22 @@
 
 #include <vector>
 
-#include "platform/core/RandomSource.h"
 #include "trainers/bandpassamps/model/ExpectedValues.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
+#include "trainers/bandpassamps/tests/model_fixture.h"
 
 namespace {
 
 using bandpassamps::ExpectedValues;
 using bandpassamps::Ifamp;
-using bandpassamps::ModelParameters;
+using bandpasstest::clickTo;
 using lab::VbArray;
 
-Ifamp bench(std::vector<double> draws = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5})
+Ifamp bench(const std::vector<double>& draws = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5})
 {
-    Ifamp m;
-    ModelParameters rec;
-    lab::ScriptedRandom rnd(draws);
-    m.PowerOn(rnd, rec);
+    Ifamp m = bandpasstest::poweredOn(draws);
     m.GeneratorLevel = 0.01f;
     return m;
-}
-
-void clickTo(Ifamp& m, int sw, int pos)
-{
-    for (int guard = 0; m.Position(sw) != pos && guard < 6; ++guard)
-        ASSERT_TRUE(m.ClickSwitch(sw)) << "SA" << sw;
 }
 
 template <int N>

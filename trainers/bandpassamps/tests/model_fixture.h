@@ -2,7 +2,6 @@
 // benches built from them the way a student reaches them.
 #pragma once
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,22 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/RandomSource.h"
+#include "platform/testsupport/ReferenceTables.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
 
 namespace bandpasstest {
 
-inline const std::string kSpiceDir = std::string(LAB_TEST_DATA_DIR) + "/spice/";
-
-inline std::vector<std::string> readLines(const std::string& name)
-{
-    std::ifstream in(kSpiceDir + name);
-    EXPECT_TRUE(in.good()) << "missing " << kSpiceDir + name;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
+inline const lab::testtables::ReferenceTables kSpice{std::string(LAB_TEST_DATA_DIR) + "/spice"};
 
 struct Instance {
     std::vector<double> draws;  // L2 Cbk R5 R6 R7 Roe2 Ek G11, in draw order
@@ -36,7 +25,7 @@ struct Instance {
 inline std::map<std::string, Instance> instances()
 {
     std::map<std::string, Instance> out;
-    for (const auto& line : readLines("instances.txt")) {
+    for (const auto& line : kSpice.lines("instances.txt")) {
         std::istringstream is(line);
         std::string name;
         is >> name;
@@ -59,7 +48,7 @@ struct Case {
 inline std::vector<Case> cases()
 {
     std::vector<Case> out;
-    for (const auto& line : readLines("cases.txt")) {
+    for (const auto& line : kSpice.lines("cases.txt")) {
         std::istringstream is(line);
         Case c;
         is >> c.name >> c.instance >> c.mode;
@@ -71,36 +60,36 @@ inline std::vector<Case> cases()
     return out;
 }
 
-// name → values, one per line of a table file.
-inline std::map<std::string, std::vector<double>> table(const std::string& file)
-{
-    std::map<std::string, std::vector<double>> out;
-    for (const auto& line : readLines(file)) {
-        std::istringstream is(line);
-        std::string name;
-        is >> name;
-        std::vector<double> v;
-        for (double x; is >> x;) v.push_back(x);
-        out[name] = v;
-    }
-    return out;
-}
-
 inline std::vector<double> frequencies()
 {
     std::vector<double> f;
-    for (const auto& line : readLines("frequencies.txt")) f.push_back(std::stod(line));
+    for (const auto& line : kSpice.lines("frequencies.txt")) f.push_back(std::stod(line));
     return f;
+}
+
+// A bench powered on with the given draws (L2 Cbk R5 R6 R7 Roe2 Ek G11).
+inline bandpassamps::Ifamp poweredOn(const std::vector<double>& draws)
+{
+    bandpassamps::Ifamp m;
+    bandpassamps::ModelParameters record;
+    lab::ScriptedRandom rnd(draws);
+    m.PowerOn(rnd, record);
+    return m;
+}
+
+// Clicks SAn until it shows the position; every click must be taken.
+inline void clickTo(bandpassamps::Ifamp& m, int sw, int pos)
+{
+    for (int guard = 0; m.Position(sw) != pos && guard < 6; ++guard)
+        ASSERT_TRUE(m.ClickSwitch(sw)) << "SA" << sw;
+    ASSERT_EQ(m.Position(sw), pos) << "SA" << sw;
 }
 
 // Power on with the instance's draws, then click into the case: SA3 first
 // (it forces SA1, SA4 and SA10), then the others.
 inline bandpassamps::Ifamp benchFor(const Case& c, const Instance& in)
 {
-    bandpassamps::Ifamp m;
-    bandpassamps::ModelParameters record;
-    lab::ScriptedRandom rnd(in.draws);
-    m.PowerOn(rnd, record);
+    bandpassamps::Ifamp m = poweredOn(in.draws);
     for (int sw : {3, 1, 2, 4, 5, 6, 7, 8, 10})
         for (int guard = 0; m.Position(sw) != c.sa[sw] && guard < 6; ++guard)
             EXPECT_TRUE(m.ClickSwitch(sw)) << c.name << " SA" << sw;

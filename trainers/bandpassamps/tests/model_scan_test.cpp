@@ -5,21 +5,17 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/RandomSource.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
 #include "trainers/bandpassamps/model/Scans.h"
+#include "trainers/bandpassamps/tests/model_fixture.h"
 
 namespace {
 
 using bandpassamps::Ifamp;
-using bandpassamps::ModelParameters;
 
 Ifamp bench(int mode, std::vector<double> draws = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5})
 {
-    Ifamp m;
-    ModelParameters rec;
-    lab::ScriptedRandom rnd(draws);
-    m.PowerOn(rnd, rec);
+    Ifamp m = bandpasstest::poweredOn(draws);
     for (int guard = 0; m.SwitchSA3 != mode && guard < 3; ++guard)
         m.ClickSwitch(3);
     return m;

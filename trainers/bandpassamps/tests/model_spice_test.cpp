@@ -20,8 +20,8 @@ using namespace bandpasstest;
 TEST(ModelSpice, StageGainAgreesWithTheCircuitInEverySwitchCase)
 {
     const auto inst = instances();
-    const auto ref = table("reference.txt");
-    const auto formula = table("formula.txt");
+    const auto ref = kSpice.byName("reference.txt");
+    const auto formula = kSpice.byName("formula.txt");
     const auto freqs = frequencies();
     ASSERT_GT(freqs.size(), 80u);
     ASSERT_EQ(inst.size(), 3u);
@@ -65,7 +65,7 @@ TEST(ModelSpice, StageGainAgreesWithTheCircuitInEverySwitchCase)
 TEST(ModelSpice, NeutralisedCasesDifferFromTheCircuitOnlyThroughTheirDeterminant)
 {
     const auto inst = instances();
-    const auto ref = table("reference.txt");
+    const auto ref = kSpice.byName("reference.txt");
     const auto freqs = frequencies();
     double worst = 0;
     for (const Case& c : cases()) {

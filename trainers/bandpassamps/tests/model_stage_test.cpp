@@ -4,13 +4,14 @@
 
 #include <vector>
 
-#include "platform/core/RandomSource.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
+#include "trainers/bandpassamps/tests/model_fixture.h"
 
 namespace {
 
 using bandpassamps::Ifamp;
-using bandpassamps::ModelParameters;
+using bandpasstest::clickTo;
+using bandpasstest::poweredOn;
 
 const std::vector<std::vector<double>> kInstances = {
     {0, 0, 0, 0, 0, 0, 0, 0},
@@ -20,27 +21,12 @@ const std::vector<std::vector<double>> kInstances = {
     {0, 0.99999, 0, 0.99999, 0, 0.99999, 0.5, 0},
 };
 
-Ifamp bench(const std::vector<double>& draws)
-{
-    Ifamp m;
-    ModelParameters rec;
-    lab::ScriptedRandom rnd(draws);
-    m.PowerOn(rnd, rec);
-    return m;
-}
-
-void clickTo(Ifamp& m, int sw, int pos)
-{
-    for (int guard = 0; m.Position(sw) != pos && guard < 6; ++guard)
-        m.ClickSwitch(sw);
-}
-
 TEST(ModelStage, SingleCircuitPeakByCollectorTap)
 {
     for (const auto& d : kInstances)
         for (int load = 1; load <= 3; ++load)
             for (int tap = 1; tap <= 2; ++tap) {
-                Ifamp m = bench(d);
+                Ifamp m = poweredOn(d);
                 clickTo(m, 8, load);
                 clickTo(m, 5, tap);
                 m.FindResonances();
@@ -57,7 +43,7 @@ TEST(ModelStage, SingleCircuitPeakByCollectorTap)
 
 TEST(ModelStage, WithoutSupplyTheFiltersAreSilentAndTheSingleCircuitPassesThrough)
 {
-    Ifamp m = bench(kInstances[1]);
+    Ifamp m = poweredOn(kInstances[1]);
     m.PowerOff();
     EXPECT_GT(m.StageGain(465.0f), 0.0f);
     clickTo(m, 4, 1);
@@ -70,7 +56,7 @@ TEST(ModelStage, WithoutSupplyTheFiltersAreSilentAndTheSingleCircuitPassesThroug
 
 TEST(ModelStage, AnUnknownTopologyGivesZero)
 {
-    Ifamp m = bench(kInstances[1]);
+    Ifamp m = poweredOn(kInstances[1]);
     m.CircuitMode = 4;
     EXPECT_EQ(m.StageGain(465.0f), 0.0f);
 }
@@ -78,7 +64,7 @@ TEST(ModelStage, AnUnknownTopologyGivesZero)
 TEST(ModelStage, WhatEachTopologyDoesNotRead)
 {
     for (int mode : {2, 3}) {
-        Ifamp m = bench(kInstances[2]);
+        Ifamp m = poweredOn(kInstances[2]);
         clickTo(m, 3, mode);
         const float k0 = m.StageGain(458.0f);
         m.SwitchSA1 = 2;
@@ -93,7 +79,7 @@ TEST(ModelStage, WhatEachTopologyDoesNotRead)
             EXPECT_EQ(m.StageGain(458.0f), k0);
         }
     }
-    Ifamp m = bench(kInstances[2]);
+    Ifamp m = poweredOn(kInstances[2]);
     const float k0 = m.StageGain(440.0f);
     clickTo(m, 2, 5);  // neutralisation disconnected: the capacitor does nothing
     EXPECT_EQ(m.StageGain(440.0f), k0);
@@ -107,7 +93,7 @@ TEST(ModelStage, TwoCircuitMaximaLieFurtherApartWithTheLargerCoupling)
     for (const auto& d : kInstances) {
         float spread[3] = {};
         for (int sa6 : {1, 2}) {
-            Ifamp m = bench(d);
+            Ifamp m = poweredOn(d);
             clickTo(m, 3, 2);
             clickTo(m, 6, sa6);
             m.FindResonances();

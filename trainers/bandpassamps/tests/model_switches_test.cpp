@@ -6,33 +6,20 @@
 
 #include "platform/core/RandomSource.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
+#include "trainers/bandpassamps/tests/model_fixture.h"
 
 namespace {
 
 using bandpassamps::Ifamp;
 using bandpassamps::ModelParameters;
+using bandpasstest::clickTo;
+using bandpasstest::poweredOn;
 
 const std::vector<double> kDraws = {0.5, 0.5, 0.25, 0.75, 0.125, 0.0625, 0.25, 0.875};
 
-Ifamp poweredOn()
-{
-    Ifamp m;
-    ModelParameters rec;
-    lab::ScriptedRandom rnd(kDraws);
-    m.PowerOn(rnd, rec);
-    return m;
-}
-
-void clickTo(Ifamp& m, int sw, int pos)
-{
-    for (int guard = 0; m.Position(sw) != pos && guard < 6; ++guard)
-        ASSERT_TRUE(m.ClickSwitch(sw)) << "SA" << sw;
-    ASSERT_EQ(m.Position(sw), pos) << "SA" << sw;
-}
-
 TEST(ModelSwitches, EveryStackCyclesThroughItsPositions)
 {
-    Ifamp m = poweredOn();
+    Ifamp m = poweredOn(kDraws);
     const std::vector<std::pair<int, std::vector<int>>> cycles = {
         {1, {2, 1}}, {2, {2, 3, 4, 5, 1}}, {4, {1, 2}}, {5, {2, 1}}, {6, {1, 2}},
         {7, {2, 1}}, {8, {2, 3, 1}}, {10, {2, 1}}, {3, {2, 3, 1}},
@@ -48,7 +35,7 @@ TEST(ModelSwitches, EveryStackCyclesThroughItsPositions)
 
 TEST(ModelSwitches, ModelValuesOfEachPosition)
 {
-    Ifamp m = poweredOn();
+    Ifamp m = poweredOn(kDraws);
     for (int k = 1; k <= 5; ++k) {
         clickTo(m, 2, k);
         EXPECT_EQ(m.NeutralisationCapacitance, m.NeutralisationCapacitorValues[k]);
@@ -79,7 +66,7 @@ TEST(ModelSwitches, ModelValuesOfEachPosition)
 
 TEST(ModelSwitches, FilterTopologyLocksAndForcesSA1SA4SA10)
 {
-    Ifamp m = poweredOn();
+    Ifamp m = poweredOn(kDraws);
     clickTo(m, 1, 2);
     clickTo(m, 4, 1);
     clickTo(m, 10, 2);
@@ -116,24 +103,17 @@ TEST(ModelSwitches, FilterTopologyLocksAndForcesSA1SA4SA10)
 // circuit they show, the same as clicking them after the power-on.
 TEST(ModelSwitches, PowerOnTakesTheModelValuesFromThePositionsShown)
 {
+    const std::pair<int, int> shown[] = {{2, 4}, {4, 1}, {5, 2}, {6, 1}, {7, 2}, {8, 3}};  // (switch, position)
     Ifamp before;
-    clickTo(before, 2, 4);
-    clickTo(before, 4, 1);
-    clickTo(before, 5, 2);
-    clickTo(before, 6, 1);
-    clickTo(before, 7, 2);
-    clickTo(before, 8, 3);
+    for (auto [sw, pos] : shown)
+        clickTo(before, sw, pos);
     ModelParameters rec;
     lab::ScriptedRandom rnd(kDraws);
     before.PowerOn(rnd, rec);
 
-    Ifamp after = poweredOn();
-    clickTo(after, 2, 4);
-    clickTo(after, 4, 1);
-    clickTo(after, 5, 2);
-    clickTo(after, 6, 1);
-    clickTo(after, 7, 2);
-    clickTo(after, 8, 3);
+    Ifamp after = poweredOn(kDraws);
+    for (auto [sw, pos] : shown)
+        clickTo(after, sw, pos);
 
     EXPECT_EQ(before.NeutralisationCapacitance, after.NeutralisationCapacitance);
     EXPECT_EQ(before.NeutralisationOn, 1);
@@ -154,7 +134,7 @@ TEST(ModelSwitches, PowerOnTakesTheModelValuesFromThePositionsShown)
 
 TEST(ModelSwitches, PowerOffClearsTheSupplyAndAPowerCycleTheLoadResistor)
 {
-    Ifamp m = poweredOn();
+    Ifamp m = poweredOn(kDraws);
     EXPECT_EQ(m.SwitchSA9, 1);
     EXPECT_EQ(m.Transconductance, 0.1f);
     EXPECT_EQ(m.OutputConductance, 1e-4f);
@@ -196,7 +176,7 @@ TEST(ModelUpdate, EachTableButtonBecomesAvailableByItsRow)
 {
     for (const EnableCase& c : kEnable) {
         SCOPED_TRACE(c.table);
-        Ifamp m = poweredOn();
+        Ifamp m = poweredOn(kDraws);
         for (auto [sw, pos] : c.set)
             clickTo(m, sw, pos);
         m.UpdateBench(lab::TableFlags(6));
@@ -207,7 +187,7 @@ TEST(ModelUpdate, EachTableButtonBecomesAvailableByItsRow)
 
 TEST(ModelUpdate, ButtonsStayAvailableUntilPowerOff)
 {
-    Ifamp m = poweredOn();
+    Ifamp m = poweredOn(kDraws);
     lab::TableFlags filled(6);
     m.UpdateBench(filled);
     ASSERT_TRUE(m.CommandEnabled[1]);
@@ -230,7 +210,7 @@ TEST(ModelUpdate, ButtonsStayAvailableUntilPowerOff)
 
 TEST(ModelUpdate, AFinalisedTableIsNotMadeAvailable)
 {
-    Ifamp m = poweredOn();
+    Ifamp m = poweredOn(kDraws);
     clickTo(m, 4, 1);
     lab::TableFlags filled(6);
     filled[2] = 1;
@@ -246,7 +226,7 @@ TEST(ModelUpdate, ReadingIsTheGainAtTheGeneratorTimesItsLevel)
     EXPECT_EQ(m.UpdateBench(lab::TableFlags(6)), 0.0f);  // off, no instance yet
     for (int n = 1; n <= 6; ++n)
         EXPECT_FALSE(m.CommandEnabled[n]);
-    m = poweredOn();
+    m = poweredOn(kDraws);
     m.GeneratorFrequency = 465;
     m.GeneratorLevel = 0.001f;
     const float K = m.StageGain(465.0f);

@@ -27,6 +27,7 @@
 namespace {
 
 using frontend::InputCircuitBench;
+using modeltest::clickInto;
 
 const std::string kFixture = std::string(LAB_TEST_DATA_DIR) + "/bitexact/transfer_bits.txt";
 
@@ -96,29 +97,6 @@ std::vector<Instance> instances()
         out.push_back({"seed" + std::to_string(seed), b});
     }
     return out;
-}
-
-// Every set-up that gives the model different values: positions of SA3 and
-// SA6 matter only with SA4 at 3, SA5 only with SA4 at 1.
-std::vector<std::array<int, 8>> setUps()
-{
-    std::vector<std::array<int, 8>> out;
-    for (int sa4 = 1; sa4 <= 3; ++sa4)
-        for (int sa1 = 1; sa1 <= 2; ++sa1)
-            for (int sa2 = 1; sa2 <= 2; ++sa2)
-                for (int sa3 = 1; sa3 <= (sa4 == 3 ? 2 : 1); ++sa3)
-                    for (int sa5 = 1; sa5 <= (sa4 == 1 ? 2 : 1); ++sa5)
-                        for (int sa6 = 1; sa6 <= (sa4 == 3 ? 2 : 1); ++sa6)
-                            for (int sa7 = 1; sa7 <= 3; ++sa7)
-                                out.push_back({0, sa1, sa2, sa3, sa4, sa5, sa6, sa7});
-    return out;
-}
-
-void clickInto(InputCircuitBench& b, const std::array<int, 8>& sa)
-{
-    for (int sw = 1; sw <= 7; ++sw)
-        while (b.Position(sw) != sa[size_t(sw)])
-            b.ClickSwitch(sw);
 }
 
 // One fixture line: name, grid hash, sweep hash, K at the sample frequencies.
@@ -217,7 +195,7 @@ std::vector<std::string> fixtureLines()
 {
     std::vector<std::string> lines;
     for (const Instance& in : instances())
-        for (const auto& sa : setUps())
+        for (const auto& sa : modeltest::distinctSetUps())
             for (float angle : kAngles) {
                 InputCircuitBench b = in.bench;
                 clickInto(b, sa);

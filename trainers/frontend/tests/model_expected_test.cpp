@@ -390,7 +390,7 @@ struct SpicePeaks {
 std::map<std::string, SpicePeaks> spicePeaks()
 {
     std::map<std::string, SpicePeaks> out;
-    for (const auto& line : modeltest::readLines("peaks.txt")) {
+    for (const auto& line : modeltest::kSpice.lines("peaks.txt")) {
         std::istringstream is(line);
         std::string name;
         SpicePeaks p{};

@@ -2,7 +2,7 @@
 // and the set-ups of spice/cases.txt, for the model tests.
 #pragma once
 
-#include <fstream>
+#include <array>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,22 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testsupport/ReferenceTables.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 
 namespace modeltest {
 
-inline const std::string kSpiceDir = std::string(LAB_TEST_DATA_DIR) + "/spice/";
-
-inline std::vector<std::string> readLines(const std::string& name)
-{
-    std::ifstream in(kSpiceDir + name);
-    EXPECT_TRUE(in.good()) << "missing " << kSpiceDir + name;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
+inline const lab::testtables::ReferenceTables kSpice{std::string(LAB_TEST_DATA_DIR) + "/spice"};
 
 // The instance of instance.txt with every switch at position 1.
 inline frontend::InputCircuitBench referenceBench()
@@ -41,7 +31,7 @@ inline frontend::InputCircuitBench referenceBench()
         {"L5FixedC", &b.L5FixedC}, {"L6FixedC", &b.L6FixedC},
         {"CouplingK", &b.CouplingK}, {"LoadTap", &b.LoadTap}};
     std::size_t set = 0;
-    for (const auto& line : readLines("instance.txt")) {
+    for (const auto& line : kSpice.lines("instance.txt")) {
         std::istringstream is(line);
         std::string name;
         double v = 0;
@@ -67,7 +57,7 @@ struct SetUp {
 inline std::vector<SetUp> spiceSetUps()
 {
     std::vector<SetUp> out;
-    for (const auto& line : readLines("cases.txt")) {
+    for (const auto& line : kSpice.lines("cases.txt")) {
         std::istringstream is(line);
         SetUp s;
         is >> s.name;
@@ -79,12 +69,36 @@ inline std::vector<SetUp> spiceSetUps()
     return out;
 }
 
+// Positions of SA1 … SA7 at [1] … [7].
+using SwitchPositions = std::array<int, 8>;
+
 // Click the switches into the given positions, SA1 first, as a student would.
-inline void clickInto(frontend::InputCircuitBench& b, const int (&sa)[8])
+inline void clickInto(frontend::InputCircuitBench& b, const SwitchPositions& sa)
 {
     for (int sw = 1; sw <= 7; ++sw)
-        while (b.Position(sw) != sa[sw])
+        while (b.Position(sw) != sa[size_t(sw)])
             b.ClickSwitch(sw);
+}
+
+inline void clickInto(frontend::InputCircuitBench& b, const int (&sa)[8])
+{
+    clickInto(b, std::to_array(sa));
+}
+
+// Every set-up that gives the model different values: positions of SA3 and
+// SA6 matter only with SA4 at 3, SA5 only with SA4 at 1.
+inline std::vector<SwitchPositions> distinctSetUps()
+{
+    std::vector<SwitchPositions> out;
+    for (int sa4 = 1; sa4 <= 3; ++sa4)
+        for (int sa1 = 1; sa1 <= 2; ++sa1)
+            for (int sa2 = 1; sa2 <= 2; ++sa2)
+                for (int sa3 = 1; sa3 <= (sa4 == 3 ? 2 : 1); ++sa3)
+                    for (int sa5 = 1; sa5 <= (sa4 == 1 ? 2 : 1); ++sa5)
+                        for (int sa6 = 1; sa6 <= (sa4 == 3 ? 2 : 1); ++sa6)
+                            for (int sa7 = 1; sa7 <= 3; ++sa7)
+                                out.push_back({0, sa1, sa2, sa3, sa4, sa5, sa6, sa7});
+    return out;
 }
 
 inline frontend::InputCircuitBench benchFor(const SetUp& s)

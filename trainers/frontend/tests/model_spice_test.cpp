@@ -17,13 +17,13 @@ namespace {
 
 using frontend::InputCircuitBench;
 using modeltest::benchFor;
-using modeltest::readLines;
+using modeltest::kSpice;
 using modeltest::spiceSetUps;
 
 TEST(ModelSpice, TransferCurveOfEverySetUpWithinTenthOfPercent)
 {
     std::map<std::string, std::vector<std::pair<double, double>>> curves;
-    for (const auto& line : readLines("reference.txt")) {
+    for (const auto& line : kSpice.lines("reference.txt")) {
         std::istringstream is(line);
         std::string name;
         double f = 0, k = 0;
@@ -55,16 +55,7 @@ TEST(ModelSpice, AllFourCouplingModesAreCovered)
 
 TEST(ModelSpice, ResonancesAndSpuriousResponsesAgreeWithSimulator)
 {
-    std::map<std::string, std::vector<double>> peaks;
-    for (const auto& line : readLines("peaks.txt")) {
-        std::istringstream is(line);
-        std::string name;
-        is >> name;
-        std::vector<double> v(7);
-        for (double& x : v)
-            is >> x;
-        peaks[name] = v;
-    }
+    auto peaks = kSpice.byName("peaks.txt");
     for (const auto& s : spiceSetUps()) {
         SCOPED_TRACE(s.name);
         InputCircuitBench b = benchFor(s);

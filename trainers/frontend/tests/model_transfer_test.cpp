@@ -22,6 +22,7 @@
 namespace {
 
 using frontend::InputCircuitBench;
+using modeltest::clickInto;
 using frontend::TransferSetup;
 using Kernel = TransferSetup::Kernel;
 
@@ -48,29 +49,6 @@ std::vector<Kernel> kernels()
     return k;
 }
 
-// Every set-up with distinct model values: SA3, SA6 only with SA4 at 3, SA5
-// only with SA4 at 1.
-std::vector<std::array<int, 8>> setUps()
-{
-    std::vector<std::array<int, 8>> out;
-    for (int sa4 = 1; sa4 <= 3; ++sa4)
-        for (int sa1 = 1; sa1 <= 2; ++sa1)
-            for (int sa2 = 1; sa2 <= 2; ++sa2)
-                for (int sa3 = 1; sa3 <= (sa4 == 3 ? 2 : 1); ++sa3)
-                    for (int sa5 = 1; sa5 <= (sa4 == 1 ? 2 : 1); ++sa5)
-                        for (int sa6 = 1; sa6 <= (sa4 == 3 ? 2 : 1); ++sa6)
-                            for (int sa7 = 1; sa7 <= 3; ++sa7)
-                                out.push_back({0, sa1, sa2, sa3, sa4, sa5, sa6, sa7});
-    return out;
-}
-
-void clickInto(InputCircuitBench& b, const std::array<int, 8>& sa)
-{
-    for (int sw = 1; sw <= 7; ++sw)
-        while (b.Position(sw) != sa[size_t(sw)])
-            b.ClickSwitch(sw);
-}
-
 TEST(TransferFastPath, SameBitsAsTheCheckedPathOnEverySetUpAndBothInstructionSets)
 {
     const std::vector<float> f = gridHz();
@@ -81,7 +59,7 @@ TEST(TransferFastPath, SameBitsAsTheCheckedPathOnEverySetUpAndBothInstructionSet
     drawn.SetInitialSetup();
     size_t compared = 0;
     for (const InputCircuitBench& start : {modeltest::referenceBench(), drawn})
-        for (const auto& sa : setUps())
+        for (const auto& sa : modeltest::distinctSetUps())
             for (float angle : {0.0f, 133.7f}) {
                 InputCircuitBench b = start;
                 clickInto(b, sa);

@@ -27,19 +27,7 @@ struct PlotScale {
     float ScaleYMax = 0;
 
     // The same plot as the suite's shared scale.
-    lab::PlotScale shared() const
-    {
-        lab::PlotScale p;
-        p.TimeAxisStart = ScaleXMin;
-        p.TimeAxisEnd = ScaleXMax;
-        p.ValueAxisBottom = ScaleYMin;
-        p.ValueAxisTop = ScaleYMax;
-        p.PixelLeft = PlotLeft;
-        p.PixelRight = PlotRight;
-        p.PixelBottom = PlotBottom;
-        p.PixelTop = PlotTop;
-        return p;
-    }
+    lab::PlotScale shared() const { return lab::plotScaleFrom(*this); }
 };
 
 // Form2's plot variables (PlotLeft..ScaleYMax of the picture being drawn)

@@ -12,6 +12,7 @@
 #include "platform/ui/VbColor.h"
 #include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/forms/Form2.h"
+#include "trainers/spurfinder/tests/form2_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,34 +36,11 @@ using namespace spurfinder;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-struct Form2Fixture : testing::Test {
-    SpurState state;
-    bool ended = false;
-    lab::Shell shell{shellTexts(), [this] { ended = true; }};
-    lab::MessageBoxRecorder boxes;
-    std::unique_ptr<Form2> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<Form2>(state, shell);
-        state.DecimalSeparator = '.';
-        form->load();
-        form->show();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<lab::HelpWindow*>(w)) delete w;
-    }
-
+struct Form2Fixture : spurtest::Form2Window {
     // The student's way to the diagram: limits, type, the three buttons.
     void runToDiagram(int type, const char* n = "1", const char* m = "1")
     {
-        form->Option1[std::size_t(type)]->setValue(true);
-        form->Text1->setText(q("2"));  // a change that enables the nomogram
-        form->Text1->setText(q(n));
-        form->Text3->setText(q(m));
-        form->Command1->click();
+        nomogram(type, n, m);
         form->Command3->click();
         form->Command2->click();
     }

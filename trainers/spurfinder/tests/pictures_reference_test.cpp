@@ -9,6 +9,7 @@
 #include "platform/ui/TextCell.h"
 #include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/forms/Form2.h"
+#include "trainers/spurfinder/tests/form2_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,33 +32,7 @@ void expectAsReference(const QImage& picture, const char* name)
     EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
 }
 
-struct MainWindowPictures : testing::Test {
-    SpurState state;
-    lab::Shell shell{shellTexts(), [] {}};
-    lab::MessageBoxRecorder boxes;
-    std::unique_ptr<Form2> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<Form2>(state, shell);
-        state.DecimalSeparator = '.';
-        form->load();
-        form->show();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<lab::HelpWindow*>(w)) delete w;
-    }
-    void nomogram(int type, const char* n, const char* m)
-    {
-        form->Option1[std::size_t(type)]->setValue(true);
-        form->Text1->setText(q("2"));
-        form->Text1->setText(q(n));
-        form->Text3->setText(q(m));
-        form->Command1->click();
-    }
-};
+using MainWindowPictures = spurtest::Form2Window;
 
 TEST_F(MainWindowPictures, NomogramsAndSpectralDiagramsOfEveryConversionType)
 {

@@ -169,15 +169,7 @@ WarningChange givenLimitMarkers(Painter& p)
 
 lab::PlotScale PlotScaleOf(const TrackingState& s)
 {
-    lab::PlotScale p;
-    p.TimeAxisStart = s.ScaleXMin;
-    p.TimeAxisEnd = s.ScaleXMax;
-    p.ValueAxisBottom = s.ScaleYMin;
-    p.ValueAxisTop = s.ScaleYMax;
-    p.PixelLeft = s.PlotLeft;
-    p.PixelRight = s.PlotRight;
-    p.PixelBottom = s.PlotBottom;
-    p.PixelTop = s.PlotTop;
+    lab::PlotScale p = lab::plotScaleFrom(s);
     p.ClampToPlot = true;
     return p;
 }

@@ -120,16 +120,7 @@ std::optional<std::string> TwoPortProgram::checkEntries(const EntryTexts& t)
 
 lab::PlotScale TwoPortProgram::scale() const
 {
-    lab::PlotScale s;
-    s.TimeAxisStart = ScaleXMin;
-    s.TimeAxisEnd = ScaleXMax;
-    s.ValueAxisBottom = ScaleYMin;
-    s.ValueAxisTop = ScaleYMax;
-    s.PixelLeft = PlotLeft;
-    s.PixelRight = PlotRight;
-    s.PixelBottom = PlotBottom;
-    s.PixelTop = PlotTop;
-    return s;
+    return lab::plotScaleFrom(*this);
 }
 
 std::int16_t TwoPortProgram::ToPixelX(float x) const { return scale().ToPixelX(x); }
