@@ -30,7 +30,7 @@ namespace {
 constexpr int kLabelHeight = 270;
 lab::bench::SwitchSpec lever(int left, int top, std::vector<int> pictures, std::vector<std::vector<int>> fragments)
 {
-    return {left, top, 465, 1305, std::move(pictures), std::move(fragments), left - 60, top + 1305 + 30, 585,
+    return {left, top, 465, 1305, std::move(pictures), std::move(fragments), left - 30, top + 1305 + 30, 525,
             kLabelHeight};
 }
 lab::bench::SwitchSpec knob(int left, int top, int width, int height, std::vector<int> pictures,
@@ -133,17 +133,18 @@ void FormResearch::buildButtons()
         auto* b = new QPushButton(QStringLiteral("Таблица %1").arg(n), client());
         b->setObjectName(QStringLiteral("Command(%1)").arg(n));
         b->setToolTip(QStringLiteral("Перейти к заполнению таблицы %1").arg(n));
-        lab::setTwipsGeometry(b, (n % 2) ? 12760 : 13720, 120 + 480 * ((n - 1) / 2), 880, 420);
+        b->setFont(lab::vbFont("MS Sans Serif", 8.25, false));
+        lab::setTwipsGeometry(b, (n % 2) ? 12700 : 13680, 120 + 480 * ((n - 1) / 2), 945, 420);
         connect(b, &QPushButton::clicked, this, [this, n] { Command_Click(n); });
         Command[size_t(n)] = b;
     }
     Command1 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());
     Command1->setObjectName(QStringLiteral("Command1"));
-    lab::setTwipsGeometry(Command1, 12760, 1560, 1840, 420);
+    lab::setTwipsGeometry(Command1, 12700, 1560, 1925, 420);
     connect(Command1, &QPushButton::clicked, this, &FormResearch::Command1_Click);
     Command2 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 2 отчёта"), client());
     Command2->setObjectName(QStringLiteral("Command2"));
-    lab::setTwipsGeometry(Command2, 12760, 2040, 1840, 420);
+    lab::setTwipsGeometry(Command2, 12700, 2040, 1925, 420);
     connect(Command2, &QPushButton::clicked, this, &FormResearch::Command2_Click);
 }
 
