@@ -18,6 +18,7 @@
 #include "trainers/bandpassamps/model/ReportRecord.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -28,9 +29,12 @@ namespace {
 // Lever stacks carry their name label below them; the knobs have room for
 // it inside, under the knob.
 constexpr int kLabelHeight = 270;
+constexpr int kVoltmeterLeft = 10800;
 lab::bench::SwitchSpec lever(int left, int top, std::vector<int> pictures, std::vector<std::vector<int>> fragments)
 {
-    return {left, top, 465, 1305, std::move(pictures), std::move(fragments), left - 30, top + 1305 + 30, 525,
+    // 600 twips hold "SA10" in bold Arial 12; the labels at the right end stop short of the voltmeter panel.
+    const int nameLeft = std::min(left - 68, kVoltmeterLeft - 15 - 600);
+    return {left, top, 465, 1305, std::move(pictures), std::move(fragments), nameLeft, top + 1305 + 30, 600,
             kLabelHeight};
 }
 lab::bench::SwitchSpec knob(int left, int top, int width, int height, std::vector<int> pictures,
@@ -140,11 +144,11 @@ void FormResearch::buildButtons()
     }
     Command1 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());
     Command1->setObjectName(QStringLiteral("Command1"));
-    lab::setTwipsGeometry(Command1, 12700, 1560, 1925, 420);
+    lab::setTwipsGeometry(Command1, 12700, 1560, 1925, 450);
     connect(Command1, &QPushButton::clicked, this, &FormResearch::Command1_Click);
     Command2 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 2 отчёта"), client());
     Command2->setObjectName(QStringLiteral("Command2"));
-    lab::setTwipsGeometry(Command2, 12700, 2040, 1925, 420);
+    lab::setTwipsGeometry(Command2, 12700, 2040, 1925, 450);
     connect(Command2, &QPushButton::clicked, this, &FormResearch::Command2_Click);
 }
 
@@ -209,7 +213,7 @@ void FormResearch::buildGenerator()
 void FormResearch::buildVoltmeters()
 {
     lab::bench::VoltmeterSpec spec;
-    spec.left = 10800;
+    spec.left = kVoltmeterLeft;
     spec.top = 6555;
     spec.ranges = lab::bench::kSevenRanges;
     spec.dialPicture = lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg"));

@@ -122,7 +122,7 @@ lab::bench::StageMenuSpec stageMenuSpec()
 
     // Below the table buttons, in the schematic's free corner; each a little
     // off the others, as they were placed by hand.
-    constexpr int left = 11400, width = 3150, height = 900;
+    constexpr int left = 11400, width = 3150, height = 720;
     spec.hints = {
         {"Label13",
          "Установить: SA1, SA3, SA8, SA9, SA10 - \"1\"; SA4, SA5 -\"2\"; частота  ГС  = 465 кГц, уровень сигнала "
