@@ -34,11 +34,17 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p constellation frontend hissbench spurfinder tracking twoportmodel twoportrecast)
+foreach(_p bandpassamps constellation frontend hissbench spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
 set(_student "set:TextSurname=Иванов\\;set:TextFirstName=Иван\\;set:TextPatronymic=Иванович\\;set:TextGroup=РТ-11\\;click:CmdNewWork")
+
+lab_program_close_test(bandpassamps title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(bandpassamps title_exit "trigger:mnuВых")
+lab_program_close_test(bandpassamps registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(bandpassamps bench_exit "click:CmdДальше\\;${_student}\\;click:Picture23\\;click:Picture9\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
+lab_program_close_test(bandpassamps bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 

@@ -117,7 +117,7 @@ void FrmBegin::mnuВых_Click() {
     if (shell_.endProgram) shell_.endProgram();
 }
 
-void FrmBegin::mnuЛит_Click() { showLiterature(this, shell_.texts.literatureTitleForm); }
+void FrmBegin::mnuЛит_Click() { showLiterature(this, shell_.texts, shell_.texts.literatureTitleForm); }
 
 void FrmBegin::MnuAbout_Click() { showAbout(shell_.texts); }
 

@@ -10,13 +10,17 @@
 
 namespace lab {
 
-QString literatureText(const QString& secondItem) {
-    return shelltext::literatureIntro + QStringLiteral("\r\n") + shelltext::literatureItem1 +
-           QStringLiteral("\r\n") + secondItem;
+QString literatureText(const QString& secondItem) { return literatureText(ShellTexts{}, secondItem); }
+
+QString literatureText(const ShellTexts& texts, const QString& secondItem) {
+    const QString& first = texts.literatureItem1.isEmpty() ? shelltext::literatureItem1 : texts.literatureItem1;
+    return shelltext::literatureIntro + QStringLiteral("\r\n") + first + QStringLiteral("\r\n") + secondItem;
 }
 
-void showLiterature(QWidget*, const QString& secondItem) {
-    MsgBox(literatureText(secondItem), MsgButtons::OK, MsgIcon::Information, shelltext::literatureTitle);
+void showLiterature(QWidget* parent, const QString& secondItem) { showLiterature(parent, ShellTexts{}, secondItem); }
+
+void showLiterature(QWidget*, const ShellTexts& texts, const QString& secondItem) {
+    MsgBox(literatureText(texts, secondItem), MsgButtons::OK, MsgIcon::Information, shelltext::literatureTitle);
 }
 
 void showAbout(const ShellTexts& texts) {

@@ -12,9 +12,12 @@ namespace lab {
 // The literature message: the introduction, the first item and the
 // program's own second item, joined by CR LF.
 QString literatureText(const QString& secondItem);
+// The same with the program's own first item when it has one.
+QString literatureText(const ShellTexts& texts, const QString& secondItem);
 
 // "Литература": the message box with the information icon.
 void showLiterature(QWidget* parent, const QString& secondItem);
+void showLiterature(QWidget* parent, const ShellTexts& texts, const QString& secondItem);
 
 // "О программе": the about box, modal; returns when it is closed.
 void showAbout(const ShellTexts& texts);

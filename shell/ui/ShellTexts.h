@@ -16,6 +16,8 @@ struct ShellTexts {
     QString aboutPicture;         // the about box's picture of the bench
     QString buildingPicture;      // the title form's picture of the building
     QString emblemPicture;        // the title form's small picture
+    // First literature item; empty: the suite's (shelltext::literatureItem1).
+    QString literatureItem1;
 };
 
 // What the shell needs of a running program: its texts and how it ends.

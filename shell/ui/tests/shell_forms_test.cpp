@@ -51,6 +51,17 @@ TEST(ShellLiterature, ThreeLinesDifferingOnlyInTheSecondItem) {
     EXPECT_EQ(b[2], QStringLiteral("2. Лабораторная работа 'Входные цепи РПрУ'"));
 }
 
+TEST(ShellLiterature, AProgramsOwnFirstItemReplacesTheSuites) {
+    lab::ShellTexts t;
+    t.literatureItem1 = QStringLiteral("1. Конспект лекций по дисциплине РПрУ. Часть 1 ");
+    const QStringList a = literatureText(t, QStringLiteral("2. Вторая")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_EQ(a[1], QStringLiteral("1. Конспект лекций по дисциплине РПрУ. Часть 1 "));
+    EXPECT_EQ(a[2], QStringLiteral("2. Вторая"));
+    // Without one, the suite's item.
+    EXPECT_EQ(literatureText(lab::ShellTexts{}, QStringLiteral("x")), literatureText(QStringLiteral("x")));
+}
+
 class TitleForm : public ::testing::Test {
 protected:
     void SetUp() override {

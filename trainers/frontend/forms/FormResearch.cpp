@@ -15,7 +15,7 @@
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/bench/BenchControls.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
-#include "trainers/frontend/forms/WrappingButton.h"
+#include "platform/ui/WrappingButton.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 #include "trainers/frontend/model/InputCircuitExpected.h"
 #include "trainers/frontend/model/ReportRecord.h"
@@ -122,11 +122,11 @@ void FormResearch::buildButtons() {
         connect(b, &QPushButton::clicked, this, [this, n] { Command_Click(n); });
         Command[size_t(n)] = b;
     }
-    Command1 = new WrappingButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());
+    Command1 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());
     Command1->setObjectName(QStringLiteral("Command1"));
     lab::setTwipsGeometry(Command1, 11350, 2150, 1500, 495);
     connect(Command1, &QPushButton::clicked, this, &FormResearch::Command1_Click);
-    Command2 = new WrappingButton(QStringLiteral("Посмотреть  часть 2 отчёта"), client());
+    Command2 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 2 отчёта"), client());
     Command2->setObjectName(QStringLiteral("Command2"));
     lab::setTwipsGeometry(Command2, 13050, 2150, 1500, 495);
     connect(Command2, &QPushButton::clicked, this, &FormResearch::Command2_Click);

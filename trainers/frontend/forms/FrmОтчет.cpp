@@ -13,7 +13,7 @@
 #include "shell/core/Check.h"
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/WindowPlacement.h"
-#include "trainers/frontend/forms/WrappingButton.h"
+#include "platform/ui/WrappingButton.h"
 #include "trainers/frontend/model/ReportRecord.h"
 
 #include <QApplication>
@@ -346,15 +346,15 @@ void ReportPartBase::build()
         Command1 = new QPushButton(QStringLiteral("Вернуться "), f6);
         Command1->setFont(tnr(9.75));
         lab::setTwipsGeometry(Command1, 150, 1530, 1305, 510);
-        Command3 = new WrappingButton(QStringLiteral("Открыть часть 2 отчета"), f6);
+        Command3 = new lab::WrappingButton(QStringLiteral("Открыть часть 2 отчета"), f6);
         // The form's font, not the frame's bold caption font.
         Command3->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
         lab::setTwipsGeometry(Command3, 150, 2580, 1305, 510);
     } else {
-        Command1 = new WrappingButton(QStringLiteral("Вернуться к эксперименту"), f6);
+        Command1 = new lab::WrappingButton(QStringLiteral("Вернуться к эксперименту"), f6);
         Command1->setFont(tnr(12));
         lab::setTwipsGeometry(Command1, 1920, 240, 1635, 615);
-        Command3 = new WrappingButton(QStringLiteral("Открыть часть 1 отчета"), Picture1);
+        Command3 = new lab::WrappingButton(QStringLiteral("Открыть часть 1 отчета"), Picture1);
         lab::setTwipsGeometry(Command3, 3390, 9510, 1605, 525);
     }
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -5,7 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace frontend {
+namespace lab {
 
 class WrappingButton : public QPushButton {
 public:
@@ -23,4 +23,4 @@ protected:
     }
 };
 
-}  // namespace frontend
+}  // namespace lab
