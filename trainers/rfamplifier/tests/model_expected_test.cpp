@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <map>
 
 #include "trainers/rfamplifier/tests/model_fixture.h"
 
@@ -271,6 +273,47 @@ TEST(ModelExpected, ResonanceCurvePointsOutsideColumnsStoreNothing)
     b.m.ResonanceCurvePoints(b.record);
     EXPECT_EQ(b.record, before);
     EXPECT_EQ(b.m.RefF_B5_1_Upper, mBefore.RefF_B5_1_Upper);
+}
+
+}  // namespace
+
+namespace {
+
+// The table rules are not circuit theory ngspice could hold them to: they
+// are recomputed from the formulas in plain Python (spice/expected_values.py,
+// run once, spice/expected.txt) for the reference instances and the worked
+// example, and every expected member of the record must agree to a
+// single's rounding (the angles exactly).
+TEST(ModelExpected, EveryExpectedMemberAgreesWithThePlainRecomputation)
+{
+    const auto table = kSpice.byName("expected.txt");
+    auto draws = instanceDraws();
+    draws["worked"] = kWorkedExampleDraws;
+    const lab::RecordLayout& layout = rfamplifier::ReportRecord::layout();
+    std::map<std::string, int> membersChecked;
+    for (const auto& [key, values] : table) {
+        const std::string name = key.substr(0, key.find(':'));
+        const std::string member = key.substr(key.find(':') + 1);
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(draws.count(name));
+        const Bench b = poweredOn(draws.at(name));
+        const lab::RecordField* field = layout.find(member);
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(field->count, static_cast<int>(values.size()));
+        const std::string bytes = layout.write(&b.record);
+        for (int i = 0; i < field->count; ++i) {
+            float v;
+            std::memcpy(&v, bytes.data() + *layout.offsetOf(member) + 4 * i, 4);
+            if (member.rfind("Ck_", 0) == 0)
+                EXPECT_EQ(v, values[static_cast<std::size_t>(i)]) << i + 1;
+            else
+                EXPECT_NEAR(v, values[static_cast<std::size_t>(i)], 1e-6 * std::fabs(values[static_cast<std::size_t>(i)]))
+                    << i + 1;
+        }
+        ++membersChecked[name];
+    }
+    // 28 expected members for each of the four instances.
+    EXPECT_EQ(membersChecked, (std::map<std::string, int>{{"high", 28}, {"low", 28}, {"mid", 28}, {"worked", 28}}));
 }
 
 }  // namespace
