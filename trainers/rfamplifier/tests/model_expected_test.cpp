@@ -317,3 +317,27 @@ TEST(ModelExpected, EveryExpectedMemberAgreesWithThePlainRecomputation)
 }
 
 }  // namespace
+
+namespace {
+
+// Run again from any set-up, the computation gives the same values and
+// hands the switches back as they were; C11 is left at 0°, as after a
+// power-on, whatever the knob showed.
+TEST(ModelExpected, CalcReferenceTablesRestoresAnySetUpAndRepeatsItsValues)
+{
+    Bench b = poweredOn(kWorkedExampleDraws);
+    Rfamp& m = b.m;
+    const rfamplifier::ReportRecord first = b.record;
+    setSwitches(m, 2, 2, 3, 1, 1, 2);
+    m.TurnKnob(1, 77);
+    m.GeneratorFrequency = 2.5e6f;
+    m.CalcReferenceTables(b.record);
+    EXPECT_EQ(b.record, first);
+    for (int sw = 1; sw <= 6; ++sw)
+        EXPECT_EQ(m.Position(sw), (std::array<int, 7>{0, 2, 2, 3, 1, 1, 2})[sw]) << "SA" << sw;
+    EXPECT_EQ(m.SwitchPower, 1);
+    EXPECT_EQ(m.TankCapacitance, m.MinimumCapacitance);
+    EXPECT_EQ(m.SupplyVoltage, 14);
+}
+
+}  // namespace
