@@ -131,3 +131,26 @@ TEST(ModelRecord, ClearingTheTablesLeavesTheHeadAndTheModelBlock)
 }
 
 }  // namespace
+
+namespace {
+
+// The program's report state carries this record with five table flags.
+TEST(ModelRecord, ReportStateWritesAndReadsTheWholeRecord)
+{
+    rfamplifier::ReportState s;
+    EXPECT_EQ(s.TableFilled.size(), 5);
+    s.ReportRecord.Group = "РТ-31";
+    s.ReportRecord.Ck_B4_1_B5_P[4] = 180;
+    s.ReportRecord.Model.CurrentGain = 92;
+    const std::string bytes = s.recordBytes();
+    ASSERT_EQ(bytes.size(), 952u);
+    rfamplifier::ReportState t;
+    t.setRecordBytes(bytes);
+    EXPECT_EQ(t.ReportRecord, s.ReportRecord);
+    EXPECT_THROW(t.setRecordBytes(bytes.substr(0, 951)), std::invalid_argument);
+    EXPECT_EQ(t.ReportRecord, s.ReportRecord);
+    t.clearRecord();
+    EXPECT_EQ(t.ReportRecord, ReportRecord{});
+}
+
+}  // namespace
