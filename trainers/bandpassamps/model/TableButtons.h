@@ -41,7 +41,9 @@ struct EntryBox {
 struct TablePress {
     int table = 0;
     int part = 1;                     // the report part to show (1 or 2)
-    bool unlockFinalisation = false;  // enable Check1(table) and Frame(table)
+    // Enable Check1(table) and Frame(table); false: leave them as they are
+    // (a press never locks them; a frame unlocked earlier stays unlocked).
+    bool unlockFinalisation = false;
     bool stored = false;              // expected values written, boxes below set
     std::vector<EntryBox> disable;    // first these boxes off
     std::vector<EntryBox> enable;     // then these on (never one of `disable`)
