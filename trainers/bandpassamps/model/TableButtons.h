@@ -58,7 +58,7 @@ void TableEntryBoxes(int table, const Ifamp& m, std::vector<EntryBox>& disable, 
 // and the boxes are listed; otherwise the band-edge sweep of tables 1, 5 and
 // 6 is not run, nothing in `r` changes and no box is listed.  `finalised`:
 // the table's finalisation box is ticked.  The part to show is set always;
-// a table outside 1..6 gives part 1 and nothing else.
+// a table outside 1..6 gives report part 1 and nothing else.
 TablePress PressTable(int table, const Ifamp& m, ReportRecord& r, bool finalised);
 
 }  // namespace bandpassamps

@@ -277,6 +277,49 @@ TEST(TableButtons, ALaterPressAtAnotherSetUpKeepsTheStoredValues)
     EXPECT_EQ(r, good);
 }
 
+// Every column of tables 2, 4 and 5: the boxes of the switch positions on,
+// the rest of the table off.
+TEST(TableButtons, EachColumnEnablesItsOwnBoxes)
+{
+    auto expectColumn = [](int table, const Ifamp& m, const std::set<std::string>& on) {
+        std::vector<bandpassamps::EntryBox> off, en;
+        bandpassamps::TableEntryBoxes(table, m, off, en);
+        EXPECT_EQ(names(en), on);
+        std::set<std::string> rest = tableBoxes(table);
+        for (const auto& b : on) rest.erase(b);
+        EXPECT_EQ(names(off), rest);
+    };
+    auto s = [](int n) { return std::to_string(n); };
+    Ifamp m = poweredBench();
+    for (int sa5 : {1, 2})
+        for (int sa2 = 1; sa2 <= 5; ++sa2) {
+            SCOPED_TRACE(s(sa5) + s(sa2));
+            clickTo(m, 5, sa5);
+            clickTo(m, 2, sa2);
+            expectColumn(2, m, {"text_2_Fo_SA5_" + s(sa5) + "_E(" + s(sa2) + ")",
+                                "text_2_Ko_SA5_" + s(sa5) + "_E(" + s(sa2) + ")"});
+            for (int sa4 : {1, 2}) {
+                clickTo(m, 4, sa4);
+                expectColumn(4, m, {"Text_4_U_SA4_" + s(sa4) + "_SA5_" + s(sa5) + "_E(" + s(sa2) + ")"});
+            }
+        }
+    for (int sa5 : {1, 2}) {
+        clickTo(m, 5, sa5);
+        const std::string c = "Text_3_F_SA5_" + s(sa5) + "_E", u = "Text_3_U_SA5_" + s(sa5) + "_E";
+        expectColumn(3, m, elements({c.c_str(), u.c_str()}, 1, 5));
+    }
+    clickTo(m, 3, 2);
+    for (int sa8 = 1; sa8 <= 3; ++sa8)
+        for (int sa6 : {1, 2}) {
+            SCOPED_TRACE(s(sa8) + s(sa6));
+            clickTo(m, 8, sa8);
+            clickTo(m, 6, sa6);
+            const std::string col = "_SA8_" + s(sa8) + "_SA6_" + s(sa6) + "_E";
+            const std::string f = "Text_5_F" + col, u = "Text_5_U" + col;
+            expectColumn(5, m, elements({f.c_str(), u.c_str()}, 1, 7));
+        }
+}
+
 TEST(TableButtons, UnknownTableDoesNothing)
 {
     Ifamp m = poweredBench();
