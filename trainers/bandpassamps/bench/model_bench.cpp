@@ -7,6 +7,7 @@
 #include "platform/core/RandomSource.h"
 #include "trainers/bandpassamps/model/ExpectedValues.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
+#include "trainers/bandpassamps/model/TableButtons.h"
 
 namespace {
 
@@ -55,17 +56,19 @@ void BM_FindResonances(benchmark::State& state)
 }
 BENCHMARK(BM_FindResonances)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
-// A table press: the scan and the table's values; tables 1, 5 and 6 sweep.
+// A table press at its set-up: the scan and PressTable (the table's values
+// into the report record, the boxes listed); tables 1, 5 and 6 sweep.
 void BM_TablePress(benchmark::State& state)
 {
     const int table = int(state.range(0));
     Ifamp m = poweredOn(table == 5 ? 2 : table == 6 ? 3 : 1);
     if (table == 5)
         m.ClickSwitch(7);
-    bandpassamps::ExpectedValues r;
+    bandpassamps::ReportRecord r;
     for (auto _ : state) {
         m.FindResonances();
-        bandpassamps::ComputeExpected(table, m, r);
+        const bandpassamps::TablePress p = bandpassamps::PressTable(table, m, r, false);
+        if (!p.stored) state.SkipWithError("the set-up is not the table's");
         benchmark::DoNotOptimize(r);
     }
 }

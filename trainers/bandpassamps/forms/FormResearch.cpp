@@ -165,6 +165,7 @@ void FormResearch::buildSwitches()
                 bench_.PowerOff();
                 report_.TableFilled.clear();
                 if (onPowerOff) onPowerOff();
+                ResetReportRecord(report_.ReportRecord);
             }
         } else {
             bench_.SetSwitch(sw, int16_t(now));

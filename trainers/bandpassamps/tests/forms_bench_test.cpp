@@ -240,6 +240,31 @@ TEST(BandPassBench, PowerOnLightsTheLampAndDrawsAReadingPowerOffClearsIt)
     expectShows(b, 9, 2);
 }
 
+// Power-off discards the report's tables after the report parts are gone,
+// but the names stay: a report saved after the next power-on is still the
+// student's.
+TEST(BandPassBench, PowerOffClearsTheTablesAndKeepsTheNames)
+{
+    Bench b;
+    b.report.ReportRecord.Surname = "Петров";
+    b.report.ReportRecord.Group = "РТ-12";
+    b.click(9);
+    const ModelParameters drawn = b.report.ReportRecord.Model;
+    b.report.ReportRecord.T6_U_E[9] = 12.5f;
+    b.report.ReportRecord.T5_F_SA8_3_SA6_2_P[1] = 400.0f;
+    b.report.ReportRecord.SavedFlag = -1;
+    float atUnload = 0;
+    b.form->onPowerOff = [&] { atUnload = b.report.ReportRecord.T6_U_E[9]; };
+    b.click(9);
+    EXPECT_EQ(atUnload, 12.5f);  // the parts unload before the record is cleared
+    EXPECT_EQ(b.report.ReportRecord.T6_U_E[9], 0.0f);
+    EXPECT_EQ(b.report.ReportRecord.T5_F_SA8_3_SA6_2_P[1], 0.0f);
+    EXPECT_EQ(b.report.ReportRecord.SavedFlag, 0);
+    EXPECT_EQ(b.report.ReportRecord.Surname.trimmed(), "Петров");
+    EXPECT_EQ(b.report.ReportRecord.Group.trimmed(), "РТ-12");
+    EXPECT_EQ(b.report.ReportRecord.Model, drawn);
+}
+
 TEST(BandPassBench, AFixedSeedReproducesTheInstanceAndItsReadings)
 {
     auto measure = [](std::uint64_t seed) {
