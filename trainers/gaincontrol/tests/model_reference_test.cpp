@@ -1,0 +1,179 @@
+// The start-up calculation: phases and progress values, the student's
+// set-up restored, table 1's points against their targets, what a run
+// leaves in the record, and the bounded sweeps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/RandomSource.h"
+#include "trainers/gaincontrol/model/ReferenceCalc.h"
+#include "trainers/gaincontrol/tests/model_fixture.h"
+
+namespace {
+
+using gaincontrol::AgcModule;
+using gaincontrol::ReportRecord;
+
+struct Recorder : gaincontrol::CalcProgress {
+    std::vector<std::string> phases;
+    double lo = 1e9, hi = -1e9;
+    int yields = 0;
+    void phase(std::string_view p) override { phases.emplace_back(p); }
+    void show(double p) override
+    {
+        lo = std::min(lo, p);
+        hi = std::max(hi, p);
+    }
+    void yieldEvents() override { ++yields; }
+};
+
+struct Powered {
+    AgcModule m;
+    ReportRecord rec;
+};
+
+Powered powered(std::uint64_t seed)
+{
+    Powered p;
+    lab::SeededRandom rnd(seed);
+    p.m.LoadBench(rnd, p.rec);
+    p.m.SwitchSA7 = 1;
+    p.m.SupplyVoltage = p.m.DrawnSupplyVoltage;
+    p.m.GeneratorFrequency = 465000;
+    return p;
+}
+
+TEST(Reference, PhasesInOrderAndProgressInRange)
+{
+    Powered p = powered(3);
+    Recorder r;
+    gaincontrol::CalcReferenceTables(p.m, p.rec, {1e-3f, 0.3f, 6800}, lab::TableFlags(11), &r);
+    const std::vector<std::string> expected = {
+        "Расчет зависимости Uвых(Iэ)...",
+        "Расчет режима с максимальной передачей...",
+        "Расчет для Uвых=500 мВ...",
+        "Расчет режима с обратной регулировкой...",
+        "Расчет режима с прямой регулировкой...",
+        "Расчет амплитудной характеристики регулируемого каскада...",
+        "Расчет режима простой АРУ...",
+        "Расчет режима усиленной АРУ...",
+        "Расчет режима эстафетной АРУ...",
+        "Расчет режима АРУ в двух каскадах...",
+        "Расчет режима комбинированной АРУ...",
+    };
+    EXPECT_EQ(r.phases, expected);
+    EXPECT_GE(r.lo, 0);
+    EXPECT_LE(r.hi, 680);
+    EXPECT_GT(r.yields, 20000);
+}
+
+TEST(Reference, RestoresTheStudentsSetUp)
+{
+    Powered p = powered(5);
+    AgcModule& m = p.m;
+    m.SwitchSA1 = 2;
+    m.SwitchSA3 = 2;
+    m.SwitchSA4 = 2;
+    m.SwitchSA5 = 1;
+    m.SwitchSA8 = 2;
+    m.ApplySwitchValues();
+    const float L = m.Transformer2SecondaryL;
+    gaincontrol::CalcReferenceTables(m, p.rec, {2e-4f, 0.45f, 5000}, lab::TableFlags(11));
+    EXPECT_EQ(m.SwitchSA1, 2);
+    EXPECT_EQ(m.SwitchSA2, 1);
+    EXPECT_EQ(m.SwitchSA3, 2);
+    EXPECT_EQ(m.SwitchSA4, 2);
+    EXPECT_EQ(m.SwitchSA5, 1);
+    EXPECT_EQ(m.SwitchSA6, 1);
+    EXPECT_EQ(m.SwitchSA8, 2);
+    EXPECT_EQ(m.Transformer2SecondaryL, L);
+    EXPECT_EQ(m.AttenuatorGain, m.AttenuatorRandomGain);
+    EXPECT_EQ(m.Stage1FeedbackResistor, 110000);
+    EXPECT_EQ(m.EmitterCouplingResistor, 24000);
+    EXPECT_EQ(m.GeneratorLevel, 2e-4f);
+    EXPECT_EQ(m.ModulationDepth, 0.45f);
+    EXPECT_EQ(m.R8Setting, 5000);
+}
+
+TEST(Reference, Table1PointsAreTheFirstSettingsBelowTheirTargets)
+{
+    Powered p = powered(8);
+    gaincontrol::CalcReferenceTables(p.m, p.rec, {1e-3f, 0.3f, 6800}, lab::TableFlags(11));
+    const double targets[] = {0.1e-3, 0.5e-3, 1.0e-3, 1.5e-3, 2.0e-3, 2.5e-3, 3.0e-3, 3.5e-3, 4.0e-3, 4.5e-3};
+    // Replay the manual set-up and find, for each target, the first
+    // R8 setting counted upwards whose current is below it.
+    AgcModule m = p.m;
+    m.SwitchSA1 = 1;
+    m.SwitchSA2 = 2;
+    m.SwitchSA3 = 2;
+    m.SwitchSA5 = 2;
+    m.SwitchSA6 = 1;
+    m.ApplySwitchValues();
+    int k = 10;
+    for (int n = 1; n <= 680 && k >= 1; ++n) {
+        m.R8Setting = 10.0f * n;
+        m.CalcStage1OperatingPoint();
+        if (m.EmitterCurrent[1] < targets[k - 1]) {
+            EXPECT_EQ(p.rec.RegPointCurrent[k], m.EmitterCurrent[1]) << k;
+            --k;
+        }
+    }
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_LT(p.rec.RegPointCurrent[i], targets[i - 1] + 1e-12) << i;
+        EXPECT_GT(p.rec.Uhf_reg_Ie_P[i], 0) << i;
+        EXPECT_GE(p.rec.RegPointFrequency[i], 200000) << i;
+        EXPECT_LE(p.rec.RegPointFrequency[i], 810000) << i;
+    }
+}
+
+TEST(Reference, EveryValueFiniteAndTheSpareElementsZero)
+{
+    for (std::uint64_t seed : {1u, 2u, 9u}) {
+        Powered p = powered(seed);
+        gaincontrol::CalcReferenceTables(p.m, p.rec, {1e-3f, 0.3f, 6800}, lab::TableFlags(11));
+        const std::string bytes = ReportRecord::layout().write(&p.rec);
+        for (const lab::RecordField& f : ReportRecord::layout().fields()) {
+            if (f.type != lab::FieldType::Single)
+                continue;
+            const float* v = static_cast<const float*>(f.locate(&p.rec));
+            for (int i = 0; i < f.count; ++i)
+                EXPECT_TRUE(std::isfinite(v[i])) << f.name << "(" << i + 1 << ") seed " << seed;
+            if (f.count == 11 && f.name.ends_with("_P")) {
+                EXPECT_EQ(v[9], 0) << f.name;
+                EXPECT_EQ(v[10], 0) << f.name;
+            }
+        }
+        EXPECT_GT(p.rec.Iemax_reg_P, 0);
+        EXPECT_GT(p.rec.Uin_reg_500_Iemax_P, 0);
+        EXPECT_GT(p.rec.DF_reg_500_Iemax_P, 0);
+        EXPECT_GT(p.rec.Ie_state_P, 0);
+        for (int i = 1; i <= 9; ++i) {
+            EXPECT_GT(p.rec.Ulf_simple_P[i], 0) << i;
+            EXPECT_GT(p.rec.Uhf_komb_P[i], 0) << i;
+        }
+    }
+}
+
+TEST(Reference, ARunDependsOnTheInstanceAloneAndClearsTheLastOne)
+{
+    Powered a = powered(4);
+    ReportRecord first;
+    AgcModule m1 = a.m;
+    gaincontrol::CalcReferenceTables(m1, first, {1e-3f, 0.3f, 6800}, lab::TableFlags(11));
+    // A record full of an earlier circuit's values, and a model whose loop
+    // and peak state were left elsewhere, give the same result.
+    ReportRecord second = first;
+    for (int i = 1; i <= 11; ++i)
+        second.Ulf_att_P[i] = 123;
+    second.Iemin_reg_P = 1;
+    AgcModule m2 = a.m;
+    m2.ControlVoltage = 14;
+    m2.PeakGain = 1e9f;
+    m2.PeakFrequency = 1;
+    gaincontrol::CalcReferenceTables(m2, second, {1e-3f, 0.3f, 6800}, lab::TableFlags(11));
+    EXPECT_EQ(ReportRecord::layout().write(&first), ReportRecord::layout().write(&second));
+}
+
+}  // namespace
