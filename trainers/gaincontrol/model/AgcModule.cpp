@@ -406,16 +406,14 @@ float AgcModule::CalcChainGain(const float& f)
     const Complex N = lab::ComplexMul(lab::ComplexMul(y21a, lab::ComplexDiv(Yab, Yb)),
                                       lab::ComplexMul(lab::ComplexDiv(Ybc, Yc), lab::ComplexDiv(Ycd, Yd)));
     Stage1Gain = static_cast<float>(lab::ComplexAbs(lab::ComplexDiv(N, D)));
-    Stage1Slope = static_cast<float>(static_cast<double>(Stage1Gain) /
-                                     (static_cast<double>(Stage1EmitterResistor) * Stage1Transconductance *
-                                      ThermalVoltage));
+    Stage1Slope = static_cast<float>(finiteRatio(
+        Stage1Gain, static_cast<double>(Stage1EmitterResistor) * Stage1Transconductance * ThermalVoltage));
 
     Stage2Gain = static_cast<float>(lab::ComplexAbs(lab::RealDivComplex(
         Stage2Transconductance, Complex{static_cast<double>(Stage3InputConductance) + Stage2OutputConductance,
                                         w * (static_cast<double>(Stage3InputCapacitance) + Stage2OutputCapacitance)})));
-    Stage2Slope = static_cast<float>(static_cast<double>(Stage2Gain) /
-                                     (static_cast<double>(Stage2EmitterResistor) * Stage2Transconductance *
-                                      ThermalVoltage));
+    Stage2Slope = static_cast<float>(finiteRatio(
+        Stage2Gain, static_cast<double>(Stage2EmitterResistor) * Stage2Transconductance * ThermalVoltage));
 
     const Complex Ye{1.0 / 5000 + Stage3OutputConductance,
                      w * (static_cast<double>(Stage3OutputCapacitance) + C) - Lf / (w * D3)};
