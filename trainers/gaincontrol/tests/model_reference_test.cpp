@@ -177,3 +177,46 @@ TEST(Reference, ARunDependsOnTheInstanceAloneAndClearsTheLastOne)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reference, NoGainAnywhereLeavesTheDependentMembersZero)
+{
+    // Transistors without current gain: every peak gain is 0, so the
+    // largest gain Kbest is 0.  The levels 0.5 V / Kbest and 25 V / Kbest
+    // used to be infinite and carried infinities and NaNs into the record.
+    Powered p = powered(6);
+    p.m.CurrentGainBeta = 0;
+    p.rec.Iemin_reg_P = 7;  // from an earlier circuit
+    Recorder r;
+    gaincontrol::CalcReferenceTables(p.m, p.rec, {1e-3f, 0.3f, 6800}, lab::TableFlags(11), &r);
+    for (const lab::RecordField& f : ReportRecord::layout().fields()) {
+        if (f.type != lab::FieldType::Single)
+            continue;
+        const float* v = static_cast<const float*>(f.locate(&p.rec));
+        for (int i = 0; i < f.count; ++i)
+            EXPECT_TRUE(std::isfinite(v[i])) << f.name << "(" << i + 1 << ")";
+    }
+    EXPECT_EQ(p.rec.DF_reg_500_Iemax_P, 0);
+    EXPECT_EQ(p.rec.Iemin_reg_P, 0);
+    EXPECT_EQ(p.rec.Uin_reg_500_Iemin_P, 0);
+    EXPECT_EQ(p.rec.DF_reg_500_Iemin_P, 0);
+    EXPECT_EQ(p.rec.Uin_forward_P, 0);
+    EXPECT_EQ(p.rec.DF_forward_P, 0);
+    EXPECT_LE(r.hi, 680);
+}
+
+TEST(Reference, BandSweepEdgesStartAtTheBandEnds)
+{
+    // A response above 0.707 of the peak over the whole band: neither edge
+    // is set by the sweep, and the pass band is the band, 600 kHz, instead
+    // of whatever an earlier sweep left.
+    Powered p = powered(2);
+    AgcModule& m = p.m;
+    m.CalcOperatingPoints();
+    m.FindTuningPeak();
+    m.PeakGain = 1e-12f;  // every gain above 0.707 × this
+    EXPECT_EQ(gaincontrol::BandSweep(m, false), 600000.0f);
+}
+
+}  // namespace
