@@ -4,6 +4,9 @@
 // copies of the load and of the draw.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "platform/core/RandomSource.h"
@@ -133,6 +136,54 @@ TEST(Instance, ManyDrawsStayInRange)
         EXPECT_GE(m.BiasResistorR, 11000);
         EXPECT_LE(m.BiasResistorR, 13000);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Instance, EndsOfEachRoundedRangeHalfAsFrequentAndNoCorrelation)
+{
+    constexpr int kDraws = 40000;
+    AgcModule m;
+    ReportRecord rec;
+    lab::SeededRandom rnd(99);
+    std::map<int, int> ek, beta;
+    std::vector<std::array<double, 9>> rows;
+    rows.reserve(kDraws);
+    for (int i = 0; i < kDraws; ++i) {
+        m.RandomizeCircuit(rnd, rec);
+        ++ek[m.DrawnSupplyVoltage];
+        ++beta[m.CurrentGainBeta];
+        rows.push_back({double(m.DrawnSupplyVoltage), m.BaseResistance, double(m.CurrentGainBeta),
+                        m.Transformer1SecondaryL * 1e6, m.CoilL2 * 1e6, m.TuningCapacitance * 1e12,
+                        double(m.ParameterP), m.AttenuatorRandomGain, m.BiasResistorR});
+    }
+    // Eк 10 … 15: the ends 1/10 each, the inner values 1/5.
+    ASSERT_EQ(ek.size(), 6u);
+    for (int v = 11; v <= 14; ++v)
+        EXPECT_NEAR(ek[v] / double(kDraws), 0.2, 0.01) << v;
+    EXPECT_NEAR(ek[10] / double(kDraws), 0.1, 0.008);
+    EXPECT_NEAR(ek[15] / double(kDraws), 0.1, 0.008);
+    // β 50 … 150: ends 1/200, inner 1/100; compare the ends with their
+    // neighbours over the whole run.
+    EXPECT_NEAR(double(beta[50] + beta[150]) / (beta[51] + beta[149]), 0.5, 0.12);
+    // No pair of the nine values correlated.
+    for (int a = 0; a < 9; ++a)
+        for (int b = a + 1; b < 9; ++b) {
+            double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+            for (const auto& r : rows) {
+                sa += r[a];
+                sb += r[b];
+                saa += r[a] * r[a];
+                sbb += r[b] * r[b];
+                sab += r[a] * r[b];
+            }
+            const double n = kDraws;
+            const double cov = sab / n - sa / n * sb / n;
+            const double corr = cov / std::sqrt((saa / n - sa / n * sa / n) * (sbb / n - sb / n * sb / n));
+            EXPECT_LT(std::fabs(corr), 0.03) << a << " " << b;
+        }
 }
 
 }  // namespace

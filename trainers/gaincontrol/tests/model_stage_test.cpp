@@ -177,3 +177,29 @@ TEST(StageNetwork, ReductionsMatchTheNodalSolution)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Stage, R8AtBothEndsSettlesWithFiniteValues)
+{
+    // Wiper at the supply end (x = 6800: nothing from the supply) and at
+    // the ground end (x = 0: the base on the supply through Rb1), for the
+    // three supplies' ends: the nested search ends, within its bound, and
+    // leaves finite parameters.
+    for (int Ek : {10, 15}) {
+        for (float x : {0.0f, 1.0f, 6799.0f, 6800.0f}) {
+            gaincontrol::AgcModule m = gaincontroltest::exampleWith(1, 2, 2, 1, 2, 1, 1);
+            m.SupplyVoltage = static_cast<std::int16_t>(Ek);
+            m.R8Setting = x;
+            m.CalcOperatingPoints();
+            SCOPED_TRACE(std::to_string(Ek) + " V, x = " + std::to_string(x));
+            EXPECT_LE(m.Stage1OuterIterations, 20000);
+            for (float v : {m.EmitterCurrent[1], m.Stage1Transconductance, m.Stage1InputConductance,
+                            m.Stage1OutputConductance, m.Stage1InputCapacitance, m.Stage1CollectorVoltage})
+                EXPECT_TRUE(std::isfinite(v)) << v;
+            EXPECT_GE(m.EmitterCurrent[1], -1e-6);
+        }
+    }
+}
+
+}  // namespace
