@@ -752,4 +752,19 @@ float AgcModule::CollectorReading() const
     return Ub >= Uc ? static_cast<float>(static_cast<double>(Stage1EmitterResistor) * EmitterCurrent[1]) : Uc;
 }
 
+std::string AgcModule::MilliammeterText(char decimalSeparator) const
+{
+    return lab::vbFormat(MilliammeterValue(), "0.000", decimalSeparator);
+}
+
+std::string AgcModule::CollectorText(char decimalSeparator) const
+{
+    return "Uк=-" + lab::vbFormat(CollectorReading(), "0.0", decimalSeparator);
+}
+
+std::string AgcModule::BaseText(char decimalSeparator) const
+{
+    return "Uб=-" + lab::vbFormat(BaseVoltage(), "0.0", decimalSeparator);
+}
+
 }  // namespace gaincontrol

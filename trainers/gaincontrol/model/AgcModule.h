@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "shell/core/ReportSession.h"
 #include "trainers/gaincontrol/model/ReportRecord.h"
@@ -149,6 +150,12 @@ public:
     float BaseVoltage() const;         // Ub
     float CollectorReading() const;    // Uc shown on Label33 (without the "-")
     double DigitalValue() const { return DigitalMultiplier * VoltmeterReading; }
+    // The texts of the milliammeter (Label30, "0.000" mA) and of the Uк and
+    // Uб labels (Label33 "Uк=-…", Label34 "Uб=-…", "0.0"), with the given
+    // decimal separator.
+    std::string MilliammeterText(char decimalSeparator) const;
+    std::string CollectorText(char decimalSeparator) const;
+    std::string BaseText(char decimalSeparator) const;
 
     // Stage-1 search statistics of the last call (for tests).
     bool Stage1Converged = false;

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+
+#include "platform/core/VbRuntime.h"
 
 #include "trainers/gaincontrol/tests/model_fixture.h"
 
@@ -143,3 +146,28 @@ TEST(BenchUpdate, PowerOffReadsZero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BenchUpdate, ReadingTexts)
+{
+    AgcModule m = benchFor(kRows[1]);
+    m.UpdateBench(lab::TableFlags(11));
+    const double mA = double(m.EmitterCurrent[1]) * 1000;
+    EXPECT_EQ(m.MilliammeterText(','), lab::vbFormat(mA, "0.000", ','));
+    EXPECT_NE(m.MilliammeterText(',').find(','), std::string::npos);
+    // Uб = Re1·Iэ + Uбэ; Uк = Eк − (Iб + Iэ)·Rc1 (above Uб here).
+    const float Ub = float(910.0 * m.EmitterCurrent[1] + m.Stage1BaseEmitterVoltage);
+    const float Uc = float(12 - (double(m.Stage1BaseCurrent) + m.EmitterCurrent[1]) * 2400);
+    ASSERT_LT(Ub, Uc);
+    EXPECT_EQ(m.BaseText('.'), "Uб=-" + lab::vbFormat(Ub, "0.0", '.'));
+    EXPECT_EQ(m.CollectorText('.'), "Uк=-" + lab::vbFormat(Uc, "0.0", '.'));
+    m.SwitchSA7 = 2;
+    m.SupplyVoltage = 0;
+    m.UpdateBench(lab::TableFlags(11));
+    EXPECT_EQ(m.MilliammeterText('.'), "0.000");
+    EXPECT_EQ(m.CollectorText(','), "Uк=-0,0");
+}
+
+}  // namespace
+

@@ -36,8 +36,9 @@ TEST(OperatingPointSpice, StageCurrentsMatchTheSimulator)
         // With the network bias the collector voltage is taken from the
         // feedback resistor alone (open, 1e9 Ω), not from the network's
         // current through Rc1: there the circuits part.
-        if (!(sa2 == 2 && sa3 == 1))
+        if (!(sa2 == 2 && sa3 == 1)) {
             EXPECT_NEAR(m.Stage1CollectorVoltage, Uc1, tol * Uc1);
+        }
         if (I2 > 0) {
             EXPECT_NEAR(m.EmitterCurrent[2], I2, 1e-3 * I2);
             EXPECT_NEAR(m.EmitterCurrent[3], I3, 1e-3 * I3);
