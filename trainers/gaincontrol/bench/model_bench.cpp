@@ -39,12 +39,18 @@ void BM_ReferenceTables(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceTables)->Unit(benchmark::kMillisecond);
 
-// One R8 step: manual regulation (SA3 = 2, the nested search) or the
+// One R8 step: manual regulation (SA3 = 2, the nested search), the
+// controlled attenuator with SA3 = 2 (the nested search and a loop), or the
 // combined AGC (two loop solutions).
 void BM_BenchEvent(benchmark::State& state)
 {
     AgcModule m = poweredOn();
     if (state.range(0) == 0) {
+        m.SwitchSA2 = 2;
+        m.SwitchSA3 = 2;
+        m.SwitchSA5 = 2;
+    } else if (state.range(0) == 1) {
+        m.SwitchSA1 = 2;
         m.SwitchSA2 = 2;
         m.SwitchSA3 = 2;
         m.SwitchSA5 = 2;
@@ -63,7 +69,7 @@ void BM_BenchEvent(benchmark::State& state)
         benchmark::DoNotOptimize(m.VoltmeterReading);
     }
 }
-BENCHMARK(BM_BenchEvent)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BenchEvent)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_ChainGain(benchmark::State& state)
 {

@@ -220,3 +220,40 @@ TEST(Reference, BandSweepEdgesStartAtTheBandEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reference, APeakSearchAtAnUnchangedOperatingPointLeavesTheSameState)
+{
+    // Steps 3 and 7 search the peak once for the whole level sweep: the
+    // search reads nothing the output pass writes, so a search per level
+    // would leave the same state.
+    Powered p = powered(12);
+    AgcModule& m = p.m;
+    m.SwitchSA2 = 2;
+    m.SwitchSA3 = 2;
+    m.SwitchSA5 = 2;
+    m.ApplySwitchValues();
+    m.R8Setting = 2500;
+    m.ModulationDepth = 0.6f;
+    m.CalcOperatingPoints();
+    m.FindTuningPeak();
+    const AgcModule once = m;
+    for (float U : {1e-6f, 3e-4f, 0.01f}) {
+        m.GeneratorLevel = U;
+        m.UnregulatedOutputPass();
+        m.FindTuningPeak();
+        EXPECT_EQ(m.PeakGain, once.PeakGain);
+        EXPECT_EQ(m.PeakFrequency, once.PeakFrequency);
+        EXPECT_EQ(m.InputGain, once.InputGain);
+        EXPECT_EQ(m.Stage1Gain, once.Stage1Gain);
+        EXPECT_EQ(m.Stage2Gain, once.Stage2Gain);
+        EXPECT_EQ(m.Stage3Gain, once.Stage3Gain);
+        EXPECT_EQ(m.Stage1Slope, once.Stage1Slope);
+        EXPECT_EQ(m.Stage2Slope, once.Stage2Slope);
+        EXPECT_EQ(m.AttenuatorSlope, once.AttenuatorSlope);
+        EXPECT_EQ(m.Transformer3Mutual, once.Transformer3Mutual);
+    }
+}
+
+}  // namespace
