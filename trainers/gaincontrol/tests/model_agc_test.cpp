@@ -143,3 +143,20 @@ TEST(Detector, LimitersStopAtTheirLimits)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AgcLoop, ALoopEquationZeroAtTheStartGivesNoControlVoltage)
+{
+    // Without loop gain F(0) = 0: the search never reverses and used to run
+    // to 15 V leaving the previous control voltage in force.
+    AgcModule m = loopOf(loopCases().front().in);
+    m.LoopGain = 0;
+    m.GeneratorLevel = 0.01f;
+    m.ControlVoltage = 6;
+    m.SolveAgcLoop();
+    EXPECT_EQ(m.ControlVoltage, 0.0f);
+    EXPECT_FLOAT_EQ(m.RegulatedStage1Gain, m.Stage1Gain);
+}
+
+}  // namespace

@@ -257,3 +257,33 @@ TEST(Reference, APeakSearchAtAnUnchangedOperatingPointLeavesTheSameState)
 }
 
 }  // namespace
+
+namespace {
+
+struct R8Watch : gaincontrol::CalcProgress {
+    const AgcModule* m = nullptr;
+    float lo = 1e9f, hi = -1e9f;
+    bool fractional = false;
+    void yieldEvents() override
+    {
+        lo = std::min(lo, m->R8Setting);
+        hi = std::max(hi, m->R8Setting);
+        fractional = fractional || m->R8Setting != std::floor(m->R8Setting);
+    }
+};
+
+TEST(Reference, EverySweepStaysOnThePot)
+{
+    // The R8 sweeps used to end at 6810 Ω (a negative lower part of the
+    // pot), and step 4 counted 0.1 per step in single precision, drifting
+    // off whole ohms.
+    Powered p = powered(21);
+    R8Watch w;
+    w.m = &p.m;
+    gaincontrol::CalcReferenceTables(p.m, p.rec, {1e-3f, 0.3f, 6800}, lab::TableFlags(11), &w);
+    EXPECT_GE(w.lo, 0);
+    EXPECT_LE(w.hi, 6800);
+    EXPECT_FALSE(w.fractional);
+}
+
+}  // namespace
