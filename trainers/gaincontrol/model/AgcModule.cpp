@@ -501,11 +501,11 @@ void AgcModule::SolveAgcLoop()
         }
         ControlVoltage = static_cast<float>(found);
         const double Ur = ControlVoltage;
-        const double S = sens(Ur);
+        // The sensitivities at the found voltage, as stored.
+        sens(Ur);
         S0 = AttenuatorSensitivity;
         S1 = Stage1Sensitivity;
         S2 = Stage2Sensitivity;
-        (void)S;
         const double Sx = S1 * K2 + S2 + S0 * K1 * K2;
         Uout = finiteRatio(U0 - Sx * (Kd * T * G * K3), 1 - Sx * (G * Kd * K3));
         const double N2 = Kin * U * Ka * K1 * K2 - Sx * (Kd * T * G);
