@@ -507,4 +507,24 @@ void CalcReferenceTables(AgcModule& m, ReportRecord& record, const BenchInputs& 
     m.UpdateBench(TableFilled);
 }
 
+void PowerOn(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, const BenchInputs& bench,
+             const lab::TableFlags& TableFilled, CalcProgress* progress)
+{
+    m.SwitchSA7 = 1;
+    m.RandomizeCircuit(rnd, record);
+    m.ApplySwitchValues();
+    m.SupplyVoltage = m.DrawnSupplyVoltage;
+    m.UpdateBench(TableFilled);
+    CalcReferenceTables(m, record, bench, TableFilled, progress);
+}
+
+void PowerOff(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, lab::TableFlags& TableFilled)
+{
+    m.SwitchSA7 = 2;
+    m.SupplyVoltage = 0;
+    TableFilled.clear();
+    m.LoadBench(rnd, record);
+    m.UpdateBench(TableFilled);
+}
+
 }  // namespace gaincontrol

@@ -38,6 +38,15 @@ struct BenchInputs {
 void CalcReferenceTables(AgcModule& m, ReportRecord& record, const BenchInputs& restore,
                          const lab::TableFlags& TableFilled, CalcProgress* progress = nullptr);
 
+// The model side of the power switch.  On: SA7 = 1, a new instance into the
+// record, AttenuatorGain by SA1, the supply, the bench update, then the
+// start-up calculation.  Off: SA7 = 2, the supply 0, every finalisation
+// flag cleared, the bench loaded again (start positions, R8 6800 Ω, a new
+// instance) and the bench update.
+void PowerOn(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, const BenchInputs& bench,
+             const lab::TableFlags& TableFilled, CalcProgress* progress = nullptr);
+void PowerOff(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, lab::TableFlags& TableFilled);
+
 // The band sweep of steps 3 to 5: 2001 frequencies from 200 to 800 kHz in
 // 0.3 kHz steps around the peak FindTuningPeak left; the edges start at 200
 // and 800 kHz.  With `earlyStop` it ends at the first frequency above the

@@ -287,3 +287,45 @@ TEST(Reference, EverySweepStaysOnThePot)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reference, PowerOnAndOff)
+{
+    AgcModule m;
+    ReportRecord rec;
+    lab::SeededRandom rnd(31);
+    m.LoadBench(rnd, rec);
+    m.GeneratorFrequency = 465000;
+    m.SwitchSA1 = 2;
+    m.SwitchSA4 = 2;
+    m.ApplySwitchValues();
+    rec.Uhf_simple_E[2] = 42;  // an entry: never touched by the power switch
+    lab::TableFlags filled(11);
+    const ReportRecord before = rec;
+    gaincontrol::PowerOn(m, rnd, rec, {1e-3f, 0.3f, 6800}, filled);
+    EXPECT_EQ(m.SwitchSA7, 1);
+    EXPECT_EQ(m.SupplyVoltage, m.DrawnSupplyVoltage);
+    EXPECT_EQ(rec.SupplyEk, m.DrawnSupplyVoltage);
+    EXPECT_EQ(m.AttenuatorGain, m.AttenuatorRandomGain);
+    EXPECT_GT(rec.Iemax_reg_P, 0);
+    EXPECT_EQ(m.LastVariant, gaincontrol::Variant::Attenuator);  // the student's set-up, recomputed
+    EXPECT_EQ(rec.Uhf_simple_E[2], 42);
+    EXPECT_NE(ReportRecord::layout().write(&rec), ReportRecord::layout().write(&before));
+
+    filled[5] = 1;
+    m.R8Setting = 1234;
+    gaincontrol::PowerOff(m, rnd, rec, filled);
+    EXPECT_EQ(filled[5], 0);
+    EXPECT_EQ(m.SwitchSA7, 2);
+    EXPECT_EQ(m.SupplyVoltage, 0);
+    EXPECT_EQ(m.SwitchSA1, 1);
+    EXPECT_EQ(m.SwitchSA4, 1);
+    EXPECT_EQ(m.AttenuatorGain, 1);
+    EXPECT_EQ(m.R8Setting, 6800);
+    EXPECT_EQ(m.VoltmeterReading, 0);
+    EXPECT_EQ(m.EmitterCurrent[1], 0);
+    EXPECT_EQ(rec.Uhf_simple_E[2], 42);
+}
+
+}  // namespace
