@@ -762,6 +762,11 @@ std::string AgcModule::CollectorText(char decimalSeparator) const
     return "Uк=-" + lab::vbFormat(CollectorReading(), "0.0", decimalSeparator);
 }
 
+std::string AgcModule::DistortionText(char decimalSeparator) const
+{
+    return lab::vbFormat(DistortionReading, "0.0", decimalSeparator);
+}
+
 std::string AgcModule::BaseText(char decimalSeparator) const
 {
     return "Uб=-" + lab::vbFormat(BaseVoltage(), "0.0", decimalSeparator);

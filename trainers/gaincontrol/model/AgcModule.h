@@ -156,6 +156,8 @@ public:
     std::string MilliammeterText(char decimalSeparator) const;
     std::string CollectorText(char decimalSeparator) const;
     std::string BaseText(char decimalSeparator) const;
+    // The distortion meter's number (Label19): DistortionReading with "0.0".
+    std::string DistortionText(char decimalSeparator) const;
 
     // Stage-1 search statistics of the last call (for tests).
     bool Stage1Converged = false;

@@ -162,6 +162,11 @@ TEST(BenchUpdate, ReadingTexts)
     ASSERT_LT(Ub, Uc);
     EXPECT_EQ(m.BaseText('.'), "Uб=-" + lab::vbFormat(Ub, "0.0", '.'));
     EXPECT_EQ(m.CollectorText('.'), "Uк=-" + lab::vbFormat(Uc, "0.0", '.'));
+    EXPECT_EQ(m.DistortionText(','), "0,0");  // SA8 = 1: the meter reads 0
+    m.SwitchSA8 = 2;
+    m.UpdateBench(lab::TableFlags(11));
+    ASSERT_GT(m.DistortionReading, 0);
+    EXPECT_EQ(m.DistortionText('.'), lab::vbFormat(m.DistortionValue, "0.0", '.'));
     m.SwitchSA7 = 2;
     m.SupplyVoltage = 0;
     m.UpdateBench(lab::TableFlags(11));
