@@ -1,0 +1,530 @@
+#include "trainers/gaincontrol/model/ReferenceCalc.h"
+
+#include <cmath>
+
+namespace gaincontrol {
+
+namespace {
+
+constexpr int kR8Steps = 680;  // R8 counter n: 10·n Ω, up to 6800 Ω
+
+// Switch positions of a step; 0 keeps the position in force.
+struct Positions {
+    std::int16_t sa1, sa2, sa3, sa4, sa6, sa8;
+};
+
+void setPositions(AgcModule& m, const Positions& p)
+{
+    auto put = [](std::int16_t& sw, std::int16_t v) {
+        if (v != 0)
+            sw = v;
+    };
+    put(m.SwitchSA1, p.sa1);
+    put(m.SwitchSA2, p.sa2);
+    put(m.SwitchSA3, p.sa3);
+    put(m.SwitchSA4, p.sa4);
+    m.SwitchSA5 = 2;
+    put(m.SwitchSA6, p.sa6);
+    put(m.SwitchSA8, p.sa8);
+    m.ApplySwitchValues();
+}
+
+double ratio1(const AgcModule& m)
+{
+    return m.RegulatedStage1Gain != 0 ? static_cast<double>(m.Stage1Gain) / m.RegulatedStage1Gain : 0.0;
+}
+
+double ratio2(const AgcModule& m)
+{
+    return m.RegulatedStage2Gain != 0 ? static_cast<double>(m.Stage2Gain) / m.RegulatedStage2Gain : 0.0;
+}
+
+float over(double a, double r)
+{
+    return r != 0 ? static_cast<float>(a / r) : 0.0f;
+}
+
+void setR8(AgcModule& m, double n)
+{
+    m.R8Setting = static_cast<float>(10 * n);
+}
+
+class Run {
+public:
+    Run(AgcModule& m, ReportRecord& r, CalcProgress* p) : m_(m), r_(r), p_(p ? *p : none_) {}
+
+    void all();
+
+private:
+    void table1();
+    void maximum();
+    void table2Max();
+    void table2Min();
+    void table3();
+    void initialCurrent();
+    void manual120();
+    void simple();
+    void table5();
+    void amplified();
+    void relayAndTwoStage();
+    void attenuator();
+    void combined();
+
+    AgcModule& m_;
+    ReportRecord& r_;
+    CalcProgress none_;
+    CalcProgress& p_;
+    float Kbest_ = 0;
+    int nmax_ = 0;
+    float A0_ = 0, G1_ = 0, G2_ = 0, T1_ = 0, T2_ = 0;
+};
+
+const Positions kManual{1, 2, 2, 0, 1, 0};
+
+void Run::table1()
+{
+    p_.phase("Расчет зависимости Uвых(Iэ)...");
+    double T = 4.5e-3;
+    int k = 10;
+    int n = 0;
+    auto point = [&] {
+        m_.CalcStage2OperatingPoint();
+        m_.CalcStage3OperatingPoint();
+        p_.yieldEvents();
+        m_.FindTuningPeak();
+        r_.RegPointFrequency[k] = m_.PeakFrequency;
+        m_.UnregulatedOutputPass();
+        r_.Uhf_reg_Ie_P[k] = static_cast<float>(m_.HfAmplitude);
+        r_.RegPointCurrent[k] = m_.EmitterCurrent[1];
+    };
+    while (k >= 1 && n < kR8Steps) {
+        p_.show(n);
+        ++n;
+        setR8(m_, n);
+        m_.CalcStage1OperatingPoint();
+        const double target = T == 0 ? 1e-4 : T;
+        if (m_.EmitterCurrent[1] < target) {
+            point();
+            --k;
+            T -= 0.5e-3;
+        }
+    }
+    // Points the pot did not reach by 6800 Ω take the values there.
+    for (; k >= 1; --k)
+        point();
+}
+
+void Run::maximum()
+{
+    p_.phase("Расчет режима с максимальной передачей...");
+    float best = 0;
+    for (int n = 1; n <= kR8Steps; ++n) {
+        p_.show(n - 1);
+        setR8(m_, n);
+        m_.CalcOperatingPoints();
+        p_.yieldEvents();
+        m_.FindTuningPeak();
+        if (m_.GeneratorLevel * m_.PeakGain > best) {
+            r_.Iemax_reg_P = m_.EmitterCurrent[1];
+            Kbest_ = m_.PeakGain;
+            best = m_.GeneratorLevel * m_.PeakGain;
+            nmax_ = n;
+        }
+    }
+}
+
+void Run::table2Max()
+{
+    p_.phase("Расчет для Uвых=500 мВ...");
+    setR8(m_, nmax_);
+    m_.CalcOperatingPoints();
+    // The operating point does not change within the level sweep, so one
+    // tuning-peak search leaves the state every search of the sweep would.
+    m_.FindTuningPeak();
+    double p = 0;
+    for (m_.GeneratorLevel = 1e-6f; m_.GeneratorLevel <= 0.001f; m_.GeneratorLevel += 1e-6f) {
+        p_.yieldEvents();
+        p += 0.25;
+        p_.show(p);
+        m_.UnregulatedOutputPass();
+        if (m_.HfAmplitude <= 0.5) {
+            r_.Uin_reg_500_Iemax_P = m_.GeneratorLevel;
+            r_.Kg_reg_500_Iemax_P = m_.DistortionValue;
+            r_.Fo_reg_500_Iemax_P = m_.PeakFrequency;
+        }
+        p_.yieldEvents();
+    }
+    if (Kbest_ <= 0)
+        return;
+    m_.GeneratorLevel = 0.5f / Kbest_;
+    setR8(m_, nmax_);
+    m_.CalcOperatingPoints();
+    m_.CalcChainGain(m_.PeakFrequency);
+    m_.UnregulatedOutputPass();
+    r_.Kg_reg_500_Iemax_P = m_.DistortionValue;
+    m_.FindTuningPeak();
+    r_.DF_reg_500_Iemax_P = BandSweep(m_, false);
+}
+
+void Run::table2Min()
+{
+    p_.phase("Расчет режима с обратной регулировкой...");
+    if (Kbest_ <= 0)
+        return;
+    m_.GeneratorLevel = 25.0f / Kbest_;
+    int nmin = 0;
+    for (int R8 = 5001; R8 <= 6800; ++R8) {
+        p_.show(R8 / 10.0);
+        m_.R8Setting = static_cast<float>(R8);
+        m_.CalcOperatingPoints();
+        p_.yieldEvents();
+        m_.FindTuningPeak();
+        m_.UnregulatedOutputPass();
+        if (m_.EmitterCurrent[1] < r_.Iemax_reg_P && m_.PeakGain >= Kbest_ / 50) {
+            r_.Iemin_reg_P = m_.EmitterCurrent[1];
+            r_.Uin_reg_500_Iemin_P = m_.GeneratorLevel;
+            r_.Kg_reg_500_Iemin_P = m_.DistortionValue;
+            r_.Fo_reg_500_Iemin_P = m_.PeakFrequency;
+            nmin = R8;
+        }
+    }
+    if (nmin == 0)
+        return;
+    m_.R8Setting = static_cast<float>(nmin);
+    m_.CalcOperatingPoints();
+    m_.FindTuningPeak();
+    r_.DF_reg_500_Iemin_P = BandSweep(m_, true);
+}
+
+void Run::table3()
+{
+    p_.phase("Расчет режима с прямой регулировкой...");
+    if (Kbest_ <= 0)
+        return;
+    m_.GeneratorLevel = 25.0f / Kbest_;
+    int nfwd = 0;
+    for (int n = 1; n <= kR8Steps; ++n) {
+        p_.show(n - 1);
+        setR8(m_, n);
+        m_.CalcOperatingPoints();
+        p_.yieldEvents();
+        m_.FindTuningPeak();
+        m_.UnregulatedOutputPass();
+        if (m_.EmitterCurrent[1] > r_.Iemax_reg_P && m_.PeakGain <= Kbest_ / 50) {
+            r_.Uin_forward_P = m_.GeneratorLevel;
+            r_.Ie_forward_P = m_.EmitterCurrent[1];
+            r_.Kg_forward_P = m_.DistortionValue;
+            r_.Fo_forward_P = m_.PeakFrequency;
+            nfwd = n;
+        }
+    }
+    if (nfwd == 0)
+        return;
+    setR8(m_, nfwd);
+    m_.CalcOperatingPoints();
+    m_.FindTuningPeak();
+    r_.DF_forward_P = BandSweep(m_, true);
+}
+
+void Run::initialCurrent()
+{
+    setPositions(m_, {1, 1, 1, 1, 1, 1});
+    m_.AgcThreshold = 0;
+    m_.ModulationDepth = 0.3f;
+    m_.GeneratorLevel = 1e-5f;
+    m_.CalcOperatingPoints();
+    const float I = m_.EmitterCurrent[1];
+    m_.FindTuningPeak();
+    m_.LoopGain = 1;
+    m_.AttenuatorSlope = 0;
+    m_.Stage2Slope = 0;
+    m_.SolveAgcLoop();
+    A0_ = m_.AttenuatorGain;
+    G1_ = m_.Stage1Gain;
+    G2_ = m_.Stage2Gain;
+    r_.Ie_state_P = over(I, ratio1(m_));
+    T1_ = m_.Stage1Transconductance;
+    T2_ = m_.Stage2Transconductance;
+
+    setPositions(m_, {1, 2, 2, 1, 1, 1});
+    int nstate = 0;
+    for (int n = 1; n <= kR8Steps; ++n) {
+        p_.show(n - 1);
+        setR8(m_, n);
+        m_.CalcStage1OperatingPoint();
+        if (m_.EmitterCurrent[1] > r_.Ie_state_P)
+            nstate = n;
+        p_.yieldEvents();
+    }
+    setR8(m_, nstate);
+    m_.CalcOperatingPoints();
+    for (int i = 1; i <= 9; ++i) {
+        m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(i - 1)];
+        m_.FindTuningPeak();
+        m_.UnregulatedOutputPass();
+        r_.Uhf_reg_Uin_P[i] = static_cast<float>(m_.HfAmplitude);
+        r_.Ulf_reg_Uin_P[i] = static_cast<float>(m_.LfAmplitude);
+        r_.Kg_reg_Uin_P[i] = m_.DistortionValue;
+    }
+}
+
+void Run::manual120()
+{
+    p_.phase("Расчет амплитудной характеристики регулируемого каскада...");
+    // One search stands for the search of every level (operating point unchanged).
+    m_.FindTuningPeak();
+    double p = 0;
+    for (m_.GeneratorLevel = 1e-6f; m_.GeneratorLevel <= 0.01f; m_.GeneratorLevel += 1e-6f) {
+        p += 0.05;
+        p_.show(p);
+        m_.UnregulatedOutputPass();
+        if (m_.LfAmplitude < 0.12) {
+            r_.Uin_reg_120_P = m_.GeneratorLevel;
+            r_.Kg_reg_120_P = m_.DistortionValue;
+        }
+        p_.yieldEvents();
+    }
+}
+
+void Run::simple()
+{
+    p_.phase("Расчет режима простой АРУ...");
+    setPositions(m_, {1, 1, 1, 1, 1, 1});
+    m_.LoopGain = 1;
+    m_.AgcThreshold = 0;
+    m_.AttenuatorSlope = 0;
+    m_.Stage2Slope = 0;
+    m_.AttenuatorGain = A0_;
+    m_.Stage1Gain = G1_;
+    m_.Stage2Gain = G2_;
+    auto solve = [&] {
+        m_.SolveAgcLoop();
+        m_.Stage1Transconductance = over(T1_, ratio1(m_));
+        m_.CalcDetectorOutput();
+    };
+    for (int i = 1; i <= 9; ++i) {
+        m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(i - 1)];
+        solve();
+        r_.Uhf_simple_P[i] = static_cast<float>(m_.HfAmplitude);
+        r_.Ulf_simple_P[i] = static_cast<float>(m_.LfAmplitude);
+        r_.Kg_simple_P[i] = m_.DistortionValue;
+        r_.Ie_simple_P[i] = over(r_.Ie_state_P, ratio1(m_));
+    }
+    double p = 0;
+    for (m_.GeneratorLevel = 1e-6f; m_.GeneratorLevel <= 0.01f; m_.GeneratorLevel += 1e-6f) {
+        p += 0.05;
+        p_.show(p);
+        solve();
+        if (m_.RegulatedLfOutput < 0.12f) {
+            r_.Uin_simple_120_P = m_.GeneratorLevel;
+            r_.Kg_simple_120_P = m_.DistortionValue;
+        }
+        p_.yieldEvents();
+    }
+}
+
+void Run::table5()
+{
+    setPositions(m_, {1, 2, 1, 1, 1, 2});
+    for (int sa4 = 1; sa4 <= 2; ++sa4) {
+        m_.SwitchSA4 = static_cast<std::int16_t>(sa4);
+        auto& Ulf = sa4 == 1 ? r_.Ulf_simple_SA4_1_P : r_.Ulf_simple_SA4_2_P;
+        auto& Kg = sa4 == 1 ? r_.Kg_simple_SA4_1_P : r_.Kg_simple_SA4_2_P;
+        for (int i = 1; i <= 3; ++i) {
+            m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(3 * i - 1)];
+            m_.SolveAgcLoop();
+            m_.Stage1Transconductance = over(T1_, ratio1(m_));
+            m_.CalcDetectorOutput();
+            Ulf[i] = m_.RegulatedLfOutput;
+            Kg[i] = m_.DistortionValue;
+        }
+    }
+}
+
+void Run::amplified()
+{
+    p_.phase("Расчет режима усиленной АРУ...");
+    setPositions(m_, {1, 2, 1, 1, 1, 2});
+    m_.ModulationDepth = 0.3f;
+    m_.LoopGain = 10;
+    m_.AgcThreshold = 1;
+    m_.CalcOperatingPoints();
+    const float I0 = m_.EmitterCurrent[1];
+    m_.FindTuningPeak();
+    m_.AttenuatorSlope = 0;
+    m_.Stage2Slope = 0;
+    for (int i = 1; i <= 9; ++i) {
+        m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(i - 1)];
+        m_.SolveAgcLoop();
+        r_.Ulf_ampl_P[i] = m_.RegulatedLfOutput;
+        r_.Ie_ampl_P[i] = over(I0, ratio1(m_));
+    }
+}
+
+void Run::relayAndTwoStage()
+{
+    auto stage = [&](const char* phase, const Positions& pos, float G, float T, auto& Ulf, auto& Ie) {
+        p_.phase(phase);
+        setPositions(m_, pos);
+        m_.ModulationDepth = 0.3f;
+        m_.LoopGain = G;
+        m_.AgcThreshold = T;
+        m_.CalcOperatingPoints();
+        const float I0 = m_.EmitterCurrent[1];
+        T1_ = m_.Stage1Transconductance;
+        T2_ = m_.Stage2Transconductance;
+        m_.FindTuningPeak();
+        m_.AttenuatorSlope = 0;
+        for (int i = 1; i <= 9; ++i) {
+            m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(i - 1)];
+            m_.SolveAgcLoop();
+            m_.Stage1Transconductance = over(T1_, ratio1(m_));
+            m_.Stage2Transconductance = over(T2_, ratio2(m_));
+            m_.CalcDetectorOutput();
+            Ulf[i] = m_.RegulatedLfOutput;
+            Ie[i] = over(I0, ratio1(m_));
+        }
+    };
+    stage("Расчет режима эстафетной АРУ...", {1, 1, 1, 1, 2, 2}, 1, 0, r_.Ulf_estafet_P, r_.Ie_estafet_P);
+    stage("Расчет режима АРУ в двух каскадах...", {1, 2, 1, 1, 2, 2}, 10, 1, r_.Ulf_ampl_2_P, r_.Ie_ampl_2_P);
+}
+
+void Run::attenuator()
+{
+    auto params = [&] {
+        m_.ModulationDepth = 0.3f;
+        m_.LoopGain = 10;
+        m_.AgcThreshold = 1;
+        m_.Stage1Slope = 0;
+        m_.Stage2Slope = 0;
+    };
+    for (std::int16_t sa1 = 1; sa1 <= 2; ++sa1) {
+        setPositions(m_, {sa1, 2, 2, 1, 1, 1});
+        params();
+        m_.GeneratorLevel = 1e-4f;
+        m_.CalcOperatingPoints();
+        m_.FindTuningPeak();
+        params();
+        m_.SolveAgcLoop();
+        (sa1 == 1 ? r_.Uout_att_SA1_1_P : r_.Uout_att_SA1_2_P) = m_.RegulatedHfOutput;
+    }
+    for (int i = 1; i <= 9; ++i) {
+        m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(i - 1)];
+        m_.SolveAgcLoop();
+        m_.CalcDetectorOutput();
+        r_.Ulf_att_P[i] = m_.RegulatedLfOutput;
+        r_.Kg_att_P[i] = m_.DistortionValue;
+    }
+}
+
+void Run::combined()
+{
+    p_.phase("Расчет режима комбинированной АРУ...");
+    setPositions(m_, {2, 2, 1, 1, 2, 1});
+    m_.ModulationDepth = 0.3f;
+    m_.LoopGain = 10;
+    m_.AgcThreshold = 1;
+    m_.CalcOperatingPoints();
+    m_.FindTuningPeak();
+    for (int i = 1; i <= 9; ++i) {
+        m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(i - 1)];
+        m_.SolveAgcLoop();
+        m_.Stage1Transconductance = over(T1_, ratio1(m_));
+        m_.Stage2Transconductance = over(T2_, ratio2(m_));
+        m_.CalcDetectorOutput();
+        r_.Ulf_komb_P[i] = m_.RegulatedLfOutput;
+        r_.Uhf_komb_P[i] = m_.RegulatedHfOutput;
+        r_.Kg_komb_P[i] = m_.DistortionValue;
+    }
+    if (r_.Uhf_komb_P[9] > 0 && r_.Uhf_komb_P[3] > 0)
+        r_.Kreg_komb_P = static_cast<float>(
+            20 * std::log10(100 / (static_cast<double>(r_.Uhf_komb_P[9]) / r_.Uhf_komb_P[3])));
+}
+
+void Run::all()
+{
+    clearExpected(r_);
+    setPositions(m_, kManual);
+    m_.SupplyVoltage = m_.DrawnSupplyVoltage;
+    m_.GeneratorLevel = 2e-4f;
+    m_.ModulationDepth = 0.6f;
+    table1();
+    maximum();
+    table2Max();
+    table2Min();
+    table3();
+    initialCurrent();
+    manual120();
+    simple();
+    table5();
+    amplified();
+    relayAndTwoStage();
+    attenuator();
+    combined();
+}
+
+}  // namespace
+
+float BandSweep(AgcModule& m, bool earlyStop)
+{
+    const double peak = m.PeakFrequency / 1000.0;
+    const double limit = 0.707 * m.PeakGain;
+    double lower = 200, upper = 800;
+    double F = 200;
+    for (int i = 0; i <= 2000; ++i, F += 0.3) {
+        const float g = m.CalcChainGain(static_cast<float>(1000 * F));
+        if (F <= peak) {
+            if (g <= limit)
+                lower = F;
+        } else if (g >= limit) {
+            upper = F;
+        } else if (earlyStop) {
+            break;
+        }
+    }
+    return static_cast<float>(1000 * (upper - lower));
+}
+
+void CalcReferenceTables(AgcModule& m, ReportRecord& record, const BenchInputs& restore,
+                         const lab::TableFlags& TableFilled, CalcProgress* progress)
+{
+    const std::int16_t saved[] = {m.SwitchSA1, m.SwitchSA2, m.SwitchSA3, m.SwitchSA4,
+                                  m.SwitchSA5, m.SwitchSA6, m.SwitchSA8};
+    const float savedL = m.Transformer2SecondaryL;
+    Run(m, record, progress).all();
+    m.SwitchSA1 = saved[0];
+    m.SwitchSA2 = saved[1];
+    m.SwitchSA3 = saved[2];
+    m.SwitchSA4 = saved[3];
+    m.SwitchSA5 = saved[4];
+    m.SwitchSA6 = saved[5];
+    m.SwitchSA8 = saved[6];
+    m.ApplySwitchValues();
+    m.GeneratorLevel = restore.GeneratorLevel;
+    m.ModulationDepth = restore.ModulationDepth;
+    m.Transformer2SecondaryL = savedL;
+    m.R8Setting = restore.R8Setting;
+    m.UpdateBench(TableFilled);
+}
+
+void PowerOn(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, const BenchInputs& bench,
+             const lab::TableFlags& TableFilled, CalcProgress* progress)
+{
+    m.SwitchSA7 = 1;
+    m.RandomizeCircuit(rnd, record);
+    m.ApplySwitchValues();
+    m.SupplyVoltage = m.DrawnSupplyVoltage;
+    m.UpdateBench(TableFilled);
+    CalcReferenceTables(m, record, bench, TableFilled, progress);
+}
+
+void PowerOff(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, lab::TableFlags& TableFilled)
+{
+    m.SwitchSA7 = 2;
+    m.SupplyVoltage = 0;
+    TableFilled.clear();
+    m.LoadBench(rnd, record);
+    m.UpdateBench(TableFilled);
+}
+
+}  // namespace gaincontrol
