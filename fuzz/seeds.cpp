@@ -1,11 +1,19 @@
 // Writes the seed corpus of the fuzz targets: records as the programs save
 // them, and entry texts of each kind of box.  lab_fuzz_seeds CORPUS_FOLDER
+#include "platform/core/RandomSource.h"
+#include "trainers/bandpassamps/model/Ifamp.h"
+#include "trainers/bandpassamps/model/ReportRecord.h"
+#include "trainers/bandpassamps/model/TableButtons.h"
 #include "trainers/frontend/model/ReportRecord.h"
+#include "trainers/rfamplifier/model/ReportRecord.h"
+#include "trainers/rfamplifier/model/Rfamp.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -40,6 +48,94 @@ bool frontendRecords(const fs::path& folder) {
     return state.writeReport() == lab::RecordFileStatus::Ok;
 }
 
+// Every entered member "X_E" of a record near its expected "X_P", as a
+// student types it (4 % over); a member named "..._Upper_E"
+// negated, as the RF amplifier's report keeps an upper band edge.
+void enterNear(const lab::RecordLayout& layout, void* record)
+{
+    for (const lab::RecordField& p : layout.fields()) {
+        const std::string_view name = p.name;
+        if (p.type != lab::FieldType::Single || !name.ends_with("_P")) continue;
+        const std::string entered = std::string(name.substr(0, name.size() - 2)) + "_E";
+        const lab::RecordField* e = layout.find(entered);
+        if (!e || e->count != p.count) continue;
+        const auto* pv = static_cast<const float*>(p.locate(record));
+        auto* ev = static_cast<float*>(e->locate(record));
+        const float sign = entered.ends_with("_Upper_E") ? -1.0f : 1.0f;
+        for (int i = 0; i < p.count; ++i) ev[i] = sign * pv[i] * 1.04f;
+    }
+}
+
+// The band-pass switches SA1..SA8, SA10 of one table column (0: as it is),
+// SA3 first since it forces SA1, SA4 and SA10.
+struct BandpassColumn {
+    int table;
+    int sa[11];
+    float level;
+};
+
+// Saved reports of the band-pass trainer: one measured on a fixed-seed
+// instance, every table column pressed at its set-up and every entry typed;
+// one of a student who saved before the power-on.
+bool bandpassRecords(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    std::vector<BandpassColumn> columns;
+    for (int sa5 = 1; sa5 <= 2; ++sa5) {
+        columns.push_back({1, {0, 1, 0, 1, 2, sa5, 0, 0, 1, 0, 1}, 0.01f});
+        columns.push_back({3, {0, 1, 0, 1, 2, sa5, 0, 0, 1, 0, 2}, 0.025f});
+        for (int sa2 = 1; sa2 <= 5; ++sa2) {
+            columns.push_back({2, {0, 1, sa2, 1, 1, sa5, 0, 0, 1, 0, 1}, 0.01f});
+            for (int sa4 = 1; sa4 <= 2; ++sa4)
+                columns.push_back({4, {0, 2, sa2, 1, sa4, sa5, 0, 0, 1, 0, 1}, 1.0f});
+        }
+    }
+    for (int sa8 = 1; sa8 <= 3; ++sa8)
+        for (int sa6 = 1; sa6 <= 2; ++sa6) columns.push_back({5, {0, 0, 0, 2, 0, 0, sa6, 0, sa8, 0, 0}, 0.01f});
+    columns.push_back({6, {0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0}, 0.01f});
+
+    bandpassamps::ReportState state;
+    state.startNewWork({"Сидоров", "Семён", "Сергеевич", "РТ-32"}, (folder / "filled.pes").string());
+    lab::SeededRandom random(2026);
+    bandpassamps::Ifamp bench;
+    bench.PowerOn(random, state.ReportRecord.Model);
+    for (const BandpassColumn& c : columns) {
+        for (int sw : {3, 1, 2, 4, 5, 6, 7, 8, 10})
+            if (c.sa[sw] != 0) bench.SetSwitch(sw, static_cast<std::int16_t>(c.sa[sw]));
+        bench.GeneratorLevel = c.level;
+        bench.FindResonances();
+        if (!bandpassamps::PressTable(c.table, bench, state.ReportRecord, false).stored) {
+            std::fprintf(stderr, "lab_fuzz_seeds: band-pass table %d does not store at its set-up\n", c.table);
+            return false;
+        }
+    }
+    enterNear(bandpassamps::ReportRecord::layout(), &state.ReportRecord);
+    state.ReportRecord.SavedFlag = -1;
+    if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    state.startNewWork({"Кузнецова", "Анна", "", "2"}, (folder / "empty.pes").string());
+    state.ReportRecord.SavedFlag = -1;
+    return state.writeReport() == lab::RecordFileStatus::Ok;
+}
+
+// Saved reports of the RF amplifier trainer: one after a power-on with a
+// fixed-seed instance (every expected value) and every entry typed; one
+// without either.
+bool rfamplifierRecords(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    rfamplifier::ReportState state;
+    state.startNewWork({"Смирнов", "Олег", "Петрович", "РТ-33"}, (folder / "filled.pes").string());
+    lab::SeededRandom random(2026);
+    rfamplifier::Rfamp bench;
+    bench.PowerOn(random, state.ReportRecord);
+    enterNear(rfamplifier::ReportRecord::layout(), &state.ReportRecord);
+    state.ReportRecord.SavedFlag = -1;
+    if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    state.startNewWork({"Орлова", "Мария", "", "3"}, (folder / "empty.pes").string());
+    state.ReportRecord.SavedFlag = -1;
+    return state.writeReport() == lab::RecordFileStatus::Ok;
+}
+
 // The first byte picks the kind of box (see entry_validator_fuzz.cpp).
 bool entryTexts(const fs::path& folder) {
     fs::create_directories(folder);
@@ -63,7 +159,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path corpus = argv[1];
-    if (!frontendRecords(corpus / "frontend_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
+    if (!frontendRecords(corpus / "frontend_record_fuzz") || !bandpassRecords(corpus / "bandpassamps_record_fuzz") ||
+        !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
         std::fprintf(stderr, "lab_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }

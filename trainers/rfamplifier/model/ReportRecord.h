@@ -27,7 +27,7 @@ inline constexpr int kRecordMemberCount = 71;
 inline constexpr int kTableCount = 5;
 
 // The model block: the instance a report was measured on, SI units
-// (H, F, S); Eк, rb, h21 and Q as whole numbers.  22 bytes from offset 920.
+// (H, F, S); Eк, rb, h21 and Q as whole numbers.  32 bytes from offset 920.
 struct ModelParameters {
     std::int16_t SupplyVoltageSetting = 0;
     std::int16_t BaseResistance = 0;
@@ -50,7 +50,7 @@ struct ModelParameterMember {
     float ModelParameters::*single;
 };
 std::span<const ModelParameterMember> modelParameterMembers();
-inline constexpr int kModelParametersLength = 22;
+inline constexpr int kModelParametersLength = 32;
 
 // The table cells in file order: X(name, n), single-precision arrays 1..n.
 #define RFAMP_TABLE_CELLS(X) \
