@@ -84,6 +84,12 @@ struct ReportPartSpec {
     bool returnLocksTables = false;
     // The review's fill of the boxes enables them (else the recheck does).
     bool reviewFillEnablesBoxes = true;
+    // A finalisation enables the boxes of every table of the part (each
+    // still locked by its frame), not only those of the table finalised.
+    bool finalisationEnablesEveryBox = false;
+    // A finalisation that found a mismatch shows the deviation warning
+    // (else the colours alone tell).
+    bool warnAfterFinalisation = true;
 
     const ReportCellFamily* find(std::string_view stem) const;
     // The family by stem; std::logic_error when the part has none.

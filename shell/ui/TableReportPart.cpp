@@ -161,9 +161,9 @@ LabFrame* TableReportPart::addFrame(int table, const QString& caption, int left,
     return fr;
 }
 
-LabFrame* TableReportPart::addFinalisationFrame(int left, int top, int width, int height)
+LabFrame* TableReportPart::addFinalisationFrame(int left, int top, int width, int height, const QString& caption)
 {
-    Frame6 = new LabFrame(QStringLiteral("Frame6"), QStringLiteral("Финализация"), Picture1);
+    Frame6 = new LabFrame(QStringLiteral("Frame6"), caption, Picture1);
     Frame6->setFont(tnr(12, true));
     Frame6->setForeColor(kRed);
     setTwipsGeometry(Frame6, left, top, width, height);
@@ -365,10 +365,14 @@ void TableReportPart::Check1_Click(int Index)
             if (f.table != Index) continue;
             for (int i = f.firstIndex(); i <= f.lastIndex(); ++i) {
                 expectedLabel(f.stem, i)->setCaption(q(displayValue(expectedValue(f, i), f.finalForm)));
-                entryBox(f.stem, i)->setEnabled(true);
+                if (!spec_.finalisationEnablesEveryBox) entryBox(f.stem, i)->setEnabled(true);
             }
         }
         checkFinalisedTables();
+        if (spec_.finalisationEnablesEveryBox)
+            for (auto& [stem, boxes] : boxes_)
+                for (TextCell* b : boxes)
+                    if (b) b->setEnabled(true);
         if (spec_.chime == FinalisationChime::PartComplete) {
             bool complete = true;
             for (const auto& t : spec_.tables) complete = complete && check1(t.table)->value() == vbChecked;
@@ -379,7 +383,7 @@ void TableReportPart::Check1_Click(int Index)
         } else {
             playChime();
         }
-        warnIfMismatch();
+        if (spec_.warnAfterFinalisation) warnIfMismatch();
     } catch (const ArithmeticError&) {
         MsgBox(reportparttext::finalisationError, MsgButtons::OK, MsgIcon::Critical, reportparttext::errorTitle);
         MnuRet->setVisible(true);

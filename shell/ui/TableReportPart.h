@@ -114,8 +114,9 @@ protected:
     // A table's frame Frame(N), red bold caption at its top edge; input to
     // it can be blocked without greying its cells.
     LabFrame* addFrame(int table, const QString& caption, int left, int top, int width, int height);
-    // The frame "Финализация" (Frame6).
-    LabFrame* addFinalisationFrame(int left, int top, int width, int height);
+    // The finalisation frame Frame6.
+    LabFrame* addFinalisationFrame(int left, int top, int width, int height,
+                                   const QString& caption = QStringLiteral("Финализация"));
     // Check1(N) "Таблица N" in the finalisation frame.
     LabCheckBox* addCheck(int table, int left, int top, int width, int height);
     // A cell: the label Label_..._P at (left, top), its box beside it (or

@@ -90,8 +90,8 @@ ReportPartSpec miniSpec()
 
 class MiniPart : public TableReportPart {
 public:
-    MiniPart(const ReportPartServices& services, MiniSession& session)
-        : TableReportPart(services, miniSpec()), session_(session)
+    MiniPart(const ReportPartServices& services, MiniSession& session, ReportPartSpec spec = miniSpec())
+        : TableReportPart(services, std::move(spec)), session_(session)
     {
         setClientSizeTwips(9000, 6000);
         addPicture(0, 0, 9000, 6000);
@@ -152,9 +152,9 @@ protected:
         part.reset();
         fs::remove_all(dir);
     }
-    void open()
+    void open(ReportPartSpec spec = miniSpec())
     {
-        part = std::make_unique<MiniPart>(services, session);
+        part = std::make_unique<MiniPart>(services, session, std::move(spec));
         part->load();
     }
     void type(const std::string& stem, int i, const char* text)
@@ -342,6 +342,37 @@ TEST_F(TableReportPartTest, ReviewFillLeavesTheBoxesToTheRecheckWhereThePartSays
     open();
     part->fillEntered();
     EXPECT_FALSE(part->entryBox("1_F", 1)->isEnabled());
+}
+
+// A one-part report's options: the whole part's boxes enabled by a
+// finalisation, no warning after it, the model label hidden until every
+// table is finalised, and then the chime.
+TEST_F(TableReportPartTest, FinalisationOptionsOfAOnePartReport)
+{
+    ReportPartSpec s = miniSpec();
+    s.finalisationEnablesEveryBox = true;
+    s.warnAfterFinalisation = false;
+    s.modelLabelHiddenUntilComplete = true;
+    s.chime = FinalisationChime::PartComplete;
+    s.clearMismatchBeforeTickTest = true;
+    open(std::move(s));
+    EXPECT_FALSE(part->Label36->isVisible());
+    type("1_F", 1, "300");
+    part->entryBox("1_F", 1)->setEnabled(false);
+    session.MismatchFound = -1;
+    part->Check1_Click(1);  // not ticked: the flag is cleared all the same
+    EXPECT_EQ(session.MismatchFound, 0);
+    tick(1);
+    EXPECT_EQ(session.MismatchFound, -1);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(part->chimes, 0);
+    EXPECT_FALSE(part->Label36->isVisible());
+    for (const auto& f : part->spec().families)
+        for (int i = 1; i <= f.count; ++i) EXPECT_TRUE(part->entryBox(f.stem, i)->isEnabled()) << f.stem << i;
+    EXPECT_FALSE(part->frame(2)->isInputEnabled());
+    tick(2);
+    EXPECT_EQ(part->chimes, 1);
+    EXPECT_TRUE(part->Label36->isVisible());
 }
 
 TEST(TableReportPartSpec, ASpecThatDoesNotFitTheRecordIsRefused)
