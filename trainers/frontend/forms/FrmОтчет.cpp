@@ -32,7 +32,6 @@ QFont tnr(double points, bool bold = false) { return lab::vbFont(QStringLiteral(
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-
 // Column captions of the frequency/coefficient groups of tables 1, 4, 6, 7.
 const char* const kAngleCaption[] = {"Fмин, кГц   (180 градусов)", "     Fср, кГц      (90 градусов)",
                                      "    Fмакс, кГц    (0 градусов)"};
@@ -106,8 +105,7 @@ void ReportPartBase::buildTable1Like(int table, const char* text, int left, int 
     if (withFoa) {
         caption(fr, QStringLiteral("Fоа, кГц"), x, 270, kPair, 540);
         pe(x);
-        const CellFamily& foa = *findFamily(std::string(prefix) + "_Foa");
-        for (int r = 0; r < rows; ++r) addCell(fr, foa.stem, r + 1, x, kRowTopsT1[r], kCellSize);
+        for (int r = 0; r < rows; ++r) addCell(fr, std::string(prefix) + "_Foa", r + 1, x, kRowTopsT1[r], kCellSize);
         x += kPair;
     }
     for (int k = 1; k <= 3; ++k) {
@@ -154,8 +152,7 @@ void ReportPartBase::buildTable2()
         caption(fr, QString::fromUtf8(r.caption), x0, r.top, c1, 2 * kRow, "Times New Roman", 9.75);
         caption(fr, QStringLiteral("П"), x0 + c1, r.top, c2, kRow)->setObjectName(QString::fromUtf8(r.pName));
         caption(fr, QStringLiteral("Э"), x0 + c1, r.top + kRow, c2, kRow)->setObjectName(QString::fromUtf8(r.eName));
-        const CellFamily& f = *findFamily(r.stem);
-        for (int k = 1; k <= 7; ++k) addCell(fr, f.stem, k, xv + (k - 1) * kCell, r.top, kCellSize, true);
+        for (int k = 1; k <= 7; ++k) addCell(fr, r.stem, k, xv + (k - 1) * kCell, r.top, kCellSize, true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "trainers/frontend/model/ReportRecord.h"
 
 #include "platform/core/VbRuntime.h"
+#include "shell/core/ReviewValue.h"
 
 #include <stdexcept>
 
@@ -261,18 +262,8 @@ lab::ReportPartSpec reportPartSpec(int part)
 }
 
 namespace {
-// µH or pF: the single value times a double power of ten, rounded to a 16-bit
-// integer; a value beyond 16 bits (a record this program did not write) is
-// shown in the general form rather than ending the program.
-std::string scaled(float v, double factor)
-{
-    double x = factor * static_cast<double>(v);
-    try {
-        return lab::vbStr(lab::cint(x));
-    } catch (const lab::ArithmeticError&) {
-        return lab::vbStr(x);
-    }
-}
+// µH or pF: a 16-bit whole number, or the general form where it cannot be one.
+std::string scaled(float v, double factor) { return lab::wholeNumberOrGeneral(v, factor); }
 }  // namespace
 
 std::string modelParameterText(const ModelParametersT& m)
