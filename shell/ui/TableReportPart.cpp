@@ -413,9 +413,11 @@ void TableReportPart::paintChecked(const CellStep& c, const CheckRule& rule)
 {
     if (!c.compare) return;
     TextCell* box = entryBox(c.family->stem, c.index);
-    // A saved value that could not have been typed is failed, not compared.
+    // A saved value that could not have been typed is failed, not compared:
+    // red, and the flag as for any failure against a positive expected value.
     if (isDamagedEntry(box)) {
         paintEntry(box, kColorLightRed);
+        if (expectedValue(*c.family, c.index) > 0) session().MismatchFound = -1;
         return;
     }
     CellVerdict v = checkCell(enteredValue(*c.family, c.index), expectedValue(*c.family, c.index), rule);

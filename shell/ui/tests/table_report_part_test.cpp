@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
@@ -334,6 +335,41 @@ TEST_F(TableReportPartTest, ReviewFillsFromTheSavedFileWithoutStoringAndTheReche
     // One message for the damaged value, in place of the deviation warning.
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith(reportparttext::damagedValues));
+}
+
+// A value the file holds that no box could have taken fails like any other
+// entry: red, the flag only against a positive expected value.
+TEST_F(TableReportPartTest, ReviewJudgesAnUntypeableValueAFailure)
+{
+    MiniRecord& r = session.ReportRecord;
+    r.T1_F_E = r.T1_F_P;
+    r.T1_U_E = r.T1_U_P;
+    r.T2_U_a_E = r.T2_U_a_P;
+    r.T2_U_b_E = r.T2_U_b_P;
+    struct Case {
+        float entered;
+        float expected;
+        std::int16_t flag;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 80, -1},
+        {std::numeric_limits<float>::infinity(), 80, -1},
+        {80.4f, 80, 0},  // a typeable value within 10 %
+        {9000, 0, 0},    // no expected value: red without the flag
+    };
+    for (const Case& c : cases) {
+        r.T1_U_E[3] = c.entered;
+        r.T1_U_P[3] = c.expected;
+        session.ReportFileName = (dir / "crafted.pes").string();
+        ASSERT_EQ(session.writeReport(), RecordFileStatus::Ok);
+        session.startReview(session.ReportFileName);
+        session.DamagedValuesReported = false;
+        open();
+        EXPECT_EQ(session.MismatchFound, c.flag) << c.entered;
+        EXPECT_EQ(colour("1_U", 3), c.flag == -1 || c.expected == 0 ? kColorLightRed : kColorLightGreen)
+            << c.entered;
+        EXPECT_EQ(colour("1_U", 1), kColorLightGreen);
+        part.reset();
+    }
 }
 
 TEST_F(TableReportPartTest, ReviewFillLeavesTheBoxesToTheRecheckWhereThePartSaysSo)
