@@ -10,6 +10,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
 #include "shell/ui/TableReportPart.h"
+#include "shell/ui/TableReportParts.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ struct MiniRecord : RecordHead {
 
 class MiniSession : public ReportSessionOf<MiniRecord> {
 public:
-    MiniSession() : ReportSessionOf(2) {}
+    MiniSession() : ReportSessionOf(4) {}
 };
 
 ReportCellFamily family(const std::string& stem, int table, int count, DisplayForm finalForm, DisplayForm reviewForm,
@@ -89,11 +90,21 @@ ReportPartSpec miniSpec()
     return s;
 }
 
+// The same tables numbered from 1 + by.
+ReportPartSpec shifted(ReportPartSpec s, int by)
+{
+    for (auto& f : s.families) f.table += by;
+    for (auto& t : s.tables) t.table += by;
+    return s;
+}
+
 class MiniPart : public TableReportPart {
 public:
-    MiniPart(const ReportPartServices& services, MiniSession& session, ReportPartSpec spec = miniSpec())
-        : TableReportPart(services, std::move(spec)), session_(session)
+    MiniPart(const ReportPartServices& services, MiniSession& session, ReportPartSpec spec = miniSpec(),
+             TableReportParts* set = nullptr)
+        : TableReportPart(services, std::move(spec)), session_(session), set_(set)
     {
+        const int t1 = firstTable(), t2 = lastTable();
         setClientSizeTwips(9000, 6000);
         addPicture(0, 0, 9000, 6000);
         addHeader({QStringLiteral("Отчёт. Часть 1"),
@@ -101,19 +112,19 @@ public:
                    {QPoint(300, 375), QPoint(3000, 375), QPoint(5000, 375), QPoint(3000, 675)},
                    {QPoint(1400, 375), QPoint(3600, 375), QPoint(6100, 375), QPoint(4000, 675)}});
         addModelLabel(7000, 1000, 1800, 1500);
-        LabFrame* t1 = addFrame(1, QStringLiteral("Таблица 1. Точки "), 60, 1000, 5100, 1700);
+        LabFrame* f1 = addFrame(t1, QStringLiteral("Таблица %1. Точки ").arg(t1), 60, 1000, 5100, 1700);
         for (int i = 1; i <= 3; ++i) {
-            addCell(t1, "1_F", i, 60 + (i - 1) * 1650, 300);
-            addCell(t1, "1_U", i, 60 + (i - 1) * 1650, 800);
+            addCell(f1, "1_F", i, 60 + (i - 1) * 1650, 300);
+            addCell(f1, "1_U", i, 60 + (i - 1) * 1650, 800);
         }
-        LabFrame* t2 = addFrame(2, QStringLiteral("Таблица 2. Напряжения"), 60, 3000, 3500, 1700);
+        LabFrame* f2 = addFrame(t2, QStringLiteral("Таблица %1. Напряжения").arg(t2), 60, 3000, 3500, 1700);
         for (int i = 1; i <= 2; ++i) {
-            addCell(t2, "2_U_a", i, 60 + (i - 1) * 1650, 300);
-            addCell(t2, "2_U_b", i, 60 + (i - 1) * 1650, 800);
+            addCell(f2, "2_U_a", i, 60 + (i - 1) * 1650, 300);
+            addCell(f2, "2_U_b", i, 60 + (i - 1) * 1650, 800);
         }
         addFinalisationFrame(5400, 3000, 1500, 1800);
-        addCheck(1, 100, 270, 1100, 300);
-        addCheck(2, 100, 570, 1100, 300);
+        addCheck(t1, 100, 270, 1100, 300);
+        addCheck(t2, 100, 570, 1100, 300);
         setNavigationButtons(new QPushButton(QStringLiteral("Вернуться "), Frame6),
                              new QPushButton(QStringLiteral("Открыть часть 2 отчета"), Frame6));
     }
@@ -128,9 +139,17 @@ protected:
     }
     void showBench() override { ++benchShown; }
     void playChime() override { ++chimes; }
+    TableReportPart* showOtherPart() override
+    {
+        if (!set_) return nullptr;
+        const int other = set_->partOfTable(firstTable()) == 1 ? 2 : 1;
+        set_->showPart(other);
+        return set_->part(other);
+    }
 
 private:
     MiniSession& session_;
+    TableReportParts* set_;
 };
 
 class TableReportPartTest : public ::testing::Test {
@@ -409,6 +428,58 @@ TEST_F(TableReportPartTest, FinalisationOptionsOfAOnePartReport)
     tick(2);
     EXPECT_EQ(part->chimes, 1);
     EXPECT_TRUE(part->Label36->isVisible());
+}
+
+// Two parts held by the shared set: each loaded at its first use, a table
+// reached on its own part, the part switch showing the other part
+// rechecked, the report-view button, and unloading.
+TEST_F(TableReportPartTest, TwoPartsHeldTogether)
+{
+    TableReportParts set({{[&] { return new MiniPart(services, session, miniSpec(), &set); }, 1, 2},
+                          {[&] { return new MiniPart(services, session, shifted(miniSpec(), 2), &set); }, 3, 4}});
+    EXPECT_EQ(set.partOfTable(2), 1);
+    EXPECT_EQ(set.partOfTable(3), 2);
+    EXPECT_EQ(set.partOfTable(5), 0);
+    EXPECT_FALSE(set.isTableTicked(3));
+    EXPECT_EQ(set.peek(2), nullptr);  // asking does not load
+
+    set.setTableEnabled(4, true);
+    ASSERT_NE(set.peek(2), nullptr);
+    EXPECT_EQ(set.peek(1), nullptr);
+    EXPECT_TRUE(set.peek(2)->frame(4)->isInputEnabled());
+    EXPECT_TRUE(set.peek(2)->check1(4)->isEnabled());
+    EXPECT_FALSE(set.peek(2)->check1(3)->isEnabled());
+    set.peek(2)->check1(4)->click();
+    EXPECT_TRUE(set.isTableTicked(4));
+    EXPECT_EQ(session.TableFilled[4], 1);
+    EXPECT_EQ(session.TableFilled[2], 0);
+
+    // The part switch of part 2: part 1 loaded, shown and rechecked whole.
+    set.peek(2)->Command3->click();
+    EXPECT_FALSE(set.peek(2)->isVisible());
+    ASSERT_NE(set.peek(1), nullptr);
+    EXPECT_TRUE(set.peek(1)->isVisible());
+    EXPECT_TRUE(set.peek(1)->entryBox("1_F", 1)->isEnabled());
+
+    set.setBoxEnabled(1, "Text_1_F_E(2)", false);
+    EXPECT_FALSE(set.peek(1)->entryBox("1_F", 2)->isEnabled());
+    int benchHidden = 0;
+    set.peek(1)->hide();
+    set.viewPart(1, [&] { ++benchHidden; });
+    EXPECT_EQ(benchHidden, 1);
+    EXPECT_TRUE(set.peek(1)->isVisible());
+    EXPECT_TRUE(set.peek(1)->entryBox("1_F", 2)->isEnabled());
+
+    set.unloadAll();
+    EXPECT_EQ(set.peek(1), nullptr);
+    EXPECT_EQ(set.peek(2), nullptr);
+    EXPECT_FALSE(set.isTableTicked(4));
+    set.loadAllHidden();
+    ASSERT_NE(set.peek(1), nullptr);
+    ASSERT_NE(set.peek(2), nullptr);
+    EXPECT_FALSE(set.peek(1)->isVisible());
+    EXPECT_FALSE(set.peek(2)->isVisible());
+    EXPECT_FALSE(set.isTableTicked(4));  // a fresh part
 }
 
 TEST(TableReportPartSpec, ASpecThatDoesNotFitTheRecordIsRefused)

@@ -293,65 +293,40 @@ ReportForms::ReportForms(ReportState& state, const lab::ReportPartServices& serv
     : state_(state),
       services_(services),
       bench_(std::move(bench)),
-      part1_([this] { return new FrmОтчет(*this); }),
-      part2_([this] { return new FrmОтчет1(*this); })
+      parts_({{[this] { return new FrmОтчет(*this); }, 1, 4}, {[this] { return new FrmОтчет1(*this); }, 5, 7}})
 {
     playSound = [](const QString& f) { lab::playSound(f); };
 }
 
 ReportForms::~ReportForms() = default;
 
-ReportPartBase* ReportForms::part(int n) { return n == 1 ? static_cast<ReportPartBase*>(part1_.get()) : part2_.get(); }
+ReportPartBase* ReportForms::part(int n) { return static_cast<ReportPartBase*>(parts_.part(n == 1 ? 1 : 2)); }
 
-ReportPartBase* ReportForms::peek(int n) const
-{
-    if (n == 1) return part1_.isLoaded() ? part1_.peek() : nullptr;
-    return part2_.isLoaded() ? part2_.peek() : nullptr;
-}
+ReportPartBase* ReportForms::peek(int n) const { return static_cast<ReportPartBase*>(parts_.peek(n == 1 ? 1 : 2)); }
 
-FrmОтчет* ReportForms::frmОтчет() { return part1_.get(); }
-FrmОтчет1* ReportForms::frmОтчет1() { return part2_.get(); }
+FrmОтчет* ReportForms::frmОтчет() { return static_cast<FrmОтчет*>(parts_.part(1)); }
+FrmОтчет1* ReportForms::frmОтчет1() { return static_cast<FrmОтчет1*>(parts_.part(2)); }
 
-void ReportForms::loadBothHidden()
-{
-    part1_.get();
-    part2_.get();
-    part1_.peek()->hide();
-    part2_.peek()->hide();
-}
+void ReportForms::loadBothHidden() { parts_.loadAllHidden(); }
 
-void ReportForms::setTableEnabled(int table, bool enabled)
-{
-    ReportPartBase* p = part(table <= 4 ? 1 : 2);
-    p->frame(table)->setInputEnabled(enabled);
-    p->check1(table)->setEnabled(enabled);
-}
+void ReportForms::setTableEnabled(int table, bool enabled) { parts_.setTableEnabled(table, enabled); }
 
-bool ReportForms::isTableTicked(int table) const
-{
-    ReportPartBase* p = peek(table <= 4 ? 1 : 2);
-    return p && p->check1(table)->value() == lab::vbChecked;
-}
+bool ReportForms::isTableTicked(int table) const { return parts_.isTableTicked(table); }
 
 void ReportForms::setBoxEnabled(int partNumber, const std::string& box, bool enabled)
 {
-    if (lab::TextCell* b = part(partNumber)->entryBoxByName(box)) b->setEnabled(enabled);
+    parts_.setBoxEnabled(partNumber, box, enabled);
 }
 
-void ReportForms::showPart(int n) { part(n)->show(); }
+void ReportForms::showPart(int n) { parts_.showPart(n); }
 
 void ReportForms::viewPart(int n)
 {
-    ReportPartBase* p = part(n);
-    if (FormResearch* b = bench_.bench ? bench_.bench() : nullptr) b->hide();
-    p->show();
-    p->recheckWholePart();
+    parts_.viewPart(n, [this] {
+        if (FormResearch* b = bench_.bench ? bench_.bench() : nullptr) b->hide();
+    });
 }
 
-void ReportForms::unloadBoth()
-{
-    part1_.unload();
-    part2_.unload();
-}
+void ReportForms::unloadBoth() { parts_.unloadAll(); }
 
 }  // namespace frontend

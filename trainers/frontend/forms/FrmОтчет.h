@@ -5,6 +5,7 @@
 // finalisation boxes and the navigation buttons; and ReportForms, which
 // owns both parts and serves the bench's table and report-view buttons.
 #include "shell/ui/TableReportPart.h"
+#include "shell/ui/TableReportParts.h"
 #include "trainers/frontend/forms/FormResearch.h"
 
 #include <array>
@@ -125,8 +126,7 @@ private:
     ReportState& state_;
     lab::ReportPartServices services_;
     BenchLink bench_;
-    lab::FormHolder<FrmОтчет> part1_;
-    lab::FormHolder<FrmОтчет1> part2_;
+    lab::TableReportParts parts_;
 };
 
 }  // namespace frontend
