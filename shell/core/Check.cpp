@@ -45,6 +45,7 @@ std::string displayValue(float v, DisplayForm form, char decimalSeparator)
     case DisplayForm::Fixed1: return vbFormat(v, "0.0", decimalSeparator);
     case DisplayForm::Fixed2: return vbFormat(v, "0.00", decimalSeparator);
     case DisplayForm::Fixed3: return vbFormat(v, "0.000", decimalSeparator);
+    case DisplayForm::Fixed0: return vbFormat(v, "0", decimalSeparator);
     }
     return {};
 }

@@ -69,6 +69,7 @@ enum class DisplayForm : std::uint8_t {
     Fixed1,         // "0.0"
     Fixed2,         // "0.00"
     Fixed3,         // "0.000"
+    Fixed0,         // "0": rounded, halves away from zero, any size
 };
 
 // The value in its form, with the given decimal separator.  An integer form

@@ -64,6 +64,8 @@ public:
 
     virtual RecordHead& head() = 0;
     virtual const RecordLayout& layout() const = 0;
+    // The record object, as layout().fields() locate their members in it.
+    virtual void* record() = 0;
     // The record as file bytes, and back (bytes of at least layout().length()).
     virtual std::string recordBytes() const = 0;
     virtual void setRecordBytes(std::string_view bytes) = 0;
@@ -99,6 +101,7 @@ public:
     R ReportRecord;
 
     RecordHead& head() override { return ReportRecord; }
+    void* record() override { return &ReportRecord; }
     const RecordLayout& layout() const override { return R::layout(); }
     std::string recordBytes() const override { return R::layout().write(&ReportRecord); }
     void setRecordBytes(std::string_view bytes) override { R::layout().read(bytes, &ReportRecord); }

@@ -28,6 +28,16 @@ ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& 
     return {vbStr(v), false};
 }
 
+std::string wholeNumberOrGeneral(float v, double factor)
+{
+    const double x = factor * static_cast<double>(v);
+    try {
+        return vbStr(cint(x));
+    } catch (const ArithmeticError&) {
+        return vbStr(x);
+    }
+}
+
 ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& rules)
 {
     return reviewedEntry(v, form, rules, decimalSeparator());

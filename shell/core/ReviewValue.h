@@ -26,4 +26,10 @@ ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& 
 // it (not finite, or beyond the integer forms).
 std::optional<std::string> displayValueIfAny(float v, DisplayForm form, char decimalSeparator);
 
+// A model parameter as a report part's Label36 shows it: Str(CInt(factor *
+// v)), the product in double.  Where CInt cannot hold it (beyond 16 bits,
+// not a finite number: a record some other program wrote) the product in
+// the general number form instead of an error.
+std::string wholeNumberOrGeneral(float v, double factor = 1);
+
 }  // namespace lab

@@ -145,6 +145,9 @@ TEST(DisplayForms, Table)
         {0, F::Fixed3, '.', "0.000"},            {0.35f, F::Fixed2, '.', "0.35"},
         {0.35f, F::Fixed2, ',', "0,35"},         {1.234f, F::Fixed2, '.', "1.23"},
         {12.25f, F::Fixed1, '.', "12.3"},        {0.8765f, F::Fixed3, '.', "0.877"},
+        // The number format "0": halves away from zero, no 16-bit bound.
+        {464.5f, F::Fixed0, '.', "465"},         {2.5f, F::Fixed0, ',', "3"},
+        {40000.4f, F::Fixed0, '.', "40000"},     {-0.4f, F::Fixed0, '.', "0"},
     };
     for (const auto& r : rows) EXPECT_EQ(lab::displayValue(r.v, r.form, r.sep), r.text) << r.v;
     EXPECT_THROW(lab::displayValue(40000, F::IntegerSpaced, '.'), lab::OverflowError);

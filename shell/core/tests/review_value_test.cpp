@@ -1,6 +1,7 @@
 // A saved entered value as the review shows it, and whether it could have
 // been typed at all.
 #include "shell/core/ReviewValue.h"
+#include "platform/core/VbRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,20 @@ TEST(ReviewedEntry, TypeableValuesShowAsTypedOthersInTheGeneralForm)
         EXPECT_EQ(e.text, c.text) << c.v;
         EXPECT_EQ(e.typeable, c.typeable) << c.v;
     }
+}
+
+// Label36's numbers: whole, halves to even, after the factor in double;
+// beyond 16 bits or not finite, the general form of the product.
+TEST(ReviewValue, ModelParameterWholeOrGeneral)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(lab::wholeNumberOrGeneral(22e-6f, 1e6), " 22");
+    EXPECT_EQ(lab::wholeNumberOrGeneral(17e-12f, 1e12), " 17");
+    EXPECT_EQ(lab::wholeNumberOrGeneral(2.5f), " 2");
+    EXPECT_EQ(lab::wholeNumberOrGeneral(-3.5f), "-4");
+    EXPECT_EQ(lab::wholeNumberOrGeneral(32767.4f), " 32767");
+    EXPECT_EQ(lab::wholeNumberOrGeneral(40000), " 40000");
+    EXPECT_EQ(lab::wholeNumberOrGeneral(nan), lab::vbStr(static_cast<double>(nan)));
 }
 
 }  // namespace

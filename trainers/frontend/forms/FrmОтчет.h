@@ -4,7 +4,8 @@
 // labels and entry boxes, the student's name, the model parameters, the
 // finalisation boxes and the navigation buttons; and ReportForms, which
 // owns both parts and serves the bench's table and report-view buttons.
-#include "shell/ui/ReportPart.h"
+#include "shell/ui/TableReportPart.h"
+#include "shell/ui/TableReportParts.h"
 #include "trainers/frontend/forms/FormResearch.h"
 
 #include <array>
@@ -29,44 +30,23 @@ struct CellFamily;
 class ReportForms;
 class ReportState;
 
-// What is common to both parts; `part` is 1 or 2.
-class ReportPartBase : public lab::ReportPartForm {
+// What is common to both parts; `part` is 1 or 2.  The tables, checks and
+// fills are the shared engine's, run on this program's cell data
+// (reportPartSpec); the part places its controls and links the bench.
+class ReportPartBase : public lab::TableReportPart {
     Q_OBJECT
 public:
     ReportPartBase(int part, ReportForms& owner, QWidget* parent = nullptr);
 
     int part() const { return part_; }
-    // Tables on this part: 1..4 or 5..7.
-    int firstTable() const { return part_ == 1 ? 1 : 5; }
-    int lastTable() const { return part_ == 1 ? 4 : 7; }
-
-    // Finalisation box of table N.
-    void Check1_Click(int Index);
-    void Command1_Click();
-    void Command3_Click();
-
-    // Table frames and finalisation boxes; controls of a cell.
-    lab::LabFrame* frame(int table) const;
-    lab::LabCheckBox* check1(int table) const;
-    lab::TextCell* entryBox(const std::string& stem, int index) const;
-    lab::LabLabel* expectedLabel(const std::string& stem, int index) const;
-    lab::TextCell* entryBoxByName(const std::string& objectName) const;
-
-    lab::LabLabel* Label36 = nullptr;
-    std::array<lab::LabLabel*, 5> Label_FIO{};  // [1..4]
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command3 = nullptr;
 
 protected:
-    void Form_Load() override;
-
-    // The finalised-table check of the part (CheckDataA / CheckData1A).
-    void checkFinalisedTables();
-    // The recheck of every cell of the part (CheckSavedData / CheckSavedData1).
-    void recheckWholePart();
-    // Review fill: expected values into the labels, entered values into the boxes.
-    void fillExpected();
-    void fillEntered();
+    QString modelParameterText() const override;
+    void showBench() override;
+    lab::TableReportPart* showOtherPart() override;
+    // The bench's report-view buttons enabled, the table's button disabled.
+    void tableFinalised(int table) override;
+    void playChime() override;
 
 private:
     friend class ReportForms;
@@ -77,21 +57,10 @@ private:
     void buildSelectivityTable(int table);
     lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height,
                            const char* family = "Times New Roman", double points = 12);
-    void addCell(QWidget* parent, const CellFamily& f, int index, int left, int top, bool labelAbove = false);
-    lab::LabFrame* addFrame(int table, const QString& caption, int left, int top, int width, int height);
-    void showNames();
-    void showModelParameters();
-    void enableAndPaint(const CellFamily& f, int index, bool compare, const lab::CheckRule& rule);
     ReportState& state() const;
 
     int part_;
     ReportForms& owner_;
-    QWidget* Picture1 = nullptr;
-    QWidget* Frame6 = nullptr;
-    std::map<int, lab::LabFrame*> frames_;
-    std::map<int, lab::LabCheckBox*> checks_;
-    std::map<std::string, std::vector<lab::TextCell*>> boxes_;     // by stem, [index] (0 for a single cell)
-    std::map<std::string, std::vector<lab::LabLabel*>> labels_;
 };
 
 // Report part 1: tables 1 to 4.
@@ -157,8 +126,7 @@ private:
     ReportState& state_;
     lab::ReportPartServices services_;
     BenchLink bench_;
-    lab::FormHolder<FrmОтчет> part1_;
-    lab::FormHolder<FrmОтчет1> part2_;
+    lab::TableReportParts parts_;
 };
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 #include "trainers/frontend/model/ReportRecord.h"
 
 #include "platform/core/VbRuntime.h"
+#include "shell/core/ReviewValue.h"
 
 #include <stdexcept>
 
@@ -75,19 +76,6 @@ std::vector<const CellFamily*> fams(std::initializer_list<const char*> stems)
     std::vector<const CellFamily*> v;
     for (const char* s : stems) v.push_back(&fam(s));
     return v;
-}
-
-// Families sharing one index range, index by index, family by family.
-void appendInterleaved(std::vector<CheckStep>& out, std::initializer_list<const char*> stems, int count)
-{
-    auto list = fams(stems);
-    for (int i = 1; i <= count; ++i)
-        for (const CellFamily* f : list) out.push_back({f, i, true});
-}
-
-void appendSingles(std::vector<CheckStep>& out, std::initializer_list<const char*> stems)
-{
-    for (const CellFamily* f : fams(stems)) out.push_back({f, 0, true});
 }
 
 #define T1_FO "1_Fo_B1_1_B5_1", "1_Fo_B1_1_B5_2", "1_Fo_B1_2_B5_2", "1_Fo_B1_2_B5_1"
@@ -169,73 +157,113 @@ EntryRange entryRange(const CellFamily& f)
     return {0, 5000};
 }
 
+namespace {
+
+// The finalised-table check of a table, as passes of families index by index.
+std::vector<lab::CellPass> finalisationPasses(int table)
+{
+    switch (table) {
+    case 1: return {{{T1_FO, T1_KO}}};
+    case 2: return {{{"Fmax", "Fmin"}}};
+    case 3:
+        return {{{"Uzk_fo_Fomax_B1_1", "Uzk_fo_Fomin_B1_1", "Uzk_fo_Fomax_B1_2", "Uzk_fo_Fomin_B1_2",
+                  "Uzk_fzk_Fomax_B1_1", "Uzk_fzk_Fomin_B1_1", "Uzk_fzk_Fomax_B1_2", "Uzk_fzk_Fomin_B1_2",
+                  "Szk_Fomax_B1_1", "Szk_Fomin_B1_1", "Szk_Fomax_B1_2", "Szk_Fomin_B1_2"}}};
+    case 4: return {{{"2_Foa"}}, {{T4_FO, T4_KO}}};
+    case 5:
+        return {{{"Uzk_fo_Fomax", "Uzk_fo_Fomin", "Uzk_fzk_Fomax", "Uzk_fzk_Fomin", "Upk_fo_B2_2", "Upk_fo_B2_1",
+                  "Upk_fpk_B2_1", "Upk_fpk_B2_2", "Fomax_Szk", "Fomin_Szk", "B2_2_Spk", "B2_1_Spk"}}};
+    case 6: return {{{T6_ALL}}};
+    case 7: return {{{T7_FO, T7_KO}}, {{"4_Foa"}}};
+    default: throw std::out_of_range("no such report table");
+    }
+}
+
+std::vector<lab::CellPass> recheckPasses(int part)
+{
+    if (part == 1)
+        return {
+            {{"2_Foa"}},
+            {{"Fmax", "Fmin"}},
+            {{T1_FO, T1_KO, T4_FO, T4_KO}},
+            {{"Uzk_fo_Fomax_B1_1", "Uzk_fo_Fomin_B1_1", "Uzk_fzk_Fomax_B1_1", "Uzk_fzk_Fomin_B1_1",
+              "Szk_Fomax_B1_1", "Szk_Fomin_B1_1", "Uzk_fo_Fomax_B1_2", "Uzk_fo_Fomin_B1_2", "Uzk_fzk_Fomax_B1_2",
+              "Uzk_fzk_Fomin_B1_2", "Szk_Fomax_B1_2", "Szk_Fomin_B1_2"}},
+        };
+    if (part == 2)
+        return {
+            {{T6_ALL, T7_FO, T7_KO}},
+            {{"4_Foa"}},
+            {{"3_Foa"}, false},
+            {{"Uzk_fo_Fomax", "Uzk_fo_Fomin", "Uzk_fzk_Fomax", "Uzk_fzk_Fomin", "Upk_fo_B2_2", "Upk_fo_B2_1",
+              "Upk_fpk_B2_1", "Upk_fpk_B2_2", "Fomax_Szk", "Fomin_Szk", "B2_2_Spk", "B2_1_Spk"}},
+        };
+    throw std::out_of_range("no such report part");
+}
+
+}  // namespace
+
 std::vector<CheckStep> finalisationCheckOrder(int table)
 {
     std::vector<CheckStep> v;
-    switch (table) {
-    case 1: appendInterleaved(v, {T1_FO, T1_KO}, 3); break;
-    case 2: appendInterleaved(v, {"Fmax", "Fmin"}, 7); break;
-    case 3:
-        appendSingles(v, {"Uzk_fo_Fomax_B1_1", "Uzk_fo_Fomin_B1_1", "Uzk_fo_Fomax_B1_2", "Uzk_fo_Fomin_B1_2",
-                          "Uzk_fzk_Fomax_B1_1", "Uzk_fzk_Fomin_B1_1", "Uzk_fzk_Fomax_B1_2", "Uzk_fzk_Fomin_B1_2",
-                          "Szk_Fomax_B1_1", "Szk_Fomin_B1_1", "Szk_Fomax_B1_2", "Szk_Fomin_B1_2"});
-        break;
-    case 4:
-        appendInterleaved(v, {"2_Foa"}, 4);
-        appendInterleaved(v, {T4_FO, T4_KO}, 3);
-        break;
-    case 5:
-        appendSingles(v, {"Uzk_fo_Fomax", "Uzk_fo_Fomin", "Uzk_fzk_Fomax", "Uzk_fzk_Fomin", "Upk_fo_B2_2",
-                          "Upk_fo_B2_1", "Upk_fpk_B2_1", "Upk_fpk_B2_2", "Fomax_Szk", "Fomin_Szk", "B2_2_Spk",
-                          "B2_1_Spk"});
-        break;
-    case 6: appendInterleaved(v, {T6_ALL}, 3); break;
-    case 7:
-        appendInterleaved(v, {T7_FO, T7_KO}, 3);
-        appendInterleaved(v, {"4_Foa"}, 4);
-        break;
-    default: throw std::out_of_range("no such report table");
+    for (const lab::CellPass& p : finalisationPasses(table)) {
+        auto list = fams({});
+        for (const std::string& s : p.stems) list.push_back(&fam(s.c_str()));
+        const int count = list.front()->count;
+        for (int i = count == 0 ? 0 : 1; i <= count; ++i)
+            for (const CellFamily* f : list) v.push_back({f, i, p.compare});
     }
     return v;
 }
 
 std::vector<RecheckGroup> recheckGroups(int part)
 {
-    if (part == 1)
-        return {
-            {fams({"2_Foa"}), 4, true},
-            {fams({"Fmax", "Fmin"}), 7, true},
-            {fams({T1_FO, T1_KO, T4_FO, T4_KO}), 3, true},
-            {fams({"Uzk_fo_Fomax_B1_1", "Uzk_fo_Fomin_B1_1", "Uzk_fzk_Fomax_B1_1", "Uzk_fzk_Fomin_B1_1",
-                   "Szk_Fomax_B1_1", "Szk_Fomin_B1_1", "Uzk_fo_Fomax_B1_2", "Uzk_fo_Fomin_B1_2",
-                   "Uzk_fzk_Fomax_B1_2", "Uzk_fzk_Fomin_B1_2", "Szk_Fomax_B1_2", "Szk_Fomin_B1_2"}),
-             0, true},
-        };
-    if (part == 2)
-        return {
-            {fams({T6_ALL, T7_FO, T7_KO}), 3, true},
-            {fams({"4_Foa"}), 4, true},
-            {fams({"3_Foa"}), 2, false},
-            {fams({"Uzk_fo_Fomax", "Uzk_fo_Fomin", "Uzk_fzk_Fomax", "Uzk_fzk_Fomin", "Upk_fo_B2_2", "Upk_fo_B2_1",
-                   "Upk_fpk_B2_1", "Upk_fpk_B2_2", "Fomax_Szk", "Fomin_Szk", "B2_2_Spk", "B2_1_Spk"}),
-             0, true},
-        };
-    throw std::out_of_range("no such report part");
+    std::vector<RecheckGroup> v;
+    for (const lab::CellPass& p : recheckPasses(part)) {
+        RecheckGroup g{{}, 0, p.compare};
+        for (const std::string& s : p.stems) g.families.push_back(&fam(s.c_str()));
+        g.count = g.families.front()->count;
+        v.push_back(std::move(g));
+    }
+    return v;
+}
+
+lab::ReportPartSpec reportPartSpec(int part)
+{
+    if (part != 1 && part != 2) throw std::out_of_range("no such report part");
+    lab::ReportPartSpec spec;
+    for (const CellFamily& f : kFamilies) {
+        if (f.part != part) continue;
+        const EntryRange range = entryRange(f);
+        lab::ReportCellFamily c;
+        c.stem = f.stem;
+        c.table = f.table;
+        c.count = f.count;
+        c.labelArray = std::string("Label_") + f.stem + "_P";
+        c.boxArray = entryArrayName(f);
+        c.expectedMember = std::string("P_") + f.stem;
+        c.enteredMember = std::string("E_") + f.stem;
+        c.finalForm = c.reviewForm = f.form;
+        c.finalCheck = lab::kFinalisationCheck;
+        c.recheck = lab::kRecheck;
+        c.entry = lab::rulesForBox(c.boxArray, range.min, range.max);
+        spec.families.push_back(std::move(c));
+    }
+    for (int t = part == 1 ? 1 : 5; t <= (part == 1 ? 4 : 7); ++t) spec.tables.push_back({t, finalisationPasses(t)});
+    spec.recheck = recheckPasses(part);
+    // Both parts clear the flag first and chime once the part is complete;
+    // only part 2's return to the bench locks its tables.
+    spec.clearMismatchBeforeTickTest = true;
+    spec.modelLabelHiddenUntilComplete = true;
+    spec.chime = lab::FinalisationChime::PartComplete;
+    spec.returnLocksTables = part == 2;
+    spec.reviewFillEnablesBoxes = true;
+    return spec;
 }
 
 namespace {
-// µH or pF: the single value times a double power of ten, rounded to a 16-bit
-// integer; a value beyond 16 bits (a record this program did not write) is
-// shown in the general form rather than ending the program.
-std::string scaled(float v, double factor)
-{
-    double x = factor * static_cast<double>(v);
-    try {
-        return lab::vbStr(lab::cint(x));
-    } catch (const lab::ArithmeticError&) {
-        return lab::vbStr(x);
-    }
-}
+// µH or pF: a 16-bit whole number, or the general form where it cannot be one.
+std::string scaled(float v, double factor) { return lab::wholeNumberOrGeneral(v, factor); }
 }  // namespace
 
 std::string modelParameterText(const ModelParametersT& m)

@@ -5,6 +5,7 @@
 // forms; and the program's report state.  No Qt.
 #include "shell/core/Check.h"
 #include "shell/core/RecordLayout.h"
+#include "shell/core/ReportCells.h"
 #include "shell/core/ReportSession.h"
 
 #include <string>
@@ -217,6 +218,12 @@ struct RecheckGroup {
     bool compare = true;
 };
 std::vector<RecheckGroup> recheckGroups(int part);
+
+// A report part (1 or 2) as the shared engine takes it: its families with
+// their controls, members, forms, validators and tolerances (10 % at
+// finalisation with a light green pass, 10 % in the recheck with a black
+// pass), the tables' check orders and the recheck's groups.
+lab::ReportPartSpec reportPartSpec(int part);
 
 // Text of Label36: the 18 model parameters in µH, pF and ohm.
 std::string modelParameterText(const ModelParametersT& m);
