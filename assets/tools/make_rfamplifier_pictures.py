@@ -297,7 +297,7 @@ def schematic():
         cx, cy = SW["SA3.2"][1][pos]
         s.line(9000, cy, cx - 45, cy)
     s.line(9000, SW["SA3.2"][1][4][1], 9000, SW["SA3.2"][1][1][1])
-    switch_body(s, "SA3.2", num_at={1: (0, -95), 2: (-10, -95), 3: (-10, -95), 4: (-10, -95), 5: (110, 20)})
+    switch_body(s, "SA3.2", num_at={1: (0, -95), 2: (-10, -95), 3: (100, -60), 4: (-10, -95), 5: (110, 20)})
     s.text(9100, 4880, "SA3.2", size=140, weight="bold")
 
     # ---- the next stage: SA6 puts R10 C13 (1) or R11 C14 (2) on the output
@@ -305,7 +305,7 @@ def schematic():
     s.line(px, py, SW["SA6"][0][0], py)
     dot(s, 9950, py)
     switch_body(s, "SA6", num_at={1: (0, -95), 2: (120, 20)})
-    s.text(10100, 5050, "SA6", size=140, weight="bold")
+    s.text(10150, 4990, "SA6", size=140, weight="bold")
     c1, c2 = SW["SA6"][1][1], SW["SA6"][1][2]
     loads = ((c1, 10950, "C13", "50…150", "R10", "2 к"), (c2, 9350, "C14", "150…250", "R11", "1 к"))
     for (cx, cy), x, cn, cv, rn, rv in loads:
