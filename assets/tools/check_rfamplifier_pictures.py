@@ -6,7 +6,8 @@ and size), draw only inside the place its picture box has on the schematic,
 turn about a common contact drawn in the schematic and point at a contact
 drawn there.  Each switch picture must exist with the size of its place on
 the form; the dial, title pictures, help page, description and sounds must
-exist.  With --current, the drawing script is run into a scratch folder and
+exist, the description in code page 1251 with no line running into the next
+(the bench joins its lines without a separator).  With --current, the drawing script is run into a scratch folder and
 every picture it draws must equal the one in the folder (the pictures follow
 the script).
 Usage: check_rfamplifier_pictures.py [--current] [assets/rfamplifier]; exit 1 on a fault.
@@ -139,9 +140,14 @@ def main(folder):
         try:
             with open(desc, "rb") as f:
                 raw = f.read()
-            raw.decode("cp1251")
+            lines = raw.decode("cp1251").splitlines()
             if not raw.strip():
                 faults.append("Описание.txt: empty")
+            # The bench joins the lines without a separator: a word must not
+            # run into the next line's first word.
+            for i in range(len(lines) - 1):
+                if lines[i] and lines[i + 1] and not (lines[i][-1].isspace() or lines[i + 1][0].isspace()):
+                    faults.append(f"Описание.txt: line {i + 1} runs into the next one without a blank")
         except UnicodeDecodeError:
             faults.append("Описание.txt: not in code page 1251")
     for rel in OTHER_FILES:
