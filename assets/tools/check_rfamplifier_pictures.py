@@ -7,9 +7,9 @@ turn about a common contact drawn in the schematic and point at a contact
 drawn there.  Each switch picture must exist with the size of its place on
 the form; the dial, title pictures, help page, description and sounds must
 exist, the description in code page 1251 with no line running into the next
-(the bench joins its lines without a separator).  With --current, the drawing script is run into a scratch folder and
-every picture it draws must equal the one in the folder (the pictures follow
-the script).
+(the bench joins its lines without a separator).  With --current, the
+drawing script is run into a scratch folder and every picture it draws must
+equal the one in the folder (the pictures follow the script).
 Usage: check_rfamplifier_pictures.py [--current] [assets/rfamplifier]; exit 1 on a fault.
 """
 import filecmp
