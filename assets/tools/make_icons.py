@@ -136,8 +136,18 @@ def bandpassamps():
     return tile("#2f7f5f", b)
 
 
+def rfamplifier():
+    """An amplifier triangle driving a parallel tuned tank."""
+    b = [poly([(10, 14), (10, 42), (30, 28), (10, 14)]), line(4, 28, 10, 28), line(30, 28, 40, 28)]
+    b += [line(40, 14, 40, 33), line(40, 37, 40, 48), line(34, 33, 46, 33, c=ACCENT), line(34, 37, 46, 37, c=ACCENT)]
+    b += [line(40, 14, 54, 14), line(54, 42, 54, 48), line(40, 48, 54, 48), line(47, 48, 47, 54), line(42, 54, 52, 54)]
+    b.append(path("M 54 14 a 3.5 3.5 0 0 1 0 7 a 3.5 3.5 0 0 1 0 7 a 3.5 3.5 0 0 1 0 7 a 3.5 3.5 0 0 1 0 7"))
+    b.append(circle(40, 28, 2.5, fill=INK))
+    return tile("#8a3b6f", b)
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
-                                 twoportrecast, bandpassamps)}
+                                 twoportrecast, bandpassamps, rfamplifier)}
 
 
 def main():

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Synthesises the bench sounds: a short switch click and a two-note chime.
+"""Synthesises the bench sounds: a short switch click, a chime and the power switch's sound.
 
 Run from the repository root:  python3 assets/tools/make_sounds.py
 Writes the switch click every bench plays, assets/common/Звуки/click.WAV, and
 the chimes played after a table is finalised: the input-circuit bench's
 assets/frontend/Звуки/tada.WAV and the band-pass amplifier bench's
-assets/bandpassamps/Звуки/tada.WAV (16-bit mono PCM).
+assets/bandpassamps/Звуки/tada.WAV, and the RF amplifier bench's chime and power
+switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -51,7 +52,23 @@ def chime(notes=((523.25, 0.0), (659.25, 0.12), (783.99, 0.24), (1046.5, 0.36)))
     return out
 
 
+def power_switch():
+    """A relay-like clack followed by a short falling tone, 0.3 s."""
+    rnd = random.Random(11)  # fixed, so the file is the same at every run
+    n = int(0.3 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        clack = 0.6 * math.exp(-t / 0.004) * rnd.uniform(-1, 1)
+        f = 880 - 1200 * t  # falls from 880 Hz to 520 Hz
+        tone = 0.3 * math.exp(-t / 0.09) * min(1.0, t / 0.004) * math.sin(2 * math.pi * f * t)
+        out.append(clack + tone)
+    return out
+
+
 if __name__ == "__main__":
     write("common", "click.WAV", click())
     write("frontend", "tada.WAV", chime())
     write("bandpassamps", "tada.WAV", chime(((587.33, 0.0), (739.99, 0.1), (880.0, 0.2), (1174.66, 0.34))))
+    write("rfamplifier", "tada.WAV", chime(((493.88, 0.0), (622.25, 0.11), (739.99, 0.22), (987.77, 0.35))))
+    write("rfamplifier", "finish.WAV", power_switch())
