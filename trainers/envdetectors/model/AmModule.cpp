@@ -395,6 +395,16 @@ void AM_Module::PowerOff()
     UpdateBench();
 }
 
+void AM_Module::TurnR8(double knobPosition, int knobMode)
+{
+    const std::int32_t whole = lab::clng(knobPosition);
+    R8Setting = static_cast<Single>(knobMode == 1 ? whole : whole * 10);
+    ApplyBias();
+    if (SA7Position == 1)
+        Label38Caption = lab::vbFormat(R8Setting / 10 * SupplyVoltage / BiasDivisor, "0.00");
+    UpdateBench();
+}
+
 void AM_Module::ApplyBias()
 {
     if (DetectorType == WeakSignalDiode)

@@ -125,6 +125,10 @@ struct AM_Module {
     // every finalisation flag cleared, the bench update of the power-off state.
     void PowerOn(lab::RandomSource& rnd);
     void PowerOff();
+    // R8 from the knob: coarse (mode 1) the position rounded, fine (mode −1)
+    // that whole number × 10, formed in 32 bits so no position overflows;
+    // then the bias and, with the power on, the bias voltmeter.
+    void TurnR8(double knobPosition, int knobMode);
     // The bias from R8 (rounded to 0.01 V) while the weak-signal detector is
     // selected, else 0.
     void ApplyBias();
