@@ -48,6 +48,30 @@ double AM_Module::inputGainStrong(double omega, double g) const
     return (1 / Rg) * p / Y;
 }
 
+double AM_Module::inputGainWeak(double omega, double g) const
+{
+    const double E = SupplyVoltage;
+    const double Ie =
+        (E * IfBiasLower / (static_cast<double>(IfBiasUpper) + IfBiasLower) - 0.045 * E) / IfEmitterResistance;
+    const double S = Ie / ThermalVoltage;
+    const double Csum = static_cast<double>(IfCapacitance) + 10e-12;
+    const double L = IfInductance;
+    const double Rres = std::sqrt(L / Csum) * 20;
+    const double k = CouplingFactor;
+    const double G = 1e-4 + 1 / Rres + k * k * g;
+    const double B = omega * Csum - 1 / (omega * L);
+    return k * S / std::sqrt(G * G + B * B);
+}
+
+double AM_Module::InputNetworkGain(double omega, double g) const
+{
+    if (DetectorType == StrongSignalDiode)
+        return inputGainStrong(omega, g);
+    if (DetectorType == WeakSignalDiode)
+        return inputGainWeak(omega, g);
+    return DetectorType == CollectorDetector ? 1 : 0;
+}
+
 Single AM_Module::InputCircuitGain(Single f)
 {
     const double omega = kTwoPi * f;
@@ -66,19 +90,7 @@ Single AM_Module::InputCircuitGain(Single f)
         return static_cast<Single>(K);
     }
     if (DetectorType == WeakSignalDiode) {
-        const double E = SupplyVoltage;
-        const double Ie = (E * IfBiasLower / (static_cast<double>(IfBiasUpper) + IfBiasLower) - 0.045 * E) /
-                          IfEmitterResistance;
-        const double S = Ie / ThermalVoltage;
-        const double Csum = static_cast<double>(IfCapacitance) + 10e-12;
-        const double L = IfInductance;
-        const double Rres = std::sqrt(L / Csum) * 20;
-        const double k = CouplingFactor;
-        auto gain = [&](double g) {
-            const double G = 1e-4 + 1 / Rres + k * k * g;
-            const double B = omega * Csum - 1 / (omega * L);
-            return k * S / std::sqrt(G * G + B * B);
-        };
+        auto gain = [&](double g) { return inputGainWeak(omega, g); };
         double K = 0;
         const double r0 = (0 - Ub) - gain(0) * Ug;
         lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {

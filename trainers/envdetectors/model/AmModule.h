@@ -99,6 +99,11 @@ struct AM_Module {
 
     // --- procedures -------------------------------------------------------------------
     Single InputCircuitGain(Single f);
+    // The input network's gain at angular frequency ω for a fixed detector
+    // conductance g (the detector input voltage per volt of generator level):
+    // strong-signal diode the tapped input circuit, weak-signal diode the IF
+    // stage's collector circuit; what one step of InputCircuitGain uses.
+    double InputNetworkGain(double omega, double g) const;
     double SolveDiodeOperatingPoint(double Um);
     double DiodeInstantOutput(double Um);
     Single DetectorDcOutput(double Um);
@@ -142,6 +147,7 @@ struct AM_Module {
 private:
     double ripple() const;
     double inputGainStrong(double omega, double g) const;
+    double inputGainWeak(double omega, double g) const;
 };
 
 }  // namespace envdetectors
