@@ -116,10 +116,11 @@ double AM_Module::SolveDiodeOperatingPoint(double Um)
     const double phi = ThermalVoltage;
     const double Ub = BiasVoltage;
     auto eval = [&](double x) {
+        const double ex = std::exp(x / phi);
         DiodeVoltage = x;
-        DiodeCurrent = Is * (std::exp(x / phi) - 1);
+        DiodeCurrent = Is * (ex - 1);
         DetectorDcVoltage = R * DiodeCurrent;
-        return R * Is * (std::exp(x / phi) - 1) - Um + x - Ub;
+        return R * Is * (ex - 1) - Um + x - Ub;
     };
     const double r0 = eval(0);
     if (Um == 0 && Ub == 0) {
@@ -162,10 +163,10 @@ double AM_Module::DiodeInstantOutput(double Um)
     const double phi = ThermalVoltage;
     const double Ub = BiasVoltage;
     auto eval = [&](double x) {
+        const double ex = std::exp(x / phi);
         InstantDiodeVoltage = x;
-        const double I = Is * (std::exp(x / phi) - 1);
-        InstantDcVoltage = R * I;
-        return R * Is * (std::exp(x / phi) - 1) - Um + x - Ub;
+        InstantDcVoltage = R * (Is * (ex - 1));
+        return R * Is * (ex - 1) - Um + x - Ub;
     };
     const double r0 = eval(0);
     if (Um == 0 && Ub == 0) {

@@ -204,3 +204,31 @@ TEST(AmSignal, FullCouplingTermOnlyForTheWeakSignalDiodeAtK1)
 }
 
 }  // namespace
+
+namespace {
+
+// Rвх = π / (gd·(θ − sin 2θ / 2)) is Um over the first-harmonic current of a
+// piecewise-linear diode of slope gd conducting for |φ| < θ:
+// i(φ) = gd·Um·(cos φ − cos θ); I1 = (1/π)∫ i(φ) cos φ dφ over −π … π.
+TEST(DiodeOperatingPoint, InputResistanceIsThePiecewiseLinearFirstHarmonic)
+{
+    const OpCase cases[] = {{100000, 1, 0}, {10000, 3, 0}, {1000, 2, 0}, {1000, 0.3, 0}};
+    for (const OpCase& k : cases) {
+        AM_Module m = diode(k.R, 130e-12, 1e6, 0);
+        m.SolveDiodeOperatingPoint(k.Um);
+        const double phi = m.ThermalVoltage;
+        const double w = std::exp(-2 / (4 * 1e6 * static_cast<double>(m.LoadResistance) * m.LoadCapacitance));
+        const double gd = kSaturationCurrent * std::exp(m.DiodeVoltage / phi) / phi * (1 + w) / 2;
+        const double theta = m.CutoffAngle;
+        const int n = 200000;
+        double I1 = 0;
+        for (int i = 0; i < n; ++i) {  // midpoint rule over −θ … θ
+            const double p = -theta + (i + 0.5) * 2 * theta / n;
+            I1 += gd * k.Um * (std::cos(p) - std::cos(theta)) * std::cos(p);
+        }
+        I1 *= 2 * theta / n / 3.14159265358979;
+        EXPECT_NEAR(m.DetectorInputResistance, k.Um / I1, 1e-5 * k.Um / I1) << k.R << " " << k.Um;
+    }
+}
+
+}  // namespace
