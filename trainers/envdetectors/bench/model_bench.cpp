@@ -1,6 +1,7 @@
 // Benchmarks of the detector model: one bench event (a switch click through
 // UpdateBench and the needle) with a voltmeter shown, and the same with the
-// distortion meter shown (15600 steps, a diode solve in each).
+// distortion meter shown (15600 steps, a diode solve in each), and one
+// oscilloscope redraw.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -45,5 +46,24 @@ void BM_SwitchClickDistortionMeter(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SwitchClickDistortionMeter)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One redraw of the oscilloscope: 15000 steps, a diode solve in each for the
+// diode traces.
+void BM_OscilloscopeRedraw(benchmark::State& state)
+{
+    envdetectors::AM_Module m = powered(static_cast<int>(state.range(0)));
+    m.ScopePower = true;
+    m.SA9Position = 2;
+    m.UpdateBench();
+    for (auto _ : state) {
+        lab::Drawing d = m.DrawOscillogram();
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_OscilloscopeRedraw)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -312,6 +312,10 @@ void AM_Module::LoadBench(lab::RandomSource& rnd)
     GeneratorFrequency = 1000.0f * 100;
     DigitalMultiplier = 1;
     Label39Caption = Label38Caption = "0";
+    OutputCouplingCapacitance = static_cast<Single>(1e-12 * 1000);
+    ScopePower = false;
+    ScopeScaleTop = 0.05;
+    ScopeTimeBase = 20;
     DrawVoltmeterNeedle();
 }
 
@@ -656,6 +660,194 @@ void AM_Module::MeasureHarmonicDistortion()
          (DetectorType == StrongSignalDiode && SA2Position == 2 &&
           (SA8Position == 1 || (SA8Position == 2 && SA6Position == 4))));
     Label30Caption = shows ? plainNumber(static_cast<double>(DistortionFactor * 100.0f), "0.00") : "0.1";
+}
+
+// --- oscilloscope ---------------------------------------------------------------------------
+
+lab::Drawing AM_Module::DrawOscillogram()
+{
+    lab::Drawing d;
+    if (!ScopePower)
+        return d;
+    lab::PlotScale& a = Axes;
+    a.PixelLeft = 0;
+    a.PixelRight = lab::cint(ScreenWidth);
+    a.PixelTop = 0;
+    a.PixelBottom = lab::cint(ScreenHeight - 100);
+    a.ValueAxisTop = ScopeScaleTop;
+    a.ValueAxisBottom = -ScopeScaleTop;
+    a.TimeAxisStart = 0;
+    a.TimeAxisEnd = static_cast<Single>(1e-6 * ScopeTimeBase);
+
+    const double sx = (a.PixelRight - a.PixelLeft) / 10.0;
+    for (double x = a.PixelLeft; x <= a.PixelRight; x += sx)
+        lab::append(d, lab::DrawLine{static_cast<float>(x), static_cast<float>(a.PixelTop), static_cast<float>(x),
+                                     static_cast<float>(a.PixelBottom), 6, 1});
+    const double sy = (a.PixelBottom - a.PixelTop) / 10.0;
+    for (double y = a.PixelTop; y <= a.PixelBottom; y += sy)
+        lab::append(d, lab::DrawLine{static_cast<float>(a.PixelLeft), static_cast<float>(y),
+                                     static_cast<float>(a.PixelRight), static_cast<float>(y), 6, 1});
+    if (SA7Position != 1) {
+        const float mid = a.PixelBottom / 2.0f;
+        lab::append(d, lab::DrawLine{static_cast<float>(a.PixelLeft), mid, static_cast<float>(a.PixelRight), mid, 12, 1});
+        return d;
+    }
+
+    const Single dt = (a.TimeAxisEnd - a.TimeAxisStart) / 15000;
+    // A trace: a colour-0 point at its start, then segments in `colour`.
+    lab::DrawPolyline trace{{}, 0, 1};
+    auto start = [&](double y, int colour) {
+        const float x0 = a.ToPixelX(a.TimeAxisStart), y0 = a.ToPixelY(y);
+        lab::append(d, lab::DrawPoint{x0, y0, 0, 1});
+        trace = lab::DrawPolyline{{{x0, y0}}, colour, 1};
+    };
+    auto plot = [&](Single t, double v) {
+        const float x = a.ToPixelX(t);
+        float y;
+        if (v > a.ValueAxisTop)
+            y = a.PixelTop;
+        else if (v < a.ValueAxisBottom)
+            y = a.PixelBottom;
+        else
+            y = a.ToPixelY(v);
+        trace.points.emplace_back(x, y);
+    };
+    auto finish = [&] { lab::append(d, std::move(trace)); };
+    auto plotOutput = [&](Single t) { plot(t, ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel); };
+
+    const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
+    if (SA9Position == 1) {
+        if (diode) {
+            start(0, 9);
+            for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt)
+                plot(t, AmSample(t));
+            finish();
+        }
+        return d;
+    }
+    const bool output = SA9Position == 2 && (SA1Position == 3 || SA1Position == 1 || (SA1Position == 2 && SA2Position == 2));
+    if (!output)
+        return d;
+
+    const double m = ModulationDepth, Umc = DetectorInputAmplitude;
+    const double R = LoadResistance, C = LoadCapacitance, Ru = StrongLoadUpperPart, Rt = StrongLoadTapPart;
+    const double Rn = NextStageResistance, L = OutputLevelLow, H = OutputLevelHigh, Ub = BiasVoltage;
+    const double Cc = OutputCouplingCapacitance;
+    if (SA1Position == 2 || SA1Position == 3) {
+        double up = 0;
+        CapacitorVoltage = 0;
+        double S = 0;
+        Single td = 0;
+        double A = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
+        double Pd = A, Pc = A, Td = 0;
+        Single Tc = 0;
+        start(0, 12);
+        SolveDiodeOperatingPoint(Umc);
+        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt) {
+            const double u = AmSample(t) + Ub;
+            EnvelopeSample = AmEnvelope(t);
+            DiodeInstantOutput(EnvelopeSample);
+            const double Ut = InstantDcVoltage, Ud = InstantDiodeVoltage;
+            if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
+                CapacitorVoltage = Ut;
+                S = Ut;
+                td = 0;
+            } else {
+                CapacitorVoltage = S * std::exp(-td / (C * R));
+                if (CapacitorVoltage <= u - Ud)
+                    CapacitorVoltage = u - Ud;
+                td = td + dt;
+            }
+            if (DetectorType == StrongSignalDiode) {
+                const double Fo = SA8Position == 1 ? DetectorDcVoltage * R / (Rn + R)
+                                                   : DetectorDcVoltage * Rt / (Ru + Rt) * Rt / (Rn + Rt);
+                OutputDcVoltage = static_cast<Single>(Fo);
+                if (static_cast<float>(CapacitorVoltage) < Fo)
+                    CapacitorVoltage = Fo;
+            }
+            const double X = Rt * CapacitorVoltage / (Ru + Rt);
+            if (A >= X) {
+                Tc = 0;
+                Td = Td + dt;
+                A = Pd * std::exp(-Td / (Cc * 15000));
+                Pc = A;
+            }
+            if (A < X) {
+                Td = 0;
+                Tc = Tc + dt;
+                const double K = Rt * Ut / (Ru + Rt);
+                A = K + (Pc - K) * std::exp(-Tc / (Cc * 5000));
+                Pd = A;
+            }
+            if (DetectorType == StrongSignalDiode) {
+                if (SA8Position == 1) {
+                    OutputSample = CapacitorVoltage;
+                    TraceDcLevel = (L + H) / 2;
+                } else if (SA6Position == 4) {
+                    OutputSample = A;
+                    TraceDcLevel = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
+                } else {
+                    OutputSample = 0;
+                    TraceDcLevel = 0;
+                }
+            } else {
+                OutputSample = Ub - CapacitorVoltage;
+                TraceDcLevel = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
+            }
+            plotOutput(t);
+            up = u;
+        }
+        finish();
+        return d;
+    }
+    // The collector trace; CapacitorVoltage keeps its value from before.
+    double Pf = L, Pr = L;
+    TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
+    const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
+    const double Vbe0 = phi * std::log(Ie0 / Is + 1);
+    double Tf = 0;
+    Single Tr = 0;
+    double up = 0;
+    double s0 = L - TraceDcLevel;
+    if (s0 > a.ValueAxisTop)
+        s0 = a.ValueAxisTop;
+    if (s0 < a.ValueAxisBottom)
+        s0 = a.ValueAxisBottom;
+    start(s0, 12);
+    const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
+    const double Imax = (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
+    for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt) {
+        const double u = AmSample(t);
+        const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
+        double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
+        const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
+        if (i1 > Imax)
+            i1 = Imax;
+        double Ut = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
+        InstantDcVoltage = Ut;
+        if (static_cast<float>(floorV) >= static_cast<float>(Ut))
+            Ut = floorV;
+        if (static_cast<float>(Ut) > SupplyVoltage)
+            Ut = E;
+        if (up <= u && CapacitorVoltage > Ut) {
+            Tf = Tf + dt;
+            CapacitorVoltage = Ut + (Pf - Ut) * std::exp(-Tf / (C * R));
+            Pr = CapacitorVoltage;
+            if (static_cast<float>(floorV) >= static_cast<float>(CapacitorVoltage))
+                CapacitorVoltage = floorV;
+            Tr = 0;
+        } else {
+            Tr = Tr + dt;
+            CapacitorVoltage = Ut + (Pr - Ut) * std::exp(-Tr / (C * R));
+            Pf = CapacitorVoltage;
+            Tf = 0;
+        }
+        OutputSample = CapacitorVoltage;
+        plotOutput(t);
+        up = u;
+    }
+    finish();
+    return d;
 }
 
 }  // namespace envdetectors

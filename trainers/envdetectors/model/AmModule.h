@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
 #include "platform/core/RandomSource.h"
 
@@ -83,6 +84,15 @@ struct AM_Module {
     Single FullScale = 0, VoltmeterZero = 0;
     Integer NeedleLength = 0, NeedlePivotX = 0, NeedlePivotY = 0;
 
+    // --- oscilloscope ---------------------------------------------------------------------
+    bool ScopePower = false;        // "On" / "Off"; off at load
+    Single ScopeTimeBase = 0;       // sweep over ten divisions, µs
+    double ScopeScaleTop = 0;       // half the vertical range, V
+    Integer ScopeDcInput = 0;       // −1 DC input, 0 AC input
+    double TraceDcLevel = 0;
+    Single OutputCouplingCapacitance = 0;
+    float ScreenWidth = 3225, ScreenHeight = 2475;  // PicHighF, twips
+
     // --- what the form shows (the model touches no widget) --------------------------
     bool Label66Visible = false;
     std::string Label66Caption;
@@ -114,6 +124,12 @@ struct AM_Module {
     void MeasureHarmonicDistortion();
     void UpdateBench();
     void DrawVoltmeterNeedle();
+    // The oscilloscope screen PicHighF as a drawing list in its twips: grid in
+    // colour 6, the power-off line in colour 12, the input trace in colour 9,
+    // the output traces in colour 12; values beyond the screen run along its
+    // edges.  Empty while the oscilloscope is off (the form then leaves the
+    // cleared screen).  Runs to its end without letting other events in.
+    lab::Drawing DrawOscillogram();
 
     // The fixed values, the load positions and one draw (the model side of the
     // bench load).
