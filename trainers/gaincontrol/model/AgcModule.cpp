@@ -6,6 +6,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
+#include "shell/core/StepSearch.h"
 #include "trainers/gaincontrol/model/StageNetwork.h"
 
 namespace gaincontrol {
@@ -19,11 +20,6 @@ constexpr double kSqrt2 = 1.4142135623730951;
 constexpr int kSearchBound = 200000;
 constexpr int kOuterSearchBound = 20000;
 
-double sgn(double v)
-{
-    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
-}
-
 // a / b, or 0 where b is 0 or the quotient is not a finite number.
 double finiteRatio(double a, double b)
 {
@@ -33,10 +29,10 @@ double finiteRatio(double a, double b)
     return std::isfinite(q) ? q : 0;
 }
 
-// The step search with reversal of the operating points: from 0 with the
-// first step h, reversing and quartering the step when the residual leaves
-// the sign it had at 0 (or regains it stepping back), until |h| < eps·I or
-// I − h reaches 1 A.
+// The operating points' step search with reversal: from 0 with the first
+// step h, reversing and quartering the step when the residual leaves the sign
+// it had at 0 (or regains it stepping back), until |h| < eps·I or I − h
+// reaches 1 A.
 struct SearchEnd {
     double I = 0;
     bool converged = false;
@@ -45,18 +41,10 @@ struct SearchEnd {
 template <class Residual>
 SearchEnd stepSearch(double h, double eps, Residual&& f)
 {
-    double I = 0;
-    const double s0 = sgn(f(0.0));
-    for (int n = 0; I - h < 1.0 && n < kSearchBound; ++n) {
-        I += h;
-        const double r = f(I);
-        if (s0 * r / h < 0) {
-            h = -h / 4;
-            if (std::fabs(h) < eps * I)
-                return {I, true};
-        }
-    }
-    return {I, false};
+    lab::StepSearchSettings p{0.0, h, 1.0, eps, lab::StepStop::Relative};
+    p.maxEvaluations = kSearchBound;
+    const auto r = lab::stepSearch<double>(p, f);
+    return {r.x, r.converged()};
 }
 
 }  // namespace
@@ -223,6 +211,10 @@ void AgcModule::CalcStage1OperatingPoint()
         const double Gfb = 1 / Rfb;
         const double Gc = 1 / Rc1;
         const double Gcp = 1 / (static_cast<double>(EmitterCouplingResistor) + Stage2SupplyResistor);
+        // The outer walk on the collector-junction current is not the shared
+        // search: it starts one step below 0, takes its sign from 0 rather than
+        // from a start evaluation, ends early once the inner point settles at
+        // Ia = 0, and stops on both the step and the residual.
         double ha = 0.01;
         Ia = -0.01;
         while (Ia < 1.0 && Stage1OuterIterations < kOuterSearchBound) {
@@ -430,6 +422,8 @@ float AgcModule::CalcChainGain(const float& f)
 
 void AgcModule::FindTuningPeak()
 {
+    // A maximum search, not the root search: it reverses whenever the gain
+    // stops rising, so it keeps its own loop.
     double f = 200, s = 10;
     float Kprev = CalcChainGain(static_cast<float>(1000 * f));
     // The start frequency is the first candidate, so the peak of a
@@ -484,21 +478,12 @@ void AgcModule::SolveAgcLoop()
             return S1 * K2 + S2 + S0 * K1 * K2;
         };
         auto F = [&](double x) { return x - x * Kd * G * K3 * sens(x) - (U0 - T) * G * Kd; };
-        double x = 0, s = 0.01;
-        const double sigma = sgn(F(0));
+        lab::StepSearchSettings p{0.0, 0.01, 15.0, 1e-5, lab::StepStop::Relative};
+        p.maxEvaluations = kSearchBound;
+        const auto end = lab::stepSearch<double>(p, F);
         // A search that does not settle within 15 V leaves the regulator at
         // its limit; F(0) = 0 is the root itself.
-        double found = sigma == 0 ? 0.0 : 15.0;
-        for (int it = 0; x - s < 15 && it < kSearchBound; ++it) {
-            x += s;
-            if (F(x) * sigma / s < 0) {
-                s = -s / 4;
-                if (std::fabs(s) < 1e-5 * x) {
-                    found = std::fabs(x);
-                    break;
-                }
-            }
-        }
+        const double found = end.converged() ? std::fabs(end.x) : (end.startSign == 0 ? 0.0 : 15.0);
         ControlVoltage = static_cast<float>(found);
         const double Ur = ControlVoltage;
         // The sensitivities at the found voltage, as stored.

@@ -1,0 +1,853 @@
+#include "trainers/envdetectors/model/AmModule.h"
+
+#include <cmath>
+
+#include "platform/core/Numbers.h"
+#include "platform/core/VbRuntime.h"
+#include "shell/core/HarmonicAnalysis.h"
+#include "shell/core/StepSearch.h"
+#include "shell/core/bench/BenchRules.h"
+
+namespace envdetectors {
+
+namespace {
+
+constexpr double Is = kSaturationCurrent;
+constexpr double kPi = lab::kPi;
+constexpr double kTwoPi = lab::kTwoPi;
+
+// The searches on the detector-input voltage and on the diode voltage.
+constexpr lab::StepSearchSettings kInputSearch{0, 0.1, 10, 1e-12, lab::StepStop::Absolute};
+constexpr lab::StepSearchSettings kDiodeSearch{0, 0.1, 2, 1e-12, lab::StepStop::Absolute};
+
+double sqrt2()
+{
+    return std::sqrt(2.0);
+}
+
+// The plain numeric form of a formatted reading, cut to 8 characters.
+std::string plainNumber(double v, const char* pattern)
+{
+    return lab::vbStr(lab::vbVal(lab::vbFormat(v, pattern, '.'))).substr(0, 8);
+}
+
+}  // namespace
+
+// --- input circuit -------------------------------------------------------------
+
+double AM_Module::inputGainStrong(double omega, double g) const
+{
+    const double p = InputTap;
+    const double L = InputInductance, C = InputCapacitance;
+    const double rho = std::sqrt(L / C);
+    const double Rres = rho * 20;
+    const double Rg = SourceResistance;
+    const double G = p * p / Rg + 1 / Rres + g;
+    const double B = omega * C - 1 / (omega * L);
+    const double Y = std::sqrt(G * G + B * B);
+    return (1 / Rg) * p / Y;
+}
+
+double AM_Module::inputGainWeak(double omega, double g) const
+{
+    const double E = SupplyVoltage;
+    const double Ie =
+        (E * IfBiasLower / (static_cast<double>(IfBiasUpper) + IfBiasLower) - 0.045 * E) / IfEmitterResistance;
+    const double S = Ie / ThermalVoltage;
+    const double Csum = static_cast<double>(IfCapacitance) + 10e-12;
+    const double L = IfInductance;
+    const double Rres = std::sqrt(L / Csum) * 20;
+    const double k = CouplingFactor;
+    const double G = 1e-4 + 1 / Rres + k * k * g;
+    const double B = omega * Csum - 1 / (omega * L);
+    return k * S / std::sqrt(G * G + B * B);
+}
+
+double AM_Module::InputNetworkGain(double omega, double g) const
+{
+    if (DetectorType == StrongSignalDiode)
+        return inputGainStrong(omega, g);
+    if (DetectorType == WeakSignalDiode)
+        return inputGainWeak(omega, g);
+    return DetectorType == CollectorDetector ? 1 : 0;
+}
+
+Single AM_Module::InputCircuitGain(Single f)
+{
+    const double omega = kTwoPi * f;
+    const double Ub = BiasVoltage, Ug = GeneratorLevel;
+    if (DetectorType == CollectorDetector)
+        return 1;
+    if (DetectorType == StrongSignalDiode) {
+        InputTap = 0.1f;
+        double K = 0;
+        const double r0 = (0 - Ub) - inputGainStrong(omega, 0) * Ug;
+        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
+            SolveDiodeOperatingPoint(sqrt2() * x);
+            K = inputGainStrong(omega, 1 / static_cast<double>(DetectorInputResistance));
+            return (x - Ub) - K * Ug;
+        });
+        return static_cast<Single>(K);
+    }
+    if (DetectorType == WeakSignalDiode) {
+        auto gain = [&](double g) { return inputGainWeak(omega, g); };
+        double K = 0;
+        const double r0 = (0 - Ub) - gain(0) * Ug;
+        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
+            SolveDiodeOperatingPoint(x);
+            K = gain(1 / static_cast<double>(DetectorInputResistance));
+            return (x - Ub) - K * Ug;
+        });
+        return static_cast<Single>(K);
+    }
+    return 0;
+}
+
+// --- the diode ----------------------------------------------------------------------
+
+double AM_Module::ripple() const
+{
+    return std::exp(-2 / (4 * static_cast<double>(GeneratorFrequency) * LoadResistance * LoadCapacitance));
+}
+
+double AM_Module::SolveDiodeOperatingPoint(double Um)
+{
+    const double R = LoadResistance;
+    const double phi = ThermalVoltage;
+    const double Ub = BiasVoltage;
+    auto eval = [&](double x) {
+        const double ex = std::exp(x / phi);
+        DiodeVoltage = x;
+        DiodeCurrent = Is * (ex - 1);
+        DetectorDcVoltage = R * DiodeCurrent;
+        return R * Is * (ex - 1) - Um + x - Ub;
+    };
+    const double r0 = eval(0);
+    if (Um == 0 && Ub == 0) {
+        DetectorDcVoltage = 0;
+        return 0;
+    }
+    lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
+    const double U0 = DiodeVoltage;
+    const double w = ripple();
+    DetectorDcVoltage = DetectorDcVoltage * (1 + w) / 2;
+    const double gd = Is * std::exp(U0 / phi) / phi * (1 + w) / 2;
+    double c = Um != 0 ? (DetectorDcVoltage - Ub) / std::fabs(Um) : -1;
+    if (!(c > -1))
+        c = -0.9999999999;
+    if (!(c < 1))
+        c = 0.9999999999;
+    CutoffAngle = static_cast<Single>(std::atan(-c / std::sqrt(1 - c * c)) + 2 * std::atan(1.0));
+    const double theta = CutoffAngle;
+    DetectorInputResistance = static_cast<Single>(kPi / (gd * (theta - std::sin(2 * theta) / 2)));
+    if (Ub > 0 && Ub - DetectorDcVoltage > Um) {
+        const double S1 = Is * std::exp(U0 / phi) / phi;
+        const double S2 = Is * std::exp(U0 / phi) / (phi * phi);
+        const double dI = Um * Um * S2 / (4 * (1 + R * S1));
+        DetectorInputResistance = static_cast<Single>(1 / (S1 + R * dI * S2));
+    }
+    if (SA8Position == 2 && SA6Position == 4) {
+        const double tap = StrongLoadTapPart;
+        OutputDcVoltage = static_cast<Single>(
+            tap * (tap * DetectorDcVoltage / (static_cast<double>(StrongLoadUpperPart) + tap)) /
+            (tap + NextStageResistance));
+    } else {
+        OutputDcVoltage = static_cast<Single>(R * DetectorDcVoltage / (R + NextStageResistance));
+    }
+    return c;
+}
+
+double AM_Module::DiodeInstantOutput(double Um)
+{
+    const double R = LoadResistance;
+    const double phi = ThermalVoltage;
+    const double Ub = BiasVoltage;
+    auto eval = [&](double x) {
+        const double ex = std::exp(x / phi);
+        InstantDiodeVoltage = x;
+        InstantDcVoltage = R * (Is * (ex - 1));
+        return R * Is * (ex - 1) - Um + x - Ub;
+    };
+    const double r0 = eval(0);
+    if (Um == 0 && Ub == 0) {
+        InstantDcVoltage = 0;
+        return 0;
+    }
+    lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
+    InstantDcVoltage = InstantDcVoltage * (1 + ripple()) / 2;
+    // The quotient has no value at Um = 0 (no caller reads it there).
+    if (Um == 0)
+        return 0;
+    return (InstantDcVoltage - Ub) / Um;
+}
+
+Single AM_Module::DetectorDcOutput(double Um)
+{
+    const double Umc = DetectorInputAmplitude;
+    if (DetectorType == StrongSignalDiode) {
+        Label66Visible = Umc < 0.5;
+        if (Label66Visible)
+            Label66Caption = kStrongSignalWarning;
+        if (SA2Position == 2) {
+            if (SA8Position == 1)
+                return static_cast<Single>(SolveDiodeOperatingPoint(Um));
+            if (SA6Position == 4)
+                return static_cast<Single>(SolveDiodeOperatingPoint(Um) * StrongLoadTapPart / LoadResistance);
+            return 0;
+        }
+        Label39Caption = "0";
+        return 0;
+    }
+    if (DetectorType == WeakSignalDiode) {
+        const double Ub = BiasVoltage;
+        const float UmcS = static_cast<float>(Umc);
+        bool warn = true;
+        if (Ub != 0)
+            warn = (UmcS > BiasVoltage && Ub < 0.5) || Umc > 0.5;
+        Label66Visible = warn;
+        if (warn)
+            Label66Caption = kWeakSignalWarning;
+        return static_cast<Single>(SolveDiodeOperatingPoint(Um));
+    }
+    if (DetectorType == CollectorDetector) {
+        const double E = SupplyVoltage;
+        EmitterCurrent = static_cast<Single>(
+            (E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower) - 0.045 * E) /
+            TransistorEmitterResistance);
+        const double S = EmitterCurrent / static_cast<double>(ThermalVoltage);
+        const double Req = 1 / (1e-4 + 1 / static_cast<double>(LoadResistance));
+        return static_cast<Single>(S * Req / kPi);
+    }
+    return 0;
+}
+
+// --- the AM signal ------------------------------------------------------------------
+
+double AM_Module::AmEnvelope(Single t) const
+{
+    const double m = ModulationDepth;
+    const double cm = std::cos(kTwoPi * ModulationFrequency * t);
+    double e = DetectorInputAmplitude * (1 + m * cm);
+    if (CouplingFactor == 1.0f && DetectorType == WeakSignalDiode)
+        e = e + m * cm * e * e / (1 + e);
+    return e;
+}
+
+double AM_Module::AmSample(Single t) const
+{
+    return AmEnvelope(t) * std::cos(kTwoPi * GeneratorFrequency * t);
+}
+
+// --- random circuit -----------------------------------------------------------------
+
+void AM_Module::RandomizeCircuit(lab::RandomSource& rnd)
+{
+    auto draw = [&](double span, double low) {
+        const float u = static_cast<float>(rnd.next());
+        return lab::roundHalfEven(span * u + low);
+    };
+    InputCapacitance = static_cast<Single>(draw(200, 500) * 1e-12);
+    IfCapacitance = static_cast<Single>(draw(200, 500) * 1e-12);
+    TransistorLoadCapacitance = static_cast<Single>(draw(10, 15) * 1e-9);
+    StrongLoadCapacitance1 = static_cast<Single>(130 * 1e-12);
+    StrongLoadCapacitance2 = static_cast<Single>(6800 * 1e-12);
+    WeakLoadCapacitance = static_cast<Single>(draw(200, 900) * 1e-12);
+    TransistorLoadResistance = static_cast<Single>(draw(500, 2200));
+    WeakLoadResistance1 = static_cast<Single>(draw(500, 4300));
+    WeakLoadResistance2 = static_cast<Single>(draw(500, 9000));
+    StrongLoadResistance2 = 10000;
+    StrongLoadResistance1 = 100000;
+    NextStageResistanceInit = 100000;
+    SupplyVoltage = static_cast<Single>(draw(5, 9));
+}
+
+// --- load and switches -------------------------------------------------------------------
+
+void AM_Module::LoadBench(lab::RandomSource& rnd)
+{
+    ThermalVoltage = 0.026f;
+    SourceResistance = 50;
+    RandomizeCircuit(rnd);
+    LoadResistance = TransistorLoadResistance;
+    LoadCapacitance = TransistorLoadCapacitance;
+    NextStageResistance = NextStageResistanceInit;
+    TransistorBiasUpper = 12000;
+    TransistorBiasLower = 2400;
+    IfBiasUpper = 100000;
+    IfBiasLower = 5100;
+    TransistorEmitterResistance = 1000;
+    IfEmitterResistance = 150;
+    BiasDivisor = 470;
+    StrongLoadResistance3 = 1000;
+    StrongLoadUpperPart = 8200;
+    StrongLoadTapPart = 1800;
+    InputTap = 0.13f;
+    InputInductance = static_cast<Single>(1e-6 * 170);
+    IfInductance = InputInductance;
+    CouplingFactor = 1.0f;
+    LfAmplifierGain = 50;
+    DetectorType = CollectorDetector;
+    Label66Visible = false;
+    SA1Position = SA2Position = SA3Position = SA4Position = SA5Position = SA6Position = 1;
+    SA7Position = 2;
+    SA8Position = SA9Position = 1;
+    R8Setting = 0;
+    BiasVoltage = 0;
+    Axes.ValueAxisBottom = -0.05;
+    Axes.ValueAxisTop = 0.05;
+    CommandEnabled.fill(false);
+    CommandVisible.fill(true);
+    // The dial is 3495 × 2175 twips.
+    const lab::bench::NeedlePivot pivot = lab::bench::needlePivot(3495, 2175);
+    NeedlePivotX = pivot.X;
+    NeedlePivotY = pivot.Y;
+    FullScale = 3.16f;
+    VoltmeterZero = 0;
+    NeedleLength = 2100;
+    VoltmeterReading = 0;
+    // The generator at its design positions: 100 kHz, 100 Hz, 60 %, 10 µV.
+    ModulationDepth = 60 / 100.0f;
+    ModulationFrequency = 100;
+    GeneratorLevel = static_cast<Single>(1e-6 * 10 * 1);
+    GeneratorFrequency = 1000.0f * 100;
+    DigitalMultiplier = 1;
+    Label39Caption = Label38Caption = "0";
+    OutputCouplingCapacitance = static_cast<Single>(1e-12 * 1000);
+    ScopePower = false;
+    ScopeScaleTop = 0.05;
+    ScopeTimeBase = 20;
+    DrawVoltmeterNeedle();
+}
+
+void AM_Module::ApplyDetectorLoad()
+{
+    switch (SA1Position) {
+    case 1:
+        DetectorType = CollectorDetector;
+        LoadResistance = TransistorLoadResistance;
+        LoadCapacitance = TransistorLoadCapacitance;
+        break;
+    case 2: {
+        DetectorType = StrongSignalDiode;
+        const Single R[] = {StrongLoadResistance1, StrongLoadResistance2, StrongLoadResistance3,
+                            StrongLoadUpperPart + StrongLoadTapPart};
+        LoadResistance = R[(SA6Position >= 1 && SA6Position <= 4 ? SA6Position : 1) - 1];
+        LoadCapacitance = SA4Position == 2 ? StrongLoadCapacitance2 : StrongLoadCapacitance1;
+        break;
+    }
+    case 3:
+        DetectorType = WeakSignalDiode;
+        LoadResistance = SA5Position == 2 ? WeakLoadResistance2 : WeakLoadResistance1;
+        LoadCapacitance = WeakLoadCapacitance;
+        break;
+    default:
+        break;
+    }
+    CouplingFactor = SA3Position == 2 ? 0.1f : 1.0f;
+}
+
+void AM_Module::ClickSwitch(int k)
+{
+    switch (k) {
+    case 1:
+        SA1Position = static_cast<Integer>(SA1Position % 3 + 1);
+        ApplyDetectorLoad();
+        if (DetectorType == CollectorDetector)
+            Label66Visible = false;
+        ApplyBias();
+        break;
+    case 2:
+        SA2Position = static_cast<Integer>(3 - SA2Position);
+        break;
+    case 3:
+        SA3Position = static_cast<Integer>(3 - SA3Position);
+        CouplingFactor = SA3Position == 2 ? 0.1f : 1.0f;
+        break;
+    case 4:
+        SA4Position = static_cast<Integer>(3 - SA4Position);
+        if (DetectorType == StrongSignalDiode)
+            LoadCapacitance = SA4Position == 2 ? StrongLoadCapacitance2 : StrongLoadCapacitance1;
+        break;
+    case 5:
+        SA5Position = static_cast<Integer>(3 - SA5Position);
+        if (DetectorType == WeakSignalDiode)
+            LoadResistance = SA5Position == 2 ? WeakLoadResistance2 : WeakLoadResistance1;
+        break;
+    case 6:
+        SA6Position = static_cast<Integer>(SA6Position % 4 + 1);
+        if (DetectorType == StrongSignalDiode)
+            ApplyDetectorLoad();
+        break;
+    case 8:
+        SA8Position = static_cast<Integer>(3 - SA8Position);
+        break;
+    case 9:
+        SA9Position = static_cast<Integer>(3 - SA9Position);
+        break;
+    default:
+        return;
+    }
+    UpdateBench();
+}
+
+void AM_Module::PowerOn(lab::RandomSource& rnd)
+{
+    RandomizeCircuit(rnd);
+    // The bench and the expected values use the circuit just drawn.
+    ApplyDetectorLoad();
+    SA7Position = 1;
+    const Single bias = R8Setting / 10 * SupplyVoltage / BiasDivisor;
+    Label38Caption = lab::vbFormat(bias, "0.00");
+    BiasVoltage = DetectorType == WeakSignalDiode ? static_cast<Single>(lab::vbVal(lab::vbFormat(bias, "0.00", '.'))) : 0;
+    UpdateBench();
+}
+
+void AM_Module::PowerOff()
+{
+    SA7Position = 2;
+    for (int N = 1; N <= 9; ++N) {
+        TableFilled[static_cast<std::size_t>(N)] = 0;
+        CommandEnabled[static_cast<std::size_t>(N)] = false;
+    }
+    UpdateBench();
+}
+
+void AM_Module::TurnR8(double knobPosition, int knobMode)
+{
+    const std::int32_t whole = lab::clng(knobPosition);
+    R8Setting = static_cast<Single>(knobMode == 1 ? whole : whole * 10);
+    ApplyBias();
+    if (SA7Position == 1)
+        Label38Caption = lab::vbFormat(R8Setting / 10 * SupplyVoltage / BiasDivisor, "0.00");
+    UpdateBench();
+}
+
+void AM_Module::ApplyBias()
+{
+    if (DetectorType == WeakSignalDiode)
+        BiasVoltage = static_cast<Single>(
+            lab::vbVal(lab::vbFormat(R8Setting / 10 * SupplyVoltage / BiasDivisor, "0.00", '.')));
+    else
+        BiasVoltage = 0;
+}
+
+// --- bench update -----------------------------------------------------------------------
+
+bool AM_Module::TableRowHolds(int N) const
+{
+    // SA1 … SA9 per row; 0 allows any position.
+    static constexpr Integer rows[10][9] = {
+        {},
+        {2, 2, 0, 2, 0, 0, 0, 1, 2}, {2, 2, 0, 2, 0, 2, 0, 1, 1}, {2, 2, 0, 0, 0, 2, 0, 1, 1},
+        {2, 2, 0, 2, 0, 1, 0, 1, 1}, {2, 2, 0, 2, 0, 0, 0, 0, 1}, {3, 0, 2, 0, 0, 0, 0, 0, 0},
+        {3, 0, 2, 0, 1, 0, 0, 0, 1}, {3, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 0, 0, 0, 1},
+    };
+    if (N < 1 || N > 9)
+        return false;
+    const Integer pos[9] = {SA1Position, SA2Position, SA3Position, SA4Position, SA5Position,
+                            SA6Position, SA7Position, SA8Position, SA9Position};
+    for (int k = 0; k < 9; ++k)
+        if (k != 6 && rows[N][k] != 0 && rows[N][k] != pos[k])
+            return false;
+    return true;
+}
+
+double AM_Module::CollectorVoltage(double e) const
+{
+    const double phi = ThermalVoltage, E = SupplyVoltage, R = LoadResistance;
+    const double Ie0 = EmitterCurrent;
+    const double Umc = DetectorInputAmplitude;
+    const double Ube0 = phi * std::log(Ie0 / Is + 1);
+    const double R1 = TransistorBiasUpper, R2 = TransistorBiasLower;
+    const double Imax = (E - R2 * E / (R1 + R2)) / R;
+    double Ip = Is * (std::exp((Ube0 - Umc + e) / phi) - 1);
+    if (Ip > Imax)
+        Ip = Imax;
+    const double In = Is * (std::exp((Ube0 - Umc - e) / phi) - 1);
+    double Uk = (E - Ie0 * R) - R * (Ip + In - 2 * Ie0);
+    const double floor = static_cast<double>(TransistorEmitterResistance) * Ie0;
+    if (static_cast<float>(floor) >= static_cast<float>(Uk))
+        Uk = floor;
+    else if (static_cast<float>(Uk) > SupplyVoltage)
+        Uk = E;
+    return Uk;
+}
+
+void AM_Module::UpdateBench()
+{
+    if (SA7Position != 1) {
+        Label38Caption = Label39Caption = Label22Caption = Label30Caption = "0";
+        CommandVisible.fill(true);
+        CommandEnabled.fill(false);
+        VoltmeterReading = 0;
+        BiasVoltage = 0;
+        DrawVoltmeterNeedle();
+        return;
+    }
+    CommandEnabled.fill(false);
+    for (int N = 1; N <= 9; ++N)
+        CommandEnabled[N] = TableRowHolds(N) && TableFilled[N] != 1;
+
+    const double m = ModulationDepth;
+    const double w = ripple();
+    const Single K = InputCircuitGain(GeneratorFrequency);
+    DetectorInputAmplitude = GeneratorLevel * static_cast<double>(K) * sqrt2();
+    if (DetectorType == StrongSignalDiode)
+        Label39Caption = lab::vbFormat(DiodeCurrent * (1 + w) / 2 * 1e6, "0");
+    else
+        Label39Caption = "0";
+    if (DetectorType == WeakSignalDiode && static_cast<float>(DetectorInputAmplitude) > SupplyVoltage)
+        DetectorInputAmplitude = SupplyVoltage;
+    const double Umc = DetectorInputAmplitude;
+    const double Ub = BiasVoltage;
+
+    if (DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode) {
+        DetectorDcOutput((1 + m) * Umc);
+        OutputLevelHigh = DetectorDcVoltage / ((1 + w) / 2);
+        DetectorDcOutput((1 - m) * Umc);
+        OutputLevelLow = DetectorDcVoltage / ((1 + w) / 2);
+        if (Ub - (1 - m) * Umc > 0)
+            DetectorDcOutput(-(1 - m) * Umc);
+        if (Ub - (1 + m) * Umc > 0)
+            DetectorDcOutput(-(1 + m) * Umc);
+    } else if (DetectorType == CollectorDetector) {
+        VoltmeterReading = 0;
+        OutputLevelLow = CollectorVoltage((1 + m) * Umc);
+        OutputLevelHigh = CollectorVoltage((1 - m) * Umc);
+    }
+
+    double V = 0;
+    const double R = LoadResistance, C = LoadCapacitance, F = ModulationFrequency;
+    if (SA9Position == 1) {
+        const Single Req = static_cast<Single>(static_cast<double>(DetectorInputResistance) * R /
+                                               (static_cast<double>(DetectorInputResistance) + R));
+        const double swing = (OutputLevelHigh - OutputLevelLow) / (2 * sqrt2());
+        if (DetectorType == CollectorDetector) {
+            const double x = kTwoPi * F * R * C;
+            V = swing / std::sqrt(1 + x * x);
+        } else {
+            const double x = kTwoPi * F * Req * C;
+            V = swing / std::sqrt(1 + x * x) * (1 + w) / 2;
+        }
+        if (DetectorType == WeakSignalDiode) {
+            V = LfAmplifierGain * V;
+            if (SupplyVoltage / 2.0 < V)
+                V = SupplyVoltage / 2.0;
+        }
+    } else {
+        V = Umc / sqrt2();
+        if (DetectorType == StrongSignalDiode && SA2Position == 1)
+            V = GeneratorLevel / static_cast<double>(InputTap);
+        if (DetectorType == CollectorDetector)
+            V = 0;
+    }
+    VoltmeterReading = static_cast<Single>(V);
+    if (DistortionMeterShown)
+        MeasureHarmonicDistortion();
+    Label22Caption =
+        lab::bench::digitalDisplayText(static_cast<float>(DigitalMultiplier * VoltmeterReading),
+                                       lab::bench::DigitalRule::StrOfFormatted);
+    DrawVoltmeterNeedle();
+}
+
+void AM_Module::DrawVoltmeterNeedle()
+{
+    Single reading = VoltmeterReading;
+    const auto line = lab::bench::needleLine(reading, FullScale, VoltmeterZero, NeedleLength,
+                                             lab::bench::NeedlePivot{NeedlePivotX, NeedlePivotY},
+                                             lab::bench::kNeedleSingleDeflection);
+    VoltmeterReading = reading;
+    NeedleDrawn = {line.X1, line.Y1, line.X2, line.Y2};
+}
+
+// --- distortion meter -----------------------------------------------------------------------
+
+void AM_Module::MeasureHarmonicDistortion()
+{
+    Axes.TimeAxisStart = 0;
+    Axes.TimeAxisEnd = 1 / ModulationFrequency;
+    if (SA9Position == 1 && SA7Position == 1) {
+        const double Umc = DetectorInputAmplitude;
+        const double m = ModulationDepth;
+        const double R = LoadResistance, C = LoadCapacitance, Ub = BiasVoltage;
+        CapacitorVoltage = 0;
+        double p = 0, p2 = 0;
+        int n = 0, k = 0;
+        const double c = SolveDiodeOperatingPoint(Umc);
+        DetectorDcVoltage = c * Umc;
+        const Single dt = (Axes.TimeAxisEnd - Axes.TimeAxisStart) / 15600;
+        // Diode timing; collector timing.
+        double Uc0 = 0;
+        Single td = 0;
+        double Uh = OutputLevelLow, Uf = OutputLevelLow;
+        Single ta = 0, tb = 0;
+        const double Ie0 = EmitterCurrent;
+        const double floorC = static_cast<double>(TransistorEmitterResistance) * Ie0;
+        for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt) {
+            double y = 0;
+            p2 = p;
+            p = AmSample(t);
+            if (DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode) {
+                EnvelopeSample = AmEnvelope(t);
+                DiodeInstantOutput(EnvelopeSample);
+                const double Ui = InstantDcVoltage, U0i = InstantDiodeVoltage;
+                const double L = Ub + EnvelopeSample - U0i;
+                if (p2 <= p && p >= L && CapacitorVoltage <= L) {
+                    y = Ui;
+                    CapacitorVoltage = EnvelopeSample - U0i;
+                    Uc0 = CapacitorVoltage;
+                    td = 0;
+                } else {
+                    CapacitorVoltage = std::exp(-td / (C * R)) * Uc0;
+                    if (CapacitorVoltage <= p - U0i)
+                        CapacitorVoltage = p - U0i;
+                    td = td + dt;
+                    y = Ui > CapacitorVoltage ? Ui : CapacitorVoltage;
+                }
+                if (DetectorType == StrongSignalDiode) {
+                    const double tap = StrongLoadTapPart;
+                    if (SA8Position == 1)
+                        OutputDcVoltage = static_cast<Single>(R * DetectorDcVoltage / (NextStageResistance + R));
+                    else if (SA8Position == 2)
+                        OutputDcVoltage = static_cast<Single>(
+                            tap * (tap * DetectorDcVoltage / (static_cast<double>(StrongLoadUpperPart) + tap)) /
+                            (tap + NextStageResistance));
+                    if (y < OutputDcVoltage)
+                        y = OutputDcVoltage;
+                }
+            } else if (DetectorType == CollectorDetector) {
+                const double e = Umc * (1 + m * std::cos(kTwoPi * ModulationFrequency * t));
+                const double Uk = CollectorVoltage(e);
+                InstantDcVoltage = Uk;
+                if (p2 <= p && CapacitorVoltage > Uk) {
+                    Uf = Uk + (Uh - Uk) * std::exp(-ta / (C * R));
+                    ta = ta + dt;
+                    CapacitorVoltage = Uf;
+                    if (static_cast<float>(floorC) >= static_cast<float>(CapacitorVoltage))
+                        CapacitorVoltage = floorC;
+                    tb = 0;
+                } else {
+                    tb = tb + dt;
+                    Uh = Uk + (Uf - Uk) * std::exp(-tb / (C * R));
+                    CapacitorVoltage = Uh;
+                    ta = 0;
+                }
+                OutputSample = CapacitorVoltage;
+                y = OutputSample;
+            }
+            if (n == 1300 * k && k <= 12) {
+                HarmonicOrdinates[static_cast<std::size_t>(k)] = static_cast<Single>(y);
+                ++k;
+            }
+            ++n;
+            if (n == 15600)
+                n = 0;
+        }
+        std::array<float, 12> ord{};
+        for (int i = 0; i < 12; ++i)
+            ord[static_cast<std::size_t>(i)] = HarmonicOrdinates[static_cast<std::size_t>(i)];
+        const auto h = lab::analyseTwelveOrdinates(ord);
+        DistortionFactor = static_cast<Single>(m > 0 ? h.distortion : 0);
+        if (DetectorType == WeakSignalDiode) {
+            const double x = Ub - (1 + m) * Umc;
+            if (x > 0)
+                DistortionFactor = static_cast<Single>(DistortionFactor + (m / 4) * x / (x + Umc));
+        }
+    }
+    const bool shows =
+        SA9Position == 1 &&
+        (DetectorType == CollectorDetector || DetectorType == WeakSignalDiode ||
+         (DetectorType == StrongSignalDiode && SA2Position == 2 &&
+          (SA8Position == 1 || (SA8Position == 2 && SA6Position == 4))));
+    Label30Caption = shows ? plainNumber(static_cast<double>(DistortionFactor * 100.0f), "0.00") : "0.1";
+}
+
+// --- oscilloscope ---------------------------------------------------------------------------
+
+lab::Drawing AM_Module::DrawOscillogram()
+{
+    lab::Drawing d;
+    if (!ScopePower)
+        return d;
+    lab::PlotScale& a = Axes;
+    a.PixelLeft = 0;
+    a.PixelRight = lab::cint(ScreenWidth);
+    a.PixelTop = 0;
+    a.PixelBottom = lab::cint(ScreenHeight - 100);
+    a.ValueAxisTop = ScopeScaleTop;
+    a.ValueAxisBottom = -ScopeScaleTop;
+    a.TimeAxisStart = 0;
+    a.TimeAxisEnd = static_cast<Single>(1e-6 * ScopeTimeBase);
+
+    const double sx = (a.PixelRight - a.PixelLeft) / 10.0;
+    for (double x = a.PixelLeft; x <= a.PixelRight; x += sx)
+        lab::append(d, lab::DrawLine{static_cast<float>(x), static_cast<float>(a.PixelTop), static_cast<float>(x),
+                                     static_cast<float>(a.PixelBottom), 6, 1});
+    const double sy = (a.PixelBottom - a.PixelTop) / 10.0;
+    for (double y = a.PixelTop; y <= a.PixelBottom; y += sy)
+        lab::append(d, lab::DrawLine{static_cast<float>(a.PixelLeft), static_cast<float>(y),
+                                     static_cast<float>(a.PixelRight), static_cast<float>(y), 6, 1});
+    if (SA7Position != 1) {
+        const float mid = a.PixelBottom / 2.0f;
+        lab::append(d, lab::DrawLine{static_cast<float>(a.PixelLeft), mid, static_cast<float>(a.PixelRight), mid, 12, 1});
+        return d;
+    }
+
+    const Single dt = (a.TimeAxisEnd - a.TimeAxisStart) / 15000;
+    // A trace: a colour-0 point at its start, then segments in `colour`.
+    lab::DrawPolyline trace{{}, 0, 1};
+    auto start = [&](double y, int colour) {
+        const float x0 = a.ToPixelX(a.TimeAxisStart), y0 = a.ToPixelY(y);
+        lab::append(d, lab::DrawPoint{x0, y0, 0, 1});
+        trace = lab::DrawPolyline{{{x0, y0}}, colour, 1};
+    };
+    auto plot = [&](Single t, double v) {
+        const float x = a.ToPixelX(t);
+        float y;
+        if (v > a.ValueAxisTop)
+            y = a.PixelTop;
+        else if (v < a.ValueAxisBottom)
+            y = a.PixelBottom;
+        else
+            y = a.ToPixelY(v);
+        trace.points.emplace_back(x, y);
+    };
+    auto finish = [&] { lab::append(d, std::move(trace)); };
+    auto plotOutput = [&](Single t) { plot(t, ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel); };
+
+    const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
+    if (SA9Position == 1) {
+        if (diode) {
+            start(0, 9);
+            for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt)
+                plot(t, AmSample(t));
+            finish();
+        }
+        return d;
+    }
+    const bool output = SA9Position == 2 && (SA1Position == 3 || SA1Position == 1 || (SA1Position == 2 && SA2Position == 2));
+    if (!output)
+        return d;
+
+    const double m = ModulationDepth, Umc = DetectorInputAmplitude;
+    const double R = LoadResistance, C = LoadCapacitance, Ru = StrongLoadUpperPart, Rt = StrongLoadTapPart;
+    const double Rn = NextStageResistance, L = OutputLevelLow, H = OutputLevelHigh, Ub = BiasVoltage;
+    const double Cc = OutputCouplingCapacitance;
+    if (SA1Position == 2 || SA1Position == 3) {
+        double up = 0;
+        CapacitorVoltage = 0;
+        double S = 0;
+        Single td = 0;
+        double A = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
+        double Pd = A, Pc = A, Td = 0;
+        Single Tc = 0;
+        start(0, 12);
+        SolveDiodeOperatingPoint(Umc);
+        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt) {
+            const double u = AmSample(t) + Ub;
+            EnvelopeSample = AmEnvelope(t);
+            DiodeInstantOutput(EnvelopeSample);
+            const double Ut = InstantDcVoltage, Ud = InstantDiodeVoltage;
+            if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
+                CapacitorVoltage = Ut;
+                S = Ut;
+                td = 0;
+            } else {
+                CapacitorVoltage = S * std::exp(-td / (C * R));
+                if (CapacitorVoltage <= u - Ud)
+                    CapacitorVoltage = u - Ud;
+                td = td + dt;
+            }
+            if (DetectorType == StrongSignalDiode) {
+                const double Fo = SA8Position == 1 ? DetectorDcVoltage * R / (Rn + R)
+                                                   : DetectorDcVoltage * Rt / (Ru + Rt) * Rt / (Rn + Rt);
+                OutputDcVoltage = static_cast<Single>(Fo);
+                if (static_cast<float>(CapacitorVoltage) < Fo)
+                    CapacitorVoltage = Fo;
+            }
+            const double X = Rt * CapacitorVoltage / (Ru + Rt);
+            if (A >= X) {
+                Tc = 0;
+                Td = Td + dt;
+                A = Pd * std::exp(-Td / (Cc * 15000));
+                Pc = A;
+            }
+            if (A < X) {
+                Td = 0;
+                Tc = Tc + dt;
+                const double K = Rt * Ut / (Ru + Rt);
+                A = K + (Pc - K) * std::exp(-Tc / (Cc * 5000));
+                Pd = A;
+            }
+            if (DetectorType == StrongSignalDiode) {
+                if (SA8Position == 1) {
+                    OutputSample = CapacitorVoltage;
+                    TraceDcLevel = (L + H) / 2;
+                } else if (SA6Position == 4) {
+                    OutputSample = A;
+                    TraceDcLevel = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
+                } else {
+                    OutputSample = 0;
+                    TraceDcLevel = 0;
+                }
+            } else {
+                OutputSample = Ub - CapacitorVoltage;
+                TraceDcLevel = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
+            }
+            plotOutput(t);
+            up = u;
+        }
+        finish();
+        return d;
+    }
+    // The collector trace; CapacitorVoltage keeps its value from before.
+    double Pf = L, Pr = L;
+    TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
+    const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
+    const double Vbe0 = phi * std::log(Ie0 / Is + 1);
+    double Tf = 0;
+    Single Tr = 0;
+    double up = 0;
+    double s0 = L - TraceDcLevel;
+    if (s0 > a.ValueAxisTop)
+        s0 = a.ValueAxisTop;
+    if (s0 < a.ValueAxisBottom)
+        s0 = a.ValueAxisBottom;
+    start(s0, 12);
+    const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
+    const double Imax = (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
+    for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt) {
+        const double u = AmSample(t);
+        const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
+        double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
+        const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
+        if (i1 > Imax)
+            i1 = Imax;
+        double Ut = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
+        InstantDcVoltage = Ut;
+        if (static_cast<float>(floorV) >= static_cast<float>(Ut))
+            Ut = floorV;
+        if (static_cast<float>(Ut) > SupplyVoltage)
+            Ut = E;
+        if (up <= u && CapacitorVoltage > Ut) {
+            Tf = Tf + dt;
+            CapacitorVoltage = Ut + (Pf - Ut) * std::exp(-Tf / (C * R));
+            Pr = CapacitorVoltage;
+            if (static_cast<float>(floorV) >= static_cast<float>(CapacitorVoltage))
+                CapacitorVoltage = floorV;
+            Tr = 0;
+        } else {
+            Tr = Tr + dt;
+            CapacitorVoltage = Ut + (Pr - Ut) * std::exp(-Tr / (C * R));
+            Pf = CapacitorVoltage;
+            Tf = 0;
+        }
+        OutputSample = CapacitorVoltage;
+        plotOutput(t);
+        up = u;
+    }
+    finish();
+    return d;
+}
+
+}  // namespace envdetectors

@@ -1,0 +1,169 @@
+#pragma once
+// The amplitude-detector bench's model: the state of AM_Module (switches,
+// generator, component values, the results the procedures leave behind)
+// and the procedures that compute the detector input, the diode's operating
+// point, the transfer coefficient, the AM test signal, the distortion meter,
+// the random circuit and the bench update.  No Qt: the labels the model
+// writes are plain state that the form shows.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Drawing.h"
+#include "platform/core/PlotScale.h"
+#include "platform/core/RandomSource.h"
+
+namespace envdetectors {
+
+using Single = float;
+using Integer = std::int16_t;
+
+// DetectorType values.
+inline constexpr Integer StrongSignalDiode = 1;
+inline constexpr Integer WeakSignalDiode = 2;
+inline constexpr Integer CollectorDetector = 3;
+
+inline constexpr double kSaturationCurrent = 2e-13;  // Is of the junctions, A
+
+inline constexpr const char* kStrongSignalWarning =
+    "Уровень входного сигнала меньше значения, предусмотренного для режима сильного сигнала!";
+inline constexpr const char* kWeakSignalWarning =
+    "Смещение и уровень входного сигнала не удовлетворяют режиму слабого сигнала!";
+
+struct AM_Module {
+    // --- switches (SAk positions) ---------------------------------------------
+    Integer SA1Position = 0, SA2Position = 0, SA3Position = 0, SA4Position = 0, SA5Position = 0;
+    Integer SA6Position = 0, SA7Position = 0, SA8Position = 0, SA9Position = 0;
+    Integer DetectorType = 0;
+
+    // --- generator and knob ---------------------------------------------------
+    Single GeneratorFrequency = 0;   // Hz
+    Single GeneratorLevel = 0;       // rms V
+    Single ModulationFrequency = 0;  // Hz
+    Single ModulationDepth = 0;      // fraction
+    Single R8Setting = 0;            // 0 … 4700
+    Single BiasVoltage = 0;          // V
+
+    // --- fixed component values (bench load) -------------------------------------
+    Single ThermalVoltage = 0, SourceResistance = 0, InputInductance = 0, InputTap = 0, IfInductance = 0;
+    Single CouplingFactor = 0, IfBiasUpper = 0, IfBiasLower = 0, IfEmitterResistance = 0;
+    Single TransistorBiasUpper = 0, TransistorBiasLower = 0, TransistorEmitterResistance = 0;
+    Single BiasDivisor = 0, StrongLoadResistance3 = 0, StrongLoadUpperPart = 0, StrongLoadTapPart = 0;
+    Single NextStageResistance = 0;
+    Integer LfAmplifierGain = 0;
+
+    // --- drawn and fixed values of RandomizeCircuit -------------------------------
+    Single InputCapacitance = 0, IfCapacitance = 0, TransistorLoadCapacitance = 0, WeakLoadCapacitance = 0;
+    Single TransistorLoadResistance = 0, WeakLoadResistance1 = 0, WeakLoadResistance2 = 0, SupplyVoltage = 0;
+    Single StrongLoadCapacitance1 = 0, StrongLoadCapacitance2 = 0, StrongLoadResistance1 = 0,
+           StrongLoadResistance2 = 0, NextStageResistanceInit = 0;
+
+    // --- the load of the detector under study -----------------------------------
+    Single LoadResistance = 0, LoadCapacitance = 0;
+
+    // --- results ------------------------------------------------------------------
+    double DiodeVoltage = 0, DiodeCurrent = 0, DetectorDcVoltage = 0;
+    Single CutoffAngle = 0, DetectorInputResistance = 0, OutputDcVoltage = 0;
+    double InstantDiodeVoltage = 0, InstantDcVoltage = 0;
+    Single EmitterCurrent = 0;
+    double DetectorInputAmplitude = 0;
+
+    // --- bench update -------------------------------------------------------------
+    double OutputLevelHigh = 0, OutputLevelLow = 0;
+    Single VoltmeterReading = 0;
+    Integer DigitalMultiplier = 0;
+    std::array<Integer, 10> TableFilled{};  // 1..9
+
+    // --- distortion meter -------------------------------------------------------
+    std::array<Single, 13> HarmonicOrdinates{};  // 0..11 used
+    Single DistortionFactor = 0;
+    double CapacitorVoltage = 0, EnvelopeSample = 0, OutputSample = 0;
+
+    // --- needle and plot axes -------------------------------------------------------
+    lab::PlotScale Axes;  // TimeAxisStart/End, ValueAxisBottom/Top, pixels
+    Single FullScale = 0, VoltmeterZero = 0;
+    Integer NeedleLength = 0, NeedlePivotX = 0, NeedlePivotY = 0;
+
+    // --- oscilloscope ---------------------------------------------------------------------
+    bool ScopePower = false;        // "On" / "Off"; off at load
+    Single ScopeTimeBase = 0;       // sweep over ten divisions, µs
+    double ScopeScaleTop = 0;       // half the vertical range, V
+    Integer ScopeDcInput = 0;       // −1 DC input, 0 AC input
+    double TraceDcLevel = 0;
+    Single OutputCouplingCapacitance = 0;
+    float ScreenWidth = 3225, ScreenHeight = 2475;  // PicHighF, twips
+
+    // --- what the form shows (the model touches no widget) --------------------------
+    bool Label66Visible = false;
+    std::string Label66Caption;
+    std::string Label39Caption;  // microammeter, µA
+    std::string Label22Caption;  // digital voltmeter
+    std::string Label30Caption;  // distortion meter
+    std::string Label38Caption;  // bias voltmeter
+    std::array<bool, 10> CommandEnabled{};  // "Таблица 4.N", 1..9
+    std::array<bool, 10> CommandVisible{};
+    bool DistortionMeterShown = false;  // Picture1 visible
+    struct Needle {
+        std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    } NeedleDrawn;
+
+    // --- procedures -------------------------------------------------------------------
+    Single InputCircuitGain(Single f);
+    // The input network's gain at angular frequency ω for a fixed detector
+    // conductance g (the detector input voltage per volt of generator level):
+    // strong-signal diode the tapped input circuit, weak-signal diode the IF
+    // stage's collector circuit; what one step of InputCircuitGain uses.
+    double InputNetworkGain(double omega, double g) const;
+    double SolveDiodeOperatingPoint(double Um);
+    double DiodeInstantOutput(double Um);
+    Single DetectorDcOutput(double Um);
+    double AmEnvelope(Single t) const;
+    double AmSample(Single t) const;
+    // One stream of draws from `rnd` (no reseeding between draws).
+    void RandomizeCircuit(lab::RandomSource& rnd);
+    void MeasureHarmonicDistortion();
+    void UpdateBench();
+    void DrawVoltmeterNeedle();
+    // The oscilloscope screen PicHighF as a drawing list in its twips: grid in
+    // colour 6, the power-off line in colour 12, the input trace in colour 9,
+    // the output traces in colour 12; values beyond the screen run along its
+    // edges.  Empty while the oscilloscope is off (the form then leaves the
+    // cleared screen).  Runs to its end without letting other events in.
+    lab::Drawing DrawOscillogram();
+
+    // The fixed values, the load positions and one draw (the model side of the
+    // bench load).
+    void LoadBench(lab::RandomSource& rnd);
+    // Copies the selected detector's load (LoadResistance, LoadCapacitance) and
+    // CouplingFactor from the switches and the current draw.
+    void ApplyDetectorLoad();
+    // A click on switch SAk (k = 1 … 9 except 7): the next position, cyclically,
+    // what that position writes into the model, then UpdateBench.
+    void ClickSwitch(int k);
+    // The power switch SA7.  On: a new draw from `rnd`, the selected
+    // detector's load copied from it, the bias voltmeter and the bias, the
+    // bench update (the expected values are the caller's next step).  Off:
+    // every finalisation flag cleared, the bench update of the power-off state.
+    void PowerOn(lab::RandomSource& rnd);
+    void PowerOff();
+    // R8 from the knob: coarse (mode 1) the position rounded, fine (mode −1)
+    // that whole number × 10, formed in 32 bits so no position overflows;
+    // then the bias and, with the power on, the bias voltmeter.
+    void TurnR8(double knobPosition, int knobMode);
+    // The bias from R8 (rounded to 0.01 V) while the weak-signal detector is
+    // selected, else 0.
+    void ApplyBias();
+
+    // The collector voltage Uк(e) of an envelope value e (collector detector),
+    // limited to Rэ·Iэ0 … E.
+    double CollectorVoltage(double e) const;
+    // The table buttons' nine-row rule: may button N (1..9) be pressed?
+    bool TableRowHolds(int N) const;
+
+private:
+    double ripple() const;
+    double inputGainStrong(double omega, double g) const;
+    double inputGainWeak(double omega, double g) const;
+};
+
+}  // namespace envdetectors

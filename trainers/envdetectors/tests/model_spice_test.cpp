@@ -1,0 +1,95 @@
+// The input networks of InputCircuitGain against ngspice AC runs of the same
+// circuits (tests/spice/run_ac.py, its netlists and input_networks.txt).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "trainers/envdetectors/tests/model_fixture.h"
+
+namespace {
+
+using envdetectors::AM_Module;
+
+struct NetCase {
+    bool strong;
+    double C, g, k, E;
+};
+
+// As run_ac.py's CASES.
+const std::map<std::string, NetCase> kCases = {
+    {"strong_c500_g0", {true, 500e-12, 0, 0, 0}},
+    {"strong_c600_g1e-4", {true, 600e-12, 1e-4, 0, 0}},
+    {"strong_c700_g2e-3", {true, 700e-12, 2e-3, 0, 0}},
+    {"weak_c500_k1_g1e-4_e9", {false, 500e-12, 1e-4, 1.0, 9}},
+    {"weak_c650_k01_g5e-3_e12", {false, 650e-12, 5e-3, 0.1, 12}},
+    {"weak_c700_k1_g0_e14", {false, 700e-12, 0, 1.0, 14}},
+};
+
+TEST(InputNetworks, AgreeWithNgspiceAcRuns)
+{
+    std::ifstream in(std::string(LAB_TEST_DATA_DIR) + "/spice/input_networks.txt");
+    ASSERT_TRUE(in);
+    std::string line;
+    int points = 0;
+    std::map<std::string, int> seen;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        std::string name;
+        double f = 0, v = 0;
+        s >> name >> f >> v;
+        ASSERT_TRUE(s) << line;
+        const auto it = kCases.find(name);
+        ASSERT_NE(it, kCases.end()) << name;
+        const NetCase& c = it->second;
+        AM_Module m = envdetectorstest::loaded();
+        if (c.strong) {
+            m.DetectorType = envdetectors::StrongSignalDiode;
+            m.InputTap = 0.1f;
+            m.InputCapacitance = static_cast<float>(c.C);
+        } else {
+            m.DetectorType = envdetectors::WeakSignalDiode;
+            m.IfCapacitance = static_cast<float>(c.C);
+            m.CouplingFactor = static_cast<float>(c.k);
+            m.SupplyVoltage = static_cast<float>(c.E);
+        }
+        const double K = m.InputNetworkGain(6.28318530717958 * f, c.g);
+        EXPECT_NEAR(K, v, 1e-3 * v) << name << " at " << f << " Hz";
+        ++points;
+        ++seen[name];
+    }
+    EXPECT_EQ(seen.size(), kCases.size());
+    EXPECT_GE(points, 500);
+}
+
+// One step of the walk uses the network with the detector's own conductance:
+// at the end of InputCircuitGain the input voltage x satisfies x − Ub ≈ K·Ug.
+TEST(InputCircuitGain, EndsOnTheNetworkWithTheDetectorsConductance)
+{
+    for (int sa1 : {2, 3}) {
+        AM_Module m = envdetectorstest::powered(sa1);
+        m.GeneratorLevel = 0.2f;
+        m.GeneratorFrequency = 480000;
+        const float K = m.InputCircuitGain(m.GeneratorFrequency);
+        const double Kn =
+            m.InputNetworkGain(6.28318530717958 * m.GeneratorFrequency, 1 / static_cast<double>(m.DetectorInputResistance));
+        EXPECT_NEAR(K, Kn, 1e-6 * Kn) << sa1;
+        if (sa1 == 2) {
+            EXPECT_EQ(m.InputTap, 0.1f);
+        }
+    }
+    // A level so high that the walk reaches its limit: the gain computed there.
+    AM_Module h = envdetectorstest::powered(3);
+    h.GeneratorLevel = 10;
+    h.GeneratorFrequency = 480000;
+    const float K = h.InputCircuitGain(h.GeneratorFrequency);
+    EXPECT_TRUE(std::isfinite(K));
+    EXPECT_GT(K, 0);
+}
+
+}  // namespace
