@@ -64,6 +64,9 @@ public:
 
     virtual RecordHead& head() = 0;
     virtual const RecordLayout& layout() const = 0;
+    // The record object the layout's members are located in.
+    virtual void* recordObject() = 0;
+    virtual const void* recordObject() const = 0;
     // The record as file bytes, and back (bytes of at least layout().length()).
     virtual std::string recordBytes() const = 0;
     virtual void setRecordBytes(std::string_view bytes) = 0;
@@ -100,6 +103,8 @@ public:
 
     RecordHead& head() override { return ReportRecord; }
     const RecordLayout& layout() const override { return R::layout(); }
+    void* recordObject() override { return &ReportRecord; }
+    const void* recordObject() const override { return &ReportRecord; }
     std::string recordBytes() const override { return R::layout().write(&ReportRecord); }
     void setRecordBytes(std::string_view bytes) override { R::layout().read(bytes, &ReportRecord); }
     void clearRecord() override { ReportRecord = R{}; }
