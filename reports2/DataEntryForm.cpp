@@ -10,10 +10,13 @@
 #include "shell/ui/ReportPartEntry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <stdexcept>
 
 namespace lab::reports2 {
+
+QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
 
 std::string EntryBox::objectName() const
 {
@@ -57,6 +60,7 @@ DataEntryForm::DataEntryForm(const DataEntryConfig& config, const std::vector<En
             l->setFont(vbFont(QStringLiteral("Times New Roman"), h.points));
             l->setBorderStyle(1);
             l->setAlignmentVb(2);
+            l->setForeColor(windowText());  // not the frame caption's red
             l->setCaption(h.text);
             setTwipsGeometry(l, h.left, h.top, h.width, h.height);
         }

@@ -9,6 +9,7 @@
 #include "shell/core/ReportSession.h"
 #include "shell/core/Validation.h"
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <map>
@@ -25,6 +26,9 @@ class LabLabel;
 class TextCell;
 
 namespace reports2 {
+
+// The window-text colour of cells inside a frame whose caption is red.
+QColor windowText();
 
 // What the data-entry form drives on the bench form.  The trainer's bench
 // implements it.

@@ -75,3 +75,73 @@ inline std::vector<lab::reports2::EntryFrame> entryFrames()
 }
 
 }  // namespace fixture
+
+#include "reports2/ReportParts.h"
+
+namespace fixture {
+
+// Part 1 shows table 1, part 2 table 2.  Part 1's check judges its table
+// finalised or not (as the gain-control trainer's part 1 does); part 2's
+// only a finalised one.
+inline std::vector<lab::ReportCell> partOneCells()
+{
+    using namespace lab;
+    return {{"U", 1, 3, 1, kMilli, DisplayForm::Fixed1, false}, {"F", 0, 0, 1, kKilo, DisplayForm::Fixed1, true}};
+}
+inline std::vector<lab::ReportCell> partTwoCells()
+{
+    using namespace lab;
+    ReportCell off{"Off", 0, 0, 2, kMilli, DisplayForm::Fixed2, true};
+    off.signedExpected = true;
+    return {{"Kg", 0, 0, 2, kUnscaled, DisplayForm::Fixed2, true}, off};
+}
+
+inline lab::reports2::PartFrame frameWith(const char* name, const std::vector<lab::ReportCell>& cells, int left,
+                                          int top)
+{
+    lab::reports2::PartFrame f{QString::fromUtf8(name), QStringLiteral("Таблица"), left, top, 9000, 1500};
+    int x = 120;
+    for (int c = 0; c < int(cells.size()); ++c) {
+        const auto& cell = cells[std::size_t(c)];
+        for (int i = cell.first; i <= cell.last; ++i) {
+            f.cells.push_back({{c, i}, x, x + 825, 600});
+            x += 1650;
+        }
+    }
+    return f;
+}
+
+inline lab::reports2::ReportPartConfig partConfig(int part)
+{
+    using namespace lab;
+    using namespace lab::reports2;
+    ReportPartConfig c;
+    if (part == 1) {
+        c.formName = QStringLiteral("FrmОтчет2");
+        c.title = QStringLiteral("Отчёт. Часть 1");
+        c.exitName = QStringLiteral("mnuОк");
+        c.cells = partOneCells();
+        c.frames = {frameWith("Frame(1)", c.cells, 0, 1050)};
+        c.fill = {cellByCell(c.cells, {0, 1}), true};
+        c.check = {cellByCell(c.cells, {1}) + columnByColumn({0}, 1, 3), false};
+    } else {
+        c.formName = QStringLiteral("FrmОтчет1");
+        c.title = QStringLiteral("Отчёт. Часть 2");
+        c.exitName = QStringLiteral("mnuOk");
+        c.cells = partTwoCells();
+        c.frames = {frameWith("Frame(2)", c.cells, 0, 1050)};
+        c.fill = {cellByCell(c.cells, {0, 1}), true};
+        c.check = {cellByCell(c.cells, {1, 0}), true};
+    }
+    c.reviewFill = {c.fill.order, false};
+    c.reviewCheck = {c.check.order, false};
+    return c;
+}
+
+struct StandInPartsBench : lab::reports2::PartsBench {
+    bool visible = true;
+    void showBench() override { visible = true; }
+    void hideBench() override { visible = false; }
+};
+
+}  // namespace fixture
