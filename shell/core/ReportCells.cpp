@@ -1,6 +1,10 @@
 #include "shell/core/ReportCells.h"
 
 #include "platform/core/VbRuntime.h"
+#include "shell/core/ReviewValue.h"
+
+#include <cmath>
+#include <limits>
 
 #include <stdexcept>
 
@@ -80,6 +84,18 @@ float BoundCells::expected(const void* record, CellVisit v) const
 
 namespace {
 
+// A value in the cell's form, or in the general number form where that form
+// cannot hold it (a damaged record under review).
+std::string shown(double v, DisplayForm form, char sep)
+{
+    if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) {
+        const float f = cSng(v);
+        if (auto s = displayValueIfAny(f, form, sep)) return *s;
+        return vbStr(f);
+    }
+    return vbStr(v);
+}
+
 bool visited(const ReportCell& c, const PartRoutine& r, const TableFlags& filled)
 {
     return !r.finalisedOnly || filled[c.table] == 1;
@@ -95,9 +111,8 @@ std::vector<FilledCell> runFill(const BoundCells& cells, const PartRoutine& rout
     for (const CellVisit& v : routine.order) {
         const ReportCell& c = cells.cells().at(static_cast<std::size_t>(v.cell));
         if (!visited(c, routine, filled)) continue;
-        const float shownExpected = cSng(c.scale.toEntryUnit(cells.expected(record, v)));
-        out.push_back({v, displayValue(shownExpected, c.form, decimalSeparator),
-                       displayValue(cells.entered(record, v), c.form, decimalSeparator)});
+        out.push_back({v, shown(c.scale.toEntryUnit(cells.expected(record, v)), c.form, decimalSeparator),
+                       shown(cells.entered(record, v), c.form, decimalSeparator)});
     }
     return out;
 }

@@ -91,8 +91,9 @@ struct FilledCell {
     std::string enteredText;   // E as stored, in the cell's form
 };
 // The fill: every visit of the order whose table is finalised (or all, for
-// a routine that is not guarded).  A value the form cannot hold throws
-// OverflowError, as the old fill did: the fill has no handler.
+// a routine that is not guarded).  A value that the cell's form cannot hold
+// (a damaged record: not finite, beyond the single range or the integer
+// forms) is shown in the general number form instead of stopping the fill.
 std::vector<FilledCell> runFill(const BoundCells& cells, const PartRoutine& routine, const void* record,
                                 const TableFlags& filled, char decimalSeparator);
 

@@ -249,6 +249,23 @@ TEST(ReportCells, FillShowsTheScaledExpectedAndTheStoredEntryOfFinalisedTablesOn
     EXPECT_EQ(f[5].enteredText, "0,120");
 }
 
+TEST(ReportCells, FillShowsAValueItsFormCannotHoldInTheGeneralForm)
+{
+    std::vector<ReportCell> cells = twoTableCells();
+    cells[2].form = DisplayForm::Integer;
+    const BoundCells bound(cells, TwoTables::layout());
+    TwoTables r = sampleRecord();
+    r.Kg_E = 1e6f;                                     // beyond a 16-bit integer
+    r.U_P[1] = std::numeric_limits<float>::max();      // scaled beyond a single
+    r.U_E[2] = std::numeric_limits<float>::quiet_NaN();
+    TableFlags flags(2);
+    const auto f = runFill(bound, {cellByCell(bound.cells(), {0, 2}), false}, &r, flags, '.');
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_EQ(f[3].enteredText, vbStr(1e6f));
+    EXPECT_EQ(f[0].expectedText, vbStr(double(std::numeric_limits<float>::max()) * 1000));
+    EXPECT_EQ(f[1].enteredText, vbStr(std::numeric_limits<float>::quiet_NaN()));
+}
+
 TEST(ReportCells, CheckColoursInItsOwnOrderAndOnlyItsTables)
 {
     const BoundCells cells(twoTableCells(), TwoTables::layout());
