@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -208,6 +209,34 @@ TEST_F(Entry, TrainersVariants)
     entry->Command_Click(2);
     form()->MnuФин->trigger();
     EXPECT_FALSE(form()->isVisible());
+}
+
+TEST_F(Entry, KeystrokeAndPasteSequencesEndValidOrZeroWithTheMemberAsTheText)
+{
+    const QString alphabet = QStringLiteral("0123456789.,- a+эE");
+    std::mt19937 rng(22);
+    entry->Command_Click(1);
+    const NumericFieldRules volts = rulesMinusEverywhere(0, 15000);
+    for (int round = 0; round < 300; ++round) {
+        TextCell* b = box(round % 2 ? "Text_U_E(2)" : "Text_U_E(3)");
+        const int element = round % 2 ? 2 : 3;
+        QString piece;
+        const int n = 1 + int(rng() % 7);
+        for (int k = 0; k < n; ++k) piece += alphabet[int(rng() % alphabet.size())];
+        if (rng() % 2) {
+            b->setText(b->text() + piece);  // a paste at the end
+        } else {
+            b->setCursorPosition(int(rng() % (b->text().size() + 1)));
+            lab::testinput::typeKeys(b, piece);
+        }
+        const std::string text = b->text().toStdString();
+        // What stands passes the box's own rules unchanged, and the member holds its number.
+        const EntryOutcome again = enterText(text, volts);
+        EXPECT_TRUE(again.messages.empty()) << text;
+        EXPECT_EQ(again.text, text);
+        EXPECT_EQ(session.ReportRecord.U_E[element], entryValue(text)) << text;
+        if (text.size() > 12) b->setText("");
+    }
 }
 
 TEST_F(Entry, FramesThatNameAMemberTheRecordLacksAreRefused)
