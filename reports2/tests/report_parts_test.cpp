@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintService.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPart.h"
 
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -192,6 +195,40 @@ TEST_F(Parts, SavingWritesTheWholeRecordAndReportsOnlyASuccess)
     parts->form(2)->MnuСохр->trigger();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, QString::fromUtf8(reporttext::kErrorTitle));
+}
+
+struct PdfDialogs : PrintDialogs {
+    QString file;
+    bool choosePrinter(QPrinter& printer, QWidget*) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+    bool setUpPage(QPrinter&, QWidget*) override { return true; }
+};
+
+TEST_F(Parts, APartPrintsToOnePageThroughTheShellsPrintCommand)
+{
+    QTemporaryDir dir;
+    auto dialogs = std::make_unique<PdfDialogs>();
+    dialogs->file = dir.filePath("part.pdf");
+    PrintService printer(std::move(dialogs));
+    ReportPartServices services;
+    services.printer = &printer;
+    parts = std::make_unique<ReportParts>(configs, std::map<int, std::vector<PartSwitch>>{}, session, bench, services);
+    session.TableFilled[1] = 1;
+    parts->open(1);
+    boxes.answer(MsgResult::Yes);
+    parts->form(1)->mnuПеч->trigger();
+    EXPECT_EQ(boxes.messages().front().text, reportparttext::printQuestion);
+    QFile f(dir.filePath("part.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_EQ(printer.margins().left, 20);
+    EXPECT_EQ(printer.margins().right, 10);
 }
 
 TEST_F(Parts, ACheckErrorStopsWithItsMessage)
