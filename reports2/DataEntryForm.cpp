@@ -31,7 +31,7 @@ std::string EntryBox::recordMember() const
 }
 
 DataEntryForm::DataEntryForm(const DataEntryConfig& config, const std::vector<EntryFrame>& frames,
-                             ReportSession& session, EntryBench& bench, const std::int16_t& selectedTable,
+                             ReportSession& session, ReportBench& bench, const std::int16_t& selectedTable,
                              QWidget* parent)
     : LabForm(parent), config_(config), frames_(frames), session_(session), bench_(bench),
       selectedTable_(selectedTable)
@@ -146,7 +146,7 @@ std::vector<TextCell*> DataEntryForm::boxes(int table) const
     return out;
 }
 
-DataEntry::DataEntry(DataEntryConfig config, std::vector<EntryFrame> frames, ReportSession& session, EntryBench& bench)
+DataEntry::DataEntry(DataEntryConfig config, std::vector<EntryFrame> frames, ReportSession& session, ReportBench& bench)
     : config_(std::move(config)), frames_(std::move(frames)), session_(session), bench_(bench),
       holder_([this] { return new DataEntryForm(config_, frames_, session_, bench_, SelectedTable); })
 {

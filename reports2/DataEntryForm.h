@@ -4,7 +4,7 @@
 // shown; every box validates and stores its value in the report record on
 // every change; "Финализация" locks the table, "Вернуться" goes back to the
 // bench.  Every difference between trainers is a field of DataEntryConfig
-// or of the frames' data; the bench is reached through EntryBench.
+// or of the frames' data; the bench is reached through ReportBench.
 #include "platform/ui/LabForm.h"
 #include "shell/core/ReportSession.h"
 #include "shell/core/Validation.h"
@@ -30,19 +30,20 @@ namespace reports2 {
 // The window-text colour of cells inside a frame whose caption is red.
 QColor windowText();
 
-// What the data-entry form drives on the bench form.  The trainer's bench
-// implements it.
-class EntryBench {
+// What the data-entry form and the report parts drive on the bench form.
+// The trainer's bench implements it.
+class ReportBench {
 public:
-    virtual ~EntryBench() = default;
+    virtual ~ReportBench() = default;
     // The table button Command(table).
     virtual void setTableButtonEnabled(int table, bool enabled) = 0;
     // The table lamp Check1(table): its background, a palette number.
     virtual void setTableLamp(int table, int paletteColor) = 0;
     // The report-view buttons made visible and enabled, in the trainer's order.
     virtual void showViewButtons() = 0;
-    // The bench shown, modeless.
+    // The bench shown, modeless, and hidden.
     virtual void showBench() = 0;
+    virtual void hideBench() = 0;
 };
 
 // A caption of a frame (a bordered label with centred text).
@@ -105,7 +106,7 @@ class DataEntryForm : public LabForm {
     Q_OBJECT
 public:
     DataEntryForm(const DataEntryConfig& config, const std::vector<EntryFrame>& frames, ReportSession& session,
-                  EntryBench& bench, const std::int16_t& selectedTable, QWidget* parent = nullptr);
+                  ReportBench& bench, const std::int16_t& selectedTable, QWidget* parent = nullptr);
 
     // "Финализация" and "Вернуться".
     void MnuФин_Click();
@@ -128,7 +129,7 @@ private:
     DataEntryConfig config_;
     std::vector<EntryFrame> frames_;
     ReportSession& session_;
-    EntryBench& bench_;
+    ReportBench& bench_;
     const std::int16_t& selectedTable_;
     std::map<int, LabFrame*> frameOf_;
     std::map<std::string, TextCell*> boxOf_;
@@ -138,7 +139,7 @@ private:
 // and the form's load and unload.
 class DataEntry {
 public:
-    DataEntry(DataEntryConfig config, std::vector<EntryFrame> frames, ReportSession& session, EntryBench& bench);
+    DataEntry(DataEntryConfig config, std::vector<EntryFrame> frames, ReportSession& session, ReportBench& bench);
 
     // The bench's table button Command(Index).
     void Command_Click(int Index);
@@ -154,7 +155,7 @@ private:
     DataEntryConfig config_;
     std::vector<EntryFrame> frames_;
     ReportSession& session_;
-    EntryBench& bench_;
+    ReportBench& bench_;
     FormHolder<DataEntryForm> holder_;
 };
 

@@ -171,7 +171,7 @@ void ReportPart2::fillAndCheck(bool review)
 }
 
 ReportParts::ReportParts(std::vector<ReportPartConfig> parts, std::map<int, std::vector<PartSwitch>> switches,
-                         ReportSession& session, PartsBench& bench, ReportPartServices services)
+                         ReportSession& session, ReportBench& bench, ReportPartServices services)
     : parts_(std::move(parts)), switches_(std::move(switches)), session_(session), bench_(bench),
       services_(std::move(services))
 {

@@ -4,7 +4,7 @@
 // filled and checked by the 10 % rule from the record, switched between,
 // printed and saved through the shell's report commands.  The cells, the
 // fill and check orders and every trainer difference are data
-// (ReportPartConfig); the bench is reached through PartsBench.
+// (ReportPartConfig); the bench is reached through ReportBench.
 #include "reports2/DataEntryForm.h"
 #include "shell/core/ReportCells.h"
 #include "shell/ui/ReportPart.h"
@@ -23,14 +23,6 @@ class LabFrame;
 class LabLabel;
 
 namespace reports2 {
-
-// What the report parts drive on the bench form.
-class PartsBench {
-public:
-    virtual ~PartsBench() = default;
-    virtual void showBench() = 0;
-    virtual void hideBench() = 0;
-};
 
 // Where a cell's labels stand inside its frame (twips).
 struct CellPlace {
@@ -127,7 +119,7 @@ private:
 class ReportParts {
 public:
     ReportParts(std::vector<ReportPartConfig> parts, std::map<int, std::vector<PartSwitch>> switches,
-                ReportSession& session, PartsBench& bench, ReportPartServices services);
+                ReportSession& session, ReportBench& bench, ReportPartServices services);
     ~ReportParts();
 
     // A view button: shows part `part` (1-based; loading it runs its load
@@ -153,7 +145,7 @@ private:
     std::vector<ReportPartConfig> parts_;
     std::map<int, std::vector<PartSwitch>> switches_;
     ReportSession& session_;
-    PartsBench& bench_;
+    ReportBench& bench_;
     ReportPartServices services_;
     std::vector<std::unique_ptr<FormHolder<ReportPart2>>> holders_;
 };

@@ -10,17 +10,12 @@
 
 namespace {
 
-struct NoBench : lab::reports2::PartsBench {
-    void showBench() override {}
-    void hideBench() override {}
-};
-
 void BM_OpenPart(benchmark::State& state)
 {
     lab::MessageBoxRecorder boxes;
     fixture::Session session{2};
     session.TableFilled[1] = 1;
-    NoBench bench;
+    fixture::StandInBench bench;
     lab::reports2::ReportParts parts({fixture::partConfig(1), fixture::partConfig(2)}, {}, session, bench, {});
     for (auto _ : state) parts.open(1);
 }

@@ -39,9 +39,10 @@ inline constexpr int kRecordLength = 72 + 2 * 4 * 4 + 6 * 4;
 using Session = lab::ReportSessionOf<TwoTableRecord>;
 
 // The bench as the data-entry form sees it, recording what it was told.
-struct StandInBench : lab::reports2::EntryBench {
+struct StandInBench : lab::reports2::ReportBench {
     std::vector<std::string> calls;
     bool shown = false;
+    bool visible = true;
     void setTableButtonEnabled(int t, bool e) override
     {
         calls.push_back("Command(" + std::to_string(t) + ")" + (e ? "+" : "-"));
@@ -53,9 +54,10 @@ struct StandInBench : lab::reports2::EntryBench {
     void showViewButtons() override { calls.push_back("view"); }
     void showBench() override
     {
-        shown = true;
+        shown = visible = true;
         calls.push_back("bench");
     }
+    void hideBench() override { visible = false; }
 };
 
 inline std::vector<lab::reports2::EntryFrame> entryFrames()
@@ -137,11 +139,5 @@ inline lab::reports2::ReportPartConfig partConfig(int part)
     c.reviewCheck = {c.check.order, false};
     return c;
 }
-
-struct StandInPartsBench : lab::reports2::PartsBench {
-    bool visible = true;
-    void showBench() override { visible = true; }
-    void hideBench() override { visible = false; }
-};
 
 }  // namespace fixture

@@ -30,7 +30,7 @@ using namespace lab::reports2;
 
 struct Parts : ::testing::Test {
     fixture::Session session{2};
-    fixture::StandInPartsBench bench;
+    fixture::StandInBench bench;
     MessageBoxRecorder boxes;
     std::vector<std::string> unloaded;
     std::unique_ptr<ReportParts> parts;
