@@ -164,6 +164,7 @@ void DataEntry::Command_Click(int Index)
     form->setFormSizeTwips(target->width + config_.widthMargin, target->height + config_.heightMargin, true);
     for (const EntryFrame& f : frames_) form->frame(f.table)->setVisible(false);
     form->frame(Index)->setVisible(true);
+    if (config_.onOpen) config_.onOpen(*form, Index);
     form->show();
 }
 

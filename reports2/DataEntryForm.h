@@ -78,6 +78,8 @@ struct EntryFrame {
     std::vector<EntryBox> boxes{};
 };
 
+class DataEntryForm;
+
 struct DataEntryConfig {
     QString caption = QStringLiteral("Form1");
     QString frameName = QStringLiteral("FrameТаблица");
@@ -100,6 +102,9 @@ struct DataEntryConfig {
     bool storeBoxesOnFinalise = false;
     // The form hides itself once every table is finalised.
     bool hideWhenAllFinalised = false;
+    // The trainer's own step of opening a table, after the frame is shown
+    // and before the form is (the FM trainer enables one row of table 1).
+    std::function<void(DataEntryForm&, int table)> onOpen{};
 };
 
 class DataEntryForm : public LabForm {

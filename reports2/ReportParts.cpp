@@ -44,7 +44,8 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         a->setObjectName(sw.name);
         MnuОтчёт->insertAction(MnuСохр, a);
         const int to = sw.target;
-        connect(a, &QAction::triggered, this, [this, to] { owner_.switchTo(index_, to); });
+        const bool fill = sw.fillsTarget;
+        connect(a, &QAction::triggered, this, [this, to, fill] { owner_.switchTo(index_, to, fill); });
         switches.push_back(a);
     }
     onCloseBox = [this] { owner_.backToBench(index_); };
@@ -211,10 +212,12 @@ void ReportParts::open(int part)
             if (LabFrame* lf = f->frame(fr.name)) lf->setInputEnabled(false);
 }
 
-void ReportParts::switchTo(int from, int to)
+void ReportParts::switchTo(int from, int to, bool fill)
 {
     if (ReportPart2* f = form(from)) f->setVisible(false);
-    get(to)->show();
+    ReportPart2* target = get(to);
+    target->show();
+    if (fill) target->fillAndCheck(session_.ReviewMode == 1);
 }
 
 void ReportParts::backToBench(int part)

@@ -76,6 +76,8 @@ struct PartSwitch {
     QString caption;
     QString name;  // "Mnu2Часть"
     int target = 0;
+    // The part switched to is filled and checked as from the bench (FM).
+    bool fillsTarget = false;
 };
 
 class ReportParts;
@@ -126,9 +128,9 @@ public:
     // step), hides the bench, then fills and checks it (the review routines
     // while ReviewMode is 1).
     void open(int part);
-    // The part switch: hides `from`, shows `to` (loading it if need be)
-    // without filling it.
-    void switchTo(int from, int to);
+    // The part switch: hides `from`, shows `to` (loading it if need be),
+    // filled and checked only where the switch says so.
+    void switchTo(int from, int to, bool fill = false);
     // "К эксперименту" and the close box: hides the part, shows the bench.
     void backToBench(int part);
     // Unloads the parts in the given order (the trainer's).

@@ -239,6 +239,21 @@ TEST_F(Entry, KeystrokeAndPasteSequencesEndValidOrZeroWithTheMemberAsTheText)
     }
 }
 
+TEST_F(Entry, TheTrainersOwnOpeningStepRunsBeforeTheFormIsShown)
+{
+    std::vector<std::string> seen;
+    config.onOpen = [&](DataEntryForm& f, int t) {
+        seen.push_back(std::to_string(t) + (f.isVisible() ? " shown" : " hidden") +
+                       (f.frame(t)->isVisibleTo(&f) ? " frame" : ""));
+        f.box("Text_U_E(1)")->setEnabled(t == 1);
+    };
+    make();
+    entry->Command_Click(2);
+    entry->Command_Click(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2 hidden frame", "1 shown frame"}));
+    EXPECT_TRUE(box("Text_U_E(1)")->isEnabled());
+}
+
 TEST_F(Entry, FramesThatNameAMemberTheRecordLacksAreRefused)
 {
     auto frames = fixture::entryFrames();

@@ -135,6 +135,20 @@ TEST_F(Parts, TheWarningComesAtALoadAfterAFailingCheck)
     EXPECT_FALSE(bench.visible);
 }
 
+TEST_F(Parts, ASwitchThatFillsItsTargetFillsAndChecksIt)
+{
+    parts = std::make_unique<ReportParts>(
+        configs,
+        std::map<int, std::vector<PartSwitch>>{
+            {1, {{QStringLiteral("Открыть отчет 2"), QStringLiteral("MnuОтчет2"), 2, true}}}},
+        session, bench, ReportPartServices{});
+    session.TableFilled[2] = 1;
+    parts->open(1);
+    parts->form(1)->switches[0]->trigger();
+    EXPECT_EQ(entered(2, 0, 0)->text(), "3.80");
+    EXPECT_EQ(color(entered(2, 0, 0)), qbColor(kColorLightGreen));
+}
+
 TEST_F(Parts, MenusBearTheirNamesInOrder)
 {
     parts->open(1);
