@@ -6,14 +6,38 @@
 
 namespace lab {
 
+namespace {
+
+CellVerdict judge(double entered, double expected, const CheckRule& rule)
+{
+    double base = expected;
+    if (rule.signedExpected) {
+        base = std::fabs(expected);
+        if (!(base > 0)) return {rule.nonPositiveColor, false};
+    } else if (!(expected > 0)) {
+        return {rule.nonPositiveColor, false};
+    }
+    double d = std::fabs(entered - expected);
+    d = d * 100 / base;
+    const bool beyond = rule.singleDeviation ? cSng(d) > rule.tolerance : !(d <= rule.tolerance);
+    if (beyond) return {rule.failColor, true};
+    return {rule.passColor, false};
+}
+
+}  // namespace
+
 CellVerdict checkCell(double entered, float expected, const CheckRule& rule)
 {
-    if (!(expected > 0)) return {kColorLightRed, false};
-    double d = std::fabs(entered - static_cast<double>(expected));
-    d = d * 100 / static_cast<double>(expected);
-    const bool beyond = rule.singleDeviation ? cSng(d) > rule.tolerance : !(d <= rule.tolerance);
-    if (beyond) return {kColorLightRed, true};
-    return {rule.passColor, false};
+    return judge(entered, static_cast<double>(expected), rule);
+}
+
+CellVerdict checkScaledCell(float entered, float expected, CellScale scale, ScaledComparison where,
+                            const CheckRule& rule)
+{
+    const double e = entered;
+    const double p = expected;
+    if (where == ScaledComparison::InEntryUnit) return judge(e, scale.toEntryUnit(p), rule);
+    return judge(scale.toRecordUnit(e), p, rule);
 }
 
 CheckRun checkCells(std::span<const CheckedCell> cells, const CheckRule& rule)

@@ -22,6 +22,13 @@ struct CheckRule {
     // comparison; a bench's own results check (hissbench) compares it as
     // computed, in double precision.
     bool singleDeviation = true;
+    // Colour of a failing entry, and of one whose expected value is no
+    // positive number (the FM report paints the latter black).
+    int failColor = kColorLightRed;
+    int nonPositiveColor = kColorLightRed;
+    // A signed expected value: any P but 0 is judged, against |P|, so that a
+    // correct negative entry passes.
+    bool signedExpected = false;
 };
 // The finalised-table check and the recheck of a whole report part.
 inline constexpr CheckRule kFinalisationCheck{10, kColorLightGreen};
@@ -39,6 +46,34 @@ struct CellVerdict {
 // deviation that is no finite number fails.  E is a single where the report
 // record holds it, a double where a bench reads it from its text.
 CellVerdict checkCell(double entered, float expected, const CheckRule& rule);
+
+// The scale factor s of a second-generation cell, which brings an expected
+// value from the record's unit (V, A, Hz) to the entry's (mV, mA, kHz):
+// s = factor, or 1/factor where it divides (Hz to kHz is a division by
+// 1000, not a product with 0.001).  factor is an exact power of ten.
+struct CellScale {
+    double factor = 1;
+    bool divides = false;
+    // The expected value in the entry's unit (s * P).
+    double toEntryUnit(double p) const { return divides ? p / factor : p * factor; }
+    // The entry in the record's unit (E / s).
+    double toRecordUnit(double e) const { return divides ? e * factor : e / factor; }
+    friend bool operator==(const CellScale&, const CellScale&) = default;
+};
+inline constexpr CellScale kUnscaled{1, false};
+inline constexpr CellScale kMilli{1000, false};      // V to mV, A to mA
+inline constexpr CellScale kMicro{1000000, false};   // V to uV
+inline constexpr CellScale kKilo{1000, true};        // Hz to kHz
+
+// Where a scaled check compares: the expected value brought to the entry's
+// unit (|E - s*P| * 100 / (s*P)), or the entry brought to the record's
+// (|E/s - P| * 100 / P).
+enum class ScaledComparison : std::uint8_t { InEntryUnit, InRecordUnit };
+
+// The 10 % rule of checkCell with a scale: both values in double, the
+// deviation rounded to single or kept as the rule says.
+CellVerdict checkScaledCell(float entered, float expected, CellScale scale, ScaledComparison where,
+                            const CheckRule& rule);
 
 // Palette colour as red, green, blue.
 inline Rgb verdictRgb(int color) { return qbColorRgb(color); }

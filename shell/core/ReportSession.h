@@ -64,8 +64,9 @@ public:
 
     virtual RecordHead& head() = 0;
     virtual const RecordLayout& layout() const = 0;
-    // The record object, as layout().fields() locate their members in it.
-    virtual void* record() = 0;
+    // The record object the layout's members are located in.
+    virtual void* recordObject() = 0;
+    virtual const void* recordObject() const = 0;
     // The record as file bytes, and back (bytes of at least layout().length()).
     virtual std::string recordBytes() const = 0;
     virtual void setRecordBytes(std::string_view bytes) = 0;
@@ -101,8 +102,9 @@ public:
     R ReportRecord;
 
     RecordHead& head() override { return ReportRecord; }
-    void* record() override { return &ReportRecord; }
     const RecordLayout& layout() const override { return R::layout(); }
+    void* recordObject() override { return &ReportRecord; }
+    const void* recordObject() const override { return &ReportRecord; }
     std::string recordBytes() const override { return R::layout().write(&ReportRecord); }
     void setRecordBytes(std::string_view bytes) override { R::layout().read(bytes, &ReportRecord); }
     void clearRecord() override { ReportRecord = R{}; }

@@ -259,13 +259,13 @@ TextCell* TableReportPart::entryBoxByName(const std::string& objectName) const
 float& TableReportPart::expectedValue(const ReportCellFamily& f, int i) const
 {
     ReportSession& s = session();
-    return cellValue(s.layout(), s.record(), f.expectedMember, i);
+    return cellValue(s.layout(), s.recordObject(), f.expectedMember, i);
 }
 
 float& TableReportPart::enteredValue(const ReportCellFamily& f, int i) const
 {
     ReportSession& s = session();
-    return cellValue(s.layout(), s.record(), f.enteredMember, i);
+    return cellValue(s.layout(), s.recordObject(), f.enteredMember, i);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,234 @@
+#include "reports2/ReportParts.h"
+
+#include "platform/core/VbRuntime.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/LabFrame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "shell/core/ReportSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace lab::reports2 {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kHeaderCaptions[] = {QStringLiteral("Фамилия:"), QStringLiteral("Имя"), QStringLiteral("Отчество"),
+                                   QStringLiteral("Группа:")};
+
+}  // namespace
+
+ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices& services, QWidget* parent)
+    : ReportPartForm(services, parent), owner_(owner), index_(index), config_(owner.config(index))
+{
+    const ReportSession& s = owner.session();
+    cells_ = std::make_unique<BoundCells>(config_.cells, s.layout());
+    setObjectName(config_.formName);
+    setWindowTitle(QString());
+    setClientSizeTwips(config_.clientWidth, config_.clientHeight);
+
+    mnuOK->setObjectName(config_.exitName);
+    MnuОтчёт->setObjectName(config_.reportMenuName);
+    MnuExp = new QAction(QStringLiteral("К эксперименту"), this);
+    MnuExp->setObjectName(config_.experimentName);
+    menuBar()->insertAction(MnuRet, MnuExp);
+    connect(MnuExp, &QAction::triggered, this, &ReportPart2::MnuExp_Click);
+    for (const PartSwitch& sw : owner.switchesOf(index)) {
+        auto* a = new QAction(sw.caption, this);
+        a->setObjectName(sw.name);
+        MnuОтчёт->insertAction(MnuСохр, a);
+        const int to = sw.target;
+        const bool fill = sw.fillsTarget;
+        connect(a, &QAction::triggered, this, [this, to, fill] { owner_.switchTo(index_, to, fill); });
+        switches.push_back(a);
+    }
+    onCloseBox = [this] { owner_.backToBench(index_); };
+
+    // Picture1 holds everything that is printed.
+    auto* picture = new QWidget(client());
+    picture->setObjectName(QStringLiteral("Picture1"));
+    setTwipsGeometry(picture, 0, 0, config_.clientWidth, config_.clientHeight);
+    const QFont bold = vbFont(QStringLiteral("Times New Roman"), 12, true);
+    auto headerLabel = [&](const QString& name, const QString& text, std::uint32_t color, int at) {
+        auto* l = new LabLabel(name, picture);
+        l->setFont(bold);
+        l->setForeColor(vbColor(color));
+        l->setCaption(text);
+        l->adjustSize();
+        const HeaderPlace p = config_.header.at(static_cast<std::size_t>(at));
+        moveTwips(l, p.left, p.top);
+        return l;
+    };
+    headerLabel(QStringLiteral("Label1"), config_.title, 0x000000FF, 0);
+    for (int i = 0; i < 4; ++i) {
+        headerLabel(QStringLiteral("Label%1").arg(i + 2), kHeaderCaptions[i], 0x00FF0000, 1 + 2 * i);
+        fio_.push_back(headerLabel(QStringLiteral("Label_FIO(%1)").arg(i + 1), QString(), 0x000000FF, 2 + 2 * i));
+    }
+
+    const QFont cellFont = vbFont(QStringLiteral("Times New Roman"), 12);
+    for (const PartFrame& f : config_.frames) {
+        auto* frame = new LabFrame(f.name, f.caption, picture);
+        frame->setFont(bold);
+        frame->setForeColor(vbColor(0x000000FF));
+        setTwipsGeometry(frame, f.left, f.top, f.width, f.height);
+        frames_.push_back(frame);
+        for (const EntryHeading& h : f.headings) {
+            auto* l = new LabLabel(h.name, frame);
+            l->setFont(vbFont(QStringLiteral("Times New Roman"), h.points));
+            l->setBorderStyle(1);
+            l->setAlignmentVb(2);
+            l->setForeColor(windowText());  // not the frame caption's red
+            l->setCaption(h.text);
+            setTwipsGeometry(l, h.left, h.top, h.width, h.height);
+        }
+        for (const CellPlace& c : f.cells) {
+            const ReportCell& cell = config_.cells.at(static_cast<std::size_t>(c.visit.cell));
+            auto make = [&](const std::string& name, int left) {
+                auto* l = new LabLabel(q(name), frame);
+                l->setFont(cellFont);
+                l->setBorderStyle(1);
+                l->setAlignmentVb(2);
+                l->setForeColor(windowText());
+                setTwipsGeometry(l, left, c.top, c.width, c.height);
+                return l;
+            };
+            const std::pair<int, int> key{c.visit.cell, c.visit.index};
+            if (config_.expectedLabels) expected_[key] = make(cell.expectedLabel(c.visit.index), c.expectedLeft);
+            entered_[key] = make(cell.enteredLabel(c.visit.index), c.enteredLeft);
+        }
+    }
+}
+
+void ReportPart2::Form_Load()
+{
+    ReportSession& s = session();
+    if (config_.clearMismatchOnLoad) s.MismatchFound = 0;
+    if (s.ReviewMode == 1) MnuСохр->setEnabled(false);
+    show();
+    const RecordHead& h = s.head();
+    const FixedText* names[] = {&h.Surname, &h.FirstName, &h.Patronymic, &h.Group};
+    for (int i = 0; i < 4; ++i) {
+        fio_[static_cast<std::size_t>(i)]->setCaption(q(names[i]->shown()));
+        fio_[static_cast<std::size_t>(i)]->adjustSize();
+    }
+    if (config_.warnOnLoad) warnIfMismatch();
+}
+
+void ReportPart2::MnuExp_Click() { owner_.backToBench(index_); }
+
+LabLabel* ReportPart2::expectedLabel(CellVisit v) const
+{
+    auto it = expected_.find({v.cell, v.index});
+    return it == expected_.end() ? nullptr : it->second;
+}
+
+LabLabel* ReportPart2::enteredLabel(CellVisit v) const
+{
+    auto it = entered_.find({v.cell, v.index});
+    return it == entered_.end() ? nullptr : it->second;
+}
+
+LabFrame* ReportPart2::frame(const QString& name) const
+{
+    for (LabFrame* f : frames_)
+        if (f->objectName() == name) return f;
+    return nullptr;
+}
+
+void ReportPart2::runFillOf(const PartRoutine& r)
+{
+    const ReportSession& s = session();
+    for (const FilledCell& f : runFill(*cells_, r, s.recordObject(), s.TableFilled, decimalSeparator())) {
+        if (LabLabel* e = enteredLabel(f.visit)) e->setCaption(q(f.enteredText));
+        if (LabLabel* p = expectedLabel(f.visit)) p->setCaption(q(f.expectedText));
+    }
+}
+
+void ReportPart2::runCheckOf(const PartRoutine& r)
+{
+    ReportSession& s = session();
+    const PartCheck c = runCheck(*cells_, r, s.recordObject(), s.TableFilled, config_.rule);
+    for (const CheckedVisit& v : c.colors) {
+        LabLabel* e = enteredLabel(v.visit);
+        if (!e) continue;
+        e->setForeColor(qbColor(v.color));
+        if (config_.expectedTooltipOnFail && v.color == kColorLightRed)
+            e->setToolTip(q(vbStr(cells_->expected(s.recordObject(), v.visit))));
+    }
+    if (c.mismatch) s.MismatchFound = -1;
+    if (c.failed) reportCheckError();
+}
+
+void ReportPart2::fillAndCheck(bool review)
+{
+    runFillOf(review ? config_.reviewFill : config_.fill);
+    runCheckOf(review ? config_.reviewCheck : config_.check);
+}
+
+ReportParts::ReportParts(std::vector<ReportPartConfig> parts, std::map<int, std::vector<PartSwitch>> switches,
+                         ReportSession& session, ReportBench& bench, ReportPartServices services)
+    : parts_(std::move(parts)), switches_(std::move(switches)), session_(session), bench_(bench),
+      services_(std::move(services))
+{
+    services_.session = &session_;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        holders_.push_back(std::make_unique<FormHolder<ReportPart2>>(
+            [this, index] { return new ReportPart2(*this, index, services_); }));
+    }
+}
+
+ReportParts::~ReportParts() = default;
+
+const std::vector<PartSwitch>& ReportParts::switchesOf(int part) const
+{
+    static const std::vector<PartSwitch> none;
+    auto it = switches_.find(part);
+    return it == switches_.end() ? none : it->second;
+}
+
+ReportPart2* ReportParts::get(int part) { return holders_.at(static_cast<std::size_t>(part - 1))->get(); }
+
+ReportPart2* ReportParts::form(int part) const
+{
+    const auto& h = *holders_.at(static_cast<std::size_t>(part - 1));
+    return h.isLoaded() ? h.peek() : nullptr;
+}
+
+void ReportParts::open(int part)
+{
+    ReportPart2* f = get(part);  // the load step, with its warning, over the bench
+    f->show();
+    bench_.hideBench();
+    f->fillAndCheck(session_.ReviewMode == 1);
+    if (config(part).disableFramesAfterOpening)
+        for (const PartFrame& fr : config(part).frames)
+            if (LabFrame* lf = f->frame(fr.name)) lf->setInputEnabled(false);
+}
+
+void ReportParts::switchTo(int from, int to, bool fill)
+{
+    if (ReportPart2* f = form(from)) f->setVisible(false);
+    ReportPart2* target = get(to);
+    target->show();
+    if (fill) target->fillAndCheck(session_.ReviewMode == 1);
+}
+
+void ReportParts::backToBench(int part)
+{
+    if (ReportPart2* f = form(part)) f->setVisible(false);
+    bench_.showBench();
+}
+
+void ReportParts::unload(const std::vector<int>& order)
+{
+    for (int p : order) holders_.at(static_cast<std::size_t>(p - 1))->unload();
+}
+
+}  // namespace lab::reports2
