@@ -115,7 +115,8 @@ constexpr int kPowerOnFragment = 30, kPowerOffFragment = 27;
 
 lab::LabLabel* knobTitle(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
 {
-    auto* l = lab::bench::addLabel(parent, QString::fromUtf8(name), QString::fromUtf8(caption), left, top, width, 285);
+    auto* l = lab::bench::addLabel(parent, QString::fromUtf8(name), QString::fromUtf8(caption), left, top, width, 540);
+    l->setWordWrap(true);
     l->setForeColor(lab::vbColor(0x000000FF));
     l->setBackColor(Qt::white);
     l->setFont(lab::vbFont("Times New Roman", 11.25, false));
@@ -140,6 +141,8 @@ FormResearch::FormResearch(Rfamp& bench, ReportState& report, const lab::Shell& 
                            QWidget* parent)
     : LabForm(parent), bench_(bench), report_(report), shell_(shell), random_(random)
 {
+    descriptionFile = QDir(lab::programDir()).filePath(QStringLiteral("Описание.txt"));
+    sound = [](const QString& file) { lab::playSound(file); };
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(kBenchCaption);
     setTitleButtons(false, false, false);
@@ -201,8 +204,7 @@ void FormResearch::buildSchematic()
     Picture1 = new lab::SchematicOverlay(client());
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Схема принципиальная электрическая"));
-    Picture1->setAutoFillBackground(true);
-    Picture1->setStyleSheet(QStringLiteral("#Picture1 { background: #E0E0E0; }"));
+    Picture1->setBackColor(lab::vbColor(0x00E0E0E0));
     Picture1->loadSchematic(lab::assetPath(QStringLiteral("pictures/Picture1.svg")));
     lab::setTwipsGeometry(Picture1, layout::kSchematicLeft, 0, layout::kSchematicWidth, layout::kSchematicHeight);
     switches_.addFragments(Picture1, switchBank());
@@ -214,10 +216,10 @@ void FormResearch::buildSchematic()
             f->setToolTip(QString::fromUtf8(t.tip));
 
     // Angle displays of the tuning capacitors and the supply display.
-    knobTitle(Picture1, "Label10", "Угол поворота С11", 2280, 4800, 1575);
-    Label11 = angleDisplay(Picture1, "Label11", "Угол поворота С11 ", 2640, 5115);
-    knobTitle(Picture1, "Label6", "Угол поворота С1", 3930, 4800, 1425);
-    Label8 = angleDisplay(Picture1, "Label8", "Угол поворота С1 ", 4215, 5115);
+    knobTitle(Picture1, "Label10", "Угол поворота С11", 2400, 4560, 1320);
+    Label11 = angleDisplay(Picture1, "Label11", "Угол поворота С11 ", 2632, 5160);
+    knobTitle(Picture1, "Label6", "Угол поворота С1", 3900, 4560, 1320);
+    Label8 = angleDisplay(Picture1, "Label8", "Угол поворота С1 ", 4132, 5160);
     Label12 = lab::bench::addLabel(Picture1, QStringLiteral("Label12"), QString(), 7950, 150, 1560, 300);
     Label12->setFont(lab::vbFont("MS Sans Serif", 9.75, true));
     Label20 = lab::bench::addLabel(Picture1, QStringLiteral("Label20"), QStringLiteral("мА"), 9570, 150, 450, 300);
@@ -254,9 +256,10 @@ void FormResearch::buildSwitches()
         if (auto* name = client()->findChild<lab::LabLabel*>(QStringLiteral("LabelSA%1").arg(sw)))
             name->setObjectName(QString::fromUtf8(kNameLabels[size_t(sw)]));
     // SA4 is silent while SA3 holds the resonant tank.
-    switches_.stack(4)->clickSound = [this] {
-        if (bench_.SwitchSA3 != 5) lab::bench::playClick();
-    };
+    for (int sw = 1; sw <= kSwitchCount; ++sw)
+        switches_.stack(sw)->clickSound = [this, sw] {
+            if (sw != 4 || bench_.SwitchSA3 != 5) sound(QStringLiteral("click.WAV"));
+        };
     switches_.onSwitch = [this](int sw, int now, int) {
         const int position = switchPosition(sw, now);
         for (int guard = 0; guard < 5 && bench_.Position(sw) != position; ++guard) bench_.ClickSwitch(sw);
@@ -377,7 +380,7 @@ void FormResearch::readDescription()
     // A missing, unreadable or oversized file leaves the box empty; the
     // lines run on without their line ends.
     QString text;
-    QFile f(QDir(lab::programDir()).filePath(QStringLiteral("Описание.txt")));
+    QFile f(descriptionFile);
     if (f.open(QIODevice::ReadOnly) && f.size() <= kDescriptionLimit) {
         QByteArray bytes = f.readAll();
         bytes.replace("\r", "");
@@ -499,7 +502,7 @@ void FormResearch::PowerOn()
     loadStep();
     showPower(true);
     lamp_.setOn(true);
-    lab::playSound(QStringLiteral("finish.WAV"));
+    sound(QStringLiteral("finish.WAV"));
     Command1->setEnabled(false);
     // Power on, tables cleared, a new instance, every expected value, the update.
     bench_.PowerOn(random_, report_.ReportRecord);
@@ -511,7 +514,7 @@ void FormResearch::PowerOff()
     bench_.SwitchPower = 2;
     showPower(false);
     lamp_.setOn(false);
-    lab::playSound(QStringLiteral("finish.WAV"));
+    sound(QStringLiteral("finish.WAV"));
     if (onPowerOff) onPowerOff();
     bench_.PowerOff();
     UpdateBench();

@@ -58,6 +58,12 @@ public:
     std::function<void()> onViewReport;
     std::function<void()> onPowerOff;
 
+    // The bench description, read at every load step (program folder
+    // "Описание.txt"; tests point it elsewhere before the form is shown).
+    QString descriptionFile;
+    // The switches' sounds ("click.WAV", "finish.WAV"); tests listen here.
+    std::function<void(const QString& file)> sound;
+
     // Recomputes the reading, the table buttons, the supply caption, the
     // display and the needle.
     void UpdateBench();
