@@ -119,6 +119,7 @@ lab::LabLabel* knobTitle(QWidget* parent, const char* name, const char* caption,
     l->setWordWrap(true);
     l->setForeColor(lab::vbColor(0x000000FF));
     l->setBackColor(Qt::white);
+    l->setBackStyle(1);
     l->setFont(lab::vbFont("Times New Roman", 11.25, false));
     l->setAlignmentVb(2);
     return l;
@@ -130,6 +131,7 @@ lab::LabLabel* angleDisplay(QWidget* parent, const char* name, const char* tip, 
     l->setFont(lab::vbFont("MS Sans Serif", 13.5, false));
     l->setBorderStyle(1);
     l->setBackColor(Qt::white);
+    l->setBackStyle(1);
     l->setAlignmentVb(2);
     l->setToolTip(QString::fromUtf8(tip));
     return l;
@@ -298,6 +300,7 @@ void FormResearch::buildPower()
     on->setFont(lab::vbFont("Arial", 12, true));
     on->setForeColor(lab::vbColor(0x000000FF));
     on->setBackColor(Qt::white);
+    on->setBackStyle(1);
 }
 
 void FormResearch::buildKnobs()
