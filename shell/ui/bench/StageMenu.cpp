@@ -118,8 +118,10 @@ void StageMenu::click(const QString& name)
         if (hasHint)
             for (int i = 0; i < int(hints_.size()); ++i)
                 hints_[size_t(i)]->setVisible(i == it->hint);
-        MsgBox(QString::fromStdString(stageMessage(*it)), MsgButtons::OK, MsgIcon::Information,
-               QString::fromUtf8(it->title));
+        // An item without lines (a bench's description toggle) shows no message.
+        if (!it->lines.empty())
+            MsgBox(QString::fromStdString(stageMessage(*it)), MsgButtons::OK, MsgIcon::Information,
+                   QString::fromUtf8(it->title));
     } else if (hasHint) {
         hideHints();
     }

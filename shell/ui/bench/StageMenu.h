@@ -4,7 +4,7 @@
 // hint label on the schematic with the stage's switch settings.  A click
 // inverts the item's mark; a set mark shows the item's hint (the others
 // hidden) and its message, a cleared one hides every hint.  An item without
-// a hint touches no label.
+// a hint touches no label; one without lines shows no message.
 #include <string>
 #include <vector>
 
