@@ -1,0 +1,225 @@
+// The band-pass trainer's report parts driven as a student and a teacher
+// drive them: registration, the bench's switches, generator level and table
+// buttons, typing into the boxes, finalisation, the save, power-off, and a
+// review of the saved file through the registration form.
+#include "platform/core/RandomSource.h"
+#include "platform/testsupport/InputEvents.h"
+#include "platform/ui/CheckOption.h"
+#include "platform/ui/LabFrame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TextCell.h"
+#include "platform/ui/VbColor.h"
+#include "shell/core/Check.h"
+#include "trainers/bandpassamps/forms/BenchProgram.h"
+#include "trainers/bandpassamps/forms/FormResearchTexts.h"
+#include "trainers/bandpassamps/tests/forms_support.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace bandpassamps {
+namespace {
+
+using formtest::kSwitches;
+
+// A whole program on a fixed seed, with the chime and the message boxes heard.
+struct LabRun {
+    explicit LabRun(const QString& folder, std::uint64_t seed = 20261231) : random(seed)
+    {
+        shell = lab::Shell{shellTexts(), [this] { ++ended; }};
+        program = std::make_unique<BenchProgram>(shell, random);
+        program->parts.playSound = [this](const QString& f) { chimes.push_back(f); };
+        program->showRegistration();
+        reg()->folder = folder;
+    }
+    ~LabRun()
+    {
+        program->parts.unloadAll();
+        program->benchForm.unload();
+        program->registration.unload();
+    }
+    lab::FrmRegistration* reg() { return program->registration.peek(); }
+    FormResearch* bench() { return program->benchForm.peek(); }
+    void registerStudent()
+    {
+        reg()->TextSurname->setText(QStringLiteral("Петров"));
+        reg()->TextFirstName->setText(QStringLiteral("Пётр"));
+        reg()->TextPatronymic->setText(QStringLiteral("Петрович"));
+        reg()->TextGroup->setText(QStringLiteral("РТ-21"));
+        reg()->CmdNewWork->click();
+    }
+    QWidget* picture(int n) { return bench()->findChild<QWidget*>(QStringLiteral("Picture%1").arg(n)); }
+    void setSwitch(int sw, int p)
+    {
+        const auto& s = kSwitches[size_t(sw - 1)];
+        for (int guard = 0; guard < 5 && program->bench.Position(sw) != p; ++guard)
+            lab::testinput::clickMiddle(picture(s.pictures[size_t(program->bench.Position(sw) - 1)]));
+        ASSERT_EQ(program->bench.Position(sw), p) << "SA" << sw;
+    }
+    // 1: 1 V … 5: 10 mV, as the bench's attenuator row has them.
+    void attenuator(int index)
+    {
+        lab::testinput::clickMiddle(bench()->findChild<QWidget*>(QStringLiteral("LabelAtt(%1)").arg(index)));
+    }
+    void press(int table) { bench()->tableButton(table)->click(); }
+    BandPassPart* part(int n) { return program->parts.peek(n); }
+    lab::TextCell* box(int n, const QString& name) { return part(n)->findChild<lab::TextCell*>(name); }
+    lab::LabLabel* label(int n, const QString& name) { return part(n)->findChild<lab::LabLabel*>(name); }
+    lab::LabCheckBox* check(int n, int table)
+    {
+        return part(n)->findChild<lab::LabCheckBox*>(QStringLiteral("Check1(%1)").arg(table));
+    }
+    // Table 1 with SA5 "1": the single circuit, SA4 "2", SA10 "1".
+    void setUpTable1()
+    {
+        setSwitch(3, 1);
+        setSwitch(1, 1);
+        setSwitch(8, 1);
+        setSwitch(4, 2);
+        setSwitch(10, 1);
+        setSwitch(5, 1);
+    }
+
+    lab::SeededRandom random;
+    lab::Shell shell;
+    int ended = 0;
+    std::vector<QString> chimes;
+    std::unique_ptr<BenchProgram> program;
+};
+
+QString typed(float v) { return QString::number(std::lround(v)); }
+
+TEST(BandPassParts, TableOnePressTypeFinaliseSaveAndReviewGiveTheSameVerdicts)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    QByteArray saved;
+    QString file;
+    std::vector<QString> verdicts;  // box text colours of table 1, SA5 "1" fмин
+    std::vector<QString> shownP;
+    {
+        LabRun run(folder.path());
+        run.registerStudent();
+        run.setSwitch(9, 1);
+        run.setUpTable1();
+        run.press(1);
+        ASSERT_NE(run.part(1), nullptr);
+        EXPECT_EQ(run.part(2), nullptr);  // a part never used is not created
+        EXPECT_TRUE(run.part(1)->isVisible());
+        EXPECT_TRUE(run.bench()->isVisible());  // the bench stays
+        EXPECT_TRUE(run.check(1, 1)->isEnabled());
+        EXPECT_FALSE(run.check(1, 2)->isEnabled());
+        EXPECT_TRUE(run.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(1)"))->isEnabled());
+        EXPECT_FALSE(run.box(1, QStringLiteral("Text_1_F_SA5_2_min_E(1)"))->isEnabled());
+        ReportRecord& r = run.program->report.ReportRecord;
+        ASSERT_GT(r.T1_F_SA5_1_min_P[1], 0);
+        // The label stays empty until the table is finalised.
+        EXPECT_TRUE(run.label(1, QStringLiteral("Label_1_F_SA5_1_min_P(1)"))->caption().isEmpty());
+
+        // Row 1 within 10 %, row 2 beyond; the rest untyped.
+        lab::TextCell* b1 = run.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(1)"));
+        lab::TextCell* b2 = run.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(2)"));
+        lab::testinput::typeKeys(b1, typed(r.T1_F_SA5_1_min_P[1] * 1.05f));
+        lab::testinput::typeKeys(b2, typed(r.T1_F_SA5_1_min_P[2] * 1.3f));
+        EXPECT_EQ(r.T1_F_SA5_1_min_E[1], float(std::lround(r.T1_F_SA5_1_min_P[1] * 1.05f)));
+        // Beyond the box's range: the validator keeps it out of the record.
+        lab::testinput::typeKeys(run.box(1, QStringLiteral("Text_1_F_SA5_1_max_E(1)")), QStringLiteral("-"));
+        EXPECT_EQ(r.T1_F_SA5_1_max_E[1], 0);
+
+        const int before = boxes.count();
+        run.check(1, 1)->click();
+        EXPECT_EQ(run.chimes, std::vector<QString>{QStringLiteral("tada.WAV")});
+        ASSERT_GT(boxes.count(), before);  // entries off by more than 10 %: the warning
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Замечено существенное отличие")));
+        EXPECT_FALSE(run.check(1, 1)->isEnabled());
+        EXPECT_EQ(run.label(1, QStringLiteral("Label_1_F_SA5_1_min_P(1)"))->caption(),
+                  QString::fromStdString(lab::displayValue(r.T1_F_SA5_1_min_P[1], lab::DisplayForm::Fixed1, '.')));
+        EXPECT_EQ(b1->foreColor(), lab::qbColor(lab::kColorLightGreen));
+        EXPECT_EQ(b2->foreColor(), lab::qbColor(lab::kColorLightRed));
+        for (int i = 1; i <= 7; ++i) {
+            verdicts.push_back(run.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(%1)").arg(i))->foreColor().name());
+            shownP.push_back(run.label(1, QStringLiteral("Label_1_F_SA5_1_min_P(%1)").arg(i))->caption());
+        }
+
+        run.part(1)->MnuСохр_Click();
+        file = QString::fromStdString(run.program->report.ReportFileName);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        saved = f.readAll();
+        ASSERT_EQ(saved.size(), kRecordLength);
+        EXPECT_EQ(quint8(saved[70]), 0xFF);
+        EXPECT_EQ(quint8(saved[71]), 0xFF);
+        // Surname in code page 1251, padded with blanks.
+        EXPECT_EQ(quint8(saved[0]), 0xCF);  // "П"
+        EXPECT_EQ(saved[19], ' ');
+
+        // Power-off unloads the part; the names stay in the record.
+        run.setSwitch(9, 2);
+        EXPECT_EQ(run.part(1), nullptr);
+        EXPECT_EQ(run.part(2), nullptr);
+        EXPECT_EQ(run.program->report.ReportRecord.Surname.trimmed(), "Петров");
+        EXPECT_EQ(run.program->report.ReportRecord.T1_F_SA5_1_min_P[1], 0);
+    }
+
+    // The teacher reviews the file: the same expected values and verdicts,
+    // the record as saved.
+    LabRun review(folder.path(), 7);
+    review.reg()->chooseSavedReport = [&] { return file; };
+    review.reg()->CmdReview->click();
+    ASSERT_NE(review.bench(), nullptr);
+    EXPECT_EQ(review.program->report.ReviewMode, 1);
+    review.bench()->Command1_Click();
+    ASSERT_NE(review.part(1), nullptr);
+    EXPECT_EQ(review.part(2), nullptr);
+    EXPECT_FALSE(review.bench()->isVisible());
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(review.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(%1)").arg(i))->foreColor().name(),
+                  verdicts[size_t(i - 1)])
+            << i;
+        EXPECT_EQ(review.label(1, QStringLiteral("Label_1_F_SA5_1_min_P(%1)").arg(i))->caption(), shownP[size_t(i - 1)]);
+    }
+    EXPECT_EQ(review.label(1, QStringLiteral("Label_FIO(1)"))->caption().trimmed(), QStringLiteral("Петров"));
+    EXPECT_TRUE(review.part(1)->Label36->caption().startsWith(QStringLiteral("Параметры модели:    L2= ")));
+    EXPECT_FALSE(review.part(1)->Command1->isEnabled());
+    // The fill stores nothing back.
+    const std::string held = ReportRecord::layout().write(&review.program->report.ReportRecord);
+    EXPECT_EQ(held, saved.toStdString());
+}
+
+TEST(BandPassParts, APressAtTheWrongSetUpStoresNothingButShowsThePart)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    LabRun run(folder.path());
+    run.registerStudent();
+    run.setSwitch(9, 1);
+    run.setUpTable1();
+    run.setSwitch(10, 2);  // table 3's switches
+    run.attenuator(5);     // 10 mV: table 3 asks for 25 mV
+    run.press(3);
+    ASSERT_NE(run.part(1), nullptr);
+    EXPECT_TRUE(run.part(1)->isVisible());
+    EXPECT_FALSE(run.check(1, 3)->isEnabled());
+    EXPECT_FALSE(run.box(1, QStringLiteral("Text_3_F_SA5_1_E(1)"))->isEnabled());
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(run.program->report.ReportRecord.T3_U_SA5_1_P[i], 0) << i;
+    // The part switch opens part 2 and rechecks it: every box red, no flag.
+    run.part(1)->Command3->click();
+    ASSERT_NE(run.part(2), nullptr);
+    EXPECT_TRUE(run.part(2)->isVisible());
+    EXPECT_FALSE(run.part(1)->isVisible());
+    EXPECT_EQ(run.box(2, QStringLiteral("Text_6_U_E(9)"))->foreColor(), lab::qbColor(lab::kColorLightRed));
+    EXPECT_EQ(run.program->report.MismatchFound, 0);
+    // "Вернуться к эксперименту": the bench again.
+    run.part(2)->Command1->click();
+    EXPECT_FALSE(run.part(2)->isVisible());
+    EXPECT_TRUE(run.bench()->isVisible());
+}
+
+}  // namespace
+}  // namespace bandpassamps
