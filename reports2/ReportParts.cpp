@@ -51,7 +51,7 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
     onCloseBox = [this] { owner_.backToBench(index_); };
 
     // Picture1 holds everything that is printed.
-    auto* picture = new QWidget(client());
+    auto* picture = picture_ = new QWidget(client());
     picture->setObjectName(QStringLiteral("Picture1"));
     setTwipsGeometry(picture, 0, 0, config_.clientWidth, config_.clientHeight);
     const QFont bold = vbFont(QStringLiteral("Times New Roman"), 12, true);
@@ -67,7 +67,7 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
     };
     headerLabel(QStringLiteral("Label1"), config_.title, 0x000000FF, 0);
     for (int i = 0; i < 4; ++i) {
-        headerLabel(QStringLiteral("Label%1").arg(i + 2), kHeaderCaptions[i], 0x00FF0000, 1 + 2 * i);
+        captions_.push_back(headerLabel(QStringLiteral("Label%1").arg(i + 2), kHeaderCaptions[i], 0x00FF0000, 1 + 2 * i));
         fio_.push_back(headerLabel(QStringLiteral("Label_FIO(%1)").arg(i + 1), QString(), 0x000000FF, 2 + 2 * i));
     }
 
@@ -111,12 +111,20 @@ void ReportPart2::Form_Load()
     if (config_.clearMismatchOnLoad) s.MismatchFound = 0;
     if (s.ReviewMode == 1) MnuСохр->setEnabled(false);
     show();
+    // The whole fixed-length names; a long one pushes what follows it aside.
     const RecordHead& h = s.head();
     const FixedText* names[] = {&h.Surname, &h.FirstName, &h.Patronymic, &h.Group};
+    std::vector<HeaderEntry> first, second;
     for (int i = 0; i < 4; ++i) {
-        fio_[static_cast<std::size_t>(i)]->setCaption(q(names[i]->shown()));
-        fio_[static_cast<std::size_t>(i)]->adjustSize();
+        const auto k = static_cast<std::size_t>(i);
+        const HeaderPlace c = config_.header.at(1 + 2 * k), n = config_.header.at(2 + 2 * k);
+        HeaderEntry e{captions_[k], fio_[k], QPoint(twips(c.left), twips(c.top)), QPoint(twips(n.left), twips(n.top)),
+                      q(names[i]->shown())};
+        (i < 3 ? first : second).push_back(e);
     }
+    const QFont bold = vbFont(QStringLiteral("Times New Roman"), 12, true);
+    showHeaderLine(first, bold, picture_->width());
+    showHeaderLine(second, bold, picture_->width());
     if (config_.warnOnLoad) warnIfMismatch();
 }
 

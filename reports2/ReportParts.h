@@ -96,6 +96,7 @@ public:
     LabLabel* enteredLabel(CellVisit v) const;
     LabFrame* frame(const QString& name) const;
     LabLabel* fioLabel(int i) const { return fio_[static_cast<std::size_t>(i - 1)]; }
+    LabLabel* headerCaption(int i) const { return captions_[static_cast<std::size_t>(i - 1)]; }
 
     QAction* MnuExp = nullptr;
     std::vector<QAction*> switches;
@@ -114,6 +115,8 @@ private:
     std::map<std::pair<int, int>, LabLabel*> expected_, entered_;
     std::vector<LabFrame*> frames_;
     std::vector<LabLabel*> fio_;
+    std::vector<LabLabel*> captions_;  // Label2 .. Label5
+    QWidget* picture_ = nullptr;
 };
 
 // The module side of the parts: one holder per part, the bench's view

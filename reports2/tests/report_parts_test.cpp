@@ -93,6 +93,17 @@ TEST_F(Parts, OpeningShowsThePartHidesTheBenchAndFillsOnlyFinalisedTables)
     EXPECT_EQ(color(expected(1, 0, 2)), color(expected(1, 0, 1)));  // never recoloured
 }
 
+TEST_F(Parts, LongNamesStandWholeAndApartFromTheCaptions)
+{
+    session.ReportRecord.Surname = "Шварценеггер-Длинный";  // 20 characters
+    session.ReportRecord.FirstName = "Александрина-Мария";
+    parts->open(1);
+    ReportPart2* p = parts->form(1);
+    EXPECT_EQ(p->fioLabel(1)->text().trimmed(), QStringLiteral("Шварценеггер-Длинный"));
+    EXPECT_LE(p->fioLabel(1)->geometry().right(), p->headerCaption(2)->geometry().left());
+    EXPECT_LE(p->fioLabel(2)->geometry().right(), p->headerCaption(3)->geometry().left());
+}
+
 TEST_F(Parts, PartTwoJudgesOnlyFinalisedTablesAndTheSignedCellPasses)
 {
     parts->open(2);
