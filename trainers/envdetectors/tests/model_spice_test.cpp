@@ -93,3 +93,47 @@ TEST(InputCircuitGain, EndsOnTheNetworkWithTheDetectorsConductance)
 }
 
 }  // namespace
+
+namespace {
+
+// Plausibility: U= of a real diode detector in an ngspice transient
+// (spice/run_tran.py, diode_tran.txt) within about 5 % of the model for
+// amplitudes of 2.8 V and more, and the same ordering over R.
+TEST(DiodeDetector, DcOutputNearAnNgspiceTransient)
+{
+    std::ifstream in(std::string(LAB_TEST_DATA_DIR) + "/spice/diode_tran.txt");
+    ASSERT_TRUE(in);
+    std::string line;
+    std::map<double, std::map<double, std::pair<double, double>>> byUm;  // Um → R → (model, spice)
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        double R = 0, Um = 0, U = 0;
+        s >> R >> Um >> U;
+        ASSERT_TRUE(s) << line;
+        AM_Module m = envdetectorstest::loaded();
+        m.DetectorType = envdetectors::StrongSignalDiode;
+        m.SA1Position = 2;
+        m.LoadResistance = static_cast<float>(R);
+        m.LoadCapacitance = 6800e-12f;
+        m.GeneratorFrequency = 1e6f;
+        m.BiasVoltage = 0;
+        m.SolveDiodeOperatingPoint(Um);
+        EXPECT_NEAR(m.DetectorDcVoltage, U, 0.05 * U) << "R " << R << " Um " << Um;
+        byUm[Um][R] = {m.DetectorDcVoltage, U};
+    }
+    ASSERT_EQ(byUm.size(), 3u);
+    for (const auto& [Um, rows] : byUm) {
+        ASSERT_EQ(rows.size(), 3u);
+        double lastModel = 0, lastSpice = 0;
+        for (const auto& [R, v] : rows) {  // R ascending: U= rises with R in both
+            EXPECT_GT(v.first, lastModel) << Um << " " << R;
+            EXPECT_GT(v.second, lastSpice) << Um << " " << R;
+            lastModel = v.first;
+            lastSpice = v.second;
+        }
+    }
+}
+
+}  // namespace
