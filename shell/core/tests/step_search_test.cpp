@@ -178,7 +178,7 @@ TEST(StepSearch, SinglePrecisionKeepsXAndStepAsSingles)
         if (v / h < 0)
             h = -h / 4;
     }
-    EXPECT_LT(static_cast<float>(std::fabs(r.step)), static_cast<float>(1e-5f * r.x));
+    EXPECT_LT(static_cast<float>(std::fabs(r.step)), static_cast<float>(1e-5 * static_cast<double>(r.x)));
     // The double search lands within the single one's last bracket.
     const auto d = lab::stepSearch<double>(p, [](double I) { return 0.5 - 300.0 * I - 0.026 * std::log(1 + I / 1e-6); });
     EXPECT_NEAR(r.x, d.x, 8 * std::fabs(static_cast<double>(r.step)));
