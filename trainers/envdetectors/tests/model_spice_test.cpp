@@ -142,7 +142,7 @@ namespace {
 
 // A trend, not an equality: the distortion of a real diode detector in ngspice
 // (spice/run_trend.py, diode_trend.txt) and of the model's distortion meter
-// both set in where the Part's criteria say: the load inertia near
+// both set in where the detector's criteria put it: the load inertia near
 // m = 1/√(1 + (ΩRC)²) = 0.707 (10 kΩ ∥ 6800 pF at ΩRC = 1), the DC/AC-load
 // clipping near m = R~/R= = 0.5 (100 kΩ with the next stage's 100 kΩ).
 TEST(DiodeDetector, DistortionSetsInNearTheCriticalDepths)
