@@ -69,8 +69,8 @@ inline double signOf(double v)
 // The search with the start residual already known (some models take the
 // start sign from a simpler expression than their step residual).  T is the
 // number type x and h are held in: double, or float for a model that keeps
-// them in single precision (then the limit test, the steps and the relative
-// stop test are formed in single precision).
+// them in single precision (then the steps and x − h are formed in single
+// precision, and the stop compares |h| and tolerance·x, each held in single).
 template <class T, class Residual>
 StepSearchResult<T> stepSearchFrom(const StepSearchSettings& p, double startResidual, Residual&& residual)
 {
@@ -97,7 +97,10 @@ StepSearchResult<T> stepSearchFrom(const StepSearchSettings& p, double startResi
             ++out.reversals;
             out.step = h;
             const T a = static_cast<T>(std::fabs(h));
-            const bool stop = p.stop == StepStop::Absolute ? a < tol : a < static_cast<T>(tol * x);
+            // The relative bound is formed in double and then held in T.
+            const bool stop = p.stop == StepStop::Absolute
+                                  ? a < tol
+                                  : a < static_cast<T>(p.tolerance * static_cast<double>(x));
             if (stop) {
                 out.end = StepSearchEnd::Converged;
                 return out;

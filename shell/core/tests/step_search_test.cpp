@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -178,7 +182,7 @@ TEST(StepSearch, SinglePrecisionKeepsXAndStepAsSingles)
         if (v / h < 0)
             h = -h / 4;
     }
-    EXPECT_LT(static_cast<float>(std::fabs(r.step)), static_cast<float>(1e-5f * r.x));
+    EXPECT_LT(static_cast<float>(std::fabs(r.step)), static_cast<float>(1e-5 * static_cast<double>(r.x)));
     // The double search lands within the single one's last bracket.
     const auto d = lab::stepSearch<double>(p, [](double I) { return 0.5 - 300.0 * I - 0.026 * std::log(1 + I / 1e-6); });
     EXPECT_NEAR(r.x, d.x, 8 * std::fabs(static_cast<double>(r.step)));
@@ -197,6 +201,66 @@ TEST(StepSearch, ResidualThatNeverSettlesEndsAtTheBound)
     EXPECT_EQ(n.reversals, 1);
     EXPECT_EQ(n.end, StepSearchEnd::Bound);
     EXPECT_EQ(n.evaluations, 5000);
+}
+
+}  // namespace
+
+namespace {
+
+// The table of stepsearch/make_table.py: the same searches written out
+// independently in Python (single precision emulated by rounding every sum),
+// compared exactly.
+TEST(StepSearch, AgreesExactlyWithTheIndependentTable)
+{
+    std::ifstream in(std::string(LAB_TEST_DATA_DIR) + "/stepsearch/table.txt");
+    ASSERT_TRUE(in);
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        std::string kind, bar;
+        s >> kind;
+        std::vector<double> params;
+        for (std::string w; s >> w && w != "|";)
+            params.push_back(std::stod(w));
+        double x0, h0, X, eps, xWant;
+        int relative, single;
+        std::int64_t n;
+        int rev;
+        std::string end;
+        s >> x0 >> h0 >> X >> eps >> relative >> single >> bar >> xWant >> n >> rev >> end;
+        ASSERT_TRUE(s) << line;
+        std::function<double(double)> d;
+        if (kind == "emitter") {
+            const double E = params.at(0), Re = params.at(1);
+            d = [=](double I) {
+                return (E - I * 56000 / 101) / (56000.0 / 15000 + 1) - I * Re - 0.026 * std::log((1e-6 + I) / 1e-6);
+            };
+        } else {
+            const double R = params.at(0), Um = params.at(1), Ub = params.at(2);
+            d = [=](double x) { return R * 2e-13 * (std::exp(x / 0.026) - 1) - Um + x - Ub; };
+        }
+        StepSearchSettings p{x0, h0, X, eps, relative ? StepStop::Relative : StepStop::Absolute};
+        double x;
+        std::int64_t evals;
+        int reversals;
+        bool converged;
+        if (single) {
+            const auto r = lab::stepSearch<float>(p, [&](float v) { return d(v); });
+            x = r.x, evals = r.evaluations, reversals = r.reversals, converged = r.converged();
+        } else {
+            const auto r = lab::stepSearch<double>(p, d);
+            x = r.x, evals = r.evaluations, reversals = r.reversals, converged = r.converged();
+        }
+        EXPECT_EQ(x, xWant) << line;
+        EXPECT_EQ(evals, n) << line;
+        EXPECT_EQ(reversals, rev) << line;
+        EXPECT_EQ(converged, end == "converged") << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 8);
 }
 
 }  // namespace
