@@ -8,6 +8,7 @@
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace bandpassamps {
 namespace {
@@ -66,6 +68,19 @@ struct LabRun {
     void attenuator(int index)
     {
         lab::testinput::clickMiddle(bench()->findChild<QWidget*>(QStringLiteral("LabelAtt(%1)").arg(index)));
+    }
+    // The generator level `v` exactly, by the attenuator row and the level scrollbar.
+    void level(float v)
+    {
+        for (int a = 1; a <= 6; ++a) {
+            attenuator(a);
+            auto* bar = bench()->findChild<lab::LabScrollBar*>(QStringLiteral("HScrU"));
+            for (int x = bar->min(); x <= bar->max(); ++x) {
+                bar->setValue(x);
+                if (program->bench.GeneratorLevel == v) return;
+            }
+        }
+        FAIL() << "no level " << v;
     }
     void press(int table) { bench()->tableButton(table)->click(); }
     BandPassPart* part(int n) { return program->parts.peek(n); }
@@ -219,6 +234,142 @@ TEST(BandPassParts, APressAtTheWrongSetUpStoresNothingButShowsThePart)
     run.part(2)->Command1->click();
     EXPECT_FALSE(run.part(2)->isVisible());
     EXPECT_TRUE(run.bench()->isVisible());
+}
+
+TEST(BandPassParts, TheCloseBoxOfAPartReturnsToTheBench)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    LabRun run(folder.path());
+    run.registerStudent();
+    run.setSwitch(9, 1);
+    run.setUpTable1();
+    run.press(1);
+    run.bench()->hide();
+    run.part(1)->close();
+    EXPECT_FALSE(run.part(1)->isVisible());
+    EXPECT_TRUE(run.bench()->isVisible());
+    // Locked like "Вернуться ".
+    EXPECT_FALSE(run.check(1, 1)->isEnabled());
+}
+
+// A record the program did not write: values no box can show.
+TEST(BandPassParts, ReviewShowsCraftedValuesAsTheyAreAndJudgesThemWithoutStoring)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    ReportRecord crafted;
+    crafted.Surname = "Сидоров";
+    crafted.Group = "РТ-31";
+    crafted.SavedFlag = -1;
+    crafted.T1_F_SA5_1_min_P[1] = 6000;
+    crafted.T1_F_SA5_1_min_E[1] = 6000;  // above the boxes' 5000
+    crafted.T1_F_SA5_1_min_P[2] = 400;
+    crafted.T1_F_SA5_1_min_E[2] = std::numeric_limits<float>::quiet_NaN();
+    crafted.T1_F_SA5_1_min_P[3] = 400;
+    crafted.T1_F_SA5_1_min_E[3] = 412.34f;
+    crafted.Model.ModelR5 = 1e9f;  // beyond CInt
+    const QString file = folder.filePath(QStringLiteral("crafted.dat"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string bytes = ReportRecord::layout().write(&crafted);
+        f.write(bytes.data(), qint64(bytes.size()));
+    }
+    LabRun review(folder.path());
+    review.reg()->chooseSavedReport = [&] { return file; };
+    review.reg()->CmdReview->click();
+    ASSERT_NE(review.bench(), nullptr) << (boxes.count() ? boxes.last().text.toStdString() : "");
+    review.bench()->Command1_Click();
+    ASSERT_NE(review.part(1), nullptr);
+    // Above what a box takes: shown in the general form and judged a failure.
+    EXPECT_EQ(review.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(1)"))->text(), QStringLiteral(" 6000"));
+    EXPECT_EQ(review.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(3)"))->text(), QStringLiteral("412.3"));
+    EXPECT_EQ(review.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(1)"))->foreColor(), lab::qbColor(lab::kColorLightRed));
+    // A NaN never passes.
+    EXPECT_EQ(review.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(2)"))->foreColor(), lab::qbColor(lab::kColorLightRed));
+    EXPECT_EQ(review.box(1, QStringLiteral("Text_1_F_SA5_1_min_E(3)"))->foreColor(), lab::qbColor(lab::kColorLightGreen));
+    EXPECT_EQ(review.program->report.MismatchFound, -1);
+    EXPECT_TRUE(review.part(1)->Label36->caption().contains(QStringLiteral("R5= 1000000000 Ом")))
+        << review.part(1)->Label36->caption().toStdString();
+    // Nothing typed back: the record holds the file's values.
+    EXPECT_EQ(review.program->report.ReportRecord.T1_F_SA5_1_min_E[1], 6000.0f);
+    EXPECT_EQ(review.program->report.ReportRecord.T1_F_SA5_1_min_E[3], 412.34f);
+    EXPECT_TRUE(std::isnan(review.program->report.ReportRecord.T1_F_SA5_1_min_E[2]));
+}
+
+TEST(BandPassParts, AReviewOfAFileGoneMissingKeepsTheRecordAndShowsThePart)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    ReportRecord rec;
+    rec.Surname = "Сидоров";
+    rec.SavedFlag = -1;
+    rec.T4_U_SA4_1_SA5_1_P[1] = 20;
+    rec.T4_U_SA4_1_SA5_1_E[1] = 21;
+    const QString file = folder.filePath(QStringLiteral("r.dat"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string bytes = ReportRecord::layout().write(&rec);
+        f.write(bytes.data(), qint64(bytes.size()));
+    }
+    LabRun review(folder.path());
+    review.reg()->chooseSavedReport = [&] { return file; };
+    review.reg()->CmdReview->click();
+    ASSERT_NE(review.bench(), nullptr);
+    ASSERT_TRUE(QFile::remove(file));
+    const int before = boxes.count();
+    review.bench()->Command2_Click();
+    ASSERT_NE(review.part(2), nullptr);
+    EXPECT_TRUE(review.part(2)->isVisible());
+    EXPECT_GT(boxes.count(), before);  // the reader's message
+    EXPECT_EQ(review.program->report.ReportRecord.T4_U_SA4_1_SA5_1_E[1], 21.0f);
+    EXPECT_EQ(review.label(2, QStringLiteral("Label_4_U_SA4_1_SA5_1_P(1)"))->caption(), QStringLiteral("20.00"));
+    EXPECT_EQ(review.box(2, QStringLiteral("Text_4_U_SA4_1_SA5_1_E(1)"))->text(), QStringLiteral("21.00"));
+    EXPECT_EQ(review.box(2, QStringLiteral("Text_4_U_SA4_1_SA5_1_E(1)"))->foreColor(), lab::qbColor(lab::kColorLightGreen));
+}
+
+TEST(BandPassParts, TableFourSA5TwoRowsFailAtTwelvePercentWhenFinalisedAndPassInTheRecheck)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    LabRun run(folder.path());
+    run.registerStudent();
+    run.setSwitch(9, 1);
+    run.setSwitch(3, 1);
+    run.setSwitch(1, 2);
+    run.setSwitch(8, 1);
+    run.setSwitch(10, 1);
+    run.setSwitch(4, 1);
+    run.setSwitch(5, 2);
+    run.setSwitch(2, 1);
+    run.level(1.0f);
+    run.press(4);
+    ASSERT_NE(run.part(2), nullptr);
+    EXPECT_EQ(run.part(1), nullptr);
+    ReportRecord& r = run.program->report.ReportRecord;
+    const float p = r.T4_U_SA4_1_SA5_2_P[1];
+    ASSERT_GT(p, 0);
+    lab::TextCell* b = run.box(2, QStringLiteral("Text_4_U_SA4_1_SA5_2_E(1)"));
+    ASSERT_TRUE(b->isEnabled());
+    EXPECT_FALSE(run.box(2, QStringLiteral("Text_4_U_SA4_1_SA5_1_E(1)"))->isEnabled());
+    // 12 % off; typed as the validator takes it.
+    const float e = std::round(p * 1.12f * 100) / 100;
+    lab::testinput::typeKeys(b, QString::number(double(e), 'f', 2));
+    ASSERT_NEAR(r.T4_U_SA4_1_SA5_2_E[1], e, 1e-3);
+    run.check(2, 4)->click();
+    EXPECT_EQ(run.label(2, QStringLiteral("Label_4_U_SA4_1_SA5_2_P(1)"))->caption(),
+              QString::fromStdString(lab::displayValue(p, lab::DisplayForm::Fixed2, '.')));
+    EXPECT_EQ(b->foreColor(), lab::qbColor(lab::kColorLightRed));
+    EXPECT_EQ(run.program->report.MismatchFound, -1);
+    // Part 1 and back: the recheck of part 2 judges the row at 15 %.
+    run.part(2)->Command3->click();
+    ASSERT_NE(run.part(1), nullptr);
+    run.part(1)->Command3->click();
+    EXPECT_EQ(b->foreColor(), lab::qbColor(lab::kColorLightGreen));
+    // (Part 1's first load cleared the flag; the pass at 15 % does not raise it.)
+    EXPECT_EQ(run.program->report.MismatchFound, 0);
 }
 
 }  // namespace
