@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextCell.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
 #include "trainers/bandpassamps/forms/BenchProgram.h"
@@ -370,6 +371,65 @@ TEST(BandPassParts, TableFourSA5TwoRowsFailAtTwelvePercentWhenFinalisedAndPassIn
     EXPECT_EQ(b->foreColor(), lab::qbColor(lab::kColorLightGreen));
     // (Part 1's first load cleared the flag; the pass at 15 % does not raise it.)
     EXPECT_EQ(run.program->report.MismatchFound, 0);
+}
+
+// Both parts at 15270 x 10740 twips: every table frame and the finalisation
+// frame inside the form and clear of each other, every cell inside its
+// frame and clear of the others.  With LAB_SCREENSHOT_DIR set the parts are
+// also saved as pictures before and after finalising a table.
+TEST(BandPassParts, LayoutFitsTheFormWithoutOverlaps)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    LabRun run(folder.path());
+    run.registerStudent();
+    run.program->parts.part(1);
+    run.program->parts.part(2);
+    const QString shots = qEnvironmentVariable("LAB_SCREENSHOT_DIR");
+    for (int n : {1, 2}) {
+        BandPassPart* p = run.part(n);
+        p->show();
+        EXPECT_EQ(p->client()->size(), QSize(lab::twips(15270), lab::twips(10740)));
+        const QRect form(QPoint(0, 0), p->client()->size());
+        std::vector<QWidget*> frames;
+        for (auto* f : p->findChildren<lab::LabFrame*>()) frames.push_back(f);
+        EXPECT_EQ(frames.size(), 4u);  // three tables and "Финализация"
+        for (QWidget* f : frames) {
+            const QRect g(f->mapTo(p->client(), QPoint(0, 0)), f->size());
+            EXPECT_TRUE(form.contains(g)) << f->objectName().toStdString();
+            for (QWidget* o : frames) {
+                if (o == f) continue;
+                EXPECT_FALSE(g.intersects(QRect(o->mapTo(p->client(), QPoint(0, 0)), o->size())))
+                    << f->objectName().toStdString() << " " << o->objectName().toStdString();
+            }
+            std::vector<QRect> cells;
+            for (QWidget* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QString name = c->objectName();
+                if (!name.contains(QStringLiteral("_E(")) && !name.contains(QStringLiteral("_P("))) continue;
+                EXPECT_TRUE(QRect(QPoint(0, 0), f->size()).contains(c->geometry())) << name.toStdString();
+                // Twips round to whole pixels: neighbours may share one pixel.
+                for (const QRect& r : cells)
+                    EXPECT_FALSE(r.adjusted(1, 1, -1, -1).intersects(c->geometry().adjusted(1, 1, -1, -1))) << name.toStdString();
+                cells.push_back(c->geometry());
+            }
+        }
+        if (!shots.isEmpty()) p->grab().save(QStringLiteral("%1/part%2.png").arg(shots).arg(n));
+    }
+    EXPECT_EQ(run.part(1)->findChildren<lab::TextCell*>().size(), 68);
+    EXPECT_EQ(run.part(2)->findChildren<lab::TextCell*>().size(), 122);
+    if (!shots.isEmpty()) {
+        run.setSwitch(9, 1);
+        run.setUpTable1();
+        run.press(1);
+        run.check(1, 1)->click();
+        run.part(1)->grab().save(shots + QStringLiteral("/part1-final.png"));
+        run.setSwitch(3, 3);
+        run.setSwitch(8, 1);
+        run.level(0.01f);
+        run.press(6);
+        run.check(2, 6)->click();
+        run.part(2)->grab().save(shots + QStringLiteral("/part2-final.png"));
+    }
 }
 
 }  // namespace
