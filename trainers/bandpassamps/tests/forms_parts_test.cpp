@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,12 +32,31 @@ namespace {
 
 using formtest::kSwitches;
 
+// The printer dialog answered with a PDF file (none: cancelled).
+class PdfDialogs : public lab::PrintDialogs {
+public:
+    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
+    bool choosePrinter(QPrinter& printer, QWidget*) override
+    {
+        if (file_.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file_);
+        return true;
+    }
+    bool setUpPage(QPrinter&, QWidget*) override { return true; }
+
+private:
+    QString file_;
+};
+
 // A whole program on a fixed seed, with the chime and the message boxes heard.
 struct LabRun {
-    explicit LabRun(const QString& folder, std::uint64_t seed = 20261231) : random(seed)
+    explicit LabRun(const QString& folder, std::uint64_t seed = 20261231,
+                    std::unique_ptr<lab::PrintDialogs> dialogs = std::make_unique<PdfDialogs>(QString()))
+        : random(seed)
     {
         shell = lab::Shell{shellTexts(), [this] { ++ended; }};
-        program = std::make_unique<BenchProgram>(shell, random);
+        program = std::make_unique<BenchProgram>(shell, random, std::move(dialogs));
         program->parts.playSound = [this](const QString& f) { chimes.push_back(f); };
         program->showRegistration();
         reg()->folder = folder;
@@ -430,6 +450,32 @@ TEST(BandPassParts, LayoutFitsTheFormWithoutOverlaps)
         run.check(2, 6)->click();
         run.part(2)->grab().save(shots + QStringLiteral("/part2-final.png"));
     }
+}
+
+TEST(BandPassParts, PrintToPdfAndBackToRegistration)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    const QString pdf = folder.filePath(QStringLiteral("part2.pdf"));
+    LabRun run(folder.path(), 3, std::make_unique<PdfDialogs>(pdf));
+    run.registerStudent();
+    run.setSwitch(9, 1);
+    run.setSwitch(3, 3);
+    run.setSwitch(8, 1);
+    run.level(0.01f);
+    run.press(6);
+    ASSERT_NE(run.part(2), nullptr);
+    boxes.answer(lab::MsgResult::Yes);
+    run.part(2)->mnuПеч_Click();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    // "На регистрационную форму" asks, then unloads the parts and the bench.
+    boxes.answer(lab::MsgResult::Yes);
+    run.part(2)->MnuRet_Click();
+    EXPECT_EQ(run.part(2), nullptr);
+    EXPECT_FALSE(run.program->benchForm.isLoaded());
+    EXPECT_TRUE(run.reg()->isVisible());
 }
 
 }  // namespace
