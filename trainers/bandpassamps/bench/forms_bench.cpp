@@ -10,14 +10,19 @@
 #include "platform/testsupport/BenchApplication.h"
 #include "platform/testsupport/EventTimes.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ScrollBar.h"
+#include "trainers/bandpassamps/forms/BenchProgram.h"
 #include "trainers/bandpassamps/forms/FormResearch.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
 #include "trainers/bandpassamps/model/ReportRecord.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -74,5 +79,79 @@ void BM_GeneratorStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GeneratorStep)->Unit(benchmark::kMicrosecond);
+
+// The whole program, the bench powered and set up for table 1 (SA5 "1") or
+// table 6 (three-circuit filter, 10 mV).
+struct Program {
+    explicit Program(int table)
+    {
+        shell.texts = bandpassamps::shellTexts();
+        shell.endProgram = [] {};
+        program = std::make_unique<bandpassamps::BenchProgram>(shell, random);
+        program->parts.playSound = [](const QString&) {};
+        program->report.ReportFileName = QDir(dir.path()).filePath(QStringLiteral("r.dat")).toStdString();
+        form = program->benchForm.get();
+        form->show();
+        set(9, 1);
+        if (table == 1) {
+            set(3, 1), set(1, 1), set(8, 1), set(4, 2), set(10, 1), set(5, 1);
+        } else {
+            set(3, 3), set(8, 1);
+            form->generator().LabelAtt_Click(5);
+        }
+        QCoreApplication::processEvents();
+    }
+    void set(int sw, int p)
+    {
+        for (int guard = 0; guard < 5 && program->bench.Position(sw) != p; ++guard)
+            lab::testinput::clickMiddle(
+                form->findChild<lab::PictureStack*>(QStringLiteral("SA%1").arg(sw))->visiblePicture());
+    }
+
+    QTemporaryDir dir;
+    lab::SeededRandom random{2026};
+    lab::Shell shell;
+    std::unique_ptr<bandpassamps::BenchProgram> program;
+    bandpassamps::FormResearch* form = nullptr;
+};
+
+// A table button end to end: the rescan, the band-edge sweep, the expected
+// values stored, the part's boxes set and the part shown with its repaint.
+void BM_TablePressShowsPart(benchmark::State& state)
+{
+    lab::benchApplication("bandpassamps");
+    const int table = int(state.range(0));
+    lab::MessageBoxRecorder boxes;
+    Program p(table);
+    QPushButton* button = p.form->tableButton(table);
+    if (!button || !button->isEnabled()) {
+        state.SkipWithError("table button not available");
+        return;
+    }
+    lab::EventTimes times(state);
+    for (auto _ : state) times.time([&] { button->click(); });
+}
+BENCHMARK(BM_TablePressShowsPart)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// A review's report-view button: the part loaded afresh, the saved file
+// read, labels and boxes filled and the whole part rechecked (part 2: 122 cells).
+void BM_ReviewLoadsPart(benchmark::State& state)
+{
+    lab::benchApplication("bandpassamps");
+    const int part = int(state.range(0));
+    lab::MessageBoxRecorder boxes;  // the save's confirmation, the review's warning
+    Program p(part == 1 ? 1 : 6);
+    p.form->tableButton(part == 1 ? 1 : 6)->click();
+    p.program->parts.part(part)->MnuСохр_Click();
+    p.program->parts.unloadAll();
+    p.program->report.ReviewMode = 1;
+    p.program->report.SavedReportFileName = p.program->report.ReportFileName;
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        p.program->parts.unloadAll();
+        times.time([&] { p.program->parts.viewPart(part); });
+    }
+}
+BENCHMARK(BM_ReviewLoadsPart)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,29 +71,29 @@ void BandPassPart::buildPart1()
 {
     // Table 1: seven levels; SA5 "1" and "2", each fмин and fмакс.
     lab::LabFrame* t1 = addFrame(
-        1, QStringLiteral("Таблица 1. Одноконтурный УПЧ. Исследование резонансного коэффициента передачи"), 60, 990, 8010,
+        1, QStringLiteral("Таблица 1. Одноконтурный УПЧ. Исследование резонансного коэффициента передачи"), 60, 990, 9530,
         3900);
-    caption(t1, QStringLiteral("Нормированный   уровень АЧХ"), 60, 240, 1290, 1080, 9.75);
-    caption(t1, QStringLiteral("Частота, кГц"), 1350, 240, 6600, 270, 9.75);
+    caption(t1, QStringLiteral("Нормированный   уровень АЧХ"), 60, 240, 1410, 1080, 9.75);
+    caption(t1, QStringLiteral("Частота, кГц"), 1470, 240, 8000, 270, 9.75);
     const char* const levels[] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};
     for (int g = 0; g < 2; ++g) {
-        const int x = 1350 + g * 3300;
-        caption(t1, sa(5, g + 1), x, 510, 3300, 270, 9.75);
-        caption(t1, QStringLiteral("fмин"), x, 780, 1650, 270, 9.75);
-        caption(t1, QStringLiteral("fмакс"), x + 1650, 780, 1650, 270, 9.75);
+        const int x = 1470 + g * 4000;
+        caption(t1, sa(5, g + 1), x, 510, 4000, 270, 9.75);
+        caption(t1, QStringLiteral("fмин"), x, 780, 2000, 270, 9.75);
+        caption(t1, QStringLiteral("fмакс"), x + 2000, 780, 2000, 270, 9.75);
         for (int c = 0; c < 2; ++c) {
-            caption(t1, QStringLiteral("П"), x + c * 1650, 1050, 825, 270, 9.75);
-            caption(t1, QStringLiteral("Э"), x + c * 1650 + 825, 1050, 825, 270, 9.75);
+            caption(t1, QStringLiteral("П"), x + c * 2000, 1050, 1000, 270, 9.75);
+            caption(t1, QStringLiteral("Э"), x + c * 2000 + 1000, 1050, 1000, 270, 9.75);
         }
     }
     for (int i = 1; i <= 7; ++i) {
         const int top = 1320 + (i - 1) * kRow1;
-        caption(t1, QString::fromUtf8(levels[i - 1]), 60, top, 1290, kRow1);
+        caption(t1, QString::fromUtf8(levels[i - 1]), 60, top, 1410, kRow1);
         const char* const cols[] = {"1_F_SA5_1_min", "1_F_SA5_1_max", "1_F_SA5_2_min", "1_F_SA5_2_max"};
-        for (int c = 0; c < 4; ++c) addCell(t1, cols[c], i, 1350 + c * 1650, top, {825, kRow1});
+        for (int c = 0; c < 4; ++c) addCell(t1, cols[c], i, 1470 + c * 2000, top, {1000, kRow1});
     }
 
-    addModelLabel(8160, 1050, 4200, 3840);
+    addModelLabel(9660, 1050, 2730, 3840);
 
     lab::LabFrame* f6 = addFinalisationFrame(12480, 990, 2700, 3900);
     for (int t = 1; t <= 3; ++t) addCheck(t, 240, 300 + (t - 1) * 420, 2200, 330);
@@ -147,75 +147,75 @@ void BandPassPart::buildPart2()
     // Table 4: rows by SA4 and, within it, SA5; five SA2 columns.
     lab::LabFrame* t4 = addFrame(
         4, QStringLiteral("Таблица 4.Определение оптимальной емкости конденсатора цепи нейтрализации"), 60, 990, 9570,
-        2145);
-    caption(t4, QStringLiteral("SA4"), 60, 210, 600, 675, 9.75);
-    caption(t4, QStringLiteral("SA5"), 660, 210, 600, 675, 9.75);
-    caption(t4, QStringLiteral("Напряжение на базе транзистора при различных положениях SA2, мВ"), 1260, 210, 8250,
+        2205);
+    caption(t4, QStringLiteral("SA4"), 60, 270, 600, 675, 9.75);
+    caption(t4, QStringLiteral("SA5"), 660, 270, 600, 675, 9.75);
+    caption(t4, QStringLiteral("Напряжение на базе транзистора при различных положениях SA2, мВ"), 1260, 270, 8250,
             kHead2, 9.75);
     for (int k = 1; k <= 5; ++k) {
         const int x = 1260 + (k - 1) * 1650;
-        caption(t4, QString::number(k), x, 435, 1650, kHead2, 9.75);
-        caption(t4, QStringLiteral("П"), x, 660, 825, kHead2, 9.75);
-        caption(t4, QStringLiteral("Э"), x + 825, 660, 825, kHead2, 9.75);
+        caption(t4, QString::number(k), x, 495, 1650, kHead2, 9.75);
+        caption(t4, QStringLiteral("П"), x, 720, 825, kHead2, 9.75);
+        caption(t4, QStringLiteral("Э"), x + 825, 720, 825, kHead2, 9.75);
     }
     for (int a = 1; a <= 2; ++a) {
-        caption(t4, QString::number(a), 60, 885 + (a - 1) * 2 * kRow2, 600, 2 * kRow2, 9.75);
+        caption(t4, QString::number(a), 60, 945 + (a - 1) * 2 * kRow2, 600, 2 * kRow2, 9.75);
         for (int b = 1; b <= 2; ++b) {
-            const int top = 885 + ((a - 1) * 2 + b - 1) * kRow2;
+            const int top = 945 + ((a - 1) * 2 + b - 1) * kRow2;
             caption(t4, QString::number(b), 660, top, 600, kRow2, 9.75);
             for (int k = 1; k <= 5; ++k)
                 addCell(t4, "4_U_SA4_" + n(a) + "_SA5_" + n(b), k, 1260 + (k - 1) * 1650, top, {825, kRow2});
         }
     }
 
-    addModelLabel(9780, 1050, 5400, 2085);
+    addModelLabel(9780, 1050, 5400, 2145);
 
     // Table 5: points f1 to f7; SA8 "1" to "3", each SA6 "1" and "2", each f and U.
     lab::LabFrame* t5 =
-        addFrame(5, QStringLiteral("Таблица 5. Исследование двухконтурного каскада УПЧ"), 60, 3180, 15120, 5370);
-    caption(t5, QString(), 60, 210, 600, 900, 9.75);
-    caption(t5, QStringLiteral("Значения координат точки АЧХ по осям"), 660, 210, 14400, kHead2, 9.75);
+        addFrame(5, QStringLiteral("Таблица 5. Исследование двухконтурного каскада УПЧ"), 60, 3240, 15120, 5430);
+    caption(t5, QString(), 60, 270, 600, 900, 9.75);
+    caption(t5, QStringLiteral("Значения координат точки АЧХ по осям"), 660, 270, 14400, kHead2, 9.75);
     for (int g = 1; g <= 3; ++g) {
         const int xg = 660 + (g - 1) * 4800;
-        caption(t5, sa(8, g), xg, 435, 4800, kHead2, 9.75);
+        caption(t5, sa(8, g), xg, 495, 4800, kHead2, 9.75);
         for (int s = 1; s <= 2; ++s) {
             const int xs = xg + (s - 1) * 2400;
-            caption(t5, sa(6, s), xs, 660, 2400, kHead2, 9.75);
-            caption(t5, QStringLiteral("f, кГц"), xs, 885, 1200, kHead2, 9.75);
-            caption(t5, QStringLiteral("U, мВ"), xs + 1200, 885, 1200, kHead2, 9.75);
+            caption(t5, sa(6, s), xs, 720, 2400, kHead2, 9.75);
+            caption(t5, QStringLiteral("f, кГц"), xs, 945, 1200, kHead2, 9.75);
+            caption(t5, QStringLiteral("U, мВ"), xs + 1200, 945, 1200, kHead2, 9.75);
             for (int i = 1; i <= 7; ++i) {
-                const int top = 1110 + (i - 1) * 2 * kRow2;
+                const int top = 1170 + (i - 1) * 2 * kRow2;
                 const std::string tail = "_SA8_" + n(g) + "_SA6_" + n(s);
                 addCell(t5, "5_F" + tail, i, xs, top, {1200, kRow2}, true);
                 addCell(t5, "5_U" + tail, i, xs + 1200, top, {1200, kRow2}, true);
             }
         }
     }
-    for (int i = 1; i <= 7; ++i) caption(t5, QStringLiteral("f%1").arg(i), 60, 1110 + (i - 1) * 2 * kRow2, 600, 2 * kRow2);
+    for (int i = 1; i <= 7; ++i) caption(t5, QStringLiteral("f%1").arg(i), 60, 1170 + (i - 1) * 2 * kRow2, 600, 2 * kRow2);
 
     // Table 6: points f1 to f9 in columns; frequency and level rows.
     lab::LabFrame* t6 =
-        addFrame(6, QStringLiteral("Таблица 6.  Исследование трёхконтурного УПЧ"), 60, 8595, 10620, 1920);
-    caption(t6, QString(), 60, 210, 1500, 2 * kHead2, 9.75);
-    caption(t6, QStringLiteral("Точка АЧХ"), 1560, 210, 9000, kHead2, 9.75);
-    for (int k = 1; k <= 9; ++k) caption(t6, QStringLiteral("f%1").arg(k), 1560 + (k - 1) * 1000, 435, 1000, kHead2, 9.75);
+        addFrame(6, QStringLiteral("Таблица 6.  Исследование трёхконтурного УПЧ"), 60, 8715, 10620, 1980);
+    caption(t6, QString(), 60, 270, 1500, 2 * kHead2, 9.75);
+    caption(t6, QStringLiteral("Точка АЧХ"), 1560, 270, 9000, kHead2, 9.75);
+    for (int k = 1; k <= 9; ++k) caption(t6, QStringLiteral("f%1").arg(k), 1560 + (k - 1) * 1000, 495, 1000, kHead2, 9.75);
     const char* const rows[] = {"Частота, кГц", "Уровень, мВ"};
     const char* const stems[] = {"6_F", "6_U"};
     for (int r = 0; r < 2; ++r) {
-        const int top = 660 + r * 2 * kRow2;
+        const int top = 720 + r * 2 * kRow2;
         caption(t6, QString::fromUtf8(rows[r]), 60, top, 1200, 2 * kRow2, 9.75);
         caption(t6, QStringLiteral("П"), 1260, top, 300, kRow2, 9.75);
         caption(t6, QStringLiteral("Э"), 1260, top + kRow2, 300, kRow2, 9.75);
         for (int k = 1; k <= 9; ++k) addCell(t6, stems[r], k, 1560 + (k - 1) * 1000, top, {1000, kRow2}, true);
     }
 
-    lab::LabFrame* f6 = addFinalisationFrame(10740, 8595, 4440, 1425);
+    lab::LabFrame* f6 = addFinalisationFrame(10740, 8715, 4440, 1425);
     for (int t = 4; t <= 6; ++t) addCheck(t, 150, 270 + (t - 4) * 360, 1500, 330);
     auto* c1 = new lab::WrappingButton(QStringLiteral("Вернуться к эксперименту"), f6);
     c1->setFont(tnr(12));
     lab::setTwipsGeometry(c1, 1800, 300, 2490, 900);
     auto* c3 = new lab::WrappingButton(QStringLiteral("Открыть часть 1 отчета"), Picture1);
-    lab::setTwipsGeometry(c3, 10740, 10080, 4440, 450);
+    lab::setTwipsGeometry(c3, 10740, 10200, 4440, 450);
     setNavigationButtons(c1, c3);
 }
 
