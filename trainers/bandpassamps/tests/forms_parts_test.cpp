@@ -194,6 +194,11 @@ TEST(BandPassParts, TableOnePressTypeFinaliseSaveAndReviewGiveTheSameVerdicts)
         // Surname in code page 1251, padded with blanks.
         EXPECT_EQ(quint8(saved[0]), 0xCF);  // "П"
         EXPECT_EQ(saved[19], ' ');
+        // The model block of the instance on the bench, at 1592.
+        const std::string model = ModelParameters::layout().write(&r.Model);
+        ASSERT_EQ(int(model.size()), kModelParametersLength);
+        EXPECT_EQ(saved.mid(kModelOffset).toStdString(), model);
+        EXPECT_GT(r.Model.ModelL2, 0);
 
         // Power-off unloads the part; the names stay in the record.
         run.setSwitch(9, 2);
