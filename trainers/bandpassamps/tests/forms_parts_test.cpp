@@ -194,6 +194,11 @@ TEST(BandPassParts, TableOnePressTypeFinaliseSaveAndReviewGiveTheSameVerdicts)
         // Surname in code page 1251, padded with blanks.
         EXPECT_EQ(quint8(saved[0]), 0xCF);  // "П"
         EXPECT_EQ(saved[19], ' ');
+        // The model block of the instance on the bench, at 1592.
+        const std::string model = ModelParameters::layout().write(&r.Model);
+        ASSERT_EQ(int(model.size()), kModelParametersLength);
+        EXPECT_EQ(saved.mid(kModelOffset).toStdString(), model);
+        EXPECT_GT(r.Model.ModelL2, 0);
 
         // Power-off unloads the part; the names stay in the record.
         run.setSwitch(9, 2);
@@ -476,6 +481,47 @@ TEST(BandPassParts, PrintToPdfAndBackToRegistration)
     EXPECT_EQ(run.part(2), nullptr);
     EXPECT_FALSE(run.program->benchForm.isLoaded());
     EXPECT_TRUE(run.reg()->isVisible());
+}
+
+// Keystrokes and a paste into the last box of every family of both parts:
+// the validator of 0 … 5000 without a hyphen, storing into the family's member.
+TEST(BandPassParts, EveryBoxFamilyTakesItsRangeAndRefusesTheRest)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    LabRun run(folder.path());
+    run.registerStudent();
+    int families = 0;
+    for (int n : {1, 2}) {
+        BandPassPart* part = run.program->parts.part(n);
+        for (const lab::ReportCellFamily& f : part->spec().families) {
+            ++families;
+            const int i = f.lastIndex();
+            part->frame(f.table)->setInputEnabled(true);
+            lab::TextCell* box = part->entryBox(f.stem, i);
+            ASSERT_NE(box, nullptr) << f.stem;
+            box->setEnabled(true);
+            float& stored = part->enteredValue(f, i);
+
+            lab::testinput::typeKeys(box, QStringLiteral("123,5"));
+            EXPECT_EQ(stored, 123.5f) << f.stem;
+            box->setText(QStringLiteral("4999.5"));  // a paste
+            EXPECT_EQ(stored, 4999.5f) << f.stem;
+            box->setText(QString());
+            const int before = boxes.count();
+            lab::testinput::typeKeys(box, QStringLiteral("6000"));
+            EXPECT_EQ(stored, 0) << f.stem;
+            EXPECT_GT(boxes.count(), before) << f.stem;
+            EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Out of Range"))) << f.stem;
+            box->setText(QString());
+            const int beforeMinus = boxes.count();
+            lab::testinput::typeKeys(box, QStringLiteral("-7"));
+            EXPECT_GT(boxes.count(), beforeMinus) << f.stem;  // no hyphen in these boxes
+            EXPECT_GE(stored, 0) << f.stem;
+            EXPECT_FALSE(box->text().contains(QLatin1Char('-'))) << f.stem;
+        }
+    }
+    EXPECT_EQ(families, 30);
 }
 
 }  // namespace
