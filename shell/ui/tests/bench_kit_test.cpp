@@ -298,4 +298,27 @@ TEST(BenchKitStageMenu, ItemsInASubmenuShowTheirHintAndMessage)
     EXPECT_EQ(boxes.count(), 3);
 }
 
+TEST(BenchKitStageMenu, AnItemWithoutLinesTogglesItsMarkWithNoMessage)
+{
+    QMainWindow form;
+    StageMenuSpec spec;
+    spec.items = {{"MnuЭтап(1)", "1. Описание макета", -1, nullptr, {}},
+                  {"MnuЭтап(2)", "2. Этап", 0, "Этап 1", {"x"}}};
+    spec.hints = {{"Label13", "Установить: SA1", "", 0, 0, 3500, 600}};
+    StageMenu menu;
+    menu.buildMenu(form.menuBar(), &form, spec);
+    menu.buildHints(&form);
+    form.show();
+    lab::MessageBoxRecorder boxes;
+    menu.click(QStringLiteral("MnuЭтап(2)"));
+    ASSERT_EQ(boxes.count(), 1);
+    boxes.clear();
+    menu.item(QStringLiteral("MnuЭтап(1)"))->trigger();
+    EXPECT_TRUE(menu.item(QStringLiteral("MnuЭтап(1)"))->isChecked());
+    menu.click(QStringLiteral("MnuЭтап(1)"));
+    EXPECT_FALSE(menu.item(QStringLiteral("MnuЭтап(1)"))->isChecked());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(menu.hint(0)->isVisible());  // and the other item's hint stays
+}
+
 }  // namespace

@@ -218,13 +218,15 @@ void FormResearch::buildSchematic()
             f->setToolTip(QString::fromUtf8(t.tip));
 
     // Angle displays of the tuning capacitors and the supply display.
-    knobTitle(Picture1, "Label10", "Угол поворота С11", 2400, 4560, 1320);
-    Label11 = angleDisplay(Picture1, "Label11", "Угол поворота С11 ", 2632, 5160);
-    knobTitle(Picture1, "Label6", "Угол поворота С1", 3900, 4560, 1320);
-    Label8 = angleDisplay(Picture1, "Label8", "Угол поворота С1 ", 4132, 5160);
-    Label12 = lab::bench::addLabel(Picture1, QStringLiteral("Label12"), QString(), 7950, 150, 1560, 300);
+    // In the schematic's free places: the angles between the input circuit
+    // and the table buttons, the supply under the title.
+    knobTitle(Picture1, "Label10", "Угол поворота С11", 2640, 4560, 1380);
+    Label11 = angleDisplay(Picture1, "Label11", "Угол поворота С11 ", 2902, 5160);
+    knobTitle(Picture1, "Label6", "Угол поворота С1", 4080, 4560, 1260);
+    Label8 = angleDisplay(Picture1, "Label8", "Угол поворота С1 ", 4282, 5160);
+    Label12 = lab::bench::addLabel(Picture1, QStringLiteral("Label12"), QString(), 3900, 1200, 1560, 300);
     Label12->setFont(lab::vbFont("MS Sans Serif", 9.75, true));
-    Label20 = lab::bench::addLabel(Picture1, QStringLiteral("Label20"), QStringLiteral("мА"), 9570, 150, 450, 300);
+    Label20 = lab::bench::addLabel(Picture1, QStringLiteral("Label20"), QStringLiteral("мА"), 5520, 1200, 450, 300);
     Label20->setFont(lab::vbFont("MS Sans Serif", 9.75, true));
 }
 
