@@ -49,7 +49,7 @@ lab_program_close_test(bandpassamps bench_titlebar "click:CmdДальше\\;${_s
 lab_program_close_test(rfamplifier title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
 lab_program_close_test(rfamplifier title_exit "trigger:mnuВых")
 lab_program_close_test(rfamplifier registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
-lab_program_close_test(rfamplifier bench_exit "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Picture38\\;click:Picture35\\;trigger:MnuЭтап(1)\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture51\\;trigger:mnuВыход")
+lab_program_close_test(rfamplifier bench_exit "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Picture38\\;click:Picture35\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture51\\;trigger:mnuВыход")
 lab_program_close_test(rfamplifier bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
