@@ -3,9 +3,10 @@
 // with every table column pressed at its set-up (no entries typed); it is
 // written by the first test below with LAB_WRITE_SAVED_RECORD=1 and checked
 // against a fresh run otherwise.  saved/reference.txt is the output of
-// saved/recompute_expected.py on that file: the single-circuit stage gain of
-// tests/spice in plain Python from the record's model block alone, its
-// resonance scan and band-edge sweep.
+// saved/recompute_expected.py on that file: from the record's model block
+// alone, the single-circuit stage gain of tests/spice in plain Python and the
+// node equations of the two- and three-circuit filters, their resonance scan
+// and band-edge sweep.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -164,9 +165,10 @@ TEST(SavedRecord, ExpectedValuesAgreeWithTheRecomputation)
         ++checked;
     }
     // Tables 1-4: 28 band edges, 20 frequencies and gains of table 2, 20 of
-    // table 3, 20 voltages of table 4.
-    EXPECT_EQ(edges, 28);
-    EXPECT_EQ(checked, 28 + 20 + 20 + 20);
+    // table 3, 20 voltages of table 4; tables 5 and 6: 7 columns of four
+    // edges with their voltages, and the extrema of 6 + 10 cells of table 6.
+    EXPECT_EQ(edges, 28 + 28);
+    EXPECT_EQ(checked, 28 + 20 + 20 + 20 + 6 * 14 + 18);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 Reads a 1690-byte record (names in code page 1251, the six tables' members
 from offset 72, the model block at 1592), takes the component values of the
-model block alone and evaluates, for every single-circuit column of tables
-1-4 at its set-up, the stage gain of ../spice/single_circuit_formula.py (in
-double, each gain then taken as a float32 as the bench keeps it), the
-resonance scan on the 0.5 kHz grid of 200-800 kHz and the band-edge sweep
-(10 kHz + 0.1 kHz in float32 steps up to 5000 kHz).
+model block alone and evaluates, for every column of the six tables at its
+set-up, the stage gain (tables 1-4: ../spice/single_circuit_formula.py;
+tables 5 and 6: the node equations of the two- and three-circuit filters of
+../spice/make_reference.py, solved by elimination), in double with each gain
+then taken as a float32 as the bench keeps it, the resonance scan on the
+0.5 kHz grid of 200-800 kHz, the band-edge sweep (10 kHz + 0.1 kHz in float32
+steps up to 5000 kHz) and the tables' expected values from them.
 
 Writes reference.txt, one cell a line:
   member index freq|gain|volt value
@@ -98,6 +100,55 @@ def values(model):
     for i in range(1, 4):
         v[f'Cload{i}'] = model[f'ModelCload{i}']
     return v
+
+
+def solve(y, i):
+    """Y V = I by Gaussian elimination with partial pivoting (complex)."""
+    n = len(i)
+    a = [list(row) + [i[r]] for r, row in enumerate(y)]
+    for c in range(n):
+        p = max(range(c, n), key=lambda r: abs(a[r][c]))
+        a[c], a[p] = a[p], a[c]
+        for r in range(c + 1, n):
+            q = a[r][c] / a[c][c]
+            a[r] = [x - q * z for x, z in zip(a[r], a[c])]
+    x = [0j] * n
+    for r in reversed(range(n)):
+        x[r] = (a[r][n] - sum(a[r][k] * x[k] for k in range(r + 1, n))) / a[r][r]
+    return x
+
+
+def filter_curve(v, model, mode, sa6, sa7, sa8):
+    """Tables 5 and 6: the two- and three-circuit filters as node equations
+    Y V = I of their circuits (../spice/make_reference.py), solved by elimination."""
+    L, C = v['L'], v['C']
+    gl = f32(1 / v[('R5', 'R6', 'R7')[sa8 - 1]])
+    cl = v[('Cload1', 'Cload2', 'Cload3')[sa8 - 1]]
+    gm, gout, cbk, loss = v['gm'], v['gout'], v['Cbk'], 1 / 100000
+
+    def two(f):
+        w = 2 * formula.PI * 1000 * f
+        n = 0.5
+        t = f32(0.3) if sa7 == 1 else f32(0.1)
+        cc = f32(model['ModelCc'] + model['ModelCcAdd']) if sa6 == 1 else model['ModelCc']
+        y = ([
+            [gout * n * n + loss + 1j * (w * (cbk * n * n + C) - 1 / (w * L) + w * cc), -1j * w * cc],
+            [-1j * w * cc, t * gl * t + loss + 1j * (w * (t * cl * t + C) - 1 / (w * L) + w * cc)]])
+        vn = solve(y, ([gm * n, 0]))
+        return f32(abs(vn[1]) * t)
+
+    def three(f):
+        w = 2 * formula.PI * 1000 * f
+        t1 = t3 = 0.1
+        ca = cb = f32(5.1e-12)
+        y = ([
+            [gout * t1 * t1 + loss + 1j * (w * (cbk * t1 * t1 + C) - 1 / (w * L) + w * ca), -1j * w * ca, 0],
+            [-1j * w * ca, 1 / model['ModelRoe2'] + 1j * (w * C - 1 / (w * 0.000247) + w * (ca + cb)), -1j * w * cb],
+            [0, -1j * w * cb, gl * t3 * t3 + loss + 1j * (w * (cl * t3 * t3 + C) - 1 / (w * L) + w * cb)]])
+        vn = solve(y, ([gm * t1, 0, 0]))
+        return f32(abs(vn[2]) * t3)
+
+    return two if mode == 2 else three
 
 
 def curve(v, sa1, sa2, sa4, sa5, sa10):
@@ -197,6 +248,46 @@ def main():
             for sa2 in range(1, 6):
                 k = curve(v, 2, sa2, sa4, sa5, 1)(465.0)
                 cell(f'T4_U_SA4_{sa4}_SA5_{sa5}_P', sa2, 'volt', f32(k * 1.0 * 1000))
+    # Tables 5 and 6 at 10 mV; SA7 stays at its power-on position "1" (tap 0.3).
+    level = f32(0.01)
+
+    def mv(k):
+        return f32(float(level) * k * 1000)
+
+    def filter_table(name_f, name_u, n, K):
+        rg, rf, tg, tf = scan(K)
+        if n == 7:
+            kref = max(rg[1], rg[2])
+            fhi = rf[2] if rf[2] != 0 else rf[1]
+            g = tg[1] if (rf[2] != 0 and tg[1] < 0.707 * kref) else 0.707 * kref
+            extrema = [(tf[1], tg[1]), (rf[2], rg[2])] if rf[2] != 0 else [(0.0, 0.0)] * 2
+        else:
+            kref = max(rg[1], rg[2], rg[3])
+            fhi = rf[3] if rf[3] != 0 else rf[2] if rf[2] != 0 else rf[1]
+            d = min(tg[1], tg[2]) if (tg[1] != 0 and tg[3] != 0) else tg[1]
+            g = d if (d != 0 and d < 0.707 * kref) else 0.707 * kref
+            if rf[3] != 0:
+                extrema = [(tf[1], tg[1]), (rf[2], rg[2]), (tf[2], tg[2]), (rf[3], rg[3])]
+            elif rf[2] != 0:
+                extrema = [(tf[1], tg[1]), (rf[2], rg[2]), (0.0, 0.0), (0.0, 0.0)]
+            else:
+                extrema = [(0.0, 0.0)] * 4
+        rules = [(False, 0.1 * kref, rf[1]), (False, g, rf[1]), (True, g, fhi), (True, 0.1 * kref, fhi)]
+        hits = sweep(K, rules)
+        for cellno, (upper, thr, _), f in zip((1, 2, n - 1, n), rules, hits):
+            edge(name_f, cellno, upper, thr, f, K)
+            cell(name_u, cellno, 'volt', f32(1000 * float(level) * K(f)))
+        cell(name_f, 3, 'freq', rf[1])
+        cell(name_u, 3, 'volt', mv(rg[1]))
+        for k, (f, gain) in enumerate(extrema):
+            cell(name_f, 4 + k, 'freq', f)
+            cell(name_u, 4 + k, 'volt', mv(gain))
+
+    for sa8 in (1, 2, 3):
+        for sa6 in (1, 2):
+            col = f'SA8_{sa8}_SA6_{sa6}'
+            filter_table(f'T5_F_{col}_P', f'T5_U_{col}_P', 7, filter_curve(v, model, 2, sa6, 1, sa8))
+    filter_table('T6_F_P', 'T6_U_P', 9, filter_curve(v, model, 3, 1, 1, 1))
     with open(dst, 'w') as fh:
         fh.write(f'# {head["Surname"]} {head["FirstName"]} {head["Patronymic"]} {head["Group"]} '
                  f'SavedFlag {head["SavedFlag"]}\n')
