@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/core/RandomSource.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
 #include "trainers/bandpassamps/model/ReportRecord.h"
