@@ -5,7 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/RandomSource.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
+#include "trainers/rfamplifier/model/Rfamp.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +156,66 @@ TEST(ModelRecord, ReportStateWritesAndReadsTheWholeRecord)
     EXPECT_EQ(t.ReportRecord, s.ReportRecord);
     t.clearRecord();
     EXPECT_EQ(t.ReportRecord, ReportRecord{});
+}
+
+}  // namespace
+
+namespace {
+
+template <std::size_t N>
+void expectSame(const std::array<float, N>& ref, const lab::VbArray<float, static_cast<int>(N)>& saved,
+                const char* name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        EXPECT_EQ(saved[static_cast<int>(i + 1)], ref[i]) << name << "(" << i + 1 << ")";
+}
+
+// Until the report form saves it, the saved file of a power-on is the
+// record as the model left it: the instance drawn and every expected value,
+// read back bit for bit.
+TEST(ModelRecord, ASavedPowerOnHoldsTheInstanceAndEveryExpectedValue)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("rfamp-saved-" + std::to_string(::getpid()) + ".pes");
+    rfamplifier::Rfamp m;
+    rfamplifier::ReportState s;
+    s.startNewWork(lab::StudentName{"Иванов", "Иван", "Иванович", "РТ-31"}, file.string());
+    lab::SeededRandom rnd(2026);
+    m.PowerOn(rnd, s.ReportRecord);
+    s.ReportRecord.SavedFlag = -1;  // as the save command marks it
+    ASSERT_EQ(s.writeReport(), lab::RecordFileStatus::Ok);
+
+    rfamplifier::ReportState t;
+    t.startReview(file.string());
+    ASSERT_EQ(t.readReport(), lab::RecordFileStatus::Ok);
+    std::filesystem::remove(file);
+    EXPECT_EQ(t.ReportRecord, s.ReportRecord);
+    const ReportRecord& r = t.ReportRecord;
+
+    EXPECT_EQ(r.Model.SupplyVoltageSetting, m.SupplyVoltageSetting);
+    EXPECT_EQ(r.Model.TankInductance, m.TankInductance);
+    EXPECT_EQ(r.Model.LoadCapacitance1, m.LoadCapacitance1);
+    EXPECT_EQ(r.Model.LoadCapacitance2, m.LoadCapacitance2);
+    EXPECT_EQ(r.Model.CorrectionInductance, m.CorrectionInductance);
+    EXPECT_EQ(r.Model.OutputCapacitance, m.OutputCapacitance);
+    EXPECT_GT(r.Ik_P[1], 0);
+
+    expectSame(m.RefIk, r.Ik_P, "Ik_P");
+    expectSame(m.RefFo_B2_1, r.Fo_B2_1_P, "Fo_B2_1_P");
+    expectSame(m.RefFo_B2_2, r.Fo_B2_2_P, "Fo_B2_2_P");
+    expectSame(m.RefKo_B2_1, r.Ko_B2_1_P, "Ko_B2_1_P");
+    expectSame(m.RefKo_B2_2, r.Ko_B2_2_P, "Ko_B2_2_P");
+    expectSame(m.RefFo_B4, r.Fo_B4_P, "Fo_B4_P");
+    expectSame(m.RefKo_B4_1_B5, r.Ko_B4_1_B5_P, "Ko_B4_1_B5_P");
+    expectSame(m.RefKo_B4_2_B5, r.Ko_B4_2_B5_P, "Ko_B4_2_B5_P");
+    expectSame(m.RefCk_B4_1_B5, r.Ck_B4_1_B5_P, "Ck_B4_1_B5_P");
+    expectSame(m.RefCk_B4_2_B5, r.Ck_B4_2_B5_P, "Ck_B4_2_B5_P");
+    EXPECT_EQ(r.U_fo_Rfamp_P, m.RefU_fo_Rfamp);
+    EXPECT_EQ(r.U_fo_PRC_P, m.RefU_fo_PRC);
+    EXPECT_EQ(r.U_fзк_Rfamp_P, m.RefU_fзк_Rfamp);
+    EXPECT_EQ(r.U_fзк_PRC_P, m.RefU_fзк_PRC);
+    EXPECT_EQ(r.Rfamp_Sзк_P, m.RefRfamp_Sзк);
+    EXPECT_EQ(r.PRC_Sзк_P, m.RefPRC_Sзк);
 }
 
 }  // namespace
