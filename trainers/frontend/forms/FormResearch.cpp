@@ -80,22 +80,12 @@ QString FormResearch::asset(const QString& relative) const { return lab::assetPa
 
 void FormResearch::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto* mnuВыход = bar->addAction(QStringLiteral("Выход"));
-    mnuВыход->setObjectName(QStringLiteral("mnuВыход"));
-    connect(mnuВыход, &QAction::triggered, this, &FormResearch::mnuВыход_Click);
-    auto* mnuЛит = bar->addAction(QStringLiteral("Литература"));
-    mnuЛит->setObjectName(QStringLiteral("mnuЛит"));
-    connect(mnuЛит, &QAction::triggered, this, &FormResearch::mnuЛит_Click);
-
-    stages_.buildMenu(bar, this, stageMenuSpec());
-    voltmeters_.buildMenu(bar);
-
-    auto* help = bar->addAction(QStringLiteral("Справка"));
-    help->setObjectName(QStringLiteral("MnuСправка"));
-    connect(help, &QAction::triggered, this, &FormResearch::MnuСправка_Click);
-    auto* about = bar->addAction(QStringLiteral("О программе"));
-    about->setObjectName(QStringLiteral("MnuПрограмма"));
-    connect(about, &QAction::triggered, this, &FormResearch::MnuПрограмма_Click);
+    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
+                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
+    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+        stages_.buildMenu(bar, this, stageMenuSpec());
+        voltmeters_.buildMenu(bar);
+    });
 }
 
 void FormResearch::buildSchematic() {

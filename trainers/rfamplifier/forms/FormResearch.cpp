@@ -180,25 +180,15 @@ FormResearch::~FormResearch() = default;
 void FormResearch::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto* mnuВыход = bar->addAction(QStringLiteral("Выход"));
-    mnuВыход->setObjectName(QStringLiteral("mnuВыход"));
-    connect(mnuВыход, &QAction::triggered, this, &FormResearch::mnuВыход_Click);
-    auto* mnuЛит = bar->addAction(QStringLiteral("Литература"));
-    mnuЛит->setObjectName(QStringLiteral("mnuЛит"));
-    connect(mnuЛит, &QAction::triggered, this, &FormResearch::mnuЛит_Click);
-
-    stages_.buildMenu(bar, this, stageMenuSpec());
-    // Item 1 shows or hides the description as its mark says.
-    if (QAction* item1 = stages_.item(QStringLiteral("MnuЭтап(1)")))
-        connect(item1, &QAction::triggered, this, [this, item1] { Text1->setVisible(item1->isChecked()); });
-    voltmeters_.buildMenu(bar);
-
-    auto* help = bar->addAction(QStringLiteral("Справка"));
-    help->setObjectName(QStringLiteral("MnuСправка"));
-    connect(help, &QAction::triggered, this, &FormResearch::MnuСправка_Click);
-    auto* about = bar->addAction(QStringLiteral("О программе"));
-    about->setObjectName(QStringLiteral("MnuПрограмма"));
-    connect(about, &QAction::triggered, this, &FormResearch::MnuПрограмма_Click);
+    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
+                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
+    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+        stages_.buildMenu(bar, this, stageMenuSpec());
+        // Item 1 shows or hides the description as its mark says.
+        if (QAction* item1 = stages_.item(QStringLiteral("MnuЭтап(1)")))
+            connect(item1, &QAction::triggered, this, [this, item1] { Text1->setVisible(item1->isChecked()); });
+        voltmeters_.buildMenu(bar);
+    });
 }
 
 void FormResearch::buildSchematic()
