@@ -252,19 +252,6 @@ void FormResearch::DrawVoltmeterNeedle() {
     show();
 }
 
-// ---------------------------------------------------------------- generator and voltmeters
-
-void FormResearch::HScrF_Change() { generator_.HScrF_Change(); }
-void FormResearch::HScrFmod_Change() { generator_.HScrFmod_Change(); }
-void FormResearch::HScrM_Change() { generator_.HScrM_Change(); }
-void FormResearch::HScrU_Change() { generator_.HScrU_Change(); }
-void FormResearch::LabelAtt_Click(int Index) { generator_.LabelAtt_Click(Index); }
-void FormResearch::LabelF_Click(int Index) { generator_.LabelF_Click(Index); }
-void FormResearch::LabelVoltmeter_Click(int Index) { voltmeters_.LabelVoltmeter_Click(Index); }
-void FormResearch::LabelDigVoltmeter_Click(int Index) { voltmeters_.LabelDigVoltmeter_Click(Index); }
-void FormResearch::MnuАналоговый_Click() { voltmeters_.MnuАналоговый_Click(); }
-void FormResearch::MnuЦифровой_Click() { voltmeters_.MnuЦифровой_Click(); }
-
 // ---------------------------------------------------------------- switches and knob
 
 void FormResearch::SwitchChanged(int sw, int newPosition, int oldPosition) {

@@ -477,19 +477,6 @@ void FormResearch::knobTurned(int n)
 void FormResearch::Knob1_KnobTurned() { knobTurned(1); }
 void FormResearch::Knob2_KnobTurned() { knobTurned(2); }
 
-// ---------------------------------------------------------------- generator and voltmeters
-
-void FormResearch::HScrF_Change() { generator_.HScrF_Change(); }
-void FormResearch::HScrFmod_Change() { generator_.HScrFmod_Change(); }
-void FormResearch::HScrM_Change() { generator_.HScrM_Change(); }
-void FormResearch::HScrU_Change() { generator_.HScrU_Change(); }
-void FormResearch::LabelAtt_Click(int Index) { generator_.LabelAtt_Click(Index); }
-void FormResearch::LabelF_Click(int Index) { generator_.LabelF_Click(Index); }
-void FormResearch::LabelVoltmeter_Click(int Index) { voltmeters_.LabelVoltmeter_Click(Index); }
-void FormResearch::LabelDigVoltmeter_Click(int Index) { voltmeters_.LabelDigVoltmeter_Click(Index); }
-void FormResearch::MnuАналоговый_Click() { voltmeters_.MnuАналоговый_Click(); }
-void FormResearch::MnuЦифровой_Click() { voltmeters_.MnuЦифровой_Click(); }
-
 // ---------------------------------------------------------------- power
 
 void FormResearch::PowerOn()
