@@ -10,15 +10,7 @@ the drawing script is run into a scratch folder and every picture it draws
 must equal the one in the folder (the pictures follow the script).
 Usage: check_bandpassamps_pictures.py [--current] [assets/bandpassamps]; exit 1 on a fault.
 """
-import filecmp
-import math
-import os
-import subprocess
-import sys
-import tempfile
-import xml.etree.ElementTree as ET
-
-NS = "{http://www.w3.org/2000/svg}"
+from bench_check import bench_faults, missing_files, report, run
 
 # Fragment picture boxes in twips of the schematic: left, top, width, height.
 _SA1_1, _SA1_2 = (600, 2140, 495, 390), (10330, 1490, 585, 465)
@@ -60,104 +52,11 @@ OTHER_FILES = ["pictures/VOLTMETER.svg", "pictures/FrmBegin_Picture2.svg", "pict
                "pictures/FrmBegin_Picture4.svg", "pictures/FrmAbout_Picture4.svg", "УПЧ.htm", "Звуки/tada.WAV"]
 
 
-def load(path):
-    root = ET.parse(path).getroot()
-    return root, [float(v) for v in root.get("viewBox").split()]
-
-
-def num(e, k):
-    return float(e.get(k))
-
-
-def extents(e):
-    """Points a drawn element reaches, with half its stroke around them."""
-    tag = e.tag[len(NS):]
-    w = float(e.get("stroke-width", "0")) / 2
-    if tag == "line":
-        pts = [(num(e, "x1"), num(e, "y1")), (num(e, "x2"), num(e, "y2"))]
-    elif tag in ("polygon", "polyline"):
-        pts = [tuple(float(v) for v in p.split(",")) for p in e.get("points").split()]
-    elif tag == "circle":
-        r = num(e, "r")
-        x, y = num(e, "cx"), num(e, "cy")
-        pts, w = [(x - r, y - r), (x + r, y + r)], w
-    else:
-        raise ValueError(f"unexpected <{tag}> in a fragment")
-    return [(x - w, y - w) for x, y in pts] + [(x + w, y + w) for x, y in pts]
-
-
 def main(folder):
-    faults = []
-    pic = os.path.join(folder, "pictures")
-    schem, box = load(os.path.join(pic, "Picture1.svg"))
-    circles = [(num(c, "cx"), num(c, "cy"), num(c, "r"), c.get("fill")) for c in schem.iter(NS + "circle")]
-    contacts = [(x, y) for x, y, r, fill in circles if fill == "white"]
-    texts = {}
-    for name, (bx, by, bw, bh) in FRAGMENT_BOXES.items():
-        path = os.path.join(pic, name + ".svg")
-        if not os.path.exists(path):
-            faults.append(f"{name}: missing")
-            continue
-        root, vb = load(path)
-        if vb != box or root.get("width") != schem.get("width") or root.get("height") != schem.get("height"):
-            faults.append(f"{name}: viewBox {vb} or size differs from the schematic's {box}")
-        items = list(root)
-        if not items:
-            faults.append(f"{name}: draws nothing")
-        for e in items:
-            for x, y in extents(e):
-                if not (bx <= x <= bx + bw and by <= y <= by + bh):
-                    faults.append(f"{name}: draws at ({x:.0f}, {y:.0f}) outside its box {bx},{by} {bw}x{bh}")
-                    break
-        for c in root.iter(NS + "circle"):
-            x, y = num(c, "cx"), num(c, "cy")
-            if not any(abs(x - cx) < 1 and abs(y - cy) < 1 for cx, cy, _, _ in circles):
-                faults.append(f"{name}: its common contact ({x:.0f}, {y:.0f}) is not on the schematic")
-        for p in root.iter(NS + "polygon"):
-            tx, ty = (float(v) for v in p.get("points").split()[0].split(","))
-            if not any(math.hypot(tx - cx, ty - cy) <= 60 for cx, cy in contacts):
-                faults.append(f"{name}: points at ({tx:.0f}, {ty:.0f}), where the schematic has no contact")
-        with open(path, encoding="utf-8") as f:
-            texts[name] = f.read()
-    for stack in STACKS:
-        drawn = [texts.get(n) for n in stack]
-        if None not in drawn and len(set(drawn)) != len(drawn):
-            faults.append(f"{stack}: two positions draw the same")
-    for name, (w, h) in SWITCH_PICTURES.items():
-        path = os.path.join(pic, name + ".svg")
-        if not os.path.exists(path):
-            faults.append(f"{name}: missing")
-            continue
-        _, vb = load(path)
-        if vb != [0, 0, w, h]:
-            faults.append(f"{name}: viewBox {vb}, its place is {w} x {h}")
-    for rel in OTHER_FILES:
-        if not os.path.isfile(os.path.join(folder, rel)):
-            faults.append(f"{rel}: missing")
-    for f in faults:
-        print(f)
-    return 1 if faults else 0
-
-
-def current(folder):
-    """1 when the drawing script draws a picture other than the folder's."""
-    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make_bandpassamps_pictures.py")
-    faults = []
-    with tempfile.TemporaryDirectory() as scratch:
-        subprocess.run([sys.executable, script, scratch], check=True)
-        for name in sorted(os.listdir(scratch)):
-            kept = os.path.join(folder, "pictures", name)
-            if not os.path.exists(kept) or not filecmp.cmp(os.path.join(scratch, name), kept, shallow=False):
-                faults.append(f"pictures/{name}: not what the script draws (run it again)")
-    for f in faults:
-        print(f)
-    return 1 if faults else 0
+    faults = bench_faults(folder, FRAGMENT_BOXES, STACKS, SWITCH_PICTURES)
+    faults += missing_files(folder, OTHER_FILES)
+    return report(faults)
 
 
 if __name__ == "__main__":
-    args = sys.argv[1:]
-    fresh = "--current" in args
-    args = [a for a in args if a != "--current"]
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = args[0] if args else os.path.join(here, "..", "bandpassamps")
-    sys.exit(current(folder) if fresh else main(folder))
+    run(main, "bandpassamps", "make_bandpassamps_pictures.py")

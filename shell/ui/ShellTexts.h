@@ -47,6 +47,25 @@ inline const QString literatureItem1 = QStringLiteral("1. Кафедра РПр�
 inline const QString literatureIntro = QStringLiteral("Перед выполнением работы необходимо изучить следующие материалы:");
 inline const QString literatureTitle = QStringLiteral("Литература");
 inline const QString exitTitle = QStringLiteral("Выход из программы");
+// The exit question of the bench trainers whose report is a file.
+inline const QString benchExitQuestion = QStringLiteral(
+    "Убедитесь, что данные эксперимента сохранены и Файл отчёта сформирован! Для выхода нажмите ДА. Для "
+    "продолжения работы нажмите НЕТ");
 }  // namespace shelltext
+
+// A bench trainer's texts as far as they are common: its title, the exit
+// question above and the title form's and about box's pictures at their
+// usual places; the program adds its literature and help page.
+inline ShellTexts benchShellTexts(const QString& trainerTitle)
+{
+    ShellTexts t;
+    t.trainerTitle = trainerTitle;
+    t.exitQuestion = shelltext::benchExitQuestion;
+    t.titlePicture = QStringLiteral("pictures/FrmBegin_Picture4.svg");
+    t.aboutPicture = QStringLiteral("pictures/FrmAbout_Picture4.svg");
+    t.buildingPicture = QStringLiteral("pictures/FrmBegin_Picture2.svg");
+    t.emblemPicture = QStringLiteral("pictures/FrmBegin_Picture3.svg");
+    return t;
+}
 
 }  // namespace lab

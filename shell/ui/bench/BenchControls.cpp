@@ -5,6 +5,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sound.h"
 
+#include <QAction>
+#include <QMenuBar>
+
 namespace lab::bench {
 
 LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
@@ -27,6 +30,29 @@ QString pictureName(int number) { return QStringLiteral("Picture%1").arg(number)
 QString pictureAsset(const QString& folder, int number)
 {
     return assetPath(QStringLiteral("%1%2.svg").arg(folder, pictureName(number)));
+}
+
+namespace {
+
+void addItem(QMenuBar* bar, QObject* context, const QString& caption, const QString& name,
+             const std::function<void()>& handler)
+{
+    QAction* action = bar->addAction(caption);
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, context, [handler] { handler(); });
+}
+
+}  // namespace
+
+void buildMenuBar(QMenuBar* bar, QObject* context, const BenchMenuHandlers& handlers,
+                  const std::function<void()>& middle)
+{
+    addItem(bar, context, QStringLiteral("Выход"), QStringLiteral("mnuВыход"), handlers.exit);
+    addItem(bar, context, QStringLiteral("Литература"), QStringLiteral("mnuЛит"), handlers.literature);
+    if (middle)
+        middle();
+    addItem(bar, context, QStringLiteral("Справка"), QStringLiteral("MnuСправка"), handlers.help);
+    addItem(bar, context, QStringLiteral("О программе"), QStringLiteral("MnuПрограмма"), handlers.about);
 }
 
 }  // namespace lab::bench

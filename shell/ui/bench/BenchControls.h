@@ -3,6 +3,10 @@
 // displays and the click sound of the bench's switches and buttons.
 #include <QString>
 
+#include <functional>
+
+class QMenuBar;
+class QObject;
 class QWidget;
 
 namespace lab {
@@ -21,5 +25,18 @@ void playClick();
 // The picture of an asset path relative to the program's assets ("pictures/Picture2.svg").
 QString pictureAsset(const QString& folder, int number);
 QString pictureName(int number);
+
+// The handlers of a bench form's fixed menu items.
+struct BenchMenuHandlers {
+    std::function<void()> exit;        // "Выход" (mnuВыход)
+    std::function<void()> literature;  // "Литература" (mnuЛит)
+    std::function<void()> help;        // "Справка" (MnuСправка)
+    std::function<void()> about;       // "О программе" (MnuПрограмма)
+};
+// A bench form's menu bar: "Выход", "Литература", then what `middle` adds (the
+// stage menu, the voltmeter's), then "Справка" and "О программе". The handlers
+// run in `context`, so they end with it.
+void buildMenuBar(QMenuBar* bar, QObject* context, const BenchMenuHandlers& handlers,
+                  const std::function<void()>& middle);
 
 }  // namespace lab::bench

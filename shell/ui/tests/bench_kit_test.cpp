@@ -1,6 +1,7 @@
 // The bench kit's panels built with the band-pass bench's parameters (bands
 // in tenths of a kHz with a band multiplier, frequency in kHz, green lamp,
 // a stage submenu) and a few of another bench's (eight ranges).
+#include "shell/ui/bench/BenchControls.h"
 #include "shell/ui/bench/GeneratorPanel.h"
 #include "shell/ui/bench/PowerLamp.h"
 #include "shell/ui/bench/StageMenu.h"
@@ -322,3 +323,27 @@ TEST(BenchKitStageMenu, AnItemWithoutLinesTogglesItsMarkWithNoMessage)
 }
 
 }  // namespace
+
+TEST(BenchKitMenuBar, FixedItemsAroundTheBenchOwnMenusEachRunningItsHandler)
+{
+    QMainWindow form;
+    std::vector<QString> ran;
+    const BenchMenuHandlers handlers{[&] { ran.push_back(QStringLiteral("exit")); },
+                                     [&] { ran.push_back(QStringLiteral("literature")); },
+                                     [&] { ran.push_back(QStringLiteral("help")); },
+                                     [&] { ran.push_back(QStringLiteral("about")); }};
+    buildMenuBar(form.menuBar(), &form, handlers,
+                 [&] { form.menuBar()->addAction(QStringLiteral("Порядок работы"))->setObjectName("own"); });
+
+    const QList<QAction*> items = form.menuBar()->actions();
+    ASSERT_EQ(items.size(), 5);
+    const QStringList names{"mnuВыход", "mnuЛит", "own", "MnuСправка", "MnuПрограмма"};
+    const QStringList captions{"Выход", "Литература", "Порядок работы", "Справка", "О программе"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(items[i]->objectName(), names[i]);
+        EXPECT_EQ(items[i]->text(), captions[i]);
+    }
+    for (int i : {4, 0, 3, 1})
+        items[i]->trigger();
+    EXPECT_EQ(ran, (std::vector<QString>{"about", "exit", "help", "literature"}));
+}

@@ -8,7 +8,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
-#include "platform/testsupport/EventTimes.h"
+#include "platform/testsupport/EventSteps.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureStack.h"
@@ -60,8 +60,7 @@ void BM_SwitchClick(benchmark::State& state)
         state.SkipWithError("switch not found");
         return;
     }
-    lab::EventTimes times(state);
-    for (auto _ : state) times.time([&] { b.click(sw); });
+    lab::timeRepeated(state, [&] { b.click(sw); });
 }
 BENCHMARK(BM_SwitchClick)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
@@ -70,13 +69,7 @@ void BM_GeneratorStep(benchmark::State& state)
     lab::benchApplication("bandpassamps");
     Bench b;
     lab::LabScrollBar* bar = b.form->generator().HScrF;
-    lab::EventTimes times(state);
-    int value = bar->value(), dir = 1;
-    for (auto _ : state) {
-        if (value + dir < bar->min() || value + dir > bar->max()) dir = -dir;
-        value += dir;
-        times.time([&] { bar->setValue(value); });
-    }
+    lab::timeScrollSteps(state, bar);
 }
 BENCHMARK(BM_GeneratorStep)->Unit(benchmark::kMicrosecond);
 
@@ -128,8 +121,7 @@ void BM_TablePressShowsPart(benchmark::State& state)
         state.SkipWithError("table button not available");
         return;
     }
-    lab::EventTimes times(state);
-    for (auto _ : state) times.time([&] { button->click(); });
+    lab::timeRepeated(state, [&] { button->click(); });
 }
 BENCHMARK(BM_TablePressShowsPart)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 // and maps them to the bench state (Ifamp) and back.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
+#include "shell/ui/bench/BenchInstruments.h"
 #include "shell/ui/bench/GeneratorPanel.h"
 #include "shell/ui/bench/PowerLamp.h"
 #include "shell/ui/bench/StageMenu.h"
@@ -36,7 +37,7 @@ inline constexpr int kFormWidth = 14775, kFormHeight = 10710;
 inline constexpr int kSchematicWidth = 14655, kSchematicHeight = 6435;
 }  // namespace layout
 
-class FormResearch : public lab::LabForm {
+class FormResearch : public lab::LabForm, public lab::bench::BenchInstruments {
     Q_OBJECT
 public:
     // Everything passed must outlive the form.
@@ -57,18 +58,6 @@ public:
     // Recomputes the reading, the table buttons, the display and the needle.
     void UpdateBench();
     void DrawVoltmeterNeedle();
-
-    // --- generator and voltmeters ----------------------------------------
-    void HScrF_Change();
-    void HScrFmod_Change();
-    void HScrM_Change();
-    void HScrU_Change();
-    void LabelAtt_Click(int Index);
-    void LabelF_Click(int Index);
-    void LabelVoltmeter_Click(int Index);
-    void LabelDigVoltmeter_Click(int Index);
-    void MnuАналоговый_Click();
-    void MnuЦифровой_Click();
 
     // --- switches ----------------------------------------------------------
     // Switch sw (1..10) went from oldPosition to newPosition (its picture
@@ -91,8 +80,6 @@ public:
     QPushButton* tableButton(int table) const;
     bool isFragmentVisible(int pictureNumber) const;
     lab::bench::SwitchBank& switches() { return switches_; }
-    lab::bench::GeneratorPanel& generator() { return generator_; }
-    lab::bench::VoltmeterPanels& voltmeters() { return voltmeters_; }
     lab::bench::StageMenu& stages() { return stages_; }
     const lab::bench::PowerLamp& lamp() const { return lamp_; }
 
@@ -115,8 +102,6 @@ private:
     const lab::Shell& shell_;
     lab::RandomSource& random_;
 
-    lab::bench::GeneratorPanel generator_;
-    lab::bench::VoltmeterPanels voltmeters_;
     lab::bench::SwitchBank switches_;
     lab::bench::PowerLamp lamp_;
     lab::bench::StageMenu stages_;

@@ -8,7 +8,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
-#include "platform/testsupport/EventTimes.h"
+#include "platform/testsupport/EventSteps.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/PictureStack.h"
@@ -48,8 +48,7 @@ void BM_SwitchClick(benchmark::State& state) {
         state.SkipWithError("switch not found");
         return;
     }
-    lab::EventTimes times(state);
-    for (auto _ : state) times.time([&] { lab::testinput::clickMiddle(sw->visiblePicture()); });
+    lab::timeRepeated(state, [&] { lab::testinput::clickMiddle(sw->visiblePicture()); });
 }
 BENCHMARK(BM_SwitchClick)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 
@@ -61,13 +60,7 @@ void BM_KnobStep(benchmark::State& state) {
         state.SkipWithError("Knob1 not found");
         return;
     }
-    lab::EventTimes times(state);
-    int angle = 0, dir = 1;
-    for (auto _ : state) {
-        if (angle + dir < 0 || angle + dir > 180) dir = -dir;
-        angle += dir;
-        times.time([&] { knob->turnTo(angle); });
-    }
+    lab::timeKnobSteps(state, knob);
 }
 BENCHMARK(BM_KnobStep)->Unit(benchmark::kMicrosecond);
 
@@ -79,13 +72,7 @@ void BM_GeneratorStep(benchmark::State& state) {
         state.SkipWithError("HScrF not found");
         return;
     }
-    lab::EventTimes times(state);
-    int value = bar->value(), dir = 1;
-    for (auto _ : state) {
-        if (value + dir < bar->min() || value + dir > bar->max()) dir = -dir;
-        value += dir;
-        times.time([&] { bar->setValue(value); });
-    }
+    lab::timeScrollSteps(state, bar);
 }
 BENCHMARK(BM_GeneratorStep)->Unit(benchmark::kMicrosecond);
 

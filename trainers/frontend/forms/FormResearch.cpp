@@ -80,22 +80,12 @@ QString FormResearch::asset(const QString& relative) const { return lab::assetPa
 
 void FormResearch::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto* mnuВыход = bar->addAction(QStringLiteral("Выход"));
-    mnuВыход->setObjectName(QStringLiteral("mnuВыход"));
-    connect(mnuВыход, &QAction::triggered, this, &FormResearch::mnuВыход_Click);
-    auto* mnuЛит = bar->addAction(QStringLiteral("Литература"));
-    mnuЛит->setObjectName(QStringLiteral("mnuЛит"));
-    connect(mnuЛит, &QAction::triggered, this, &FormResearch::mnuЛит_Click);
-
-    stages_.buildMenu(bar, this, stageMenuSpec());
-    voltmeters_.buildMenu(bar);
-
-    auto* help = bar->addAction(QStringLiteral("Справка"));
-    help->setObjectName(QStringLiteral("MnuСправка"));
-    connect(help, &QAction::triggered, this, &FormResearch::MnuСправка_Click);
-    auto* about = bar->addAction(QStringLiteral("О программе"));
-    about->setObjectName(QStringLiteral("MnuПрограмма"));
-    connect(about, &QAction::triggered, this, &FormResearch::MnuПрограмма_Click);
+    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
+                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
+    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+        stages_.buildMenu(bar, this, stageMenuSpec());
+        voltmeters_.buildMenu(bar);
+    });
 }
 
 void FormResearch::buildSchematic() {
@@ -261,19 +251,6 @@ void FormResearch::DrawVoltmeterNeedle() {
     // Every redraw brings the bench back on screen.
     show();
 }
-
-// ---------------------------------------------------------------- generator and voltmeters
-
-void FormResearch::HScrF_Change() { generator_.HScrF_Change(); }
-void FormResearch::HScrFmod_Change() { generator_.HScrFmod_Change(); }
-void FormResearch::HScrM_Change() { generator_.HScrM_Change(); }
-void FormResearch::HScrU_Change() { generator_.HScrU_Change(); }
-void FormResearch::LabelAtt_Click(int Index) { generator_.LabelAtt_Click(Index); }
-void FormResearch::LabelF_Click(int Index) { generator_.LabelF_Click(Index); }
-void FormResearch::LabelVoltmeter_Click(int Index) { voltmeters_.LabelVoltmeter_Click(Index); }
-void FormResearch::LabelDigVoltmeter_Click(int Index) { voltmeters_.LabelDigVoltmeter_Click(Index); }
-void FormResearch::MnuАналоговый_Click() { voltmeters_.MnuАналоговый_Click(); }
-void FormResearch::MnuЦифровой_Click() { voltmeters_.MnuЦифровой_Click(); }
 
 // ---------------------------------------------------------------- switches and knob
 

@@ -8,6 +8,7 @@
 // (InputCircuitBench) and the state back to the controls.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
+#include "shell/ui/bench/BenchInstruments.h"
 #include "shell/ui/bench/GeneratorPanel.h"
 #include "shell/ui/bench/StageMenu.h"
 #include "shell/ui/bench/SwitchBank.h"
@@ -52,7 +53,7 @@ public:
     virtual void viewPart(int part) = 0;
 };
 
-class FormResearch : public lab::LabForm {
+class FormResearch : public lab::LabForm, public lab::bench::BenchInstruments {
     Q_OBJECT
 public:
     // Everything passed must outlive the form; parts may be set later.
@@ -66,18 +67,6 @@ public:
     // Bench update after every change of the state; see the model's UpdateBench.
     void UpdateBench();
     void DrawVoltmeterNeedle();
-
-    // --- generator and voltmeters ----------------------------------------
-    void HScrF_Change();
-    void HScrFmod_Change();
-    void HScrM_Change();
-    void HScrU_Change();
-    void LabelAtt_Click(int Index);
-    void LabelF_Click(int Index);
-    void LabelVoltmeter_Click(int Index);
-    void LabelDigVoltmeter_Click(int Index);
-    void MnuАналоговый_Click();
-    void MnuЦифровой_Click();
 
     // --- switches and knob -----------------------------------------------
     // Switch sw (1..7) went to newPosition: fragments and model follow.
@@ -97,10 +86,6 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-private:
-    lab::bench::GeneratorPanel generator_;
-
-public:
     // The bench form's own variable: 1, 10 or 100 by attenuator step (kept by the generator).
     const int16_t& AttenuatorMultiplier = generator_.AttenuatorMultiplier;
 
@@ -134,7 +119,6 @@ private:
     ReportParts* parts_;
 
     lab::bench::SwitchBank switches_;
-    lab::bench::VoltmeterPanels voltmeters_;
     lab::bench::StageMenu stages_;
 
     lab::SchematicOverlay* Picture1 = nullptr;

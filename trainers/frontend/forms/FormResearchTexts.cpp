@@ -78,18 +78,10 @@ lab::bench::StageMenuSpec stageMenuSpec() {
 namespace frontend {
 
 lab::ShellTexts shellTexts() {
-    lab::ShellTexts t;
-    t.trainerTitle = QStringLiteral("Исследование входных цепей радиоприёмника");
+    lab::ShellTexts t = lab::benchShellTexts(QStringLiteral("Исследование входных цепей радиоприёмника"));
     t.literatureTitleForm = QStringLiteral("2. Лабораторная работа 'Входные цепи'");
     t.literatureBench = QStringLiteral("2. Лабораторная работа 'Входные цепи РПрУ'");
-    t.exitQuestion = QStringLiteral(
-        "Убедитесь, что данные эксперимента сохранены и Файл отчёта сформирован! Для выхода нажмите ДА. Для "
-        "продолжения работы нажмите НЕТ");
     t.helpPage = QStringLiteral("ВЦ.htm");
-    t.titlePicture = QStringLiteral("pictures/FrmBegin_Picture4.svg");
-    t.aboutPicture = QStringLiteral("pictures/FrmAbout_Picture4.svg");
-    t.buildingPicture = QStringLiteral("pictures/FrmBegin_Picture2.svg");
-    t.emblemPicture = QStringLiteral("pictures/FrmBegin_Picture3.svg");
     return t;
 }
 

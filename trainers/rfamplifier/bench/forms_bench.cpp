@@ -8,7 +8,7 @@
 
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
-#include "platform/testsupport/EventTimes.h"
+#include "platform/testsupport/EventSteps.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/PictureStack.h"
@@ -56,8 +56,7 @@ void BM_SwitchClick(benchmark::State& state)
         state.SkipWithError("switch not found");
         return;
     }
-    lab::EventTimes times(state);
-    for (auto _ : state) times.time([&] { b.click(sw); });
+    lab::timeRepeated(state, [&] { b.click(sw); });
 }
 BENCHMARK(BM_SwitchClick)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
@@ -66,13 +65,7 @@ void BM_KnobStep(benchmark::State& state)
     lab::benchApplication("rfamplifier");
     Bench b;
     lab::Knob* knob = b.form->knob(1);
-    lab::EventTimes times(state);
-    int angle = 0, dir = 1;
-    for (auto _ : state) {
-        if (angle + dir < 0 || angle + dir > 180) dir = -dir;
-        angle += dir;
-        times.time([&] { knob->turnTo(angle); });
-    }
+    lab::timeKnobSteps(state, knob);
 }
 BENCHMARK(BM_KnobStep)->Unit(benchmark::kMicrosecond);
 
@@ -81,13 +74,7 @@ void BM_LevelStep(benchmark::State& state)
     lab::benchApplication("rfamplifier");
     Bench b;
     lab::LabScrollBar* bar = b.form->generator().HScrU;
-    lab::EventTimes times(state);
-    int value = bar->value(), dir = 1;
-    for (auto _ : state) {
-        if (value + dir < bar->min() || value + dir > bar->max()) dir = -dir;
-        value += dir;
-        times.time([&] { bar->setValue(value); });
-    }
+    lab::timeScrollSteps(state, bar);
 }
 BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
 

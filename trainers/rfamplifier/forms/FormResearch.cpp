@@ -180,25 +180,15 @@ FormResearch::~FormResearch() = default;
 void FormResearch::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto* mnuВыход = bar->addAction(QStringLiteral("Выход"));
-    mnuВыход->setObjectName(QStringLiteral("mnuВыход"));
-    connect(mnuВыход, &QAction::triggered, this, &FormResearch::mnuВыход_Click);
-    auto* mnuЛит = bar->addAction(QStringLiteral("Литература"));
-    mnuЛит->setObjectName(QStringLiteral("mnuЛит"));
-    connect(mnuЛит, &QAction::triggered, this, &FormResearch::mnuЛит_Click);
-
-    stages_.buildMenu(bar, this, stageMenuSpec());
-    // Item 1 shows or hides the description as its mark says.
-    if (QAction* item1 = stages_.item(QStringLiteral("MnuЭтап(1)")))
-        connect(item1, &QAction::triggered, this, [this, item1] { Text1->setVisible(item1->isChecked()); });
-    voltmeters_.buildMenu(bar);
-
-    auto* help = bar->addAction(QStringLiteral("Справка"));
-    help->setObjectName(QStringLiteral("MnuСправка"));
-    connect(help, &QAction::triggered, this, &FormResearch::MnuСправка_Click);
-    auto* about = bar->addAction(QStringLiteral("О программе"));
-    about->setObjectName(QStringLiteral("MnuПрограмма"));
-    connect(about, &QAction::triggered, this, &FormResearch::MnuПрограмма_Click);
+    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
+                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
+    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+        stages_.buildMenu(bar, this, stageMenuSpec());
+        // Item 1 shows or hides the description as its mark says.
+        if (QAction* item1 = stages_.item(QStringLiteral("MnuЭтап(1)")))
+            connect(item1, &QAction::triggered, this, [this, item1] { Text1->setVisible(item1->isChecked()); });
+        voltmeters_.buildMenu(bar);
+    });
 }
 
 void FormResearch::buildSchematic()
@@ -486,19 +476,6 @@ void FormResearch::knobTurned(int n)
 
 void FormResearch::Knob1_KnobTurned() { knobTurned(1); }
 void FormResearch::Knob2_KnobTurned() { knobTurned(2); }
-
-// ---------------------------------------------------------------- generator and voltmeters
-
-void FormResearch::HScrF_Change() { generator_.HScrF_Change(); }
-void FormResearch::HScrFmod_Change() { generator_.HScrFmod_Change(); }
-void FormResearch::HScrM_Change() { generator_.HScrM_Change(); }
-void FormResearch::HScrU_Change() { generator_.HScrU_Change(); }
-void FormResearch::LabelAtt_Click(int Index) { generator_.LabelAtt_Click(Index); }
-void FormResearch::LabelF_Click(int Index) { generator_.LabelF_Click(Index); }
-void FormResearch::LabelVoltmeter_Click(int Index) { voltmeters_.LabelVoltmeter_Click(Index); }
-void FormResearch::LabelDigVoltmeter_Click(int Index) { voltmeters_.LabelDigVoltmeter_Click(Index); }
-void FormResearch::MnuАналоговый_Click() { voltmeters_.MnuАналоговый_Click(); }
-void FormResearch::MnuЦифровой_Click() { voltmeters_.MnuЦифровой_Click(); }
 
 // ---------------------------------------------------------------- power
 

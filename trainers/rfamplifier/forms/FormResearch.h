@@ -9,6 +9,7 @@
 // state (Rfamp) and back.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
+#include "shell/ui/bench/BenchInstruments.h"
 #include "shell/ui/bench/GeneratorPanel.h"
 #include "shell/ui/bench/PowerLamp.h"
 #include "shell/ui/bench/StageMenu.h"
@@ -41,7 +42,7 @@ inline constexpr int kFormWidth = 15375, kFormHeight = 10710;
 inline constexpr int kSchematicLeft = 330, kSchematicWidth = 11610, kSchematicHeight = 6315;
 }  // namespace layout
 
-class FormResearch : public lab::LabForm {
+class FormResearch : public lab::LabForm, public lab::bench::BenchInstruments {
     Q_OBJECT
 public:
     // Everything passed must outlive the form.
@@ -73,18 +74,6 @@ public:
     void Knob1_KnobTurned();
     void Knob2_KnobTurned();
 
-    // --- generator and voltmeters ----------------------------------------
-    void HScrF_Change();
-    void HScrFmod_Change();
-    void HScrM_Change();
-    void HScrU_Change();
-    void LabelAtt_Click(int Index);
-    void LabelF_Click(int Index);
-    void LabelVoltmeter_Click(int Index);
-    void LabelDigVoltmeter_Click(int Index);
-    void MnuАналоговый_Click();
-    void MnuЦифровой_Click();
-
     // --- switches ----------------------------------------------------------
     void PowerOn();
     void PowerOff();
@@ -105,8 +94,6 @@ public:
     bool isFragmentVisible(int pictureNumber) const;
     lab::bench::SwitchBank& switches() { return switches_; }
     lab::PictureStack* powerSwitch() const { return power_; }
-    lab::bench::GeneratorPanel& generator() { return generator_; }
-    lab::bench::VoltmeterPanels& voltmeters() { return voltmeters_; }
     lab::bench::StageMenu& stages() { return stages_; }
     const lab::bench::PowerLamp& lamp() const { return lamp_; }
     lab::Knob* knob(int n) const { return n == 1 ? Knob1 : n == 2 ? Knob2 : nullptr; }
@@ -138,8 +125,6 @@ private:
     const lab::Shell& shell_;
     lab::RandomSource& random_;
 
-    lab::bench::GeneratorPanel generator_;
-    lab::bench::VoltmeterPanels voltmeters_;
     lab::bench::SwitchBank switches_;
     lab::bench::PowerLamp lamp_;
     lab::bench::StageMenu stages_;

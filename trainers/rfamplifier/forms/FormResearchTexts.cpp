@@ -5,19 +5,11 @@ namespace rfamplifier {
 
 lab::ShellTexts shellTexts()
 {
-    lab::ShellTexts t;
-    t.trainerTitle = kTrainerTitle;
+    lab::ShellTexts t = lab::benchShellTexts(kTrainerTitle);
     t.literatureItem1 = QStringLiteral("1. Конспект лекций по дисциплине РПрУ. Часть 1 ");
     t.literatureTitleForm = QStringLiteral("2. Лабораторная работа 'Транзисторные усилители радиосигналов'");
     t.literatureBench = QStringLiteral("2. Лабораторная работа ' ТРАНЗИСТОРНЫЕ УСИЛИТЕЛИ РАДИОСИГНАЛОВ'");
-    t.exitQuestion = QStringLiteral(
-        "Убедитесь, что данные эксперимента сохранены и Файл отчёта сформирован! Для выхода нажмите ДА. Для "
-        "продолжения работы нажмите НЕТ");
     t.helpPage = QStringLiteral("Rfamp.htm");
-    t.titlePicture = QStringLiteral("pictures/FrmBegin_Picture4.svg");
-    t.aboutPicture = QStringLiteral("pictures/FrmAbout_Picture4.svg");
-    t.buildingPicture = QStringLiteral("pictures/FrmBegin_Picture2.svg");
-    t.emblemPicture = QStringLiteral("pictures/FrmBegin_Picture3.svg");
     return t;
 }
 
