@@ -410,6 +410,44 @@ def arm(s, px, py, cx, cy, width=34):
     dot(s, px, py)
 
 
+def switch_fragment(w, h, pivot, contact_at):
+    """A schematic fragment (w x h, no background): a switch's arm from its
+    common contact pivot to the contact contact_at."""
+    s = Svg(w, h, background=False)
+    arm(s, *pivot, *contact_at)
+    return s
+
+
+def wire_to_contact(s, contact_at, x, y):
+    """A wire from (x, y) to the rim of the contact at contact_at, level with it or in line."""
+    cx, cy = contact_at
+    if y == cy:
+        s.line(x, y, cx + (45 if x > cx else -45), cy)
+    else:
+        s.line(x, y, cx, cy + (45 if y > cy else -45))
+
+
+def names(s, x, y, lines, anchor="start", size=140):
+    """Element names and values, one line under the other."""
+    for i, t in enumerate(lines):
+        s.text(x, y + i * 160, t, size=size, anchor=anchor)
+
+
+def save_bench(folder, schematic, pictures, board="Входные цепи", ranges=None):
+    """Saves a bench's pictures into folder: the schematic Picture1, its
+    fragments and switch pictures (name -> Svg, in order), the voltmeter dial
+    (ranges: its two scale captions) and the title form's building, emblem and
+    bench pictures, the bench's also for the about box, with its board's name."""
+    schematic.save(os.path.join(folder, "Picture1.svg"))
+    for name, svg in pictures.items():
+        svg.save(os.path.join(folder, f"{name}.svg"))
+    dial(ranges).save(os.path.join(folder, "VOLTMETER.svg"))
+    building().save(os.path.join(folder, "FrmBegin_Picture2.svg"))
+    emblem().save(os.path.join(folder, "FrmBegin_Picture3.svg"))
+    bench(4530, 3600, board).save(os.path.join(folder, "FrmBegin_Picture4.svg"))
+    bench(1455, 1155, board).save(os.path.join(folder, "FrmAbout_Picture4.svg"))
+
+
 def lever(pos, w=465, h=1305):
     """A toggle lever between a numbered 1 above and 2 below, up in position
     1 and down in position 2, in a w x h picture."""

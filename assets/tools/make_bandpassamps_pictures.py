@@ -14,9 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bench_svg import (Svg, arm, battery_h, bench, building, capacitor_h, capacitor_v, coil_v, contact,  # noqa: E402
-                       core, dial, dot, emblem, ground, lever, resistor_v, supply, switch_handle,
-                       tapped_coil_v, terminal, transistor_npn, winding_dot)
+from bench_svg import (Svg, battery_h, capacitor_h, capacitor_v, coil_v, contact, core, dot,  # noqa: E402
+                       ground, lever, names, resistor_v, save_bench, supply, switch_fragment, switch_handle,
+                       tapped_coil_v, terminal, transistor_npn, winding_dot, wire_to_contact)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "bandpassamps")
 PIC = os.path.join(OUT, "pictures")
@@ -101,12 +101,8 @@ def switch_body(s, name, num_offset=125, num_at=None):
 
 
 def to_contact(s, name, pos, x, y):
-    """A wire from (x, y) to the rim of a contact, level with it or in line."""
-    cx, cy = SW[name][1][pos]
-    if y == cy:
-        s.line(x, y, cx + (45 if x > cx else -45), cy)
-    else:
-        s.line(x, y, cx, cy + (45 if y > cy else -45))
+    """A wire from (x, y) to the rim of a contact of section name."""
+    wire_to_contact(s, SW[name][1][pos], x, y)
 
 
 def circuit(s, xl, xc, top, bot, coil_right, taps, bumps=6):
@@ -116,11 +112,6 @@ def circuit(s, xl, xc, top, bot, coil_right, taps, bumps=6):
     s.line(xl, top, xc, top)
     s.line(xl, bot, xc, bot)
     return t
-
-
-def names(s, x, y, lines, anchor="start"):
-    for i, t in enumerate(lines):
-        s.text(x, y + i * 160, t, size=LABEL, anchor=anchor)
 
 
 def schematic():
@@ -378,11 +369,8 @@ def schematic():
 
 def fragment(name):
     section, pos = FRAGMENTS[name]
-    s = Svg(SCH_W, SCH_H, background=False)
-    (px, py), contacts = SW[section]
-    cx, cy = contacts[pos]
-    arm(s, px, py, cx, cy)
-    return s
+    pivot, contacts = SW[section]
+    return switch_fragment(SCH_W, SCH_H, pivot, contacts[pos])
 
 
 def switch_picture(name):
@@ -395,17 +383,9 @@ def switch_picture(name):
 
 
 def main(pic=PIC):
-    schematic().save(os.path.join(pic, "Picture1.svg"))
-    for name in FRAGMENTS:
-        fragment(name).save(os.path.join(pic, f"{name}.svg"))
-    for name in SWITCH_PICTURES:
-        switch_picture(name).save(os.path.join(pic, f"{name}.svg"))
-    dial(("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В")).save(os.path.join(pic, "VOLTMETER.svg"))
-    building().save(os.path.join(pic, "FrmBegin_Picture2.svg"))
-    emblem().save(os.path.join(pic, "FrmBegin_Picture3.svg"))
-    board = "Полосовые усилители"
-    bench(4530, 3600, board).save(os.path.join(pic, "FrmBegin_Picture4.svg"))
-    bench(1455, 1155, board).save(os.path.join(pic, "FrmAbout_Picture4.svg"))
+    pictures = {name: fragment(name) for name in FRAGMENTS}
+    pictures.update({name: switch_picture(name) for name in SWITCH_PICTURES})
+    save_bench(pic, schematic(), pictures, "Полосовые усилители", ("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В"))
 
 
 if __name__ == "__main__":

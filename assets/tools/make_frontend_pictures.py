@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bench_svg import (Svg, bench, building, capacitor_h, capacitor_v, coil_h, coil_v, contact, dial, dot,  # noqa: E402
-                       emblem, ground, resistor_h, resistor_v, switch_handle, terminal)
+from bench_svg import (Svg, capacitor_h, capacitor_v, coil_h, coil_v, contact, dot, ground,  # noqa: E402
+                       resistor_h, resistor_v, save_bench, switch_handle, terminal)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "frontend")
 PIC = os.path.join(OUT, "pictures")
@@ -281,16 +281,9 @@ SWITCH_PICTURES = {  # control -> (positions, position shown)
 
 
 def main():
-    schematic().save(os.path.join(PIC, "Picture1.svg"))
-    for n in FRAGMENTS:
-        fragment(n).save(os.path.join(PIC, f"Picture{n}.svg"))
-    for n, (count, pos) in SWITCH_PICTURES.items():
-        switch_handle(count, pos).save(os.path.join(PIC, f"Picture{n}.svg"))
-    dial().save(os.path.join(PIC, "VOLTMETER.svg"))
-    building().save(os.path.join(PIC, "FrmBegin_Picture2.svg"))
-    emblem().save(os.path.join(PIC, "FrmBegin_Picture3.svg"))
-    bench(4530, 3600).save(os.path.join(PIC, "FrmBegin_Picture4.svg"))
-    bench(1455, 1155).save(os.path.join(PIC, "FrmAbout_Picture4.svg"))
+    pictures = {f"Picture{n}": fragment(n) for n in FRAGMENTS}
+    pictures.update({f"Picture{n}": switch_handle(count, pos) for n, (count, pos) in SWITCH_PICTURES.items()})
+    save_bench(PIC, schematic(), pictures)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bench_svg import (Svg, arm, battery_h, bench, building, capacitor_h, capacitor_v, coil_h, contact,  # noqa: E402
-                       dial, dot, emblem, ground, lever, resistor_h, resistor_v, supply, switch_handle,
-                       terminal, transistor_npn)
+from bench_svg import (Svg, battery_h, capacitor_h, capacitor_v, coil_h, contact, dot, ground,  # noqa: E402
+                       lever, names, resistor_h, resistor_v, save_bench, supply, switch_fragment, switch_handle,
+                       terminal, transistor_npn, wire_to_contact)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "rfamplifier")
 PIC = os.path.join(OUT, "pictures")
@@ -91,17 +91,8 @@ def switch_body(s, name, num_at=(0, -95)):
 
 
 def to_contact(s, name, pos, x, y):
-    """A wire from (x, y) to the rim of a contact, level with it or in line."""
-    cx, cy = SW[name][1][pos]
-    if y == cy:
-        s.line(x, y, cx + (45 if x > cx else -45), cy)
-    else:
-        s.line(x, y, cx, cy + (45 if y > cy else -45))
-
-
-def names(s, x, y, lines, anchor="start", size=LABEL):
-    for i, t in enumerate(lines):
-        s.text(x, y + i * 160, t, size=size, anchor=anchor)
+    """A wire from (x, y) to the rim of a contact of section name."""
+    wire_to_contact(s, SW[name][1][pos], x, y)
 
 
 def coil_through(s, x, ys, right=True, gap=40, pitch=130):
@@ -339,11 +330,8 @@ def schematic():
 
 def fragment(name):
     section, pos = FRAGMENTS[name]
-    s = Svg(SCH_W, SCH_H, background=False)
-    (px, py), contacts = SW[section]
-    cx, cy = contacts[pos]
-    arm(s, px, py, cx, cy)
-    return s
+    pivot, contacts = SW[section]
+    return switch_fragment(SCH_W, SCH_H, pivot, contacts[pos])
 
 
 def switch_picture(name):
@@ -356,17 +344,9 @@ def switch_picture(name):
 
 
 def main(pic=PIC):
-    schematic().save(os.path.join(pic, "Picture1.svg"))
-    for name in FRAGMENTS:
-        fragment(name).save(os.path.join(pic, f"{name}.svg"))
-    for name in SWITCH_PICTURES:
-        switch_picture(name).save(os.path.join(pic, f"{name}.svg"))
-    dial(("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В")).save(os.path.join(pic, "VOLTMETER.svg"))
-    building().save(os.path.join(pic, "FrmBegin_Picture2.svg"))
-    emblem().save(os.path.join(pic, "FrmBegin_Picture3.svg"))
-    board = "Усилитель радиосигналов"
-    bench(4530, 3600, board).save(os.path.join(pic, "FrmBegin_Picture4.svg"))
-    bench(1455, 1155, board).save(os.path.join(pic, "FrmAbout_Picture4.svg"))
+    pictures = {name: fragment(name) for name in FRAGMENTS}
+    pictures.update({name: switch_picture(name) for name in SWITCH_PICTURES})
+    save_bench(pic, schematic(), pictures, "Усилитель радиосигналов", ("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В"))
 
 
 if __name__ == "__main__":

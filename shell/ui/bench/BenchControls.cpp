@@ -4,9 +4,11 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sound.h"
+#include "platform/ui/Twips.h"
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace lab::bench {
 
@@ -30,6 +32,17 @@ QString pictureName(int number) { return QStringLiteral("Picture%1").arg(number)
 QString pictureAsset(const QString& folder, int number)
 {
     return assetPath(QStringLiteral("%1%2.svg").arg(folder, pictureName(number)));
+}
+
+QPushButton* addTableButton(QWidget* parent, QObject* context, int n, int left, int top, int width, int height,
+                            const std::function<void()>& onClick)
+{
+    auto* b = new QPushButton(QStringLiteral("Таблица %1").arg(n), parent);
+    b->setObjectName(QStringLiteral("Command(%1)").arg(n));
+    b->setToolTip(QStringLiteral("Перейти к заполнению таблицы %1").arg(n));
+    setTwipsGeometry(b, left, top, width, height);
+    QObject::connect(b, &QPushButton::clicked, context, [onClick] { onClick(); });
+    return b;
 }
 
 namespace {

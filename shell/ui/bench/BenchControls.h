@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMenuBar;
+class QPushButton;
 class QObject;
 class QWidget;
 
@@ -25,6 +26,11 @@ void playClick();
 // The picture of an asset path relative to the program's assets ("pictures/Picture2.svg").
 QString pictureAsset(const QString& folder, int number);
 QString pictureName(int number);
+
+// Table button n: "Таблица n" (`Command(n)`) with its tooltip at its twips
+// place; a press calls onClick in context.
+QPushButton* addTableButton(QWidget* parent, QObject* context, int n, int left, int top, int width, int height,
+                            const std::function<void()>& onClick);
 
 // The handlers of a bench form's fixed menu items.
 struct BenchMenuHandlers {

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -346,4 +347,18 @@ TEST(BenchKitMenuBar, FixedItemsAroundTheBenchOwnMenusEachRunningItsHandler)
     for (int i : {4, 0, 3, 1})
         items[i]->trigger();
     EXPECT_EQ(ran, (std::vector<QString>{"about", "exit", "help", "literature"}));
+}
+
+TEST(BenchKitTableButton, NamedCaptionedAndCallingItsHandler)
+{
+    QWidget parent;
+    int pressed = 0;
+    QPushButton* b = addTableButton(&parent, &parent, 3, 150, 300, 945, 420, [&] { ++pressed; });
+    EXPECT_EQ(b->parent(), &parent);
+    EXPECT_EQ(b->objectName(), QStringLiteral("Command(3)"));
+    EXPECT_EQ(b->text(), QStringLiteral("Таблица 3"));
+    EXPECT_EQ(b->toolTip(), QStringLiteral("Перейти к заполнению таблицы 3"));
+    EXPECT_EQ(b->geometry(), QRect(10, 20, 63, 28));
+    b->click();
+    EXPECT_EQ(pressed, 1);
 }

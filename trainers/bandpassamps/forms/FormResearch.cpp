@@ -124,12 +124,9 @@ void FormResearch::buildButtons()
     // The table buttons in two columns in the schematic's free upper right
     // corner, the report-view buttons under them.
     for (int n = 1; n <= kTableCount; ++n) {
-        auto* b = new QPushButton(QStringLiteral("Таблица %1").arg(n), client());
-        b->setObjectName(QStringLiteral("Command(%1)").arg(n));
-        b->setToolTip(QStringLiteral("Перейти к заполнению таблицы %1").arg(n));
+        auto* b = lab::bench::addTableButton(client(), this, n, (n % 2) ? 12700 : 13680, 120 + 480 * ((n - 1) / 2),
+                                             945, 420, [this, n] { Command_Click(n); });
         b->setFont(lab::vbFont("MS Sans Serif", 8.25, false));
-        lab::setTwipsGeometry(b, (n % 2) ? 12700 : 13680, 120 + 480 * ((n - 1) / 2), 945, 420);
-        connect(b, &QPushButton::clicked, this, [this, n] { Command_Click(n); });
         Command[size_t(n)] = b;
     }
     Command1 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());

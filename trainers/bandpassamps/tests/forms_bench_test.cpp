@@ -27,25 +27,9 @@ namespace {
 using formtest::Bench;
 using formtest::kSwitches;
 
-std::set<int> enabledCommands(const Bench& b)
-{
-    std::set<int> on;
-    for (int n = 1; n <= kTableCount; ++n)
-        if (b.command(n)->isEnabled()) on.insert(n);
-    return on;
-}
+std::set<int> enabledCommands(const Bench& b) { return b.enabledCommands(kTableCount); }
 
-// Exactly the pictures of position p of switch sw are shown, on the bench and in the schematic.
-void expectShows(const Bench& b, int sw, int p)
-{
-    const auto& s = kSwitches[size_t(sw - 1)];
-    for (size_t i = 0; i < s.pictures.size(); ++i) {
-        const bool current = int(i) + 1 == p;
-        EXPECT_EQ(b.picture(s.pictures[i])->isVisible(), current) << "SA" << sw << " picture " << s.pictures[i];
-        for (int f : s.fragments[i])
-            EXPECT_EQ(b.form->isFragmentVisible(f), current) << "SA" << sw << " fragment " << f;
-    }
-}
+void expectShows(const Bench& b, int sw, int p) { b.expectShows(sw, p); }
 
 // The colour in the middle of the lamp as drawn.
 QColor lampColour(const Bench& b)

@@ -3,8 +3,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/ui/FrmAbout.h"
-#include "shell/ui/FrmBegin.h"
+#include "shell/ui/testsupport/ProgramEntry.h"
 #include "trainers/bandpassamps/forms/BenchProgram.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 
@@ -24,26 +23,8 @@ lab::Shell testShell(int* ended)
 
 TEST(BandPassProgram, TitleFormAndAboutBoxCarryTheTrainersTexts)
 {
-    int ended = 0;
-    const lab::Shell shell = testShell(&ended);
-    lab::FrmBegin title(shell);
-    title.show();
-    EXPECT_EQ(title.findChild<lab::LabLabel*>(QStringLiteral("Label2"))->caption(), QStringLiteral("Лабораторная работа"));
-    EXPECT_EQ(title.findChild<lab::LabLabel*>(QStringLiteral("Label1"))->caption(),
-              QStringLiteral("Транзисторные полосовые усилители"));
-    lab::MessageBoxRecorder boxes;
-    title.mnuЛит_Click();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              QStringLiteral("Перед выполнением работы необходимо изучить следующие материалы:\r\n"
-                             "1. Конспект лекций по дисциплине РПрУ. Часть 1 \r\n"
-                             "2. Лабораторная работа ' Транзисторные полосовые усилители' "));
-    title.mnuВых_Click();
-    EXPECT_EQ(ended, 1);
-
-    lab::FrmAbout about(shell.texts);
-    EXPECT_EQ(about.findChild<lab::LabLabel*>(QStringLiteral("Label1"))->caption(),
-              QStringLiteral("Транзисторные полосовые усилители"));
+    lab::shelltest::expectTitleFormAndAbout(shellTexts(), QStringLiteral("Транзисторные полосовые усилители"),
+                                            QStringLiteral("2. Лабораторная работа ' Транзисторные полосовые усилители' "));
 }
 
 TEST(BandPassProgram, RegistrationOpensTheBenchAtItsStart)
@@ -52,16 +33,8 @@ TEST(BandPassProgram, RegistrationOpensTheBenchAtItsStart)
     const lab::Shell shell = testShell(&ended);
     lab::SeededRandom random(5);
     BenchProgram program(shell, random);
-    program.showRegistration();
     QTemporaryDir reports;
-    lab::FrmRegistration* reg = program.registration.peek();
-    ASSERT_NE(reg, nullptr);
-    reg->folder = reports.path();
-    reg->TextSurname->setText(QStringLiteral("Иванов"));
-    reg->TextFirstName->setText(QStringLiteral("Иван"));
-    reg->TextPatronymic->setText(QStringLiteral("Иванович"));
-    reg->TextGroup->setText(QStringLiteral("РТ-11"));
-    reg->CmdNewWork->click();
+    ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, reports.path()));
     ASSERT_TRUE(program.benchForm.isLoaded());
     FormResearch* bench = program.benchForm.peek();
     EXPECT_TRUE(bench->isVisible());

@@ -3,6 +3,7 @@
 // form on a fresh bench state with a fixed seed, its controls by name, and
 // the switch pictures and fragments per position as drawn on the bench.
 #include "platform/core/RandomSource.h"
+#include "platform/testsupport/BenchFormControls.h"
 #include "platform/testsupport/InputEvents.h"
 #include "shell/ui/ShellTexts.h"
 #include "trainers/bandpassamps/forms/FormResearch.h"
@@ -21,11 +22,7 @@
 
 namespace bandpassamps::formtest {
 
-struct SwitchPictures {
-    int sw;
-    std::vector<int> pictures;               // position 1, 2, …
-    std::vector<std::vector<int>> fragments;  // per position
-};
+using lab::benchtest::SwitchPictures;
 inline const std::vector<SwitchPictures> kSwitches = {
     {1, {57, 56}, {{27, 49}, {28, 50}}},
     {2, {2, 3, 4, 7, 8}, {{34}, {35}, {33}, {30}, {32}}},
@@ -40,8 +37,9 @@ inline const std::vector<SwitchPictures> kSwitches = {
 };
 
 // The bench form, shown, on its own bench state and a fixed seed.
-struct Bench {
-    explicit Bench(std::int16_t reviewMode = 0, std::uint64_t seed = 20261231) : random(seed)
+struct Bench : lab::benchtest::BenchFormControls<Bench> {
+    explicit Bench(std::int16_t reviewMode = 0, std::uint64_t seed = 20261231)
+        : BenchFormControls(kSwitches), random(seed)
     {
         report.ReviewMode = reviewMode;
         shell.texts = shellTexts();
@@ -50,34 +48,6 @@ struct Bench {
         form->show();
     }
 
-    template <class T>
-    T* child(const QString& name) const
-    {
-        T* w = form->findChild<T*>(name);
-        if (!w) throw std::runtime_error("no control " + name.toStdString());
-        return w;
-    }
-    QWidget* picture(int n) const { return child<QWidget>(QStringLiteral("Picture%1").arg(n)); }
-    QPushButton* command(int n) const { return child<QPushButton>(QStringLiteral("Command(%1)").arg(n)); }
-    QAction* action(const QString& name) const { return child<QAction>(name); }
-
-    // The picture switch sw shows now.
-    QWidget* shownPicture(int sw) const
-    {
-        const SwitchPictures& s = kSwitches[size_t(sw - 1)];
-        return picture(s.pictures[size_t(bench.Position(sw) - 1)]);
-    }
-    void click(int sw) { lab::testinput::clickMiddle(shownPicture(sw)); }
-    // Clicks switch sw until it shows position p (at most one round).
-    void setSwitch(int sw, int p)
-    {
-        for (int guard = 0; guard < 5 && bench.Position(sw) != p; ++guard) click(sw);
-        if (bench.Position(sw) != p) throw std::runtime_error("switch did not reach its position");
-    }
-    void pressRow(const char* row, int index)
-    {
-        lab::testinput::clickMiddle(child<QWidget>(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row)).arg(index)));
-    }
 
     lab::SeededRandom random;
     lab::Shell shell;

@@ -105,12 +105,8 @@ void FormResearch::buildButtons() {
     const int left[8] = {0, 11350, 12450, 13550, 11350, 12450, 13550, 12450};
     const int top[8] = {0, 300, 300, 300, 900, 900, 900, 1500};
     for (int n = 1; n <= 7; ++n) {
-        auto* b = new QPushButton(QStringLiteral("Таблица %1").arg(n), client());
-        b->setObjectName(QStringLiteral("Command(%1)").arg(n));
-        b->setToolTip(QStringLiteral("Перейти к заполнению таблицы %1").arg(n));
-        lab::setTwipsGeometry(b, left[n], top[n], 1000, 495);
-        connect(b, &QPushButton::clicked, this, [this, n] { Command_Click(n); });
-        Command[size_t(n)] = b;
+        Command[size_t(n)] =
+            lab::bench::addTableButton(client(), this, n, left[n], top[n], 1000, 495, [this, n] { Command_Click(n); });
     }
     Command1 = new lab::WrappingButton(QStringLiteral("Посмотреть  часть 1 отчёта"), client());
     Command1->setObjectName(QStringLiteral("Command1"));

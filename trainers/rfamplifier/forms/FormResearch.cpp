@@ -226,13 +226,10 @@ void FormResearch::buildButtons()
     constexpr std::array<std::pair<int, int>, kTableCount + 1> places = {
         {{0, 0}, {5400, 4890}, {6960, 4890}, {5400, 5340}, {6960, 5340}, {6090, 5790}}};
     for (int n = 1; n <= kTableCount; ++n) {
-        auto* b = new QPushButton(QStringLiteral("Таблица %1").arg(n), Picture1);
-        b->setObjectName(QStringLiteral("Command(%1)").arg(n));
-        b->setToolTip(QStringLiteral("Перейти к заполнению таблицы %1").arg(n));
+        auto* b = lab::bench::addTableButton(Picture1, this, n, places[size_t(n)].first, places[size_t(n)].second, 1425,
+                                             345, [this, n] { Command_Click(n); });
         b->setFont(lab::vbFont("MS Sans Serif", 8.25, false));
-        lab::setTwipsGeometry(b, places[size_t(n)].first, places[size_t(n)].second, 1425, 345);
         b->setEnabled(false);
-        connect(b, &QPushButton::clicked, this, [this, n] { Command_Click(n); });
         Command[size_t(n)] = b;
     }
     Command1 = new QPushButton(QStringLiteral("Посмотреть отчёт"), Picture1);

@@ -4,6 +4,7 @@
 // the switch pictures and fragments per position as drawn on the bench, and
 // the sounds the switches asked for.
 #include "platform/core/RandomSource.h"
+#include "platform/testsupport/BenchFormControls.h"
 #include "platform/testsupport/InputEvents.h"
 #include "shell/ui/ShellTexts.h"
 #include "trainers/rfamplifier/forms/FormResearch.h"
@@ -23,11 +24,7 @@
 
 namespace rfamplifier::formtest {
 
-struct SwitchPictures {
-    int sw;
-    std::vector<int> pictures;                // switch picture of position 1, 2, …
-    std::vector<std::vector<int>> fragments;  // fragments of position 1, 2, …
-};
+using lab::benchtest::SwitchPictures;
 inline const std::vector<SwitchPictures> kSwitches = {
     {1, {38, 52}, {{2}, {3}}},
     {2, {50, 55}, {{9}, {10}}},
@@ -39,10 +36,10 @@ inline const std::vector<SwitchPictures> kSwitches = {
 inline constexpr int kStart[7] = {0, 1, 1, 5, 2, 5, 1};
 
 // The bench form, shown, on its own bench state and a fixed seed.
-struct Bench {
+struct Bench : lab::benchtest::BenchFormControls<Bench> {
     explicit Bench(std::int16_t reviewMode = 0, std::uint64_t seed = 20261231,
                    const QString& description = QStringLiteral("/nonexistent/Описание.txt"))
-        : random(seed)
+        : BenchFormControls(kSwitches), random(seed)
     {
         report.ReviewMode = reviewMode;
         shell.texts = shellTexts();
@@ -54,35 +51,7 @@ struct Bench {
         form->show();
     }
 
-    template <class T>
-    T* child(const QString& name) const
-    {
-        T* w = form->findChild<T*>(name);
-        if (!w) throw std::runtime_error("no control " + name.toStdString());
-        return w;
-    }
-    QWidget* picture(int n) const { return child<QWidget>(QStringLiteral("Picture%1").arg(n)); }
-    QPushButton* command(int n) const { return child<QPushButton>(QStringLiteral("Command(%1)").arg(n)); }
-    QAction* action(const QString& name) const { return child<QAction>(name); }
-
-    // The picture switch sw shows now (by the model's position).
-    QWidget* shownPicture(int sw) const
-    {
-        const SwitchPictures& s = kSwitches[size_t(sw - 1)];
-        return picture(s.pictures[size_t(bench.Position(sw) - 1)]);
-    }
-    void click(int sw) { lab::testinput::clickMiddle(shownPicture(sw)); }
-    // Clicks switch sw until it shows position p (at most one round).
-    void setSwitch(int sw, int p)
-    {
-        for (int guard = 0; guard < 5 && bench.Position(sw) != p; ++guard) click(sw);
-        if (bench.Position(sw) != p) throw std::runtime_error("switch did not reach its position");
-    }
     void power() { lab::testinput::clickMiddle(picture(bench.SwitchPower == 1 ? 51 : 36)); }
-    void pressRow(const char* row, int index)
-    {
-        lab::testinput::clickMiddle(child<QWidget>(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row)).arg(index)));
-    }
 
     lab::SeededRandom random;
     lab::Shell shell;
