@@ -101,9 +101,7 @@ FormResearch::~FormResearch() = default;
 void FormResearch::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
-                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
-    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+    lab::bench::buildMenuBar(bar, this, lab::bench::menuHandlers(this), [&] {
         stages_.buildMenu(bar, this, stageMenuSpec());
         voltmeters_.buildMenu(bar);
     });
