@@ -206,15 +206,7 @@ void FormResearch::buildVoltmeters()
     spec.displayTooltip = "Уровень НЧ сигнала";
     spec.inputLabels = true;
     voltmeters_.build(client(), spec);
-    voltmeters_.onRange = [this](float fullScale) {
-        bench_.FullScale = fullScale;
-        bench_.ScaleMinimum = 0;
-        generator_.HScrU_Change();
-    };
-    voltmeters_.onDigitalRange = [this](int16_t multiplier) {
-        bench_.DigitalMultiplier = multiplier;
-        generator_.HScrU_Change();
-    };
+    storeVoltmeterRanges(bench_);
 }
 
 // ---------------------------------------------------------------- start-up
