@@ -418,6 +418,20 @@ def switch_fragment(w, h, pivot, contact_at):
     return s
 
 
+def switch_arms(w, h, sections, fragments):
+    """The fragment pictures, name -> Svg: fragments maps a name to (section,
+    position), sections a section to (common contact, {position: contact})."""
+    return {name: switch_fragment(w, h, sections[sec][0], sections[sec][1][pos])
+            for name, (sec, pos) in fragments.items()}
+
+
+def switch_pictures(table, lever_size, knob_sizes):
+    """The switch pictures, name -> Svg: table maps a name to ("lever" or
+    "knob", positions, position shown); knob_sizes: positions -> (w, h)."""
+    return {name: lever(pos, *lever_size) if kind == "lever" else switch_handle(count, pos, *knob_sizes[count])
+            for name, (kind, count, pos) in table.items()}
+
+
 def wire_to_contact(s, contact_at, x, y):
     """A wire from (x, y) to the rim of the contact at contact_at, level with it or in line."""
     cx, cy = contact_at

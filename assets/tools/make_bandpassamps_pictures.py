@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bench_svg import (Svg, battery_h, capacitor_h, capacitor_v, coil_v, contact, core, dot,  # noqa: E402
-                       ground, lever, names, resistor_v, save_bench, supply, switch_fragment, switch_handle,
+                       ground, names, resistor_v, save_bench, supply, switch_arms, switch_pictures,
                        tapped_coil_v, terminal, transistor_npn, winding_dot, wire_to_contact)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "bandpassamps")
@@ -367,24 +367,9 @@ def schematic():
     return s
 
 
-def fragment(name):
-    section, pos = FRAGMENTS[name]
-    pivot, contacts = SW[section]
-    return switch_fragment(SCH_W, SCH_H, pivot, contacts[pos])
-
-
-def switch_picture(name):
-    kind, count, pos = SWITCH_PICTURES[name]
-    if kind == "lever":
-        return lever(pos, LEVER_W, LEVER_H)
-    if count == 5:
-        return switch_handle(5, pos, KNOB5_W, KNOB5_H)
-    return switch_handle(3, pos, KNOB3_W, KNOB3_H)
-
-
 def main(pic=PIC):
-    pictures = {name: fragment(name) for name in FRAGMENTS}
-    pictures.update({name: switch_picture(name) for name in SWITCH_PICTURES})
+    pictures = switch_arms(SCH_W, SCH_H, SW, FRAGMENTS)
+    pictures.update(switch_pictures(SWITCH_PICTURES, (LEVER_W, LEVER_H), {5: (KNOB5_W, KNOB5_H), 3: (KNOB3_W, KNOB3_H)}))
     save_bench(pic, schematic(), pictures, "Полосовые усилители", ("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В"))
 
 

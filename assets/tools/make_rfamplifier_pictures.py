@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bench_svg import (Svg, battery_h, capacitor_h, capacitor_v, coil_h, contact, dot, ground,  # noqa: E402
-                       lever, names, resistor_h, resistor_v, save_bench, supply, switch_fragment, switch_handle,
+                       names, resistor_h, resistor_v, save_bench, supply, switch_arms, switch_pictures,
                        terminal, transistor_npn, wire_to_contact)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "rfamplifier")
@@ -328,24 +328,9 @@ def schematic():
     return s
 
 
-def fragment(name):
-    section, pos = FRAGMENTS[name]
-    pivot, contacts = SW[section]
-    return switch_fragment(SCH_W, SCH_H, pivot, contacts[pos])
-
-
-def switch_picture(name):
-    kind, count, pos = SWITCH_PICTURES[name]
-    if kind == "lever":
-        return lever(pos, LEVER_W, LEVER_H)
-    if count == 5:
-        return switch_handle(5, pos, KNOB5_W, KNOB5_H)
-    return switch_handle(2, pos, KNOB2_W, KNOB2_H)
-
-
 def main(pic=PIC):
-    pictures = {name: fragment(name) for name in FRAGMENTS}
-    pictures.update({name: switch_picture(name) for name in SWITCH_PICTURES})
+    pictures = switch_arms(SCH_W, SCH_H, SW, FRAGMENTS)
+    pictures.update(switch_pictures(SWITCH_PICTURES, (LEVER_W, LEVER_H), {5: (KNOB5_W, KNOB5_H), 2: (KNOB2_W, KNOB2_H)}))
     save_bench(pic, schematic(), pictures, "Усилитель радиосигналов", ("10, 100 мВ, 1 В", "3, 30, 300 мВ, 3 В"))
 
 

@@ -39,6 +39,14 @@ struct BenchMenuHandlers {
     std::function<void()> help;        // "Справка" (MnuСправка)
     std::function<void()> about;       // "О программе" (MnuПрограмма)
 };
+// The handlers of a form with the members mnuВыход_Click, mnuЛит_Click,
+// MnuСправка_Click and MnuПрограмма_Click.
+template <class Form>
+BenchMenuHandlers menuHandlers(Form* form)
+{
+    return {[form] { form->mnuВыход_Click(); }, [form] { form->mnuЛит_Click(); },
+            [form] { form->MnuСправка_Click(); }, [form] { form->MnuПрограмма_Click(); }};
+}
 // A bench form's menu bar: "Выход", "Литература", then what `middle` adds (the
 // stage menu, the voltmeter's), then "Справка" and "О программе". The handlers
 // run in `context`, so they end with it.

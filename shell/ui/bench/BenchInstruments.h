@@ -5,6 +5,8 @@
 #include "shell/ui/bench/GeneratorPanel.h"
 #include "shell/ui/bench/VoltmeterPanels.h"
 
+#include <cstdint>
+
 namespace lab::bench {
 
 class BenchInstruments {
@@ -26,6 +28,23 @@ public:
     VoltmeterPanels& voltmeters() { return voltmeters_; }
 
 protected:
+    // The voltmeters' range presses store the analog full scale (from 0) or
+    // the digital multiplier in the bench state, then redo the level with its
+    // update. The state must outlive the form.
+    template <class BenchState>
+    void storeVoltmeterRanges(BenchState& state)
+    {
+        voltmeters_.onRange = [this, &state](float fullScale) {
+            state.FullScale = fullScale;
+            state.ScaleMinimum = 0;
+            generator_.HScrU_Change();
+        };
+        voltmeters_.onDigitalRange = [this, &state](std::int16_t multiplier) {
+            state.DigitalMultiplier = multiplier;
+            generator_.HScrU_Change();
+        };
+    }
+
     GeneratorPanel generator_;
     VoltmeterPanels voltmeters_;
 };

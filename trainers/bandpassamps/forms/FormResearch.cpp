@@ -101,9 +101,7 @@ FormResearch::~FormResearch() = default;
 void FormResearch::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
-                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
-    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+    lab::bench::buildMenuBar(bar, this, lab::bench::menuHandlers(this), [&] {
         stages_.buildMenu(bar, this, stageMenuSpec());
         voltmeters_.buildMenu(bar);
     });
@@ -208,15 +206,7 @@ void FormResearch::buildVoltmeters()
     spec.displayTooltip = "Уровень НЧ сигнала";
     spec.inputLabels = true;
     voltmeters_.build(client(), spec);
-    voltmeters_.onRange = [this](float fullScale) {
-        bench_.FullScale = fullScale;
-        bench_.ScaleMinimum = 0;
-        generator_.HScrU_Change();
-    };
-    voltmeters_.onDigitalRange = [this](int16_t multiplier) {
-        bench_.DigitalMultiplier = multiplier;
-        generator_.HScrU_Change();
-    };
+    storeVoltmeterRanges(bench_);
 }
 
 // ---------------------------------------------------------------- start-up

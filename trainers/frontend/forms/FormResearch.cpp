@@ -80,9 +80,7 @@ QString FormResearch::asset(const QString& relative) const { return lab::assetPa
 
 void FormResearch::buildMenus() {
     QMenuBar* bar = menuBar();
-    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
-                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
-    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+    lab::bench::buildMenuBar(bar, this, lab::bench::menuHandlers(this), [&] {
         stages_.buildMenu(bar, this, stageMenuSpec());
         voltmeters_.buildMenu(bar);
     });

@@ -180,9 +180,7 @@ FormResearch::~FormResearch() = default;
 void FormResearch::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    const lab::bench::BenchMenuHandlers handlers{[this] { mnuВыход_Click(); }, [this] { mnuЛит_Click(); },
-                                                 [this] { MnuСправка_Click(); }, [this] { MnuПрограмма_Click(); }};
-    lab::bench::buildMenuBar(bar, this, handlers, [&] {
+    lab::bench::buildMenuBar(bar, this, lab::bench::menuHandlers(this), [&] {
         stages_.buildMenu(bar, this, stageMenuSpec());
         // Item 1 shows or hides the description as its mark says.
         if (QAction* item1 = stages_.item(QStringLiteral("MnuЭтап(1)")))
@@ -352,15 +350,7 @@ void FormResearch::buildVoltmeters()
     spec.displayTooltip = "Уровень сигнала";
     spec.inputLabels = true;
     voltmeters_.build(client(), spec);
-    voltmeters_.onRange = [this](float fullScale) {
-        bench_.FullScale = fullScale;
-        bench_.ScaleMinimum = 0;
-        generator_.HScrU_Change();
-    };
-    voltmeters_.onDigitalRange = [this](int16_t multiplier) {
-        bench_.DigitalMultiplier = multiplier;
-        generator_.HScrU_Change();
-    };
+    storeVoltmeterRanges(bench_);
 }
 
 // ---------------------------------------------------------------- start-up
