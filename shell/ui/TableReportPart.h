@@ -7,7 +7,7 @@
 // such part runs: the load step, the finalisation of a table, the
 // finalised-table check, the recheck of the whole part and the review's
 // fills.  A program places the controls (its twips layout) and says what
-// its bench and its other part are; the rest is the spec's data.
+// its bench and its other part are; the rest is the part's description (ReportPartSpec).
 #include "shell/core/ReportCells.h"
 #include "shell/ui/ReportPart.h"
 
@@ -48,7 +48,7 @@ struct CellSize {
 class TableReportPart : public ReportPartForm {
     Q_OBJECT
 public:
-    // The spec is checked against the session's record layout
+    // The part's description is checked against the session's record layout
     // (std::logic_error for a member it lacks).
     TableReportPart(const ReportPartServices& services, ReportPartSpec spec, QWidget* parent = nullptr);
     ~TableReportPart() override;

@@ -50,7 +50,7 @@ class StageMenu {
 public:
     // The menu "Порядок работы" (MnuПорядок); `form` gets the focus on a click.
     void buildMenu(QMenuBar* bar, QWidget* form, const StageMenuSpec& spec);
-    // The hint labels of the spec given to buildMenu on `parent` (the
+    // The hint labels of the stage menu given to buildMenu on `parent` (the
     // schematic's place on the form), shown.
     void buildHints(QWidget* parent);
 
