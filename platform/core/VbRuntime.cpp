@@ -109,9 +109,15 @@ std::string vbFormat(double v, std::string_view pattern, char decimalSeparator)
         else if (c != '#')
             valid = false;
     }
-    for (char c : fracPattern)
-        if (c != '0')
+    // Fraction digits: '0' always shown, then '#' shown only when not a
+    // trailing zero.
+    std::size_t minFracDigits = 0;
+    for (std::size_t i = 0; i < fracPattern.size(); ++i) {
+        if (fracPattern[i] == '0' && minFracDigits == i)
+            ++minFracDigits;
+        else if (fracPattern[i] != '#')
             valid = false;
+    }
     if (point != std::string_view::npos && fracPattern.empty())
         valid = false;
     if (!valid)
@@ -163,8 +169,11 @@ std::string vbFormat(double v, std::string_view pattern, char decimalSeparator)
         out += '-';
     out += intPart;
     if (decimals > 0) {
+        std::string frac = scaled.substr(scaled.size() - static_cast<std::size_t>(decimals));
+        while (frac.size() > minFracDigits && frac.back() == '0')
+            frac.pop_back();
         out += decimalSeparator;
-        out.append(scaled, scaled.size() - static_cast<std::size_t>(decimals));
+        out += frac;
     }
     return out;
 }
