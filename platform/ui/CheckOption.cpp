@@ -1,5 +1,7 @@
 #include "platform/ui/CheckOption.h"
 
+#include <QPalette>
+
 #include <QPointer>
 
 namespace lab {
@@ -75,5 +77,18 @@ void LabOptionButton::setValue(bool v) {
     }
     setChecked(true);  // raises Click through toggled
 }
+
+void LabOptionButton::setBackColor(const QColor& c)
+{
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, c);
+        p.setColor(group, QPalette::Button, c);
+    }
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QColor LabOptionButton::backColor() const { return palette().color(QPalette::Disabled, QPalette::Window); }
 
 }  // namespace lab

@@ -45,6 +45,11 @@ public:
     // false clears it silently, as the old option buttons did.
     void setValue(bool v);
 
+    // BackColor: the button's face, kept in every state (a disabled button
+    // shows its colour, greyed text only).
+    void setBackColor(const QColor& c);
+    QColor backColor() const;
+
     std::function<void()> onClick;
 
 signals:

@@ -8,6 +8,7 @@ namespace lab {
 
 struct ShellTexts {
     QString trainerTitle;         // Label1 of the title form and of the about box
+    QString aboutTitle;           // the about box's Label1 when it differs; empty: trainerTitle
     QString literatureTitleForm;  // second literature item on the title form
     QString literatureBench;      // second literature item on the bench
     QString exitQuestion;         // the bench's "Выход" question
