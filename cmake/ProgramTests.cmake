@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation frontend hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p bandpassamps constellation frontend hissbench interfsim rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -69,6 +69,11 @@ lab_program_close_test(hissbench bench_titlebar "${_student}\\;fixed:FormResearc
 lab_program_close_test(spurfinder exit "trigger:Nhelp2\\;close:FrmAbout\\;trigger:Nhelp\\;close:HelpWindow\\;trigger:NF\\;close:Form1\\;trigger:NF\\;trigger:NReturn\\;trigger:NВыход")
 lab_program_close_test(spurfinder titlebar "trigger:NF\\;trigger:NReturn\\;close:Form2")
 lab_program_close_test(spurfinder second_window "fixed:Form2\\;trigger:NF\\;fixed:Form1\\;close:Form1\\;close:Form2")
+
+lab_program_close_test(interfsim title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(interfsim registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(interfsim bench_exit "click:CmdДальше\\;${_student}\\;trigger:mnu23\\;trigger:mnu28\\;trigger:mnu24\\;trigger:Mnu11\\;click:Command4\\;click:Command2\\;click:Command5\\;click:GraphicsModeSwitch\\;click:GraphicsModeSwitch\\;trigger:h1\\;close:HelpWindow\\;trigger:h2\\;close:FrmAbout\\;trigger:mnu2")
+lab_program_close_test(interfsim bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 
 lab_program_close_test(tracking exit "trigger:Mnu1\\;close:HelpWindow\\;trigger:Mnu2\\;close:FrmAbout\\;trigger:Mnu4")
 lab_program_close_test(tracking titlebar "fixed:Form1\\;close:Form1")

@@ -146,8 +146,21 @@ def rfamplifier():
     return tile("#8a3b6f", b)
 
 
+def interfsim():
+    """A selectivity curve over its axis with a signal bar inside the pass band and an interferer outside."""
+    pts = []
+    for i in range(41):
+        x = 8 + 48 * i / 40
+        u = (x - 30) / 6
+        a = min(1.0, math.log10(math.sqrt(u ** 8 + 1) + 1) / 2.2)
+        pts.append((round(x, 2), round(14 + 36 * (1 - a), 2)))
+    b = [line(8, 52, 56, 52, w=2), line(8, 52, 8, 10, w=2), poly(pts, c=ACCENT)]
+    b += [line(30, 52, 30, 22, w=3, c="#3050ff"), line(47, 52, 47, 34, w=3, c="#ff3030")]
+    return tile("#5a5f1f", b)
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
-                                 twoportrecast, bandpassamps, rfamplifier)}
+                                 twoportrecast, bandpassamps, rfamplifier, interfsim)}
 
 
 def main():

@@ -580,6 +580,11 @@ void FormResearch::applyResult(const PlotResult& r)
     apply(Label31, r.hintNonlinearMain);
     apply(Label34, r.listMain);
     apply(Label32, r.planWarning);
+    // The hints size themselves to their text, centred over the plot.
+    for (lab::LabLabel* l : {Label29, Label30, Label31, Label32, Label33, Label34}) {
+        const QRect g = lab::twipsGeometry(l);
+        lab::moveTwips(l, std::max(0, (kPictureWidth - g.width()) / 2), g.y());
+    }
     Picture1->cls();
     if (r.emptyBand) {
         lab::MsgBox(QString::fromUtf8(kEmptyBandMessage), lab::MsgButtons::OK, lab::MsgIcon::Information,

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <random>
 #include <variant>
 
 namespace interfsim {
@@ -262,6 +263,33 @@ TEST(Reference, ProductLevelsAgreeWithADft)
         }
         const char* keys[] = {"im2", "h2_1", "h2_2", "im21", "im12", "h3_1", "h3_2"};
         for (int i = 0; i < 7; ++i) EXPECT_NEAR(level.at(keys[i]), v[5 + i], 0.01) << name << " " << keys[i];
+    }
+}
+
+}  // namespace
+}  // namespace interfsim
+
+namespace interfsim {
+namespace {
+
+// Each frequency of a hint list puts one of the nine products of f1 and F2
+// on the channel: f1 + 2F2, f1 + F2, |f1 − F2|, |2f1 − F2|, |f1 − 2F2|,
+// 2f1 + F2, 2f1, 3f1 (and f1 + fз − F2 = fз for f1 = F2).
+TEST(Hints, EveryListedFrequencyHitsTheChannel)
+{
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> channel(10, 3600), interferer(1, 4000);
+    std::vector<std::pair<float, float>> cases = {{1180.0f, 280.0f}, {250.0f, 280.0f}, {680.0f, 1500.0f}};
+    for (int i = 0; i < 200; ++i) cases.emplace_back(float(channel(gen)), float(interferer(gen)));
+    for (auto [c, f2] : cases) {
+        for (float f1 : hitFrequencies(c, f2)) {
+            const double f = f1, F2 = f2;
+            const double products[] = {f + 2 * F2, f + F2, std::fabs(f - F2), std::fabs(2 * f - F2),
+                                       std::fabs(f - 2 * F2), 2 * f + F2, 2 * f, 3 * f};
+            bool hit = false;
+            for (double p : products) hit = hit || std::fabs(p - c) <= 1e-3 * std::max(1.0, double(c));
+            EXPECT_TRUE(hit) << "channel " << c << " F2 " << f2 << " f1 " << f1;
+        }
     }
 }
 
