@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
 #include "platform/ui/tests/controls_svg_support.h"
 #include "platform/ui/tests/controls_test_support.h"
 
@@ -77,6 +78,21 @@ TEST(OptionButton, GroupsArePerContainer) {
     EXPECT_TRUE(b1->value()) << "the other container's group is untouched";
     EXPECT_EQ(clicks, (std::vector<QString>{QStringLiteral("Option1(1)"), QStringLiteral("Option2(1)"),
                                             QStringLiteral("Option1(2)")}));
+}
+
+// A stage indicator keeps its colour while disabled: only its text greys.
+TEST(OptionButton, BackColorShowsWhileDisabled) {
+    QWidget host;
+    host.resize(200, 60);
+    lab::LabOptionButton o(QStringLiteral("Option1(0)"), QStringLiteral(" 1"), &host);
+    o.setGeometry(0, 0, 120, 30);
+    const QColor green = lab::vbColor(0x00C0FFC0);
+    o.setBackColor(green);
+    o.setEnabled(false);
+    host.show();
+    const QImage img = o.grab().toImage();
+    EXPECT_EQ(img.pixelColor(img.width() - 3, img.height() / 2), green);
+    EXPECT_EQ(o.backColor(), green);
 }
 
 TEST(OptionButton, ClearingIsSilentAndSettingTheSameValueRaisesNothing) {
