@@ -369,3 +369,35 @@ TEST_F(BenchFixture, ExitEndsAtOnce)
 
 }  // namespace
 }  // namespace interfsim::formtest
+
+namespace interfsim::formtest {
+namespace {
+
+// A pictures folder that cannot be made (a file stands in its path): each
+// write says so, the stage work goes on, nothing crashes.
+TEST(PicturesFolder, UnwritableFolderGivesItsMessage)
+{
+    lab::MessageBoxRecorder boxes;
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    lab::SeededRandom random{5};
+    lab::Shell shell{shellTexts(), [] {}};
+    FormResearch form(random, shell, Student{"Петров", "", "", "РТ-12"}, dir.path() + QStringLiteral("/file/Петров"));
+    form.load();
+    form.mnu24->trigger();
+    form.MnuStage[1]->trigger();
+    boxes.clear();
+    form.Command4->click();  // not reproduced: one write, refused
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.messages()[1].text, kCannotWrite);
+    EXPECT_EQ(form.CurrentStage, 0);
+    // View mode with nothing listed: every indicator red, nothing loaded.
+    form.GraphicsModeSwitch->click();
+    for (auto* o : form.Option1) EXPECT_FALSE(o->isEnabled());
+    EXPECT_FALSE(form.Picture1->hasPicture());
+}
+
+}  // namespace
+}  // namespace interfsim::formtest
