@@ -85,7 +85,10 @@ void validateSpec(const ReportPartSpec& spec, const RecordLayout& layout)
     std::set<std::string> stems;
     for (const auto& f : spec.families) {
         if (!stems.insert(f.stem).second) throw std::logic_error("two cell families " + f.stem);
-        for (const std::string* m : {&f.expectedMember, &f.enteredMember}) {
+        if (f.isBandEdgePair() == f.upperEnteredMember.empty())
+            throw std::logic_error("band-edge cell " + f.stem + " lacks one of its upper members");
+        for (const std::string* m : {&f.expectedMember, &f.enteredMember, &f.upperExpectedMember, &f.upperEnteredMember}) {
+            if (m->empty() && (m == &f.upperExpectedMember || m == &f.upperEnteredMember)) continue;
             const RecordField& field = singleField(layout, *m);
             if (field.count != (f.count == 0 ? 1 : f.count))
                 throw std::logic_error("record member " + *m + " does not hold the cells of " + f.stem);
