@@ -99,6 +99,14 @@ void validateSpec(const ReportPartSpec& spec, const RecordLayout& layout)
     expandPasses(spec, spec.recheck);
 }
 
+CellVerdict judgeCell(const ReportCellFamily& f, const CheckRule& rule, float entered, float expected,
+                      float upperEntered, float upperExpected)
+{
+    if (f.isBandEdgePair()) return checkBandEdges(entered, upperEntered, expected, upperExpected, f.scale, rule);
+    if (f.scale == kUnscaled) return checkCell(entered, expected, rule);
+    return checkScaledCell(entered, expected, f.scale, ScaledComparison::InEntryUnit, rule);
+}
+
 float& cellValue(const RecordLayout& layout, void* record, std::string_view member, int i)
 {
     const RecordField& f = singleField(layout, member);

@@ -127,6 +127,12 @@ std::vector<CellStep> expandPasses(const ReportPartSpec& spec, const std::vector
 // Families grouped by index: the cells of one index of a pass, for each index.
 std::vector<std::vector<CellStep>> passByIndex(const ReportPartSpec& spec, const CellPass& pass);
 
+// The verdict of one cell of family f by `rule`: a band-edge cell by
+// checkBandEdges over both edges, a scaled one with its expected value in the
+// entry's unit, any other by checkCell.
+CellVerdict judgeCell(const ReportCellFamily& f, const CheckRule& rule, float entered, float expected,
+                      float upperEntered = 0, float upperExpected = 0);
+
 // Throws std::logic_error naming what does not fit: a member that the
 // layout lacks, that is not single precision or has another element count;
 // a pass naming an unknown family; two families with one stem.

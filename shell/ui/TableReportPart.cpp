@@ -295,10 +295,9 @@ float& TableReportPart::upperEnteredValue(const ReportCellFamily& f, int i) cons
 CellVerdict TableReportPart::verdict(const ReportCellFamily& f, int i, const CheckRule& rule) const
 {
     if (f.isBandEdgePair())
-        return checkBandEdges(enteredValue(f, i), upperEnteredValue(f, i), expectedValue(f, i), upperExpectedValue(f, i),
-                              f.scale, rule);
-    if (f.scale == kUnscaled) return checkCell(enteredValue(f, i), expectedValue(f, i), rule);
-    return checkScaledCell(enteredValue(f, i), expectedValue(f, i), f.scale, ScaledComparison::InEntryUnit, rule);
+        return judgeCell(f, rule, enteredValue(f, i), expectedValue(f, i), upperEnteredValue(f, i),
+                         upperExpectedValue(f, i));
+    return judgeCell(f, rule, enteredValue(f, i), expectedValue(f, i));
 }
 
 QString TableReportPart::finalisedExpectedText(const ReportCellFamily& f, int i) const

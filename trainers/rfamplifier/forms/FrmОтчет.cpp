@@ -180,7 +180,7 @@ void FrmОтчет::buildTable4()
     const auto& b = reportlayout::kFrames[4];
     lab::LabFrame* fr =
         addFrame(4, QStringLiteral("Таблица 4. Селективность по зеркальному каналу"), b.left, b.top, b.width, b.height);
-    constexpr int kFirst = 1350, kPair = 1650, kHead = 285, kHeadRow = 270;
+    constexpr int kFirst = 1410, kPair = 1650, kHead = 285, kHeadRow = 270;
     caption(fr, QStringLiteral("Преселектор"), 60, kHead, kFirst - 60, 2 * kHeadRow);
     const QString heads[] = {QStringLiteral("Uвых(fo), мВ"), QStringLiteral("Uвых(fзк), мВ"), QStringLiteral("Sзк, дБ")};
     for (int c = 0; c < 3; ++c) {
