@@ -169,7 +169,11 @@ private:
                     t[i - 1] = U'.';
                 } else {
                     t.erase(i - 1, 1);
-                    t.push_back(U'0');
+                    // A band-edge box keeps the "0" in the lower edge, so
+                    // the upper one reads as typed.
+                    const std::size_t hyphen = rules_.bandEdges && !upperEdge ? t.find(U'-') : std::u32string::npos;
+                    if (hyphen != std::u32string::npos) t.insert(hyphen, 1, U'0');
+                    else t.push_back(U'0');
                 }
                 setText(std::move(t));
             }
