@@ -127,10 +127,14 @@ void FrmОтчет::buildTable2()
             const std::string stem = "F_B5_" + n(k);
             addCell(fr, stem, r, kFirst + (4 - k) * 2 * kCell, top, {kCell, kRow});
             // Table 2 is written smaller and from the left: "1234-1301".
+            // A box holds its widest pair, "5000-10000", in a size smaller
+            // still, close to its frame.
             expectedLabel(stem, r)->setFont(tnr(kPoints));
             expectedLabel(stem, r)->setAlignmentVb(0);
-            entryBox(stem, r)->setFont(tnr(kPoints));
-            entryBox(stem, r)->setAlignmentVb(0);
+            lab::TextCell* box = entryBox(stem, r);
+            box->setFont(tnr(8.25));
+            box->setAlignmentVb(0);
+            box->setTextMargins(-1, 0, -1, 0);
         }
     }
 }

@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace rfamplifier {
@@ -538,6 +539,63 @@ TEST(RfampReport, BandEdgeBoxTakesEachEdgeInItsRange)
     EXPECT_EQ(boxes.last().text, QStringLiteral("   ERROR: Это цифровое поле!"));
 }
 
+// A saved file holding values no box could have taken (beyond 16 bits,
+// beyond a range, not a number): shown in the general number form, judged
+// failed, nothing stored back, one message for them in place of the warning.
+TEST(RfampReport, ReviewShowsUntypeableValuesAsFailures)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    ReportRecord r;
+    r.Surname = "Сидоров";
+    r.Group = "РТ-31";
+    r.SavedFlag = -1;
+    r.Fo_B2_1_P[1] = 1000000.0f; r.Fo_B2_1_P[2] = 1100000.0f; r.Fo_B2_1_P[3] = 1200000.0f;
+    r.Fo_B2_1_E[1] = 1000.0f; r.Fo_B2_1_E[2] = 40000.0f; r.Fo_B2_1_E[3] = 1200.0f;
+    r.Ko_B2_1_P[1] = 10.0f; r.Ko_B2_1_P[2] = 10.0f; r.Ko_B2_1_P[3] = 10.0f;
+    r.Ko_B2_1_E[1] = 10.0f; r.Ko_B2_1_E[2] = std::numeric_limits<float>::quiet_NaN(); r.Ko_B2_1_E[3] = 10.0f;
+    r.F_B5_1_Lower_P[1] = 1000000.0f;
+    r.F_B5_1_Upper_P[1] = 1100000.0f;
+    r.F_B5_1_Lower_E[1] = 1000.0f;
+    r.F_B5_1_Upper_E[1] = -99999.0f;
+    r.F_B5_1_Lower_P[2] = 1000000.0f;
+    r.F_B5_1_Upper_P[2] = 7100000.0f;
+    r.F_B5_1_Lower_E[2] = 1000.0f;
+    r.F_B5_1_Upper_E[2] = -7100.0f;
+    r.Model.SupplyVoltageSetting = 12;
+    const std::string bytes = ReportRecord::layout().write(&r);
+    const QString file = folder.filePath(QStringLiteral("crafted.pes"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), qint64(bytes.size()));
+    }
+    LabRun review(folder.path());
+    review.reg()->chooseSavedReport = [&] { return file; };
+    review.reg()->CmdReview->click();
+    ASSERT_NE(review.report(), nullptr);
+    EXPECT_EQ(review.label(QStringLiteral("Label_FIO(1)"))->caption().trimmed(), QStringLiteral("Сидоров"));
+    EXPECT_EQ(review.box(indexed("Fo_B2_1", 1))->text(), QStringLiteral(" 1000"));
+    EXPECT_EQ(review.box(indexed("Fo_B2_1", 1))->foreColor(), kGreen);
+    EXPECT_EQ(review.box(indexed("Fo_B2_1", 2))->text(), QStringLiteral(" 40000"));
+    EXPECT_EQ(review.box(indexed("Fo_B2_1", 2))->foreColor(), kRed);
+    EXPECT_EQ(review.box(indexed("Ko_B2_1", 2))->foreColor(), kRed);
+    EXPECT_EQ(review.box(indexed("Ko_B2_1", 3))->text(), QStringLiteral("10.0"));
+    // The general forms, cut to the box; the whole text in its tip.
+    EXPECT_EQ(review.box(QStringLiteral("Text_F_B5_1_E(1)"))->toolTip(), QStringLiteral(" 1000- 99999"));
+    EXPECT_EQ(review.box(QStringLiteral("Text_F_B5_1_E(1)"))->foreColor(), kRed);
+    EXPECT_EQ(review.box(QStringLiteral("Text_F_B5_1_E(2)"))->text(), QStringLiteral("1000-7100"));
+    EXPECT_EQ(review.box(QStringLiteral("Text_F_B5_1_E(2)"))->foreColor(), kGreen);
+    EXPECT_EQ(review.label(QStringLiteral("Label_F_B5_1_P(2)"))->caption(), QStringLiteral("1000-7100"));
+    EXPECT_EQ(review.label(QStringLiteral("Label_Fo_B2_1_P(2)"))->caption(), QStringLiteral(" 1100"));
+    // An expected value of 0: red without the flag (table 5 was never measured).
+    EXPECT_EQ(review.box(QStringLiteral("Text_K_B3_1_E(1)"))->foreColor(), kRed);
+    EXPECT_EQ(QByteArray::fromStdString(ReportRecord::layout().write(&review.record())), QByteArray::fromStdString(bytes));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("В файле отчёта есть значения")));
+    EXPECT_EQ(review.ended, 0);
+}
+
 // A review of a file the reader refuses: its message, the record as it was,
 // the registration form still there.
 TEST(RfampReport, ReviewOfAShortFileIsRefused)
@@ -621,7 +679,25 @@ TEST(RfampReport, LayoutFollowsTheTwips)
     run.setSwitch(5, 4);
     run.back();
     run.press(2);
-    run.type(QStringLiteral("Text_F_B5_4_E(7)"), QStringLiteral("4999-9999"));
+    lab::TextCell* widest = run.box(QStringLiteral("Text_F_B5_4_E(7)"));
+    widest->setText(QStringLiteral("5000-10000"));
+    EXPECT_EQ(widest->text(), QStringLiteral("5000-10000"));
+    EXPECT_TRUE(lab::testfit::lineEditOverflow(widest).isEmpty()) << lab::testfit::lineEditOverflow(widest).toStdString();
+    // The widest review texts: a current of 99.99 mA, the range's top in the
+    // other 825-twip boxes, a gain of 999.9 and an angle of 180 in the
+    // 720-twip boxes of tables 3 and 5.
+    const std::pair<const char*, const char*> widestTexts[] = {
+        {"Text_Ik_E(1)", "99.99"},    {"Text_Fo_B2_1_E(1)", " 5000"}, {"Text_Ko_B2_2_E(3)", "5000.0"},
+        {"Text_U_fo_PRC_E", "5000.0"}, {"Text_PRC_Sзк_E", "5000.0"},   {"Text_K_B3_1_E(1)", "999.9"},
+        {"Text_Ko_B4_1_B5_E(4)", "999.9"}, {"Text_Ck_B4_2_B5_E(1)", " 180"}, {"Text_Fo_B4_E(1)", " 5000"}};
+    for (const auto& [wide, text] : widestTexts) {
+        lab::TextCell* b = run.box(QString::fromUtf8(wide));
+        b->blockSignals(true);
+        b->QLineEdit::setText(QString::fromUtf8(text));
+        EXPECT_TRUE(lab::testfit::lineEditOverflow(b).isEmpty()) << lab::testfit::lineEditOverflow(b).toStdString();
+        b->QLineEdit::setText(QString());
+        b->blockSignals(false);
+    }
     lab::LabLabel* l = run.label(QStringLiteral("Label_F_B5_4_P(7)"));
     l->setCaption(QStringLiteral("4999-9999"));
     EXPECT_TRUE(lab::testfit::overflow(l, l->caption()).isEmpty()) << lab::testfit::overflow(l, l->caption()).toStdString();
