@@ -347,6 +347,8 @@ TEST(RfampReport, WholeLaboratoryRunSaveprintAndReview)
                 EXPECT_EQ(colour, kGreen.name()) << name.toStdString();
         for (const lab::LabLabel* l : run.report()->findChildren<lab::LabLabel*>())
             if (l->objectName().startsWith(QStringLiteral("Label_"))) shownP[l->objectName()] = l->caption();
+        if (const QByteArray shots = qgetenv("LAB_SCREENSHOTS"); !shots.isEmpty())
+            run.report()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/rfamplifier-report-finalised.png"));
 
         // ---- save and print.
         run.report()->MnuСохр->trigger();
@@ -391,6 +393,8 @@ TEST(RfampReport, WholeLaboratoryRunSaveprintAndReview)
     EXPECT_EQ(review.program->benchForm.isLoaded(), false);
     EXPECT_TRUE(review.report()->isVisible());
     EXPECT_EQ(colours(review.report()), verdicts);
+    if (const QByteArray shots = qgetenv("LAB_SCREENSHOTS"); !shots.isEmpty())
+        review.report()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/rfamplifier-report-review.png"));
     for (const auto& [name, caption] : shownP) {
         const QString got = review.label(name)->caption();
         // The review writes whole numbers with their blank.
