@@ -73,6 +73,12 @@ LabLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, 
     return l;
 }
 
+// An expected value in its entry's unit, as its label shows it.
+float inEntryUnit(const ReportCellFamily& f, float p)
+{
+    return f.scale == kUnscaled ? p : static_cast<float>(f.scale.toEntryUnit(p));
+}
+
 template <class T>
 T* at(const std::map<std::string, std::vector<T*>, std::less<>>& m, const std::string& stem, int index)
 {
@@ -305,9 +311,7 @@ QString TableReportPart::finalisedExpectedText(const ReportCellFamily& f, int i)
     if (f.isBandEdgePair())
         return q(bandEdgeText(bandEdgeExpected(expectedValue(f, i), f.scale),
                               bandEdgeExpected(upperExpectedValue(f, i), f.scale), f.finalForm));
-    const float v = f.scale == kUnscaled ? expectedValue(f, i)
-                                         : static_cast<float>(f.scale.toEntryUnit(expectedValue(f, i)));
-    return q(displayValue(v, f.finalForm));
+    return q(displayValue(inEntryUnit(f, expectedValue(f, i)), f.finalForm));
 }
 
 // ---------------------------------------------------------------------------
@@ -494,9 +498,7 @@ void TableReportPart::fillExpected()
                 label->setCaption(fitToWidth(text, label));
                 label->setToolTip(text == label->caption() ? QString() : text);
             } else {
-                const float v = f.scale == kUnscaled ? expectedValue(f, i)
-                                                     : static_cast<float>(f.scale.toEntryUnit(expectedValue(f, i)));
-                fillExpectedLabel(label, v, f.reviewForm);
+                fillExpectedLabel(label, inEntryUnit(f, expectedValue(f, i)), f.reviewForm);
             }
         }
 }
