@@ -17,6 +17,7 @@
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/TextCell.h"
 #include "trainers/rfamplifier/forms/BenchProgram.h"
 #include "trainers/rfamplifier/forms/FormResearch.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
@@ -149,6 +150,48 @@ void BM_ViewReport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ViewReport)->Unit(benchmark::kMillisecond);
+
+// A table button from the bench: every table locked, table 3 opened with
+// its boxes, the bench hidden and the form shown, with the repaint.
+void BM_TablePress(benchmark::State& state)
+{
+    lab::benchApplication("rfamplifier");
+    lab::MessageBoxRecorder boxes;
+    Program p;
+    QPushButton* button = p.form->tableButton(3);
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        p.report()->Command1_Click();
+        times.time([&] { button->click(); });
+    }
+}
+BENCHMARK(BM_TablePress)->Unit(benchmark::kMillisecond);
+
+// A keystroke in an entry box (a digit, then its removal), with the
+// validation, the record's value and the repaint; table 2's band-edge box
+// and a gain box of table 3.
+void BM_Keystroke(benchmark::State& state)
+{
+    lab::benchApplication("rfamplifier");
+    lab::MessageBoxRecorder boxes;
+    Program p;
+    p.report()->Command1_Click();
+    p.form->tableButton(int(state.range(0)))->click();
+    lab::TextCell* box = p.report()->entryBox(state.range(0) == 2 ? "F_B5_4" : "Ko_B4_2_B5", 1);
+    box->setEnabled(true);
+    box->setText(state.range(0) == 2 ? QStringLiteral("1200-130") : QStringLiteral("12.3"));
+    box->setFocus();
+    lab::EventTimes times(state);
+    bool add = true;
+    for (auto _ : state) {
+        times.time([&] {
+            if (add) lab::testinput::typeKeys(box, QStringLiteral("5"));
+            else box->backspace();
+        });
+        add = !add;
+    }
+}
+BENCHMARK(BM_Keystroke)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // A review's opening: the form loaded afresh, the saved file read, every
 // label and box filled, all five tables checked, the form shown.
