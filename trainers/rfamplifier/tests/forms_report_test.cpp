@@ -331,6 +331,7 @@ TEST(RfampReport, WholeLaboratoryRunSaveprintAndReview)
         EXPECT_EQ(run.box(QStringLiteral("Text_K_B3_2_E(3)"))->foreColor(), kRed);
         EXPECT_EQ(run.box(QStringLiteral("Text_K_B3_4_E(1)"))->foreColor(), kGreen);
         EXPECT_EQ(run.chimes.size(), 5u);
+        EXPECT_FALSE(run.report()->Label36->isVisible());  // the model stays hidden from the student
         // No warning at finalisation, whatever the colours say.
         EXPECT_EQ(boxes.count(), messagesBefore);
         run.back();
@@ -409,6 +410,8 @@ TEST(RfampReport, WholeLaboratoryRunSaveprintAndReview)
     EXPECT_EQ(review.record().F_B5_1_Lower_E[2], floatAt(saved, 436 + 4));  // nothing stored back
     EXPECT_EQ(review.box(QStringLiteral("Text_Fo_B2_1_E(1)"))->text().front(), QLatin1Char(' '));
     EXPECT_EQ(review.label(QStringLiteral("Label_FIO(1)"))->caption().trimmed(), QStringLiteral("Петров"));
+    const QStringList cut = lab::testfit::labelsThatDoNotFit(review.report());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
     ASSERT_TRUE(review.report()->Label36->isVisible());
     EXPECT_EQ(review.report()->Label36->caption(), QString::fromStdString(modelParameterText(model)));
     EXPECT_FALSE(review.report()->Command1->isEnabled());
