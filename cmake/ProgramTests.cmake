@@ -51,6 +51,12 @@ lab_program_close_test(rfamplifier title_exit "trigger:mnuВых")
 lab_program_close_test(rfamplifier registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
 lab_program_close_test(rfamplifier bench_exit "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Picture38\\;click:Picture35\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture51\\;trigger:mnuВыход")
 lab_program_close_test(rfamplifier bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+# The report form from "Таблица 3" at the start set-up: an entry, the
+# finalisation, back to the bench, "Посмотреть отчёт", the save, the close box
+# back to the bench; its "Выход"; its "На регистрационную форму".
+lab_program_close_test(rfamplifier report_titlebar "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Command(3)\\;fixed:FrmОтчет\\;set:Text_Fo_B4_E(2)=617\\;click:Check1(3)\\;click:Command1\\;click:Command1\\;trigger:MnuСохр\\;close:FrmОтчет\\;trigger:mnuВыход")
+lab_program_close_test(rfamplifier report_exit "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Command(3)\\;trigger:mnuOK")
+lab_program_close_test(rfamplifier report_registration "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Command(2)\\;trigger:MnuRet\\;fixed:FrmRegistration\\;close:FrmRegistration")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 

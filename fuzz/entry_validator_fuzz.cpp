@@ -1,7 +1,8 @@
 // Any text typed or pasted into a report entry box, under each kind of
 // box: the chain of nested changes ends, the box keeps a bounded text, a
 // stored value lies in the range, and an accepted text validates again
-// silently to itself.  The first byte picks the box, the rest is the text.
+// silently to itself; a band-edge box stores both edges as its text reads
+// them.  The first byte picks the box, the rest is the text.
 #include "fuzz/FuzzCheck.h"
 #include "shell/core/Validation.h"
 
@@ -20,12 +21,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lab::rulesReceiver(0, 1000),
         lab::rulesReceiver(1, 50, "1"),
         {10, 20, false, false},
+        lab::rulesBandEdges(0, 5000, 10000),
     };
     const lab::NumericFieldRules& r = rules[data[0] % std::size(rules)];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const lab::EntryOutcome o = lab::enterText(text, r);
     FUZZ_REQUIRE(o.text.size() <= text.size() + 8);
+    if (r.bandEdges) {
+        // Both edges stored, each in its range, as the text reads them.
+        FUZZ_REQUIRE(o.stored && o.storedUpper);
+        FUZZ_REQUIRE(*o.stored >= r.min && *o.stored <= r.max);
+        FUZZ_REQUIRE(*o.storedUpper <= 0 && -*o.storedUpper <= r.upperMax);
+        const lab::BandEdgeValues v = lab::bandEdgeValues(o.text);
+        FUZZ_REQUIRE(v.lower == *o.stored && v.upper == *o.storedUpper);
+        FUZZ_REQUIRE(o.messages.empty() || o.text == "0");
+    }
     if (o.stored) {
         FUZZ_REQUIRE(*o.stored >= r.min && *o.stored <= r.max);
         const float shown = lab::entryValue(o.text);

@@ -139,9 +139,10 @@ bool rfamplifierRecords(const fs::path& folder)
 // The first byte picks the kind of box (see entry_validator_fuzz.cpp).
 bool entryTexts(const fs::path& folder) {
     fs::create_directories(folder);
-    const char* const texts[] = {"12.5", "1,25", " 465", "-3.2", "1e5", "0", "4999.99", "абв", "1.2.3"};
+    const char* const texts[] = {"12.5", "1,25", " 465",  "-3.2",          "1e5",      "0",
+                                 "4999.99", "абв", "1.2.3", "1200.5-1300.5", "1200-6870"};
     int n = 0;
-    for (char box = 0; box < 7; ++box) {
+    for (char box = 0; box < 8; ++box) {
         for (const char* text : texts) {
             if (!put(folder / ("entry-" + std::to_string(n++)), std::string(1, box) + text)) {
                 return false;

@@ -40,6 +40,31 @@ CellVerdict checkScaledCell(float entered, float expected, CellScale scale, Scal
     return judge(scale.toRecordUnit(e), p, rule);
 }
 
+double bandEdgeExpected(float expected, CellScale scale)
+{
+    return roundHalfEven(scale.toEntryUnit(static_cast<double>(expected)));
+}
+
+CellVerdict checkBandEdges(float lowerEntered, float upperEntered, float lowerExpected, float upperExpected,
+                           CellScale scale, const CheckRule& rule)
+{
+    bool nonPositive = false, mismatch = false;
+    const auto edge = [&](double entered, float expected) {
+        const double p = bandEdgeExpected(expected, scale);
+        if (!(p > 0)) {
+            nonPositive = true;
+            return;
+        }
+        const double d = std::fabs(entered - p) * 100 / p;
+        if (!(d <= static_cast<double>(rule.tolerance))) mismatch = true;
+    };
+    edge(lowerEntered, lowerExpected);
+    edge(std::fabs(static_cast<double>(upperEntered)), upperExpected);
+    if (mismatch) return {rule.failColor, true};
+    if (nonPositive) return {rule.nonPositiveColor, false};
+    return {rule.passColor, false};
+}
+
 CheckRun checkCells(std::span<const CheckedCell> cells, const CheckRule& rule)
 {
     CheckRun run;

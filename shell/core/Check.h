@@ -75,6 +75,18 @@ enum class ScaledComparison : std::uint8_t { InEntryUnit, InRecordUnit };
 CellVerdict checkScaledCell(float entered, float expected, CellScale scale, ScaledComparison where,
                             const CheckRule& rule);
 
+// A band-edge cell ("F1-F2"): each edge against its expected value brought
+// to the entry's unit and rounded to a whole number (halves to even, no
+// 16-bit limit); the deviation in double.  An edge whose rounded expected
+// value is not positive fails without the flag; the entered upper edge is
+// judged by its magnitude (it is stored negated).  The cell fails, in the
+// rule's fail colour, when either edge fails; the flag rises for either
+// edge that deviates.
+CellVerdict checkBandEdges(float lowerEntered, float upperEntered, float lowerExpected, float upperExpected,
+                           CellScale scale, const CheckRule& rule);
+// The whole-number expected value of a band edge that checkBandEdges compares.
+double bandEdgeExpected(float expected, CellScale scale);
+
 // Palette colour as red, green, blue.
 inline Rgb verdictRgb(int color) { return qbColorRgb(color); }
 

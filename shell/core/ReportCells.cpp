@@ -85,7 +85,10 @@ void validateSpec(const ReportPartSpec& spec, const RecordLayout& layout)
     std::set<std::string> stems;
     for (const auto& f : spec.families) {
         if (!stems.insert(f.stem).second) throw std::logic_error("two cell families " + f.stem);
-        for (const std::string* m : {&f.expectedMember, &f.enteredMember}) {
+        if (f.isBandEdgePair() == f.upperEnteredMember.empty())
+            throw std::logic_error("band-edge cell " + f.stem + " lacks one of its upper members");
+        for (const std::string* m : {&f.expectedMember, &f.enteredMember, &f.upperExpectedMember, &f.upperEnteredMember}) {
+            if (m->empty() && (m == &f.upperExpectedMember || m == &f.upperEnteredMember)) continue;
             const RecordField& field = singleField(layout, *m);
             if (field.count != (f.count == 0 ? 1 : f.count))
                 throw std::logic_error("record member " + *m + " does not hold the cells of " + f.stem);
@@ -94,6 +97,14 @@ void validateSpec(const ReportPartSpec& spec, const RecordLayout& layout)
     }
     for (const auto& t : spec.tables) expandPasses(spec, t.check);
     expandPasses(spec, spec.recheck);
+}
+
+CellVerdict judgeCell(const ReportCellFamily& f, const CheckRule& rule, float entered, float expected,
+                      float upperEntered, float upperExpected)
+{
+    if (f.isBandEdgePair()) return checkBandEdges(entered, upperEntered, expected, upperExpected, f.scale, rule);
+    if (f.scale == kUnscaled) return checkCell(entered, expected, rule);
+    return checkScaledCell(entered, expected, f.scale, ScaledComparison::InEntryUnit, rule);
 }
 
 float& cellValue(const RecordLayout& layout, void* record, std::string_view member, int i)

@@ -35,6 +35,17 @@ struct ReportCellFamily {
     CheckRule recheck = kRecheck;
     // The validator of the boxes.
     NumericFieldRules entry;
+    // The expected value brought to the entry's unit (A to mA, Hz to kHz)
+    // for its label and its check.
+    CellScale scale = kUnscaled;
+    // A band-edge cell: its one label and one box ("F1-F2") show two pairs
+    // of members, the lower edge (expectedMember, enteredMember) and these,
+    // the upper edge, whose entered value is stored negated; checked by
+    // checkBandEdges, its expected values rounded to whole numbers.
+    std::string upperExpectedMember;
+    std::string upperEnteredMember;
+
+    bool isBandEdgePair() const { return !upperExpectedMember.empty(); }
 
     int firstIndex() const { return count == 0 ? 0 : 1; }
     int lastIndex() const { return count; }
@@ -90,6 +101,10 @@ struct ReportPartSpec {
     // A finalisation that found a mismatch shows the deviation warning
     // (else the colours alone tell).
     bool warnAfterFinalisation = true;
+    // A finalisation clears MismatchFound (else only the part's load does).
+    bool finalisationClearsMismatch = true;
+    // The recheck enables the boxes it takes (else it only colours them).
+    bool recheckEnablesBoxes = true;
 
     const ReportCellFamily* find(std::string_view stem) const;
     // The family by stem; std::logic_error when the part has none.
@@ -111,6 +126,12 @@ std::vector<CellStep> expandPass(const ReportPartSpec& spec, const CellPass& pas
 std::vector<CellStep> expandPasses(const ReportPartSpec& spec, const std::vector<CellPass>& passes);
 // Families grouped by index: the cells of one index of a pass, for each index.
 std::vector<std::vector<CellStep>> passByIndex(const ReportPartSpec& spec, const CellPass& pass);
+
+// The verdict of one cell of family f by `rule`: a band-edge cell by
+// checkBandEdges over both edges, a scaled one with its expected value in the
+// entry's unit, any other by checkCell.
+CellVerdict judgeCell(const ReportCellFamily& f, const CheckRule& rule, float entered, float expected,
+                      float upperEntered = 0, float upperExpected = 0);
 
 // Throws std::logic_error naming what does not fit: a member that the
 // layout lacks, that is not single precision or has another element count;

@@ -28,6 +28,32 @@ ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& 
     return {vbStr(v), false};
 }
 
+namespace {
+std::string edgeText(double v, DisplayForm form)
+{
+    const std::optional<std::string> shown =
+        std::fabs(v) <= 3.4e38 ? displayValueIfAny(static_cast<float>(v), form, decimalSeparator()) : std::nullopt;
+    return shown ? *shown : vbStr(v);
+}
+}  // namespace
+
+std::string bandEdgeText(double lower, double upper, DisplayForm form)
+{
+    return edgeText(lower, form) + "-" + edgeText(std::fabs(upper), form);
+}
+
+ReviewedEntry reviewedBandEdges(float lower, float upper, DisplayForm form, const NumericFieldRules& rules)
+{
+    const float magnitude = std::fabs(upper);
+    const std::optional<std::string> lo = displayValueIfAny(lower, form, decimalSeparator());
+    const std::optional<std::string> up = displayValueIfAny(magnitude, form, decimalSeparator());
+    if (lo && up && rules.min <= lower && lower <= rules.max && rules.min <= magnitude && magnitude <= rules.upperMax) {
+        EntryOutcome typed = enterText(*lo + "-" + *up, rules);
+        if (typed.messages.empty()) return {std::move(typed.text), true};
+    }
+    return {vbStr(lower) + "-" + vbStr(magnitude), false};
+}
+
 std::string wholeNumberOrGeneral(float v, double factor)
 {
     const double x = factor * static_cast<double>(v);

@@ -22,6 +22,15 @@ struct ReviewedEntry {
 ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& rules, char decimalSeparator);
 ReviewedEntry reviewedEntry(float v, DisplayForm form, const NumericFieldRules& rules);
 
+// A band-edge cell's text, "lower-upper", each edge in its display form
+// (the upper by its magnitude) or, where that form cannot hold it, in the
+// general number form.
+std::string bandEdgeText(double lower, double upper, DisplayForm form);
+// A saved band-edge pair as the review shows it in its box: the text the
+// box's handler would leave, or the general forms for a pair that could not
+// have been typed (either edge beyond its range or its form, not a number).
+ReviewedEntry reviewedBandEdges(float lower, float upper, DisplayForm form, const NumericFieldRules& rules);
+
 // The display form of a saved value, or nothing where that form cannot hold
 // it (not finite, or beyond the integer forms).
 std::optional<std::string> displayValueIfAny(float v, DisplayForm form, char decimalSeparator);

@@ -36,6 +36,31 @@ NumericFieldRules rulesReceiver(float min, float max, std::string resetText)
     return {min, max, false, false, std::move(resetText)};
 }
 
+NumericFieldRules rulesBandEdges(float min, float max, float upperMax)
+{
+    NumericFieldRules r{min, max, true, false};
+    r.bandEdges = true;
+    r.upperMax = upperMax;
+    return r;
+}
+
+namespace {
+std::string_view trimBlanks(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+}  // namespace
+
+BandEdgeValues bandEdgeValues(std::string_view text)
+{
+    const std::size_t hyphen = text.find('-');
+    const std::string_view lower = text.substr(0, hyphen);
+    const std::string_view upper = hyphen == std::string_view::npos ? std::string_view() : text.substr(hyphen);
+    return {entryValue(trimBlanks(lower)), entryValue(trimBlanks(upper))};
+}
+
 float entryValue(std::string_view text)
 {
     double d = vbVal(text);
@@ -94,8 +119,15 @@ private:
     {
         short accepted = 0;
         checkNumericField(accepted);
-        if (accepted != 1) setText(decode(rules_.resetText));
-        else out_.stored = entryValue(encode(text_));
+        if (accepted != 1) {
+            setText(decode(rules_.resetText));
+        } else if (rules_.bandEdges) {
+            const BandEdgeValues v = bandEdgeValues(encode(text_));
+            out_.stored = v.lower;
+            out_.storedUpper = v.upper;
+        } else {
+            out_.stored = entryValue(encode(text_));
+        }
     }
 
     bool inRange() const
@@ -106,6 +138,13 @@ private:
 
     void rangeMessage() { out_.messages.push_back(outOfRangeMessage(rules_.min, rules_.max)); }
 
+    // The upper edge of a band-edge box: its magnitude in min..upperMax.
+    bool upperInRange() const
+    {
+        const float v = std::fabs(bandEdgeValues(encode(text_)).upper);
+        return rules_.min <= v && v <= rules_.upperMax;
+    }
+
     void checkNumericField(short& accepted)
     {
         if (rules_.rangeFirst && !inRange()) {
@@ -114,9 +153,15 @@ private:
         }
         const std::size_t n = text_.size();
         int separators = 0;
+        bool upperEdge = false;
         for (std::size_t i = 1; i <= n; ++i) {
             if (i > text_.size()) break;  // a nested run shortened the text
             const char32_t c = text_[i - 1];
+            // A band-edge box counts its separators edge by edge.
+            if (rules_.bandEdges && c == U'-' && !upperEdge) {
+                upperEdge = true;
+                separators = 0;
+            }
             if (c == U',' || c == U'.') {
                 ++separators;
                 std::u32string t = text_;
@@ -124,7 +169,11 @@ private:
                     t[i - 1] = U'.';
                 } else {
                     t.erase(i - 1, 1);
-                    t.push_back(U'0');
+                    // A band-edge box keeps the "0" in the lower edge, so
+                    // the upper one reads as typed.
+                    const std::size_t hyphen = rules_.bandEdges && !upperEdge ? t.find(U'-') : std::u32string::npos;
+                    if (hyphen != std::u32string::npos) t.insert(hyphen, 1, U'0');
+                    else t.push_back(U'0');
                 }
                 setText(std::move(t));
             }
@@ -138,8 +187,15 @@ private:
                 return;
             }
         }
-        if (rules_.rangeFirst || inRange()) accepted = 1;
-        else rangeMessage();
+        if (rules_.rangeFirst) {
+            accepted = 1;
+        } else if (!inRange()) {
+            rangeMessage();
+        } else if (rules_.bandEdges && !upperInRange()) {
+            out_.messages.push_back(outOfRangeMessage(rules_.min, rules_.upperMax));
+        } else {
+            accepted = 1;
+        }
     }
 
     const NumericFieldRules& rules_;

@@ -26,6 +26,13 @@ struct NumericFieldRules {
     // What the handler writes when the value is not accepted (the nested
     // change then runs with it).
     std::string resetText = "0";
+    // A band-edge box holding "F1-F2": the walk's one-separator rule counts
+    // within each edge (the first hyphen starts the upper one); the number
+    // the text starts with (the lower edge) is tested against min..max and
+    // the upper edge's magnitude against min..upperMax; the handler stores
+    // both edges (bandEdgeValues).  Needs hyphen.
+    bool bandEdges = false;
+    float upperMax = 0;
 };
 
 // "   ERROR: Это цифровое поле!"
@@ -48,6 +55,20 @@ NumericFieldRules rulesSigned(float min, float max);
 // replaced by resetText.
 NumericFieldRules rulesReceiver(float min, float max, std::string resetText = "0");
 
+// A band-edge box: '-' passes, lower edge in min..max, upper edge's
+// magnitude in min..upperMax.
+NumericFieldRules rulesBandEdges(float min, float max, float upperMax);
+
+// The two edges a band-edge box stores for its text: the text before the
+// first hyphen, and the text from that hyphen on (hyphen included, so the
+// upper edge reads negated: "1000-1050" gives 1000 and -1050), each trimmed
+// of blanks and read as entryValue reads it.
+struct BandEdgeValues {
+    float lower = 0;
+    float upper = 0;
+};
+BandEdgeValues bandEdgeValues(std::string_view text);
+
 // The longest text an entry box holds; a longer text is cut to it first.
 inline constexpr int kMaxEntryLength = 64;
 
@@ -55,6 +76,7 @@ struct EntryOutcome {
     std::string text;                   // what the box shows at the end (UTF-8)
     std::vector<std::string> messages;  // message boxes, in order (UTF-8)
     std::optional<float> stored;        // the value stored last, if any
+    std::optional<float> storedUpper;   // a band-edge box: the upper edge stored with it
     int changes = 0;                    // change events the chain raised
 };
 

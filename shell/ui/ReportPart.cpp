@@ -150,11 +150,14 @@ void ReportPartForm::fillExpectedLabel(LabLabel* label, float v, DisplayForm for
 
 void ReportPartForm::fillEnteredBox(TextCell* box, float v, DisplayForm form, const NumericFieldRules& rules)
 {
-    const ReviewedEntry e = reviewedEntry(v, form, rules);
+    fillEnteredBox(box, reviewedEntry(v, form, rules), q(vbStr(v)));
+}
+
+void ReportPartForm::fillEnteredBox(TextCell* box, const ReviewedEntry& e, const QString& general)
+{
     QString text = q(e.text);
     box->setToolTip(QString());
     if (!fits(text, box)) {
-        const QString general = q(vbStr(v));
         box->setToolTip(general);
         text = fitToWidth(general, box);
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/LabForm.h"
 
 #include "shell/core/Check.h"
+#include "shell/core/ReviewValue.h"
 #include "shell/core/Validation.h"
 
 #include <QFont>
@@ -125,6 +126,9 @@ protected:
     // could not have been typed (not a number, out of range) is shown in the
     // general number form cut to the box, noted as damaged and painted red.
     void fillEnteredBox(TextCell* box, float v, DisplayForm form, const NumericFieldRules& rules);
+    // The same with the text worked out already (general: the text's
+    // general number form, shown cut to the box where the text is too wide).
+    void fillEnteredBox(TextCell* box, const ReviewedEntry& e, const QString& general);
     // After the fill and the recheck: true when the part holds damaged
     // values; the first part of a reviewed file that does says so in one
     // message (critical, "Ошибка!"), which stands for the deviation warning.

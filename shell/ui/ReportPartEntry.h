@@ -12,5 +12,8 @@ namespace lab {
 class TextCell;
 
 void attachNumericEntry(TextCell* cell, const NumericFieldRules& rules, std::function<void(float)> store);
+// The same for a band-edge box ("F1-F2", rules.bandEdges): `store` gets the
+// lower and the upper edge the chain stored last.
+void attachBandEdgeEntry(TextCell* cell, const NumericFieldRules& rules, std::function<void(float, float)> store);
 
 }  // namespace lab

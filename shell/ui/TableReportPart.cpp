@@ -10,6 +10,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
+#include "shell/core/ReviewValue.h"
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/WindowPlacement.h"
 
@@ -70,6 +71,12 @@ LabLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, 
     moveTwips(l, place.x(), place.y());
     l->adjustSize();
     return l;
+}
+
+// An expected value in its entry's unit, as its label shows it.
+float inEntryUnit(const ReportCellFamily& f, float p)
+{
+    return f.scale == kUnscaled ? p : static_cast<float>(f.scale.toEntryUnit(p));
 }
 
 template <class T>
@@ -212,7 +219,18 @@ void TableReportPart::addCell(QWidget* parent, const std::string& stem, int inde
     lv[static_cast<std::size_t>(index)] = label;
 
     const ReportCellFamily* fam = &f;
-    attachNumericEntry(box, f.entry, [this, fam, index](float v) { enteredValue(*fam, index) = v; });
+    if (f.isBandEdgePair()) {
+        attachBandEdgeEntry(box, f.entry, [this, fam, index](float lower, float upper) {
+            enteredValue(*fam, index) = lower;
+            upperEnteredValue(*fam, index) = upper;
+            entryStored(*fam, index, lower);
+        });
+    } else {
+        attachNumericEntry(box, f.entry, [this, fam, index](float v) {
+            enteredValue(*fam, index) = v;
+            entryStored(*fam, index, v);
+        });
+    }
 }
 
 void TableReportPart::setNavigationButtons(QPushButton* command1, QPushButton* command3)
@@ -266,6 +284,34 @@ float& TableReportPart::enteredValue(const ReportCellFamily& f, int i) const
 {
     ReportSession& s = session();
     return cellValue(s.layout(), s.recordObject(), f.enteredMember, i);
+}
+
+float& TableReportPart::upperExpectedValue(const ReportCellFamily& f, int i) const
+{
+    ReportSession& s = session();
+    return cellValue(s.layout(), s.recordObject(), f.upperExpectedMember, i);
+}
+
+float& TableReportPart::upperEnteredValue(const ReportCellFamily& f, int i) const
+{
+    ReportSession& s = session();
+    return cellValue(s.layout(), s.recordObject(), f.upperEnteredMember, i);
+}
+
+CellVerdict TableReportPart::verdict(const ReportCellFamily& f, int i, const CheckRule& rule) const
+{
+    if (f.isBandEdgePair())
+        return judgeCell(f, rule, enteredValue(f, i), expectedValue(f, i), upperEnteredValue(f, i),
+                         upperExpectedValue(f, i));
+    return judgeCell(f, rule, enteredValue(f, i), expectedValue(f, i));
+}
+
+QString TableReportPart::finalisedExpectedText(const ReportCellFamily& f, int i) const
+{
+    if (f.isBandEdgePair())
+        return q(bandEdgeText(bandEdgeExpected(expectedValue(f, i), f.scale),
+                              bandEdgeExpected(upperExpectedValue(f, i), f.scale), f.finalForm));
+    return q(displayValue(inEntryUnit(f, expectedValue(f, i)), f.finalForm));
 }
 
 // ---------------------------------------------------------------------------
@@ -352,10 +398,11 @@ void TableReportPart::Command3_Click()
 void TableReportPart::Check1_Click(int Index)
 {
     ReportSession& s = session();
-    if (spec_.clearMismatchBeforeTickTest) s.MismatchFound = 0;
+    const bool clears = spec_.finalisationClearsMismatch;
+    if (clears && spec_.clearMismatchBeforeTickTest) s.MismatchFound = 0;
     LabCheckBox* box = check1(Index);
     if (!box || box->value() != vbChecked) return;
-    if (!spec_.clearMismatchBeforeTickTest) s.MismatchFound = 0;
+    if (clears && !spec_.clearMismatchBeforeTickTest) s.MismatchFound = 0;
     try {
         frame(Index)->setInputEnabled(false);
         box->setEnabled(false);
@@ -364,7 +411,7 @@ void TableReportPart::Check1_Click(int Index)
         for (const ReportCellFamily& f : spec_.families) {
             if (f.table != Index) continue;
             for (int i = f.firstIndex(); i <= f.lastIndex(); ++i) {
-                expectedLabel(f.stem, i)->setCaption(q(displayValue(expectedValue(f, i), f.finalForm)));
+                expectedLabel(f.stem, i)->setCaption(finalisedExpectedText(f, i));
                 if (!spec_.finalisationEnablesEveryBox) entryBox(f.stem, i)->setEnabled(true);
             }
         }
@@ -398,8 +445,7 @@ void TableReportPart::checkFinalisedTables()
             if (s.TableFilled[table] != 1) continue;
             for (const CellStep& c : steps) {
                 if (!c.compare) continue;
-                CellVerdict v = checkCell(enteredValue(*c.family, c.index), expectedValue(*c.family, c.index),
-                                          c.family->finalCheck);
+                CellVerdict v = verdict(*c.family, c.index, c.family->finalCheck);
                 paintVerdict(entryBox(c.family->stem, c.index), v.color);
                 if (v.mismatch) s.MismatchFound = -1;
             }
@@ -417,10 +463,12 @@ void TableReportPart::paintChecked(const CellStep& c, const CheckRule& rule)
     // red, and the flag as for any failure against a positive expected value.
     if (isDamagedEntry(box)) {
         paintEntry(box, kColorLightRed);
-        if (expectedValue(*c.family, c.index) > 0) session().MismatchFound = -1;
+        bool positive = expectedValue(*c.family, c.index) > 0;
+        if (c.family->isBandEdgePair()) positive = positive || upperExpectedValue(*c.family, c.index) > 0;
+        if (positive) session().MismatchFound = -1;
         return;
     }
-    CellVerdict v = checkCell(enteredValue(*c.family, c.index), expectedValue(*c.family, c.index), rule);
+    CellVerdict v = verdict(*c.family, c.index, rule);
     paintVerdict(box, v.color);
     if (v.mismatch) session().MismatchFound = -1;
 }
@@ -430,7 +478,8 @@ void TableReportPart::recheckWholePart()
     try {
         for (const auto& rows : recheckRows_)
             for (const auto& row : rows) {
-                for (const CellStep& c : row) entryBox(c.family->stem, c.index)->setEnabled(true);
+                if (spec_.recheckEnablesBoxes)
+                    for (const CellStep& c : row) entryBox(c.family->stem, c.index)->setEnabled(true);
                 for (const CellStep& c : row) paintChecked(c, c.family->recheck);
             }
     } catch (const ArithmeticError&) {
@@ -441,8 +490,17 @@ void TableReportPart::recheckWholePart()
 void TableReportPart::fillExpected()
 {
     for (const ReportCellFamily& f : spec_.families)
-        for (int i = f.firstIndex(); i <= f.lastIndex(); ++i)
-            fillExpectedLabel(expectedLabel(f.stem, i), expectedValue(f, i), f.reviewForm);
+        for (int i = f.firstIndex(); i <= f.lastIndex(); ++i) {
+            LabLabel* label = expectedLabel(f.stem, i);
+            if (f.isBandEdgePair()) {
+                const QString text = q(bandEdgeText(bandEdgeExpected(expectedValue(f, i), f.scale),
+                                                    bandEdgeExpected(upperExpectedValue(f, i), f.scale), f.reviewForm));
+                label->setCaption(fitToWidth(text, label));
+                label->setToolTip(text == label->caption() ? QString() : text);
+            } else {
+                fillExpectedLabel(label, inEntryUnit(f, expectedValue(f, i)), f.reviewForm);
+            }
+        }
 }
 
 void TableReportPart::fillEntered()
@@ -450,7 +508,12 @@ void TableReportPart::fillEntered()
     for (const ReportCellFamily& f : spec_.families)
         for (int i = f.firstIndex(); i <= f.lastIndex(); ++i) {
             TextCell* b = entryBox(f.stem, i);
-            fillEnteredBox(b, enteredValue(f, i), f.reviewForm, f.entry);
+            if (f.isBandEdgePair()) {
+                const ReviewedEntry e = reviewedBandEdges(enteredValue(f, i), upperEnteredValue(f, i), f.reviewForm, f.entry);
+                fillEnteredBox(b, e, q(e.text));
+            } else {
+                fillEnteredBox(b, enteredValue(f, i), f.reviewForm, f.entry);
+            }
             if (spec_.reviewFillEnablesBoxes) b->setEnabled(true);
         }
 }

@@ -84,6 +84,13 @@ public:
     // Element i of a family's expected and entered members in the record.
     float& expectedValue(const ReportCellFamily& f, int i) const;
     float& enteredValue(const ReportCellFamily& f, int i) const;
+    // The upper edge's members of a band-edge cell.
+    float& upperExpectedValue(const ReportCellFamily& f, int i) const;
+    float& upperEnteredValue(const ReportCellFamily& f, int i) const;
+    // The verdict of one cell by `rule` (band-edge cells by both edges).
+    CellVerdict verdict(const ReportCellFamily& f, int i, const CheckRule& rule) const;
+    // The text the finalisation writes into the cell's label.
+    QString finalisedExpectedText(const ReportCellFamily& f, int i) const;
 
     LabLabel* Label36 = nullptr;
     std::array<LabLabel*, 5> Label_FIO{};  // [1..4]
@@ -104,6 +111,9 @@ protected:
     virtual void tableFinalised(int /*table*/) {}
     // "tada.WAV".
     virtual void playChime() {}
+    // An entry box of family f stored `value` into element i of the record
+    // (band-edge cells: the lower edge).
+    virtual void entryStored(const ReportCellFamily& /*f*/, int /*i*/, float /*value*/) {}
 
     // --- building (twips) -------------------------------------------------
     // The borderless picture box that holds every control.

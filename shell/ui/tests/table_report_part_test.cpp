@@ -502,5 +502,32 @@ TEST(TableReportPartSpec, ASpecThatDoesNotFitTheRecordIsRefused)
     EXPECT_NO_THROW(validateSpec(miniSpec(), MiniRecord::layout()));
 }
 
+// A part whose expected values are scaled to the entry's unit, whose
+// finalisation leaves MismatchFound to the load and whose recheck only
+// colours: the RF amplifier's form.
+TEST_F(TableReportPartTest, ScaledCellsAndAFinalisationThatLeavesTheFlagAndARecheckThatOnlyColours)
+{
+    ReportPartSpec spec = miniSpec();
+    spec.families[0].scale = kKilo;  // 1_F: 100 in the record is 0.1 in its box
+    spec.finalisationClearsMismatch = false;
+    spec.recheckEnablesBoxes = false;
+    open(spec);
+    type("1_F", 1, "0.1");
+    type("1_F", 2, "200");
+    session.MismatchFound = -1;
+    tick(1);
+    EXPECT_EQ(labelText("1_F", 1), QStringLiteral("0.1"));
+    EXPECT_EQ(labelText("1_F", 2), QStringLiteral("0.2"));
+    EXPECT_EQ(colour("1_F", 1), kColorLightGreen);
+    EXPECT_EQ(colour("1_F", 2), kColorLightRed);
+    EXPECT_EQ(session.MismatchFound, -1);
+    session.MismatchFound = 0;
+    part->entryBox("2_U_a", 1)->setEnabled(false);
+    part->recheckWholePart();
+    EXPECT_FALSE(part->entryBox("2_U_a", 1)->isEnabled());
+    EXPECT_EQ(colour("2_U_a", 1), kColorLightRed);  // empty against 20
+    EXPECT_EQ(session.MismatchFound, -1);
+}
+
 }  // namespace
 }  // namespace lab

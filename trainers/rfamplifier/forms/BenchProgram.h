@@ -1,13 +1,18 @@
 #pragma once
 // The RF amplifier trainer's forms wired together as the program runs them:
-// registration -> bench.  Until the report parts exist, the review of a
-// saved report opens the bench in review mode (its power switch locked).
+// registration -> bench -> the report form (the table buttons and
+// "Посмотреть отчёт"); a review opens the report form itself, which reads
+// the saved file; "На регистрационную форму" back to registration.
 #include "platform/ui/LabForm.h"
+#include "platform/ui/PrintService.h"
 #include "shell/ui/Registration.h"
 #include "shell/ui/ShellTexts.h"
 #include "trainers/rfamplifier/forms/FormResearch.h"
+#include "trainers/rfamplifier/forms/FrmОтчет.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
+
+#include <memory>
 
 namespace lab {
 class RandomSource;
@@ -17,16 +22,23 @@ namespace rfamplifier {
 
 class BenchProgram {
 public:
-    // shell and random must outlive the program.
-    BenchProgram(const lab::Shell& shell, lab::RandomSource& random);
+    // shell and random must outlive the program; dialogs answer the printer
+    // and page set-up dialogs (the standard ones unless given).
+    BenchProgram(const lab::Shell& shell, lab::RandomSource& random,
+                 std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
+    ~BenchProgram();
 
     // After the title form: the registration form.
     void showRegistration();
+    // "На регистрационную форму": the report form and the bench unloaded, registration shown.
+    void returnToRegistration();
 
     Rfamp bench;
     ReportState report;
+    lab::PrintService printer;
     lab::FormHolder<FormResearch> benchForm;
     lab::FormHolder<lab::FrmRegistration> registration;
+    ReportForms forms;
 };
 
 }  // namespace rfamplifier

@@ -91,6 +91,8 @@ public:
 
     // For tests and checks.
     QPushButton* tableButton(int table) const;
+    // "Посмотреть отчёт" (a finalisation enables it).
+    QPushButton* viewReportButton() const { return Command1; }
     bool isFragmentVisible(int pictureNumber) const;
     lab::bench::SwitchBank& switches() { return switches_; }
     lab::PictureStack* powerSwitch() const { return power_; }
