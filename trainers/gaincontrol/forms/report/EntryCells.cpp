@@ -95,10 +95,14 @@ void arrayRow(EntryFrame& f, int row, const char* caption, const std::string& na
     for (int i = 1; i <= n; ++i) f.boxes.push_back(box(name, i, column(i - 1), kRowTop[row]));
 }
 
-// A row of one wide box: the caption 2400 wide, the box from 2520 on.
+// A row of one wide box: the caption 2400 wide, the box from 2520 on.  The
+// caption in 11 points: "Uвх(Uнч=120 мВ), мкВ" is wider than 2400 twips in
+// 12 and would wrap out of its 500.
 void wideRow(EntryFrame& f, int row, const char* caption, const std::string& name)
 {
-    f.headings.push_back(heading(caption, kCaptionLeft, kRowTop[row], 2 * kCell));
+    EntryHeading h = heading(caption, kCaptionLeft, kRowTop[row], 2 * kCell);
+    h.points = 11;
+    f.headings.push_back(h);
     f.boxes.push_back(box(name, 0, column(1), kRowTop[row], 8 * kCell));
 }
 
