@@ -220,6 +220,146 @@ TEST_F(Parts, PartTwoShowsAndJudgesOnlyFinalisedTables)
     EXPECT_EQ(state.MismatchFound, -1);
 }
 
+// Each table finalised alone: part 1 shows it alone and judges all four of
+// its tables; part 2 shows and judges it alone.
+TEST_F(Parts, EachFinalisedTableAloneIsShownByItsPart)
+{
+    struct Alone {
+        int table, part, labels;
+    };
+    const Alone cases[] = {{1, 1, 10}, {2, 1, 10}, {3, 1, 5},  {6, 1, 12}, {4, 2, 30}, {5, 2, 38},
+                           {7, 2, 18}, {8, 2, 18}, {9, 2, 18}, {10, 2, 20}, {11, 2, 28}};
+    passingRecord();
+    for (const Alone& c : cases) {
+        state.TableFilled.clear();
+        state.TableFilled[c.table] = 1;
+        report->unloadAll();
+        QApplication::processEvents();
+        report->openPart(c.part);
+        int shown = 0;
+        for (LabLabel* l : enteredLabels(c.part)) {
+            const std::string name = l->objectName().toStdString();
+            const bool mine = tableOf(l->objectName()) == c.table;
+            EXPECT_EQ(!l->caption().trimmed().isEmpty(), mine) << c.table << " " << name;
+            // Part 1 judges every table; part 2 only the finalised one.
+            EXPECT_EQ(!untouched(l), mine || c.part == 1) << c.table << " " << name;
+            EXPECT_FALSE(isRed(l)) << c.table << " " << name;
+            shown += mine;
+        }
+        EXPECT_EQ(shown, c.labels) << c.table;
+    }
+    EXPECT_EQ(state.MismatchFound, 0);
+}
+
+// The order of a check, seen through its stop at a run-time error: with the
+// deviation of one single-precision cell beyond the single range, exactly
+// the cells before it in the order are coloured.
+struct Visit {
+    std::string stem;
+    int index;
+    bool single;
+};
+
+std::vector<Visit> partOneCheckOrder()
+{
+    std::vector<Visit> o;
+    for (const char* s : {"Uin_forward", "Kg_forward*", "DF_forward*", "Fo_forward*", "Ie_forward", "Iemin_reg",
+                          "Iemax_reg", "DF_reg_500_Iemin*", "Fo_reg_500_Iemin*", "Kg_reg_500_Iemin*",
+                          "Uin_reg_500_Iemin", "DF_reg_500_Iemax*", "Fo_reg_500_Iemax*", "Kg_reg_500_Iemax*",
+                          "Uin_reg_500_Iemax"}) {
+        std::string stem = s;
+        const bool single = stem.back() == '*';
+        if (single) stem.pop_back();
+        o.push_back({stem, 0, single});
+    }
+    for (int i = 1; i <= 3; ++i) {
+        o.push_back({"Kg_simple_SA4_2", i, true});
+        o.push_back({"Kg_simple_SA4_1", i, true});
+        o.push_back({"Ulf_simple_SA4_2", i, false});
+        o.push_back({"Ulf_simple_SA4_1", i, false});
+    }
+    for (int i = 1; i <= 10; ++i) o.push_back({"Uhf_reg_Ie", i, false});
+    return o;
+}
+
+std::vector<Visit> partTwoReviewCheckOrder()
+{
+    std::vector<Visit> o{{"Uout_att_SA1_1", 0, true}, {"Uout_att_SA1_2", 0, true}, {"Kreg_komb", 0, true},
+                         {"Uin_simple_120", 0, false}, {"Kg_simple_120", 0, true},  {"Uin_reg_120", 0, false},
+                         {"Kg_reg_120", 0, true},      {"Ie_state", 0, false}};
+    const char* rows[] = {"Uhf_reg_Uin", "Ulf_reg_Uin", "Kg_reg_Uin", "Uhf_simple", "Ulf_simple", "Kg_simple",
+                          "Ie_simple",   "Ulf_ampl",    "Ie_ampl",    "Ulf_estafet", "Ie_estafet", "Ulf_ampl_2",
+                          "Ie_ampl_2",   "Ulf_att",     "Kg_att",     "Uhf_komb",   "Ulf_komb",   "Kg_komb"};
+    for (int i = 1; i <= 9; ++i)
+        for (const char* r : rows) o.push_back({r, i, std::string(r).rfind("Kg_", 0) == 0});
+    return o;
+}
+
+std::vector<Visit> partTwoCheckOrder()
+{
+    std::vector<Visit> o;
+    const std::vector<std::vector<const char*>> tables{
+        {"Uhf_reg_Uin", "Ulf_reg_Uin", "Kg_reg_Uin"}, {"Uhf_simple", "Ulf_simple", "Kg_simple", "Ie_simple"},
+        {"Ulf_ampl", "Ie_ampl"}, {"Ulf_estafet", "Ie_estafet"}, {"Ulf_ampl_2", "Ie_ampl_2"}, {"Ulf_att", "Kg_att"},
+        {"Uhf_komb", "Ulf_komb", "Kg_komb"}};
+    for (const auto& rows : tables)
+        for (int i = 1; i <= 9; ++i)
+            for (const char* r : rows) o.push_back({r, i, std::string(r).rfind("Kg_", 0) == 0});
+    for (const Visit& v : std::vector<Visit>{{"Uout_att_SA1_1", 0, true}, {"Uout_att_SA1_2", 0, true},
+                                             {"Kreg_komb", 0, true},      {"Uin_simple_120", 0, false},
+                                             {"Kg_simple_120", 0, true},  {"Uin_reg_120", 0, false},
+                                             {"Kg_reg_120", 0, true},     {"Ie_state", 0, true}})
+        o.push_back(v);
+    return o;
+}
+
+void runOrder(Parts& t, int part, bool review, const std::vector<Visit>& order)
+{
+    for (int table = 1; table <= 11; ++table) t.state.TableFilled[table] = review ? 0 : 1;
+    auto member = [&](const std::string& name, int index) {
+        const RecordField* f = gaincontrol::ReportRecord::layout().find(name);
+        return static_cast<float*>(f->locate(&t.r)) + (index > 0 ? index - 1 : 0);
+    };
+    auto labelName = [](const Visit& v) {
+        return QString::fromStdString("Label_" + v.stem + "_E" + (v.index ? "(" + std::to_string(v.index) + ")" : ""));
+    };
+    int stops = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (!order[k].single) continue;
+        t.passingRecord();
+        *member(order[k].stem + "_P", order[k].index) = 1e-30f;
+        *member(order[k].stem + "_E", order[k].index) = 3e38f;
+        t.state.ReviewMode = review ? 1 : 0;
+        t.report->unloadAll();
+        QApplication::processEvents();
+        t.boxes.clear();
+        t.report->openPart(part);
+        ASSERT_EQ(t.boxes.count(), 1) << order[k].stem;
+        EXPECT_EQ(t.boxes.last().text, "Ошибка при проверке данных!");
+        for (std::size_t j = 0; j < order.size(); ++j)
+            EXPECT_EQ(!t.untouched(t.label(part, labelName(order[j]))), j < k)
+                << "stop at " << labelName(order[k]).toStdString() << ", " << labelName(order[j]).toStdString();
+        ++stops;
+    }
+    EXPECT_GT(stops, 5);
+}
+
+TEST_F(Parts, PartOneChecksInItsOrder)
+{
+    runOrder(*this, 1, false, partOneCheckOrder());
+    runOrder(*this, 1, true, partOneCheckOrder());  // the review check: the same order
+}
+
+TEST_F(Parts, PartTwosReviewCheckTakesTheSingleValuesFirstThenColumnByColumn)
+{
+    runOrder(*this, 2, true, partTwoReviewCheckOrder());
+}
+
+TEST_F(Parts, PartTwosCheckGoesTableByTableThenTheSingleValues)
+{
+    runOrder(*this, 2, false, partTwoCheckOrder());
+}
+
 TEST_F(Parts, ReviewFillsAndJudgesEveryTableOfBothParts)
 {
     passingRecord();
