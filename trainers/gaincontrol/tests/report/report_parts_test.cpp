@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -451,6 +452,12 @@ TEST_F(Parts, HeadersMenusAndNames)
     const QSize one = report->part(1)->client()->size(), two = report->part(2)->client()->size();
     EXPECT_EQ(one, QSize(twips(15045), twips(10185)));
     EXPECT_EQ(two, QSize(twips(14985), twips(9285)));
+    // Centred on the screen when they loaded.
+    for (int part : {1, 2}) {
+        const QRect area = report->part(part)->screen()->availableGeometry();
+        const QPoint off = report->part(part)->frameGeometry().center() - area.center();
+        EXPECT_LE(off.manhattanLength(), 4) << part << " " << off.x() << "," << off.y();
+    }
     // Group titles of part 2, verbatim.
     QStringList titles;
     for (LabLabel* l : report->part(2)->findChildren<LabLabel*>()) titles << l->caption();
