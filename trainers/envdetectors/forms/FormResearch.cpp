@@ -223,8 +223,8 @@ void FormResearch::buildDiagram()
         const char* tip;
         int left, top;
     };
-    const Reading readings[] = {{&Label39, "Label39", "Микроамперметр", 3690, 5835},
-                                {&Label38, "Label38", "Вольтметр", 8505, 4875}};
+    const Reading readings[] = {{&Label39, "Label39", "Микроамперметр", 3510, 5960},
+                                {&Label38, "Label38", "Вольтметр", 9960, 2860}};
     for (const Reading& r : readings) {
         auto* l = lab::bench::addLabel(PictureAM, QString::fromUtf8(r.name), QStringLiteral("0"), r.left, r.top, 780,
                                        285);
@@ -345,7 +345,7 @@ void FormResearch::buildOscilloscope()
         LabelHigh->button(i)->setToolTip(QStringLiteral("Длительность развёртки, мкс/дел"));
         lab::setHandCursor(LabelHigh->button(i));
     }
-    panelCaption(Picture3, QStringLiteral("LabelHighUnit"), QStringLiteral("мкс"), 2190 + 375, 2865, 420, 225);
+    panelCaption(Picture3, QStringLiteral("LabelHighUnit"), QStringLiteral("мкс"), 450, 3105, 420, 225);
     LabelHigh->markPressed(3);
     LabelHigh->onClick = [this](int i) { LabelHigh_Click(i); };
 
@@ -361,7 +361,7 @@ void FormResearch::buildOscilloscope()
         panelCaption(Picture3, QStringLiteral("LabelLevelCaption(%1)").arg(i), QString::fromUtf8(level[i - 1]), x - 60,
                      3720, 495, 225);
     }
-    panelCaption(Picture3, QStringLiteral("LabelLevelUnit"), QStringLiteral("мВ"), 120, 3720, 600, 225);
+    panelCaption(Picture3, QStringLiteral("LabelLevelUnit"), QStringLiteral("мВ"), 450, 3480, 420, 225);
     LabelLevel->markPressed(4);
     LabelLevel->onClick = [this](int i) { LabelLevel_Click(i); };
 
@@ -405,9 +405,9 @@ void FormResearch::buildDistortionMeter()
 void FormResearch::buildLeads()
 {
     // From the diagram's output terminals (X1 at 10380, X2 at 10830 of the
-    // diagram, ground at 9930) down to the instrument under them.
-    const int x1 = layout::kDiagramLeft + 10380, x2 = layout::kDiagramLeft + 10830, xg = layout::kDiagramLeft + 9930;
-    const int y0 = 6330, top = layout::kInstrumentTop;
+    // diagram, ground at 9480, all at 6250) down to the instrument under them.
+    const int x1 = layout::kDiagramLeft + 10380, x2 = layout::kDiagramLeft + 10830, xg = layout::kDiagramLeft + 9480;
+    const int y0 = 6310, top = layout::kInstrumentTop;
     meterLeads_ = {
         lead(client(), "Line9", x1, y0, x1, 6450),
         lead(client(), "Line11", x1, 6450, 13170, 6450),
