@@ -13,6 +13,7 @@
 #include "platform/ui/Knob.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ScrollBar.h"
+#include "shell/ui/FrmBegin.h"
 #include "trainers/envdetectors/forms/FormResearch.h"
 #include "trainers/envdetectors/forms/FormResearchTexts.h"
 #include "trainers/envdetectors/model/AmModule.h"
@@ -108,5 +109,24 @@ BENCHMARK(BM_R8Step)
     ->ArgName("instrument")
     ->Unit(benchmark::kMicrosecond);
 
-// The title form on screen: built, shown and painted.
+// The title form on screen: built with its pictures, shown and painted
+// (the first showing, as the program starts).
+void BM_TitleFormShown(benchmark::State& state)
+{
+    lab::benchApplication("envdetectors");
+    lab::Shell shell{envdetectors::shellTexts(), [] {}};
+    for (auto _ : state) {
+        auto title = std::make_unique<lab::FrmBegin>(shell);
+        title->show();
+        title->repaint();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(title.get());
+        state.PauseTiming();
+        title.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TitleFormShown)->Unit(benchmark::kMillisecond);
+
 }  // namespace
