@@ -5,6 +5,7 @@
 #include "trainers/envdetectors/tests/forms_support.h"
 
 #include "platform/core/VbRuntime.h"
+#include "platform/testsupport/LabelFit.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HelpWindow.h"
@@ -503,6 +504,36 @@ TEST(DetectorBenchForm, EveryGeneratorSettingGivesFiniteReadings)
         }
         b.form->knob()->press();
     }
+}
+
+TEST(DetectorBenchForm, EveryCaptionAndEveryValueAtItsWidestFits)
+{
+    Bench b;
+    // The value labels, checked at their widest below.
+    const QStringList values = {QStringLiteral("Label22"), QStringLiteral("Label30"), QStringLiteral("Label39"),
+                                QStringLiteral("Label38"), QStringLiteral("Label9"),  QStringLiteral("Label66"),
+                                QStringLiteral("LblF"),    QStringLiteral("LblFmod"), QStringLiteral("Label15")};
+    const QStringList misfits = lab::testfit::labelsThatDoNotFit(b.form.get(), values);
+    // The shared generator's and voltmeter's own captions are the kit's.
+    QStringList own;
+    for (const QString& m : misfits)
+        if (!m.startsWith(QStringLiteral("LabelAttCaption")) && !m.startsWith(QStringLiteral("LabelBandTitle")) &&
+            !m.startsWith(QStringLiteral("LabelVoltmeterCaption")))
+            own << m;
+    EXPECT_TRUE(own.isEmpty()) << own.join(QStringLiteral("; ")).toStdString();
+    struct Widest {
+        const char* label;
+        const char* text;
+    };
+    const Widest widest[] = {
+        {"Label22", "-2650.123"},  // eight characters of the plain numeric form
+        {"Label30", " 123.45"},   {"Label39", "12345"},   {"Label38", "14.00"},
+        {"Label9", "10000"},       {"LblF", "30000"},      {"LblFmod", "20000"},
+        {"Label15", " 100"},       {"Label66", kStrongSignalWarning},
+    };
+    for (const Widest& w : widest)
+        EXPECT_TRUE(lab::testfit::overflow(b.child<lab::LabLabel>(QString::fromUtf8(w.label)), QString::fromUtf8(w.text)).isEmpty())
+            << w.label << " " << w.text;
 }
 
 TEST(DetectorBenchForm, MissingPicturesNeverEndTheBench)
