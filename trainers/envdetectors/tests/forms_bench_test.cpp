@@ -394,6 +394,32 @@ TEST(DetectorBenchForm, TableButtonsFollowTheNineRowRule)
     EXPECT_EQ(b.form->tableButton(4)->toolTip(), QStringLiteral("Перейти к заполнению таблицы 4"));
 }
 
+TEST(DetectorBenchForm, ReportSideDrivesTheButtonsThroughReportBench)
+{
+    Bench b;
+    int part1 = 0, part2 = 0;
+    b.form->onReportPart1 = [&] { ++part1; };
+    b.form->onReportPart2 = [&] { ++part2; };
+    lab::reports2::ReportBench& rb = *b.form;
+    rb.setTableButtonEnabled(5, true);
+    EXPECT_EQ(enabledTables(b), std::set<int>{5});
+    rb.setTableButtonEnabled(5, false);
+    rb.setTableButtonEnabled(0, true);  // no such table: nothing
+    rb.setTableButtonEnabled(10, true);
+    EXPECT_TRUE(enabledTables(b).empty());
+    rb.showViewButtons();
+    ASSERT_TRUE(b.form->reportButton(1)->isEnabled());
+    ASSERT_TRUE(b.form->reportButton(2)->isEnabled());
+    lab::testinput::clickMiddle(b.child(QStringLiteral("Command4")));
+    lab::testinput::clickMiddle(b.child(QStringLiteral("Command3")));
+    EXPECT_EQ(part1, 1);
+    EXPECT_EQ(part2, 1);
+    rb.hideBench();
+    EXPECT_FALSE(b.form->isVisible());
+    rb.showBench();
+    EXPECT_TRUE(b.form->isVisible());
+}
+
 TEST(DetectorBenchForm, StageMenuHintsAndBoxes)
 {
     Bench b;
@@ -514,13 +540,7 @@ TEST(DetectorBenchForm, EveryCaptionAndEveryValueAtItsWidestFits)
                                 QStringLiteral("Label38"), QStringLiteral("Label9"),  QStringLiteral("Label66"),
                                 QStringLiteral("LblF"),    QStringLiteral("LblFmod"), QStringLiteral("Label15")};
     const QStringList misfits = lab::testfit::labelsThatDoNotFit(b.form.get(), values);
-    // The shared generator's and voltmeter's own captions are the kit's.
-    QStringList own;
-    for (const QString& m : misfits)
-        if (!m.startsWith(QStringLiteral("LabelAttCaption")) && !m.startsWith(QStringLiteral("LabelBandTitle")) &&
-            !m.startsWith(QStringLiteral("LabelVoltmeterCaption")))
-            own << m;
-    EXPECT_TRUE(own.isEmpty()) << own.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QStringLiteral("; ")).toStdString();
     struct Widest {
         const char* label;
         const char* text;
