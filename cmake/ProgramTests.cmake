@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation frontend hissbench interfsim rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p bandpassamps constellation envdetectors frontend hissbench interfsim rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -57,6 +57,11 @@ lab_program_close_test(rfamplifier bench_titlebar "click:CmdДальше\\;${_st
 lab_program_close_test(rfamplifier report_titlebar "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Command(3)\\;fixed:FrmОтчет\\;set:Text_Fo_B4_E(2)=617\\;click:Check1(3)\\;click:Command1\\;click:Command1\\;trigger:MnuСохр\\;close:FrmОтчет\\;trigger:mnuВыход")
 lab_program_close_test(rfamplifier report_exit "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Command(3)\\;trigger:mnuOK")
 lab_program_close_test(rfamplifier report_registration "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Command(2)\\;trigger:MnuRet\\;fixed:FrmRegistration\\;close:FrmRegistration")
+
+lab_program_close_test(envdetectors title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(envdetectors title_exit "trigger:mnuВых")
+lab_program_close_test(envdetectors bench_exit "click:CmdДальше\\;fixed:FormResearch\\;click:Pictures72\\;click:Pictures11\\;click:Pictures21\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;click:Pictures91\\;click:LabelHigh(1)\\;trigger:MnuИНИ\\;trigger:MnuЦифровой\\;click:LabelDigVoltmeter(1)\\;trigger:MnuЭтап(3)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Pictures71\\;trigger:mnuВыход")
+lab_program_close_test(envdetectors bench_titlebar "click:CmdДальше\\;fixed:FormResearch\\;close:FormResearch")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 

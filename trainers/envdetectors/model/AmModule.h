@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
@@ -42,6 +43,7 @@ struct AM_Module {
     Single ModulationFrequency = 0;  // Hz
     Single ModulationDepth = 0;      // fraction
     Single R8Setting = 0;            // 0 … 4700
+    Integer R8KnobMode = -1;         // 1 coarse, −1 fine (the load's mode)
     Single BiasVoltage = 0;          // V
 
     // --- fixed component values (bench load) -------------------------------------
@@ -116,6 +118,18 @@ struct AM_Module {
     double InputNetworkGain(double omega, double g) const;
     double SolveDiodeOperatingPoint(double Um);
     double DiodeInstantOutput(double Um);
+    // DiodeInstantOutput's solve without touching the state: the load voltage
+    // and the diode voltage it leaves in InstantDcVoltage and
+    // InstantDiodeVoltage.
+    struct InstantPoint {
+        double DcVoltage = 0, DiodeVoltage = 0;
+    };
+    InstantPoint SolveInstant(double Um) const;
+    // SolveInstant of every envelope value of a sweep (the distortion meter's
+    // and the oscilloscope's diode traces), in parts on up to SolveThreads
+    // threads; the points are the same however they are shared out.
+    std::vector<InstantPoint> SolveInstantSweep(const std::vector<double>& envelope) const;
+    int SolveThreads = 8;  // 1: all in turn on the calling thread
     Single DetectorDcOutput(double Um);
     double AmEnvelope(Single t) const;
     double AmSample(Single t) const;
@@ -140,6 +154,8 @@ struct AM_Module {
     // A click on switch SAk (k = 1 … 9 except 7): the next position, cyclically,
     // what that position writes into the model, then UpdateBench.
     void ClickSwitch(int k);
+    // The position of switch SAk (k = 1 … 9; 0 for any other k).
+    Integer Position(int k) const;
     // The power switch SA7.  On: a new draw from `rnd`, the selected
     // detector's load copied from it, the bias voltmeter and the bias, the
     // bench update (the expected values are the caller's next step).  Off:
@@ -150,6 +166,15 @@ struct AM_Module {
     // that whole number × 10, formed in 32 bits so no position overflows;
     // then the bias and, with the power on, the bias voltmeter.
     void TurnR8(double knobPosition, int knobMode);
+    // R8's knob range in the current mode: coarse 0 … 4700 at R8Setting, fine
+    // 0 … 470 at R8Setting / 10 (single precision).
+    struct KnobRange {
+        double maximum = 0, position = 0;
+    };
+    KnobRange R8KnobRange() const;
+    // The knob pressed: argument 0 flips R8KnobMode, any other leaves it; the
+    // range of the mode then.
+    KnobRange PressR8(int argument);
     // The bias from R8 (rounded to 0.01 V) while the weak-signal detector is
     // selected, else 0.
     void ApplyBias();
