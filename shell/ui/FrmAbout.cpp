@@ -39,7 +39,7 @@ FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
     l2->setBorderStyle(1);
     // The title stands on one line, in a smaller size where a long title
     // would otherwise wrap into the credit line below it.
-    label(client(), "Label1", texts.trainerTitle, 150, 1290, 5940, 555, lab::vbFont("Courier", 12, true))
+    label(client(), "Label1", texts.aboutTitle.isEmpty() ? texts.trainerTitle : texts.aboutTitle, 150, 1290, 5940, 555, lab::vbFont("Courier", 12, true))
         ->setShrinkToFit(true);
     auto* l3 = label(client(), "Label3", shelltext::aboutCredit, 120, 1860, 5940, 465, QFont());
     l3->setAlignmentVb(0);

@@ -18,6 +18,9 @@ struct ShellTexts {
     QString emblemPicture;        // the title form's small picture
     // First literature item; empty: the suite's (shelltext::literatureItem1).
     QString literatureItem1;
+    // The about box's title line where it differs from the title form's
+    // Label1; empty: trainerTitle.
+    QString aboutTitle;
 };
 
 // What the shell needs of a running program: its texts and how it ends.

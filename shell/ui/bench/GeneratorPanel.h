@@ -28,6 +28,7 @@ struct GeneratorSpec {
     std::span<const BandStep> bands = kBandsInKHz;  // five bands; band 1 sets HScrF at design time
     BandRule bandRule = kKHzValueInHz;
     bool outputSocket = false;  // the socket "ВЫХ" under the band row
+    const char* clickSound = "click.WAV";  // of the attenuator and band buttons
 };
 
 class GeneratorPanel {
