@@ -90,8 +90,9 @@ struct ProgramFixture {
     {
         place(f, 1, 1500, 1200);
         place(f, 2, 1700, 3600);
-        place(f, 3, 11000, 1500);
-        place(f, 4, 12000, 4200);
+        // Within the offscreen screen's 800 × 600 pixels.
+        place(f, 3, 10600, 1500);
+        place(f, 4, 7400, 4300);
     }
     // Plug (end, cable) dragged into instrument k (1..4) or the receiver's
     // input (10) or output (11).
