@@ -186,7 +186,6 @@ def bench_pictures():
             break
         s.line(x, 120, x, 250 if i % 5 else 330, width=12)
     s.text(4850, 640, "НАСТРОЙКА", size=120)
-    s.text(600, 2720, "Сеть", size=140, bold=True)
     for i in range(7):
         s.rect(2700 + 600 * i + 150, 1020, 300, 285, fill="#e8e8e8", stroke="#606060", width=12)
     s.write(gfx("FrontPanel.svg"))
