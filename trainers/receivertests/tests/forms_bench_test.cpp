@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "platform/core/VbRuntime.h"
+#include "platform/testsupport/LabelFit.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/Knob.h"
@@ -252,4 +253,33 @@ TEST_F(Bench, MenusAndCloseBox)
     EXPECT_TRUE(fx.ended);
     ASSERT_EQ(fx.tone.calls.size(), 1u);
     EXPECT_TRUE(fx.tone.calls[0].playEnd);
+}
+
+TEST_F(Bench, EveryLabelShowsItsWidestText)
+{
+    b->panel()->show();
+    trigger(b, QStringLiteral("MnuАналоговый"));
+    QApplication::processEvents();
+    const QStringList values = {QStringLiteral("Label13"), QStringLiteral("Label85"), QStringLiteral("Label27"),
+                                QStringLiteral("Label89"), QStringLiteral("LblF"),    QStringLiteral("Label9"),
+                                QStringLiteral("LblFmod"), QStringLiteral("Label15")};
+    // The kit's attenuator and voltmeter range captions are the kit's own
+    // (shared with every bench), drawn narrower than their texts there.
+    QStringList skip = values;
+    for (int i = 1; i <= 7; ++i)
+        skip << QStringLiteral("LabelAttCaption(%1)").arg(i) << QStringLiteral("LabelVoltmeterCaption(%1)").arg(i);
+    skip << QStringLiteral("LabelBandTitle");
+    EXPECT_EQ(lab::testfit::labelsThatDoNotFit(b, skip), QStringList());
+    const std::pair<const char*, QString> widest[] = {
+        {"Label13", QStringLiteral("3181.981")},  // the output stage's limit, mV
+        {"Label85", QStringLiteral("45.7")},
+        {"Label27", QString::fromStdString(lab::vbFormat(300000.0 / 145, "0.0"))},
+        {"Label89", QStringLiteral("Рном, мВт (Кгном=5.0%)")},
+        {"LblF", QStringLiteral("30000")},
+        {"Label9", QStringLiteral("1000000")},
+        {"LblFmod", QStringLiteral("20000")},
+        {"Label15", QStringLiteral(" 100")},
+    };
+    for (const auto& [name, text] : widest)
+        EXPECT_EQ(lab::testfit::overflow(lbl(b, name), text), QString()) << name;
 }
