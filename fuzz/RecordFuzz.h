@@ -66,6 +66,7 @@ inline void showEveryNumber(const lab::RecordLayout& layout, void* record)
             case lab::FieldType::Int32: v = static_cast<float>(static_cast<const std::int32_t*>(at)[i]); break;
             case lab::FieldType::Single: v = static_cast<const float*>(at)[i]; break;
             case lab::FieldType::Double: v = static_cast<float>(static_cast<const double*>(at)[i]); break;
+            case lab::FieldType::SelfTyped: v = static_cast<float>(static_cast<const lab::SelfTyped*>(at)[i].value); break;
             }
             for (const DisplayForm form : {DisplayForm::IntegerSpaced, DisplayForm::Integer, DisplayForm::Fixed1,
                                            DisplayForm::Fixed2, DisplayForm::Fixed3})
