@@ -133,4 +133,56 @@ int fuzzReportRecord(const std::uint8_t* data, std::size_t size, Taken taken)
     return 0;
 }
 
+// The body for a record with self-typed elements, whose data end varies:
+// the reader walks the type codes; it refuses a foreign code or bytes that
+// end before the data with the record untouched, and a record it takes
+// writes back as the bytes up to its data end, then zeros to the record
+// length.  The review's read agrees (Ok exactly for a taken record with the
+// saved flag).
+template <class State, class Taken>
+int fuzzSelfTypedReportRecord(const std::uint8_t* data, std::size_t size, Taken taken)
+{
+    using Record = decltype(State::ReportRecord);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const lab::RecordLayout& layout = Record::layout();
+    const auto length = static_cast<std::size_t>(layout.length());
+
+    Record record;
+    record.Surname = "Прежний";
+    const std::string prior = layout.write(&record);
+    bool took = false;
+    std::string expected;
+    try {
+        layout.read(bytes, &record);
+        took = true;
+    } catch (const lab::RecordFormatError&) {
+        FUZZ_REQUIRE(layout.write(&record) == prior);
+    }
+    if (took) {
+        const auto end = static_cast<std::size_t>(layout.dataLength(&record));
+        FUZZ_REQUIRE(end <= size && end <= length);
+        expected = bytes.substr(0, end) + std::string(length - end, '\0');
+        FUZZ_REQUIRE(layout.write(&record) == expected);
+        showNames(record);
+        showEveryNumber(layout, &record);
+        taken(record, expected);
+    }
+
+    {
+        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    State state;
+    state.ReportRecord.Surname = "Прежний";
+    state.startReview(scratchFile());
+    const lab::RecordFileStatus status = state.readReport();
+    std::int16_t flag = 0;
+    if (size >= lab::kSavedFlagOffset + 2) std::memcpy(&flag, bytes.data() + lab::kSavedFlagOffset, 2);
+    const bool valid = took && flag == -1;
+    FUZZ_REQUIRE((status == lab::RecordFileStatus::Ok) == valid);
+    FUZZ_REQUIRE(state.recordBytes() == (valid ? expected : prior));
+    std::remove(scratchFile().c_str());
+    return 0;
+}
+
 }  // namespace labfuzz

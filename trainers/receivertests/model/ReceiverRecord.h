@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/core/RecordLayout.h"
+#include "shell/core/ReportSession.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
 
 namespace receivertests {
@@ -31,6 +32,11 @@ struct ReceiverRecord : lab::RecordHead {
 };
 
 inline constexpr int kReceiverRecordLength = 816;
+
+// The program's report state: the record, the review flag, the file names.
+struct ReportState : lab::ReportSessionOf<ReceiverRecord> {
+    ReportState() : ReportSessionOf(1) {}
+};
 
 // The eleven entry boxes' texts of a band, by box number (Text1..Text11).
 using EntryTexts = std::array<std::string, 12>;
