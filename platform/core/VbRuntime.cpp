@@ -109,9 +109,17 @@ std::string vbFormat(double v, std::string_view pattern, char decimalSeparator)
         else if (c != '#')
             valid = false;
     }
-    for (char c : fracPattern)
-        if (c != '0')
+    // Decimals: '0's (always shown), then '#'s (shown where significant).
+    std::size_t minDecimals = 0;
+    bool hashSeen = false;
+    for (char c : fracPattern) {
+        if (c == '0' && !hashSeen)
+            ++minDecimals;
+        else if (c == '#')
+            hashSeen = true;
+        else
             valid = false;
+    }
     if (point != std::string_view::npos && fracPattern.empty())
         valid = false;
     if (!valid)
@@ -164,7 +172,10 @@ std::string vbFormat(double v, std::string_view pattern, char decimalSeparator)
     out += intPart;
     if (decimals > 0) {
         out += decimalSeparator;
-        out.append(scaled, scaled.size() - static_cast<std::size_t>(decimals));
+        std::string frac = scaled.substr(scaled.size() - static_cast<std::size_t>(decimals));
+        while (frac.size() > minDecimals && frac.back() == '0')
+            frac.pop_back();
+        out += frac;
     }
     return out;
 }

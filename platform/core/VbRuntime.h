@@ -10,7 +10,10 @@
 //   The exponent has a sign and at least two digits.  -0 is " 0".  Values
 //   the old runtime could not hold: NaN is "NaN", infinities " Inf"/"-Inf".
 // - vbFormat: patterns made of '0' / '#' digits with an optional point and
-//   '0' decimals ("0", "0.0", "0.00", "0.000", "0.00000", "###").  The value
+//   '0' decimals ("0", "0.0", "0.00", "0.000", "0.00000", "###"), or '#'
+//   decimals ("##.#"): a '#' decimal is shown only where significant (its
+//   trailing zeros dropped) while the separator always stays, so "##.#"
+//   gives «45.» for 45 and a lone separator for 0.  The value
 //   is first taken to 15 significant decimal digits (as the runtime did), then
 //   rounded at the last shown decimal, halves away from zero.  '#' shows no
 //   leading zero: "###" of 0 (or of anything that rounds to 0) is "".  A value

@@ -120,6 +120,14 @@ TEST(VbFormat, PatternsRoundHalvesAwayFromZero)
         {1234567.0, "###", "1234567"},
         {1e20, "0", "100000000000000000000"},
         {123456789.123456789, "0.00", "123456789.12"},
+        // '#' decimals: shown where significant, the separator always kept.
+        {45.0, "##.#", "45."},
+        {0.0, "##.#", "."},
+        {0.04, "###.#", "."},
+        {45.25, "##.#", "45.3"},
+        {45.96, "##.#", "46."},
+        {123.45, "###.#", "123.5"},
+        {-3.5, "##.#", "-3.5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lab::vbFormat(c.v, c.pattern, '.'), c.text) << c.v << " as " << c.pattern;
@@ -131,7 +139,7 @@ TEST(VbFormat, UsesTheGivenSeparatorAndRejectsUnknownPatterns)
     EXPECT_EQ(lab::vbFormat(-0.5, "0.0", ','), "-0,5");
     EXPECT_EQ(lab::vbFormat(kNaN, "0.00", '.'), "NaN");
     EXPECT_EQ(lab::vbFormat(-kInf, "0.00", '.'), "-Inf");
-    for (const char* bad : {"", "0.", "0.#", "x", "0,00", "0.0e"})
+    for (const char* bad : {"", "0.", "0.#0", "x", "0,00", "0.0e"})
         EXPECT_THROW(lab::vbFormat(1.0, bad, '.'), std::invalid_argument) << bad;
 }
 
