@@ -1,4 +1,4 @@
-// Receiver-measurement trainer: the title form, the measuring set-up, then the bench.
+// Receiver-measurement trainer: the title form, registration, the measuring set-up, the bench, the report.
 #include <QCoreApplication>
 
 #include "platform/core/RandomSource.h"
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
         .name = QStringLiteral("receivertests"),
         .title = receivertests::kProgramTitle,
         .summary = QStringLiteral("Лабораторный стенд метрических испытаний радиовещательного АМ приёмника."),
-        .writesReports = false,
+        .writesReports = true,
         .savesPictures = false,
     };
     lab::Startup start(argc, argv, info);
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     receivertests::ReceiverProgram program(shell, random, tone);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
-        title->onNext = [&] { program.showSetup(); };
+        title->onNext = [&] { program.showRegistration(); };
         return title;
     });
 }

@@ -97,7 +97,7 @@ struct NoTone final : receivertests::ToneOutput {
 };
 
 struct Form {
-    Form() : shell{receivertests::shellTexts(), [] {}}, form(model, random, tone, shell)
+    Form() : shell{receivertests::shellTexts(), [] {}}, form(model, report, random, tone, shell)
     {
         form.playSound = [](const QString&) {};
         form.load();
@@ -109,6 +109,7 @@ struct Form {
     lab::SeededRandom random{2026};
     NoTone tone;
     ReceiverBench model;
+    receivertests::ReportState report;
     lab::Shell shell;
     receivertests::FrmExp form;
 };

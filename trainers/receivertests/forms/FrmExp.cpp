@@ -27,6 +27,8 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/bench/BenchRules.h"
+#include "shell/core/Validation.h"
+#include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/bench/BenchControls.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
@@ -98,9 +100,9 @@ lab::ButtonRow* buttonRow(QWidget* parent, const QString& base, const std::vecto
 
 }  // namespace
 
-FrmExp::FrmExp(ReceiverBench& bench, lab::RandomSource& random, ToneOutput& tone, const lab::Shell& shell,
-               QWidget* parent)
-    : LabForm(parent), bench_(bench), random_(random), tone_(tone), shell_(shell)
+FrmExp::FrmExp(ReceiverBench& bench, ReportState& report, lab::RandomSource& random, ToneOutput& tone,
+               const lab::Shell& shell, QWidget* parent)
+    : LabForm(parent), bench_(bench), report_(report), random_(random), tone_(tone), shell_(shell)
 {
     setObjectName(QStringLiteral("FrmExp"));
     setWindowTitle(kBenchCaption);
@@ -430,10 +432,12 @@ void FrmExp::buildFrames()
     struct Box {
         int text;
         const char* caption;
+        float max;
     };
-    const Box boxes[] = {{9, "Fmin, кГц"},  {8, "Fmax, кГц"},       {1, "Fo, кГц"},      {2, "Ep, мкВ"},
-                         {3, "Sск, дБ"},    {4, "Sзк, дБ"},         {5, "Sпк, дБ"},      {6, "Полоса, Гц"},
-                         {7, "Kрег АРУ, дБ"}, {11, "Рном, мВт (Kгном=2%)"}, {10, "Рмакс, мВт"}};
+    const Box boxes[] = {{9, "Fmin, кГц", 20000},   {8, "Fmax, кГц", 20000},  {1, "Fo, кГц", 22100},
+                         {2, "Ep, мкВ", 1000},      {3, "Sск, дБ", 1000},     {4, "Sзк, дБ", 1000},
+                         {5, "Sпк, дБ", 1000},      {6, "Полоса, Гц", 10000}, {7, "Kрег АРУ, дБ", 1000},
+                         {11, "Рном, мВт (Kгном=2%)", 5000}, {10, "Рмакс, мВт", 5000}};
     int x = 90;
     for (const Box& b : boxes) {
         const int w = b.text == 11 ? 2000 : 1220;
@@ -448,6 +452,7 @@ void FrmExp::buildFrames()
         box->setToolTip(QStringLiteral("Введите данные"));
         box->setAlignmentVb(2);
         lab::setTwipsGeometry(box, x, 600, w, 345);
+        lab::attachNumericEntry(box, lab::rulesReceiver(0, b.max), {});
         Text[size_t(b.text)] = box;
         x += w + 30;
     }
@@ -458,6 +463,7 @@ void FrmExp::buildFrames()
                                        Frame2);
         c->setToolTip(QStringLiteral("Для фиксации поставьте галочку"));
         lab::setTwipsGeometry(c, 120 + (i - 1) * 1090, 250, 1000, 285);
+        c->onClick = [this, i] { Check1_Click(i); };
         Check1[size_t(i)] = c;
     }
     CmdNext = new QPushButton(QStringLiteral("Дальше..."), client());
@@ -471,7 +477,7 @@ void FrmExp::buildFrames()
 void FrmExp::Form_Load()
 {
     lab::setDefaultMessageTitle(kProgramTitle);
-    ReviewMode = 0;
+    report_.ReviewMode = 0;
     Label87->setCaption(QStringLiteral("ДВ"));
     Label27->setForeColor(Qt::black);
     agcX_ = 1550;
@@ -588,6 +594,22 @@ void FrmExp::ClearResults()
 {
     for (int i = 1; i <= 11; ++i)
         Text[size_t(i)]->setText(QString());
+    receivertests::ClearResults(bench_, report_.ReportRecord);
+}
+
+void FrmExp::Check1_Click(int Index)
+{
+    lab::LabCheckBox* box = Check1[size_t(Index)];
+    if (box->value() == lab::vbChecked) {
+        box->setEnabled(false);
+        EntryTexts texts;
+        for (int i = 1; i <= 11; ++i)
+            texts[size_t(i)] = Text[size_t(i)]->text().toStdString();
+        FixBand(bench_, report_.ReportRecord, Index, texts);
+    }
+    CmdNext->setEnabled(true);
+    Frame3->setInputEnabled(false);
+    Frame2->setInputEnabled(false);
 }
 
 void FrmExp::placeAgcPointer()
@@ -909,7 +931,7 @@ void FrmExp::CmdNext_Click()
 
 void FrmExp::mnuВыход_Click()
 {
-    if (ReviewMode != 1 &&
+    if (report_.ReviewMode != 1 &&
         lab::MsgBox(kExitQuestion, lab::MsgButtons::YesNo, lab::MsgIcon::None, lab::shelltext::exitTitle) !=
             lab::MsgResult::Yes)
         return;

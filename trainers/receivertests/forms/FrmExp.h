@@ -16,6 +16,7 @@
 #include "shell/ui/bench/StageMenu.h"
 #include "shell/ui/bench/VoltmeterPanels.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
+#include "trainers/receivertests/model/ReceiverRecord.h"
 
 class QAction;
 class QPushButton;
@@ -40,13 +41,12 @@ namespace receivertests {
 class FrmExp : public lab::LabForm {
     Q_OBJECT
 public:
-    // bench, random, tone and shell must outlive the form.
-    FrmExp(ReceiverBench& bench, lab::RandomSource& random, ToneOutput& tone, const lab::Shell& shell,
-           QWidget* parent = nullptr);
+    // bench, report, random, tone and shell must outlive the form.
+    FrmExp(ReceiverBench& bench, ReportState& report, lab::RandomSource& random, ToneOutput& tone,
+           const lab::Shell& shell, QWidget* parent = nullptr);
     ~FrmExp() override;
 
     ReceiverBench& bench() { return bench_; }
-    std::int16_t ReviewMode = 0;
     // Sounds of "Звуки/" (a test listens instead).
     std::function<void(const QString& file)> playSound;
     // "Дальше...": after the bench is hidden (the report).
@@ -84,6 +84,7 @@ public:
     void mnuЛит_Click();
     void mnuСправка_Click();
     void CmdNext_Click();
+    void Check1_Click(int Index);
     void mnuВыход_Click();
 
     // --- controls the tests read -------------------------------------------------
@@ -114,6 +115,7 @@ private:
     void chooseMeter(int meter);
 
     ReceiverBench& bench_;
+    ReportState& report_;
     lab::RandomSource& random_;
     ToneOutput& tone_;
     const lab::Shell& shell_;

@@ -274,6 +274,8 @@ void FrmMain::buildTable()
 void FrmMain::Form_Load()
 {
     lab::setDefaultMessageTitle(kProgramTitle);
+    if (onLoad)
+        onLoad();
     DragKind.clear();
     DropTarget = 0;
     CableCount = 4;

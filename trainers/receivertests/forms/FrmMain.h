@@ -36,6 +36,8 @@ public:
 
     // Yes after a right wiring: the form has unloaded itself, the bench follows.
     std::function<void()> onWired;
+    // At load: the program leaves review mode.
+    std::function<void()> onLoad;
     // Sounds of "Звуки/" (a test listens instead).
     std::function<void(const QString& file)> playSound;
 

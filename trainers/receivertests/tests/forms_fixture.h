@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "trainers/receivertests/forms/ReceiverProgram.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
+#include "shell/ui/ReportPart.h"
 
 namespace receivertests::test {
 
