@@ -81,5 +81,6 @@ lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form
 
 lab_program_close_test(receivertests title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
 lab_program_close_test(receivertests title_exit "trigger:mnuВых")
-lab_program_close_test(receivertests setup_exit "click:CmdДальше\\;fixed:FrmMain\\;trigger:Mnu3\\;trigger:Mnu2\\;click:CmdNext\\;click:ImgDevice(1)\\;click:PicTable\\;trigger:Mnu1")
-lab_program_close_test(receivertests setup_titlebar "click:CmdДальше\\;close:FrmMain")
+lab_program_close_test(receivertests registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(receivertests setup_exit "click:CmdДальше\\;${_student}\\;fixed:FrmMain\\;trigger:Mnu3\\;trigger:Mnu2\\;click:CmdNext\\;click:ImgDevice(1)\\;click:PicTable\\;trigger:Mnu1")
+lab_program_close_test(receivertests setup_titlebar "click:CmdДальше\\;${_student}\\;close:FrmMain")

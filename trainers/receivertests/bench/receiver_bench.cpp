@@ -14,8 +14,11 @@
 #include "platform/ui/ScrollBar.h"
 #include "shell/core/bench/BenchRules.h"
 #include "trainers/receivertests/forms/FrmExp.h"
+#include "trainers/receivertests/forms/ReceiverProgram.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
+#include "trainers/receivertests/model/ReceiverRecord.h"
+#include "trainers/receivertests/model/ReportTable.h"
 
 namespace {
 
@@ -149,5 +152,78 @@ void BM_FormHfScopeRedraw(benchmark::State& state)
     lab::timeScrollSteps(state, f.form.generator().HScrM);
 }
 BENCHMARK(BM_FormHfScopeRedraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// "Дальше..." with seven fixed bands: grid, 3 500 fidelity evaluations and
+// both tables, as the model computes them.
+void BM_ModelReportSevenBands(benchmark::State& state)
+{
+    ReceiverBench b = onBench();
+    receivertests::ReceiverRecord r;
+    receivertests::EntryTexts texts;
+    for (int k = 1; k <= 7; ++k)
+        receivertests::FixBand(b, r, k, texts);
+    for (auto _ : state) {
+        auto grid = receivertests::DrawFidelityGrid(b.Plot);
+        auto curves = receivertests::DrawFidelityCurves(b, r);
+        auto fill = receivertests::FillReportTable(r, b.BandFixed);
+        benchmark::DoNotOptimize(grid);
+        benchmark::DoNotOptimize(curves);
+        benchmark::DoNotOptimize(fill);
+    }
+}
+BENCHMARK(BM_ModelReportSevenBands)->Unit(benchmark::kMillisecond);
+
+void BM_RecordWriteRead(benchmark::State& state)
+{
+    ReceiverBench b = onBench();
+    receivertests::ReceiverRecord r;
+    receivertests::ClearResults(b, r);
+    receivertests::EntryTexts texts;
+    for (int k = 1; k <= 3; ++k)
+        receivertests::FixBand(b, r, k, texts);
+    const auto& l = receivertests::ReceiverRecord::layout();
+    for (auto _ : state) {
+        const std::string bytes = l.write(&r);
+        receivertests::ReceiverRecord back;
+        l.read(bytes, &back);
+        benchmark::DoNotOptimize(back);
+    }
+}
+BENCHMARK(BM_RecordWriteRead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+struct NoDialogs final : lab::PrintDialogs {
+    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
+    bool setUpPage(QPrinter&, QWidget*) override { return false; }
+};
+
+// "Дальше..." on the forms with seven fixed bands: the report shown, its
+// chart drawn, both tables filled, and the repaint.
+void BM_FormReportSevenBands(benchmark::State& state)
+{
+    lab::benchApplication("receivertests");
+    lab::SeededRandom random(7);
+    NoTone tone;
+    const lab::Shell shell{receivertests::shellTexts(), [] {}};
+    receivertests::ReceiverProgram program(shell, random, tone, std::make_unique<NoDialogs>());
+    receivertests::FrmExp* bench = program.benchForm.get();
+    bench->playSound = [](const QString&) {};
+    bench->show();
+    bench->LblTurn3_Click();
+    receivertests::EntryTexts texts;
+    for (int k = 1; k <= 7; ++k)
+        receivertests::FixBand(program.bench, program.report.ReportRecord, k, texts);
+    lab::EventTimes times(state);
+    for (auto _ : state)
+        times.time([&] { program.showReport(); });
+}
+BENCHMARK(BM_FormReportSevenBands)->Unit(benchmark::kMillisecond);
 
 }  // namespace

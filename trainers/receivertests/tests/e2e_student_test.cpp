@@ -267,3 +267,73 @@ TEST(Student, SaveIntoAReadOnlyFileKeepsIt)
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), QByteArray("old"));
 }
+
+TEST(Student, ReportWithOneAndWithSevenBands)
+{
+    ProgramFixture fx;
+    FrmExp* b = fx.toBench();
+    ASSERT_NE(b, nullptr);
+    lab::MessageBoxRecorder boxes;
+    auto click = [&](const QString& name) { lab::testinput::clickMiddle(b->findChild<QWidget*>(name)); };
+    click(QStringLiteral("LblTurn3"));
+    for (int band = 1; band <= 7; ++band) {
+        click(QStringLiteral("LabelReceiver(%1)").arg(band));
+        auto* fo = b->findChild<lab::TextCell*>(QStringLiteral("Text1"));
+        fo->setText(QString::number(b->bench().TuningFrequency / 1000));
+        click(QStringLiteral("Check1(%1)").arg(band));
+        if (band == 1) {
+            b->findChild<QPushButton*>(QStringLiteral("CmdNext"))->click();
+            FrmОтчет* rep = fx.program->reportForm.peek();
+            rep->move(0, 0);
+            const QByteArray dir = qgetenv("LAB_SHOTS");
+            if (!dir.isEmpty())
+                rep->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/report_one_band.png"));
+            EXPECT_EQ(rep->cell("Label20", 1)->foreColor(), lab::qbColor(10));
+            rep->findChild<QAction*>(QStringLiteral("MnuExp"))->trigger();
+        }
+    }
+    b->findChild<QPushButton*>(QStringLiteral("CmdNext"))->click();
+    FrmОтчет* rep = fx.program->reportForm.peek();
+    const QByteArray dir = qgetenv("LAB_SHOTS");
+    if (!dir.isEmpty())
+        rep->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/report_seven_bands.png"));
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_FALSE(rep->cell("Label2", k)->caption().isEmpty()) << k;
+        EXPECT_EQ(rep->cell("Label20", k)->foreColor(), lab::qbColor(10)) << k;
+        EXPECT_GT(fx.program->report.ReportRecord.Band_P[k], 0.0f) << k;
+    }
+}
+
+// Every "Дальше..." shows the names and the receiver's line of the record now
+// (after a power cycle another receiver), and a band no longer fixed gets
+// empty cells instead of an earlier receiver's numbers.
+TEST(Student, EveryOpeningRefreshesTheReceiverAndEmptiesUnfixedBands)
+{
+    ProgramFixture fx;
+    FrmExp* b = fx.toBench();
+    ASSERT_NE(b, nullptr);
+    ReceiverBench& m = b->bench();
+    ReportState& report = fx.program->report;
+    b->LblTurn3_Click();
+    m.PreselectorCircuits = 1, m.IfFilterSections = 3;
+    FixBand(m, report.ReportRecord, 2, EntryTexts{});
+    fx.program->showReport();
+    FrmОтчет* rep = fx.program->reportForm.peek();
+    auto label = [&](const char* name) { return rep->findChild<lab::LabLabel*>(QString::fromUtf8(name))->caption(); };
+    EXPECT_EQ(label("Label21"), QStringLiteral("Nпр= 1"));
+    EXPECT_FALSE(rep->cell("Label2", 2)->caption().isEmpty());
+    // A power cycle: another receiver, band 4 fixed instead.
+    b->LblTurn3_Click();
+    b->LblTurn3_Click();
+    m.PreselectorCircuits = 3, m.IfFilterSections = 9;
+    FixBand(m, report.ReportRecord, 4, EntryTexts{});
+    report.ReportRecord.Surname = "Сидоров";
+    fx.program->showReport();
+    EXPECT_EQ(label("Label21"), QStringLiteral("Nпр= 3"));
+    EXPECT_EQ(label("Label22"), QStringLiteral("Nфсс= 9"));
+    EXPECT_TRUE(label("Label26").contains(QStringLiteral("Сидоров")));
+    EXPECT_TRUE(rep->cell("Label2", 2)->caption().isEmpty());
+    EXPECT_TRUE(rep->cell("Label20", 2)->caption().isEmpty());
+    EXPECT_EQ(rep->cell("Label20", 2)->foreColor(), lab::qbColor(12));
+    EXPECT_FALSE(rep->cell("Label2", 4)->caption().isEmpty());
+}
