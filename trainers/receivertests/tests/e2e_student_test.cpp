@@ -190,6 +190,8 @@ TEST(Student, WholeRunFromRegistrationToReview)
     rep->findChild<QAction*>(QStringLiteral("mnuПеч"))->trigger();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+    if (const QByteArray shots = qgetenv("LAB_SHOTS"); !shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/report.pdf"));
 
     // To the bench and back: the labels appear once.
     rep->findChild<QAction*>(QStringLiteral("MnuExp"))->trigger();
