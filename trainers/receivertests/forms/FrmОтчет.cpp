@@ -96,11 +96,11 @@ FrmОтчет::FrmОтчет(ReportState& report, lab::PrintService& printer, co
 
     const QColor red = lab::vbColor(0x000000FF);
     textLabel(Picture1, QStringLiteral("Label42"), QStringLiteral("Сложность селективных цепей в преселекторе и УПЧ"),
-              150, 9700, 6150, 300, red, 9.75, false);
-    textLabel(Picture1, QStringLiteral("Label43"), QStringLiteral("Приведенные к входу шумы"), 150, 10300, 6150, 300,
+              150, 9650, 6150, 300, red, 9.75, false);
+    textLabel(Picture1, QStringLiteral("Label43"), QStringLiteral("Приведенные к входу шумы"), 150, 10200, 6150, 300,
               red, 9.75, false);
     const int lineX[3] = {600, 2400, 600};
-    const int lineY[3] = {10000, 10000, 10600};
+    const int lineY[3] = {9930, 9930, 10480};
     for (int i = 0; i < 3; ++i)
         receiverLabels_[size_t(i)] = textLabel(Picture1, QStringLiteral("Label%1").arg(21 + i), QString(), lineX[i],
                                                lineY[i], 1700, 300, Qt::black, 10);
