@@ -339,3 +339,26 @@ TEST(Student, EveryOpeningRefreshesTheReceiverAndEmptiesUnfixedBands)
     EXPECT_EQ(rep->cell("Label20", 2)->foreColor(), lab::qbColor(12));
     EXPECT_FALSE(rep->cell("Label2", 4)->caption().isEmpty());
 }
+
+// The report's close box: back to the bench in ordinary work, the program's
+// end in review.
+TEST(Student, ReportCloseBox)
+{
+    ProgramFixture fx;
+    FrmExp* b = fx.toBench();
+    ASSERT_NE(b, nullptr);
+    lab::MessageBoxRecorder boxes;
+    fx.program->showReport();
+    FrmОтчет* rep = fx.program->reportForm.peek();
+    b->hide();
+    rep->close();
+    EXPECT_FALSE(rep->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(fx.ended);
+    EXPECT_EQ(boxes.count(), 0);
+    fx.program->report.ReviewMode = 1;
+    fx.program->showReport();
+    rep->close();
+    EXPECT_TRUE(fx.ended);
+    EXPECT_EQ(boxes.count(), 0);
+}
