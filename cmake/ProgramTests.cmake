@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation envdetectors frontend hissbench interfsim rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p bandpassamps constellation envdetectors frontend hissbench interfsim receivertests rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -94,3 +94,9 @@ lab_program_close_test(twoportmodel exit "trigger:About\\;trigger:Model\\;trigge
 
 lab_program_close_test(twoportrecast titlebar "fixed:Form1\\;click:Command3\\;fixed:Form2\\;close:Form2\\;click:Command5\\;close:Form2\\;close:Form1")
 lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form1")
+
+lab_program_close_test(receivertests title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(receivertests title_exit "trigger:mnuВых")
+lab_program_close_test(receivertests registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(receivertests setup_exit "click:CmdДальше\\;${_student}\\;fixed:FrmMain\\;trigger:Mnu3\\;trigger:Mnu2\\;click:CmdNext\\;click:ImgDevice(1)\\;click:PicTable\\;trigger:Mnu1")
+lab_program_close_test(receivertests setup_titlebar "click:CmdДальше\\;${_student}\\;close:FrmMain")

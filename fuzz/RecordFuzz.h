@@ -66,6 +66,7 @@ inline void showEveryNumber(const lab::RecordLayout& layout, void* record)
             case lab::FieldType::Int32: v = static_cast<float>(static_cast<const std::int32_t*>(at)[i]); break;
             case lab::FieldType::Single: v = static_cast<const float*>(at)[i]; break;
             case lab::FieldType::Double: v = static_cast<float>(static_cast<const double*>(at)[i]); break;
+            case lab::FieldType::SelfTyped: v = static_cast<float>(static_cast<const lab::SelfTyped*>(at)[i].value); break;
             }
             for (const DisplayForm form : {DisplayForm::IntegerSpaced, DisplayForm::Integer, DisplayForm::Fixed1,
                                            DisplayForm::Fixed2, DisplayForm::Fixed3})
@@ -128,6 +129,58 @@ int fuzzReportRecord(const std::uint8_t* data, std::size_t size, Taken taken)
     const bool valid = size >= length && flag == -1;
     FUZZ_REQUIRE((status == lab::RecordFileStatus::Ok) == valid);
     FUZZ_REQUIRE(state.recordBytes() == (valid ? bytes.substr(0, length) : prior));
+    std::remove(scratchFile().c_str());
+    return 0;
+}
+
+// The body for a record with self-typed elements, whose data end varies:
+// the reader walks the type codes; it refuses a foreign code or bytes that
+// end before the data with the record untouched, and a record it takes
+// writes back as the bytes up to its data end, then zeros to the record
+// length.  The review's read agrees (Ok exactly for a taken record with the
+// saved flag).
+template <class State, class Taken>
+int fuzzSelfTypedReportRecord(const std::uint8_t* data, std::size_t size, Taken taken)
+{
+    using Record = decltype(State::ReportRecord);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const lab::RecordLayout& layout = Record::layout();
+    const auto length = static_cast<std::size_t>(layout.length());
+
+    Record record;
+    record.Surname = "Прежний";
+    const std::string prior = layout.write(&record);
+    bool took = false;
+    std::string expected;
+    try {
+        layout.read(bytes, &record);
+        took = true;
+    } catch (const lab::RecordFormatError&) {
+        FUZZ_REQUIRE(layout.write(&record) == prior);
+    }
+    if (took) {
+        const auto end = static_cast<std::size_t>(layout.dataLength(&record));
+        FUZZ_REQUIRE(end <= size && end <= length);
+        expected = bytes.substr(0, end) + std::string(length - end, '\0');
+        FUZZ_REQUIRE(layout.write(&record) == expected);
+        showNames(record);
+        showEveryNumber(layout, &record);
+        taken(record, expected);
+    }
+
+    {
+        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    State state;
+    state.ReportRecord.Surname = "Прежний";
+    state.startReview(scratchFile());
+    const lab::RecordFileStatus status = state.readReport();
+    std::int16_t flag = 0;
+    if (size >= lab::kSavedFlagOffset + 2) std::memcpy(&flag, bytes.data() + lab::kSavedFlagOffset, 2);
+    const bool valid = took && flag == -1;
+    FUZZ_REQUIRE((status == lab::RecordFileStatus::Ok) == valid);
+    FUZZ_REQUIRE(state.recordBytes() == (valid ? expected : prior));
     std::remove(scratchFile().c_str());
     return 0;
 }

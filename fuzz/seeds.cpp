@@ -8,6 +8,7 @@
 #include "trainers/gaincontrol/model/AgcModule.h"
 #include "trainers/gaincontrol/model/ReferenceCalc.h"
 #include "trainers/gaincontrol/model/ReportRecord.h"
+#include "trainers/receivertests/model/ReceiverRecord.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
 
@@ -160,6 +161,37 @@ bool gaincontrolRecords(const fs::path& folder)
     return state.writeReport() == lab::RecordFileStatus::Ok;
 }
 
+// Saved reports of the receiver-measurement trainer: never cleared, cleared,
+// one band and all seven fixed.
+bool receiverRecords(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    receivertests::ReportState state;
+    receivertests::ReceiverBench bench;
+    lab::SeededRandom random(2026);
+    bench.RandomizeCircuit(random);
+    bench.PowerState = "On";
+    bench.TuningFrequency = 200000;
+    bench.GeneratorFrequency = 200000;
+    bench.ModulationFrequency = 1000;
+    bench.ModulationDepth = 0.6f;
+    bench.GeneratorLevel = 0.001f;
+    bench.VolumeSetting = 0.5f;
+    bench.UpdateBench();
+    receivertests::EntryTexts texts;
+    for (int i = 1; i <= 11; ++i) texts[static_cast<std::size_t>(i)] = std::to_string(i * 7) + ".5";
+    const char* names[] = {"fresh.pes", "cleared.pes", "one.pes", "seven.pes"};
+    for (int n = 0; n < 4; ++n) {
+        state.startNewWork({"Кузнецов", "Илья", "", "РТ-35"}, (folder / names[n]).string());
+        if (n >= 1) receivertests::ClearResults(bench, state.ReportRecord);
+        for (int k = 1; k <= (n == 2 ? 1 : n == 3 ? 7 : 0); ++k)
+            receivertests::FixBand(bench, state.ReportRecord, k, texts);
+        state.ReportRecord.SavedFlag = -1;
+        if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    }
+    return true;
+}
+
 // The first byte picks the kind of box (see entry_validator_fuzz.cpp).
 bool entryTexts(const fs::path& folder) {
     fs::create_directories(folder);
@@ -186,7 +218,8 @@ int main(int argc, char** argv) {
     const fs::path corpus = argv[1];
     if (!frontendRecords(corpus / "frontend_record_fuzz") || !bandpassRecords(corpus / "bandpassamps_record_fuzz") ||
         !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") ||
-        !gaincontrolRecords(corpus / "gaincontrol_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
+        !gaincontrolRecords(corpus / "gaincontrol_record_fuzz") ||
+        !receiverRecords(corpus / "receivertests_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
         std::fprintf(stderr, "lab_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }

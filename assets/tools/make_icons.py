@@ -170,8 +170,23 @@ def envdetectors():
     return tile("#3b5f8a", [poly(pts, w=1.5), poly(env, c=ACCENT, w=3)])
 
 
+def receivertests():
+    """A broadcast receiver's tuning scale with its pointer, and an AM envelope."""
+    b = [line(8, 12, 56, 12, w=2), line(8, 24, 56, 24, w=2)]
+    b += [line(x, 12, x, 16, w=2) for x in (14, 24, 34, 44, 54)]
+    b.append(line(30, 9, 30, 27, w=3, c=ACCENT))
+    pts = []
+    for i in range(81):
+        x = 8 + 48 * i / 80
+        env = 1 + 0.6 * math.cos(2 * math.pi * 2 * i / 80)
+        y = 44 - 8 * env * math.cos(2 * math.pi * 12 * i / 80)
+        pts.append((round(x, 2), round(y, 2)))
+    b.append(poly(pts, w=1.5))
+    return tile("#4f5fa0", b)
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
-                                 twoportrecast, bandpassamps, rfamplifier, interfsim, envdetectors)}
+                                 twoportrecast, bandpassamps, rfamplifier, interfsim, envdetectors, receivertests)}
 
 
 def main():

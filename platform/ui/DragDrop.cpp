@@ -3,6 +3,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace lab {
@@ -28,7 +29,12 @@ void ManualDrag::begin(QWidget* source, std::optional<QCursor> dragCursor) {
     qApp->installEventFilter(this);
 }
 
-void ManualDrag::cancel() { finish(); }
+void ManualDrag::cancel() {
+    QPointer<QWidget> source = source_;
+    const bool dragging = isDragging();
+    finish();
+    if (dragging && onNoTarget) onNoTarget(source, std::nullopt);
+}
 
 void ManualDrag::finish() {
     if (qApp) qApp->removeEventFilter(this);
@@ -52,7 +58,10 @@ QWidget* ManualDrag::dropAt(const QPoint& globalPos) {
     finish();
     if (!source) return nullptr;
     QWidget* target = targetAt(globalPos);
-    if (!target) return nullptr;
+    if (!target) {
+        if (onNoTarget) onNoTarget(source, globalPos);
+        return nullptr;
+    }
     const QPoint local = target->mapFromGlobal(globalPos);
     const DropHandler handler = targets_[target];
     if (handler) handler(source, pixelsToTwips(local.x()), pixelsToTwips(local.y()));
@@ -64,6 +73,11 @@ bool ManualDrag::eventFilter(QObject* watched, QEvent* e) {
         const QPoint global = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
         dropAt(global);
         return false;  // the release still reaches its widget
+    }
+    if (e->type() == QEvent::KeyPress && isDragging() &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        cancel();
+        return true;
     }
     return QObject::eventFilter(watched, e);
 }

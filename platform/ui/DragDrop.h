@@ -29,7 +29,11 @@ public:
     void begin(QWidget* source, std::optional<QCursor> dragCursor = std::nullopt);
     bool isDragging() const { return !source_.isNull(); }
     QWidget* source() const { return source_.data(); }
+    // Ends the drag without a drop (reported to onNoTarget).
     void cancel();
+    // The end of a drag that reached no target: a release where no target
+    // takes it (globalPos: where), Esc or cancel() (globalPos empty).
+    std::function<void(QWidget* source, std::optional<QPoint> globalPos)> onNoTarget;
 
     // Ends the drag at a point of the screen: the drop goes to the target
     // under it. Returns the target that took it, or nullptr.

@@ -200,8 +200,9 @@ RecordFileStatus writeRecordFile(const std::string& path, std::string_view recor
     return RecordFileStatus::Ok;
 }
 
-RecordFileStatus readRecordFile(const std::string& path, int length, std::string& out)
+RecordFileStatus readRecordFile(const std::string& path, int length, std::string& out, int shortestLength)
 {
+    const int shortest = shortestLength > 0 && shortestLength < length ? shortestLength : length;
     if (path.empty()) return RecordFileStatus::NoName;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return RecordFileStatus::Foreign;
@@ -213,8 +214,8 @@ RecordFileStatus readRecordFile(const std::string& path, int length, std::string
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(length));
     if (!readUpTo(in.get(), static_cast<std::size_t>(length), bytes)) return RecordFileStatus::Unreadable;
-    if (bytes.size() < static_cast<std::size_t>(length)) return RecordFileStatus::Short;
-    if (length >= kSavedFlagOffset + 2 &&
+    if (bytes.size() < static_cast<std::size_t>(shortest)) return RecordFileStatus::Short;
+    if (shortest >= kSavedFlagOffset + 2 &&
         !(static_cast<unsigned char>(bytes[kSavedFlagOffset]) == 0xFF &&
           static_cast<unsigned char>(bytes[kSavedFlagOffset + 1]) == 0xFF))
         return RecordFileStatus::Foreign;

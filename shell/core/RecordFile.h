@@ -35,7 +35,10 @@ void removeLeftoverTemporaries(const std::string& folder);
 
 // Reads the first `length` bytes of the file at path into out; out is left
 // alone unless Ok.  A file of at least `length` bytes whose int16 at offset
-// 70 is not -1, and anything but a regular file, is Foreign.
-RecordFileStatus readRecordFile(const std::string& path, int length, std::string& out);
+// 70 is not -1, and anything but a regular file, is Foreign.  With
+// shortestLength (0 < shortestLength < length) a file of at least that many
+// bytes is read whole up to `length` (a record whose data end varies); a
+// shorter one is Short.
+RecordFileStatus readRecordFile(const std::string& path, int length, std::string& out, int shortestLength = -1);
 
 }  // namespace lab

@@ -42,9 +42,20 @@ void FixedText::setCp1251(std::string_view bytes)
     bytes_ = std::move(b);
 }
 
+int SelfTyped::fileSize() const
+{
+    switch (code) {
+    case kInt16: return 4;
+    case kSingle: return 6;
+    case kDouble: return 10;
+    default: return 2;
+    }
+}
+
 int RecordField::elementSize() const
 {
     switch (type) {
+    case FieldType::SelfTyped: return 16;
     case FieldType::Text: return width;
     case FieldType::Int16: return 2;
     case FieldType::Int32: return 4;
@@ -59,6 +70,12 @@ RecordLayout& RecordLayout::add(RecordField f)
     if (f.count < 1 || f.elementSize() < 1) throw std::invalid_argument("record member without bytes: " + f.name);
     if (find(f.name)) throw std::invalid_argument("record member declared twice: " + f.name);
     length_ += f.size();
+    if (f.type == FieldType::SelfTyped) {
+        selfTyped_ = true;
+        shortest_ += 2 * f.count;
+    } else {
+        shortest_ += f.size();
+    }
     fields_.push_back(std::move(f));
     return *this;
 }
@@ -78,6 +95,38 @@ std::optional<int> RecordLayout::offsetOf(std::string_view name) const
         at += f.size();
     }
     return std::nullopt;
+}
+
+namespace {
+
+int packedSize(const RecordField& f, void* at)
+{
+    if (f.type != FieldType::SelfTyped) return f.size();
+    int n = 0;
+    for (int i = 0; i < f.count; ++i) n += static_cast<const SelfTyped*>(at)[i].fileSize();
+    return n;
+}
+
+}  // namespace
+
+std::optional<int> RecordLayout::offsetOf(std::string_view name, const void* record) const
+{
+    void* r = const_cast<void*>(record);
+    int at = 0;
+    for (const auto& f : fields_) {
+        if (f.name == name) return at;
+        at += packedSize(f, f.locate(r));
+    }
+    return std::nullopt;
+}
+
+int RecordLayout::dataLength(const void* record) const
+{
+    if (!selfTyped_) return length_;
+    void* r = const_cast<void*>(record);
+    int at = 0;
+    for (const auto& f : fields_) at += packedSize(f, f.locate(r));
+    return at;
 }
 
 namespace {
@@ -125,15 +174,61 @@ std::string RecordLayout::write(const void* record) const
             case FieldType::Double:
                 putLe(out, std::bit_cast<std::uint64_t>(static_cast<const double*>(at)[i]));
                 break;
+            case FieldType::SelfTyped: {
+                const SelfTyped& e = static_cast<const SelfTyped*>(at)[i];
+                switch (e.code) {
+                case SelfTyped::kInt16:
+                    putLe(out, static_cast<std::uint16_t>(SelfTyped::kInt16));
+                    putLe(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(e.value)));
+                    break;
+                case SelfTyped::kSingle:
+                    putLe(out, static_cast<std::uint16_t>(SelfTyped::kSingle));
+                    putLe(out, std::bit_cast<std::uint32_t>(static_cast<float>(e.value)));
+                    break;
+                case SelfTyped::kDouble:
+                    putLe(out, static_cast<std::uint16_t>(SelfTyped::kDouble));
+                    putLe(out, std::bit_cast<std::uint64_t>(e.value));
+                    break;
+                default:
+                    putLe(out, static_cast<std::uint16_t>(SelfTyped::kEmpty));
+                    break;
+                }
+                break;
+            }
             }
         }
     }
+    if (out.size() < static_cast<std::size_t>(length_)) out.resize(static_cast<std::size_t>(length_), '\0');
     return out;
 }
 
 void RecordLayout::read(std::string_view bytes, void* record) const
 {
-    if (bytes.size() < static_cast<std::size_t>(length_)) throw std::invalid_argument("record shorter than its layout");
+    if (!selfTyped_ && bytes.size() < static_cast<std::size_t>(length_))
+        throw std::invalid_argument("record shorter than its layout");
+    if (selfTyped_) {
+        // Walk the type codes first: the data end, and nothing filled unless
+        // every code is known and every byte is there.
+        std::size_t at = 0;
+        for (const auto& f : fields_) {
+            if (f.type != FieldType::SelfTyped) {
+                at += static_cast<std::size_t>(f.size());
+                continue;
+            }
+            for (int i = 0; i < f.count; ++i) {
+                if (at + 2 > bytes.size()) throw RecordFormatError(RecordFormatError::Short, "record ends in " + f.name);
+                const auto code = static_cast<std::int16_t>(getLe<std::uint16_t>(bytes.data() + at));
+                SelfTyped probe;
+                if (code == SelfTyped::kEmpty || code == SelfTyped::kInt16 || code == SelfTyped::kSingle ||
+                    code == SelfTyped::kDouble)
+                    probe.code = code;
+                else
+                    throw RecordFormatError(RecordFormatError::Foreign, "unknown type code in " + f.name);
+                at += static_cast<std::size_t>(probe.fileSize());
+            }
+        }
+        if (at > bytes.size()) throw RecordFormatError(RecordFormatError::Short, "record shorter than its data");
+    }
     const char* p = bytes.data();
     for (const auto& f : fields_) {
         void* at = f.locate(record);
@@ -154,6 +249,19 @@ void RecordLayout::read(std::string_view bytes, void* record) const
             case FieldType::Double:
                 static_cast<double*>(at)[i] = std::bit_cast<double>(getLe<std::uint64_t>(p));
                 break;
+            case FieldType::SelfTyped: {
+                SelfTyped& e = static_cast<SelfTyped*>(at)[i];
+                e = SelfTyped{};
+                e.code = static_cast<std::int16_t>(getLe<std::uint16_t>(p));
+                if (e.code == SelfTyped::kInt16)
+                    e.value = static_cast<std::int16_t>(getLe<std::uint16_t>(p + 2));
+                else if (e.code == SelfTyped::kSingle)
+                    e.value = std::bit_cast<float>(getLe<std::uint32_t>(p + 2));
+                else if (e.code == SelfTyped::kDouble)
+                    e.value = std::bit_cast<double>(getLe<std::uint64_t>(p + 2));
+                p += e.fileSize();
+                continue;
+            }
             }
             p += f.elementSize();
         }

@@ -59,7 +59,32 @@ struct VbArray {
     friend bool operator==(const VbArray&, const VbArray&) = default;
 };
 
-enum class FieldType : std::uint8_t { Text, Int16, Int32, Single, Double };
+// A self-typed element (the old Variant member): on file a 16-bit type code
+// directly followed by its value: 0 empty (no value bytes), 2 a 16-bit
+// integer, 4 a single, 5 a double.  Never set, it is empty.
+struct SelfTyped {
+    static constexpr std::int16_t kEmpty = 0, kInt16 = 2, kSingle = 4, kDouble = 5;
+    std::int16_t code = kEmpty;
+    double value = 0;  // the value of its type, held exactly
+
+    void setInt16(std::int16_t v) { code = kInt16, value = v; }
+    void setSingle(float v) { code = kSingle, value = v; }
+    void setDouble(double v) { code = kDouble, value = v; }
+    // Bytes on file: the code and its value.
+    int fileSize() const;
+    friend bool operator==(const SelfTyped&, const SelfTyped&) = default;
+};
+
+// Why a record's bytes were refused: a type code of a self-typed element
+// other than 0, 2, 4, 5 (foreign), or the bytes end before the data (short).
+class RecordFormatError : public std::invalid_argument {
+public:
+    enum Kind { Foreign, Short };
+    RecordFormatError(Kind k, const std::string& what) : std::invalid_argument(what), kind(k) {}
+    Kind kind;
+};
+
+enum class FieldType : std::uint8_t { Text, Int16, Int32, Single, Double, SelfTyped };
 
 struct RecordField {
     std::string name;
@@ -70,6 +95,8 @@ struct RecordField {
     // for a text member).
     std::function<void*(void*)> locate;
 
+    // Bytes of one element as the record length counts it (16 for a
+    // self-typed element, whatever it holds).
     int elementSize() const;
     int size() const { return elementSize() * count; }
 };
@@ -80,21 +107,38 @@ public:
     RecordLayout& add(RecordField f);
 
     const std::vector<RecordField>& fields() const { return fields_; }
-    // Bytes of the record on file.
+    // Bytes of the record on file (its record length).
     int length() const { return length_; }
-    // File offset of a member, none for an unknown name.
+    // File offset of a member, none for an unknown name; a member after a
+    // self-typed element has no fixed offset: this is its offset with every
+    // element counted as 16 bytes.
     std::optional<int> offsetOf(std::string_view name) const;
+    // Its offset in the given record, by what each self-typed element holds.
+    std::optional<int> offsetOf(std::string_view name, const void* record) const;
     const RecordField* find(std::string_view name) const;
+    bool hasSelfTyped() const { return selfTyped_; }
+    // Where the data of the given record end: length() without self-typed
+    // elements, else the packed members' bytes.
+    int dataLength(const void* record) const;
+    // The shortest data end a file of this layout can have (every self-typed
+    // element empty); length() without them.
+    int shortestDataLength() const { return shortest_; }
 
-    // The record as its file bytes, exactly length() long.
+    // The record as its file bytes, exactly length() long: the members
+    // packed, then zero bytes up to length().
     std::string write(const void* record) const;
-    // Fills every member from bytes; bytes must hold at least length()
-    // bytes, else std::invalid_argument and the record is left alone.
+    // Fills every member from bytes.  Without self-typed elements the bytes
+    // must hold at least length() bytes, else std::invalid_argument; with
+    // them the type codes are walked, and a code other than 0, 2, 4, 5 or
+    // bytes that end before the data throw RecordFormatError.  On any throw
+    // the record is left alone.
     void read(std::string_view bytes, void* record) const;
 
 private:
     std::vector<RecordField> fields_;
     int length_ = 0;
+    int shortest_ = 0;
+    bool selfTyped_ = false;
 };
 
 // Typed declaration of a record R: members by pointer, in file order.
@@ -120,6 +164,11 @@ public:
     RecordLayoutOf& dbl(const char* name, double R::*m)
     {
         return add(name, FieldType::Double, 1, 0, [m](R& r) -> void* { return &(r.*m); });
+    }
+    template <int N>
+    RecordLayoutOf& selfTypedArray(const char* name, VbArray<SelfTyped, N> R::*m)
+    {
+        return add(name, FieldType::SelfTyped, N, 0, [m](R& r) -> void* { return (r.*m).data(); });
     }
     template <class T, int N>
     RecordLayoutOf& array(const char* name, VbArray<T, N> R::*m)

@@ -46,8 +46,15 @@ RecordFileStatus ReportSession::writeReport() const
 RecordFileStatus ReportSession::readReport()
 {
     std::string bytes;
-    RecordFileStatus s = readRecordFile(SavedReportFileName, layout().length(), bytes);
-    if (s == RecordFileStatus::Ok) setRecordBytes(bytes);
+    RecordFileStatus s =
+        readRecordFile(SavedReportFileName, layout().length(), bytes, layout().shortestDataLength());
+    if (s != RecordFileStatus::Ok) return s;
+    try {
+        setRecordBytes(bytes);
+    } catch (const RecordFormatError& e) {
+        // The record stays as it was.
+        return e.kind == RecordFormatError::Short ? RecordFileStatus::Short : RecordFileStatus::Foreign;
+    }
     return s;
 }
 

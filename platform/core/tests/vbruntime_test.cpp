@@ -128,6 +128,14 @@ TEST(VbFormat, PatternsRoundHalvesAwayFromZero)
         {99.96, "##.#", "100."},
         {1.25, "0.0#", "1.25"},
         {1.2, "0.0#", "1.2"},
+        // '#' decimals: shown where significant, the separator always kept.
+        {45.0, "##.#", "45."},
+        {0.0, "##.#", "."},
+        {0.04, "###.#", "."},
+        {45.25, "##.#", "45.3"},
+        {45.96, "##.#", "46."},
+        {123.45, "###.#", "123.5"},
+        {-3.5, "##.#", "-3.5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lab::vbFormat(c.v, c.pattern, '.'), c.text) << c.v << " as " << c.pattern;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <memory>
 #include <string>
@@ -106,6 +107,37 @@ TEST_F(DragTest, DragCursorShownOnlyWhileDragging) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);
     drag.cancel();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace lab
+
+namespace lab {
+namespace {
+
+// A drag that reaches no target is reported, so the dragging program can put
+// back what it hid: a release on a label (with its place), Esc and cancel.
+TEST_F(DragTest, DragWithoutTargetIsReported) {
+    std::vector<std::pair<std::string, bool>> missed;  // source, with a place
+    drag.onNoTarget = [&](QWidget* src, std::optional<QPoint> at) {
+        missed.emplace_back(src ? src->objectName().toStdString() : std::string(), at.has_value());
+    };
+    drag.begin(device);
+    drag.dropAt(global(label, QPoint(5, 5)));
+    drag.begin(device);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(table.get(), &esc);
+    EXPECT_FALSE(drag.isDragging());
+    drag.begin(device);
+    drag.cancel();
+    drag.cancel();  // nothing left to end
+    drag.begin(device);
+    drag.dropAt(global(table.get(), QPoint(20, 20)));  // reached the table
+    ASSERT_EQ(missed.size(), 3u);
+    EXPECT_EQ(missed[0], std::make_pair(std::string("PicDevice(1)"), true));
+    EXPECT_EQ(missed[1], std::make_pair(std::string("PicDevice(1)"), false));
+    EXPECT_EQ(missed[2], std::make_pair(std::string("PicDevice(1)"), false));
+    EXPECT_EQ(drops.size(), 1u);
 }
 
 }  // namespace

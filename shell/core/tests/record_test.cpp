@@ -330,3 +330,78 @@ TEST_F(RecordFiles, FuzzedFilesThroughTheSession)
 }
 
 }  // namespace
+
+namespace {
+
+// A record with self-typed elements between two fixed members.
+struct Typed : lab::RecordHead {
+    lab::VbArray<lab::SelfTyped, 3> V;
+    std::int16_t After = 0;
+    static const lab::RecordLayout& layout()
+    {
+        static const lab::RecordLayout l = [] {
+            lab::RecordLayoutOf<Typed> d;
+            lab::addRecordHead(d).selfTypedArray("V", &Typed::V).int16("After", &Typed::After);
+            return d.build();
+        }();
+        return l;
+    }
+};
+
+}  // namespace
+
+TEST(RecordLayout, SelfTypedElementsPackByTheirCodes)
+{
+    const auto& l = Typed::layout();
+    EXPECT_EQ(l.length(), 72 + 3 * 16 + 2);
+    EXPECT_EQ(l.shortestDataLength(), 72 + 3 * 2 + 2);
+    Typed t;
+    EXPECT_EQ(l.offsetOf("After", &t), 78);
+    t.V[1].setDouble(2.5);
+    t.V[2].setInt16(-3);
+    t.V[3].setSingle(1.5f);
+    t.After = 7;
+    EXPECT_EQ(l.offsetOf("After", &t), 72 + 10 + 4 + 6);
+    EXPECT_EQ(l.dataLength(&t), 94);
+    const std::string b = l.write(&t);
+    ASSERT_EQ(b.size(), size_t(l.length()));
+    EXPECT_EQ(b.substr(72, 2), std::string("\x05\x00", 2));
+    EXPECT_EQ(b.substr(82, 4), std::string("\x02\x00\xFD\xFF", 4));
+    EXPECT_EQ(b.substr(86, 2), std::string("\x04\x00", 2));
+    EXPECT_EQ(b.substr(92, 2), std::string("\x07\x00", 2));
+    EXPECT_EQ(b.substr(94), std::string(b.size() - 94, '\0'));
+    Typed back;
+    l.read(b.substr(0, 94), &back);  // a file that ends at its data
+    EXPECT_EQ(back.V, t.V);
+    EXPECT_EQ(back.After, 7);
+    std::string foreign = b;
+    foreign[82] = 3;
+    Typed kept;
+    EXPECT_THROW(l.read(foreign, &kept), lab::RecordFormatError);
+    EXPECT_THROW(l.read(b.substr(0, 93), &kept), lab::RecordFormatError);
+    EXPECT_EQ(kept.After, 0);
+    EXPECT_EQ(kept.V, Typed{}.V);
+}
+
+TEST_F(RecordFiles, SessionReadsARecordShorterThanItsLengthAndRefusesBadCodes)
+{
+    lab::ReportSessionOf<Typed> s(1);
+    s.ReportRecord.SavedFlag = -1;
+    s.ReportRecord.V[2].setDouble(4.0);
+    const std::string bytes = Typed::layout().write(&s.ReportRecord);
+    put(path("short.pes"), bytes.substr(0, size_t(Typed::layout().dataLength(&s.ReportRecord))));
+    lab::ReportSessionOf<Typed> r(1);
+    r.startReview(path("short.pes"));
+    EXPECT_EQ(r.readReport(), lab::RecordFileStatus::Ok);
+    EXPECT_EQ(r.ReportRecord.V[2].value, 4.0);
+    std::string bad = bytes;
+    bad[74] = 9;
+    put(path("bad.pes"), bad);
+    lab::ReportSessionOf<Typed> q(1);
+    q.startReview(path("bad.pes"));
+    EXPECT_EQ(q.readReport(), lab::RecordFileStatus::Foreign);
+    EXPECT_EQ(q.ReportRecord.V, Typed{}.V);
+    put(path("cut.pes"), bytes.substr(0, 76));
+    q.startReview(path("cut.pes"));
+    EXPECT_EQ(q.readReport(), lab::RecordFileStatus::Short);
+}

@@ -6,6 +6,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/bench/BenchControls.h"
@@ -201,7 +202,7 @@ void GeneratorPanel::LabelAtt_Click(int Index)
 {
     if (Index < 1 || Index > 6)
         return;
-    playClick();
+    playSound(QString::fromUtf8(spec_.clickSound));
     const AttenuatorStep& st = spec_.attenuator[size_t(Index - 1)];
     AttenuatorMultiplier = st.multiplier;
     HScrU->setMax(st.max);
@@ -218,7 +219,7 @@ void GeneratorPanel::LabelF_Click(int Index)
 {
     if (Index < 1 || Index > int(spec_.bands.size()))
         return;
-    playClick();
+    playSound(QString::fromUtf8(spec_.clickSound));
     const BandStep& b = spec_.bands[size_t(Index - 1)];
     BandMultiplier = b.multiplier;
     HScrF->setMax(b.max);

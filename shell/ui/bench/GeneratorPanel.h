@@ -37,6 +37,7 @@ struct GeneratorSpec {
         levelDisplay = {};
     // objectName of the level's unit label; null: "UnitHScrU".
     const char* levelUnitName = nullptr;
+    const char* clickSound = "click.WAV";  // of the attenuator and band buttons
 };
 
 class GeneratorPanel {

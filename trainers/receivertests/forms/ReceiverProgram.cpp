@@ -1,0 +1,98 @@
+#include "trainers/receivertests/forms/ReceiverProgram.h"
+
+#include "platform/ui/MessageBox.h"
+#include "shell/ui/ReportPart.h"
+#include "trainers/receivertests/forms/ReceiverTexts.h"
+#include "trainers/receivertests/model/ReportTable.h"
+
+namespace receivertests {
+
+lab::ShellTexts shellTexts()
+{
+    lab::ShellTexts t = lab::benchShellTexts(kTitleLabel);
+    t.aboutTitle = kProgramTitle;
+    t.literatureTitleForm = kLiterature2;
+    t.literatureBench = kLiterature2;
+    t.exitQuestion = kExitQuestion;
+    t.helpPage = kHelpPage;
+    return t;
+}
+
+ReceiverProgram::ReceiverProgram(const lab::Shell& shell, lab::RandomSource& random, ToneOutput& tone,
+                                 std::unique_ptr<lab::PrintDialogs> dialogs)
+    : printer(std::move(dialogs)),
+      benchForm([this, &shell, &random, &tone] {
+          // A new load starts from the initial state.
+          bench = ReceiverBench{};
+          auto* f = new FrmExp(bench, report, random, tone, shell);
+          f->onReport = [this] { showReport(); };
+          return f;
+      }),
+      setupForm([this, &shell] {
+          auto* f = new FrmMain(shell);
+          f->onWired = [this] { showBench(); };
+          f->onLoad = [this] { report.ReviewMode = 0; };
+          return f;
+      }),
+      reportForm([this, &shell] {
+          auto* f = new FrmОтчет(report, printer, shell);
+          f->onBench = [this] {
+              if (benchForm.isLoaded())
+                  benchForm.peek()->show();
+          };
+          f->onRegistration = [this] { returnToRegistration(); };
+          return f;
+      }),
+      registration([this] {
+          auto* f = new lab::FrmRegistration(report);
+          f->onNewWork = [this] { showSetup(); };
+          f->onReview = [this] { showReport(); };
+          return f;
+      })
+{
+}
+
+ReceiverProgram::~ReceiverProgram() = default;
+
+void ReceiverProgram::showRegistration() { registration.get()->show(); }
+
+void ReceiverProgram::showSetup() { setupForm.get()->show(); }
+
+void ReceiverProgram::showBench()
+{
+    FrmExp* f = benchForm.get();
+    f->showMaximized();
+}
+
+void ReceiverProgram::showReport()
+{
+    FrmОтчет* f = reportForm.get();
+    f->show();
+    // The names and the receiver's line from the record at every opening.
+    f->showHead();
+    if (report.ReviewMode == 1) {
+        ReceiverBench model;
+        const ReportFill fill = FillReportTableReview(report.ReportRecord);
+        f->showTable(fill);
+        f->showGrid(model.Plot);
+        f->showCurves(DrawFidelityCurvesReview(model, report.ReportRecord));
+        if (fill.MismatchFound)
+            lab::MsgBox(lab::reportparttext::deviation);
+        f->setBenchItemsEnabled(false);
+    } else {
+        f->showGrid(bench.Plot);
+        f->showCurves(DrawFidelityCurves(bench, report.ReportRecord));
+        f->showTable(FillReportTable(report.ReportRecord, bench.BandFixed));
+        f->setBenchItemsEnabled(true);
+    }
+}
+
+void ReceiverProgram::returnToRegistration()
+{
+    reportForm.unload();
+    benchForm.unload();
+    setupForm.unload();
+    showRegistration();
+}
+
+}  // namespace receivertests
