@@ -1,5 +1,7 @@
 #include "trainers/interfsim/model/Selectivity.h"
 
+#include "shell/core/StageAttenuation.h"
+
 #include <cmath>
 
 namespace interfsim {
@@ -10,13 +12,7 @@ using lab::DrawPoint;
 using lab::DrawPolyline;
 using lab::DrawText;
 
-Single FuncY(Single x, int n)
-{
-    if (n == 0) return 0.0f;
-    const double x2 = static_cast<double>(x) * static_cast<double>(x);
-    const double a = 20.0 * (std::log(std::sqrt(std::pow(x2, n) + 1.0)) / std::log(10.0));
-    return static_cast<Single>(a);
-}
+Single FuncY(Single x, int n) { return lab::stagesAttenuationDb(x, n); }
 
 namespace {
 

@@ -33,6 +33,23 @@ TEST(FuncY, StagesAtDetuning)
     for (const auto& c : cases) EXPECT_NEAR(FuncY(c.x, c.n), c.dB, 1e-4) << c.x << " " << c.n;
 }
 
+// n identical stages against ngspice runs of an order-n Butterworth
+// band-pass ladder (reference/funcy_ladder.py), n = 1..10 and Q over the
+// boxes' ranges.
+TEST(FuncY, EqualsAButterworthLadder)
+{
+    const auto lines = tables().lines("funcy_ladder.txt");
+    ASSERT_GT(lines.size(), 500u);
+    for (const auto& line : lines) {
+        std::istringstream is(line);
+        int n;
+        double q, ratio, dB;
+        is >> n >> q >> ratio >> dB;
+        const float x = static_cast<float>(q * (ratio - 1.0 / ratio));
+        EXPECT_NEAR(FuncY(x, n), dB, 0.01) << line;
+    }
+}
+
 TEST(Plan, ConversionTypes)
 {
     struct Case {

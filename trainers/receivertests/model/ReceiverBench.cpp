@@ -1,5 +1,7 @@
 #include "trainers/receivertests/model/ReceiverBench.h"
 
+#include "shell/core/StageAttenuation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,11 +29,7 @@ double squareWaveDistortion()
     return 100.0 * std::sqrt(s);
 }
 
-float AttenuationDb(float x, std::int16_t n)
-{
-    const double x2 = double(x) * double(x);
-    return float(20.0 * std::log10(std::sqrt(std::pow(x2, n) + 1.0)));
-}
+float AttenuationDb(float x, std::int16_t n) { return lab::stagesAttenuationDb(x, n); }
 
 std::string ReceiverBench::RandomizeCircuit(lab::RandomSource& rnd)
 {

@@ -14,63 +14,21 @@ Run from this folder: python3 make_reference.py  (needs ngspice on PATH).
 """
 import math
 import os
-import subprocess
-import tempfile
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "platform", "testsupport", "spice"))
+from butterworth import attenuation_db, run_spice  # noqa: E402
 
 RATIOS = [0.8, 0.95, 1.0, 1.05, 1.3]
-F0 = 1.0e6
-
-
-def g(n, k):
-    return 2 * math.sin((2 * k - 1) * math.pi / (2 * n))
-
-
-def ladder(n, q):
-    w0 = 2 * math.pi * F0
-    lines = ["* Butterworth band-pass n=%d Q=%g" % (n, q), "V1 in 0 AC 1", "Rs in n0 1"]
-    node = 0
-    for k in range(1, n + 1):
-        gk = g(n, k)
-        if k % 2 == 1:  # shunt C -> shunt parallel LC
-            c = gk * q / w0
-            l = 1 / (w0 * w0 * c)
-            lines += ["C%d n%d 0 %.15e" % (k, node, c), "L%d n%d 0 %.15e" % (k, node, l)]
-        else:  # series L -> series LC
-            l = gk * q / w0
-            c = 1 / (w0 * w0 * l)
-            lines += ["L%d n%d m%d %.15e" % (k, node, k, l), "C%d m%d n%d %.15e" % (k, k, node + 1, c)]
-            node += 1
-    lines.append("RL n%d 0 1" % node)
-    ctl = [".control", "set filetype=ascii"]
-    for r in RATIOS:
-        f = r * F0
-        ctl += ["ac lin 1 %.10e %.10e" % (f, f), "print vm(n%d)" % node]
-    ctl += [".endc", ".end"]
-    return "\n".join(lines + ctl) + "\n"
-
-
-def run_spice(netlist):
-    with tempfile.NamedTemporaryFile("w", suffix=".cir", delete=False) as fh:
-        fh.write(netlist)
-        name = fh.name
-    out = subprocess.run(["ngspice", "-b", name], capture_output=True, text=True).stdout
-    os.unlink(name)
-    vals = []
-    for line in out.splitlines():
-        parts = line.split()
-        if len(parts) == 3 and parts[0].startswith("vm(") and parts[1] == "=":
-            vals.append(float(parts[2]))
-    return vals
 
 
 def attenuation_table():
     rows = []
     for n in range(1, 11):
         for q in (10, 25, 50):
-            vm = run_spice(ladder(n, q))
-            assert len(vm) == len(RATIOS), (n, q, vm)
-            for r, v in zip(RATIOS, vm):
-                rows.append("%d %d %.4f %.9f" % (n, q, r, -20 * math.log10(2 * v)))
+            for r, a in zip(RATIOS, attenuation_db(n, q, RATIOS)):
+                rows.append("%d %d %.4f %.9f" % (n, q, r, a))
     return rows
 
 
