@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -28,6 +29,9 @@ namespace reports2 {
 struct CellPlace {
     CellVisit visit;
     int expectedLeft = 0, enteredLeft = 0, top = 0, width = 825, height = 405;
+    // The entered label's top where it stands below the expected one
+    // (a table whose "П" and "Э" are rows); -1: beside it, at `top`.
+    int enteredTop = -1;
 };
 
 struct PartFrame {
@@ -54,6 +58,7 @@ struct ReportPartConfig {
     QString exitName = QStringLiteral("mnuOK");        // "mnuОк" / "mnuOk"
     QString reportMenuName = QStringLiteral("MnuОтчёт");
     QString experimentName = QStringLiteral("MnuExp");
+    QString experimentCaption = QStringLiteral("К эксперименту");  // the converter's "К эсперименту"
     std::vector<PartFrame> frames{};
     std::vector<ReportCell> cells{};
     PartRoutine fill, check, reviewFill, reviewCheck;
@@ -63,6 +68,9 @@ struct ReportPartConfig {
     bool expectedTooltipOnFail = false;
     // The colours; the rule's precision and sign come from each cell.
     CheckRule rule = kFinalisationCheck;
+    // The review routines' colours where they differ (the converter's
+    // review: black for a pass, an expected value of 0 ends the check).
+    std::optional<CheckRule> reviewRule{};
     // The load step: MismatchFound cleared first (converter, FM), the
     // warning shown when it is -1.
     bool clearMismatchOnLoad = false;
@@ -106,7 +114,7 @@ protected:
 
 private:
     void runFillOf(const PartRoutine& r);
-    void runCheckOf(const PartRoutine& r);
+    void runCheckOf(const PartRoutine& r, const CheckRule& rule);
 
     ReportParts& owner_;
     int index_;

@@ -1,0 +1,53 @@
+#pragma once
+// The frequency-converter trainer's forms wired together as the program runs
+// them: registration, then the report parts on the record.  Until the bench
+// form exists, the registration form stands where the bench would be shown
+// ("К эсперименту" and the close box of a part return to it).
+#include <memory>
+
+#include "platform/ui/LabForm.h"
+#include "platform/ui/PrintService.h"
+#include "reports2/ReportParts.h"
+#include "shell/ui/Registration.h"
+#include "shell/ui/ShellTexts.h"
+#include "trainers/mixerstage/model/MixrModule.h"
+#include "trainers/mixerstage/model/ReportRecord.h"
+
+namespace lab {
+class RandomSource;
+}
+
+namespace mixerstage {
+
+class ReportState : public lab::ReportSessionOf<ReportRecord> {
+public:
+    ReportState() : ReportSessionOf(11) {}
+};
+
+class MixerProgram : public lab::reports2::ReportBench {
+public:
+    // shell and random must outlive the program.
+    MixerProgram(const lab::Shell& shell, lab::RandomSource& random);
+    ~MixerProgram() override;
+
+    // After the title form: the registration form.
+    void showRegistration();
+    // "На регистрационную форму" of any part: the parts unloaded, the
+    // registration form shown.
+    void returnToRegistration();
+
+    Mixr_Module model;
+    ReportState report;
+    lab::PrintService printer;
+    std::unique_ptr<lab::reports2::ReportParts> parts;
+    lab::FormHolder<lab::FrmRegistration> registration;
+
+private:
+    void setTableButtonEnabled(int, bool) override {}
+    void setTableLamp(int, int) override {}
+    void showViewButtons() override {}
+    void showBench() override;
+    void hideBench() override;
+};
+
+}  // namespace mixerstage

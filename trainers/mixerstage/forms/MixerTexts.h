@@ -1,0 +1,16 @@
+#pragma once
+// Texts of the frequency-converter trainer: the shell's (title form, about
+// box, literature, exit question, help page).
+#include "shell/ui/ShellTexts.h"
+
+namespace mixerstage {
+
+inline const QString kTrainerTitle = QStringLiteral("Транзисторный преобразователь частоты");
+// Label3 of the title form, with its two leading blanks.
+inline const QString kElectronicVersion =
+    QStringLiteral("  Электронная версия (тренажёр) физической лабораторной работы");
+inline const QString kLiteratureItem2 = QStringLiteral("2. Лабораторная работа 'Транзисторные преобразователи частоты'");
+
+lab::ShellTexts shellTexts();
+
+}  // namespace mixerstage
