@@ -60,6 +60,7 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         l->setFont(bold);
         l->setForeColor(vbColor(color));
         l->setCaption(text);
+        if (config_.headerOnOneLine) l->setAutoSize(true);
         l->adjustSize();
         const HeaderPlace p = config_.header.at(static_cast<std::size_t>(at));
         moveTwips(l, p.left, p.top);

@@ -77,6 +77,9 @@ struct ReportPartConfig {
     bool warnOnLoad = true;
     // Frames disabled after an opening from the bench (converter).
     bool disableFramesAfterOpening = false;
+    // Header labels sized to their text on one line (a long title would
+    // otherwise wrap into the names below it).
+    bool headerOnOneLine = false;
 };
 
 // One switch item of a part's menu "Отчёт": "2 Часть" to part 1 (index).

@@ -5,8 +5,10 @@
 
 namespace mixerstage {
 
-MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random)
-    : registration([this] {
+MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
+                           std::unique_ptr<lab::PrintDialogs> dialogs)
+    : printer(std::move(dialogs)),
+      registration([this] {
           auto* f = new lab::FrmRegistration(report);
           f->onNewWork = [this] { parts->open(2); };
           f->onReview = [this] { parts->open(2); };

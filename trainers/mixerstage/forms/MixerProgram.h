@@ -27,7 +27,8 @@ public:
 class MixerProgram : public lab::reports2::ReportBench {
 public:
     // shell and random must outlive the program.
-    MixerProgram(const lab::Shell& shell, lab::RandomSource& random);
+    MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
+                 std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
     ~MixerProgram() override;
 
     // After the title form: the registration form.

@@ -39,6 +39,10 @@ ReportPartConfig common(int part, const PartCells& cells)
     c.clearMismatchOnLoad = true;
     c.warnOnLoad = true;
     c.disableFramesAfterOpening = true;
+    c.headerOnOneLine = true;
+    // Label1 centred over the names; the names' row, then the group's.
+    c.header = {{3150, 30},  {2700, 360},  {3855, 360},  {6200, 360}, {6830, 360},
+                {9225, 360}, {10380, 360}, {6150, 660},  {7200, 660}};
     return c;
 }
 
@@ -47,7 +51,7 @@ ReportPartConfig common(int part, const PartCells& cells)
 void columnPairs(PartFrame& f, const std::vector<int>& rows, const std::vector<QString>& rowHeads,
                  const char* const* columnHeads, int columns, int headWidth, int cellWidth, int top, int rowHeight)
 {
-    const int x0 = 120;
+    const int x0 = 60;
     for (int i = 1; i <= columns; ++i) {
         const int left = x0 + headWidth + (i - 1) * 2 * cellWidth;
         f.headings.push_back({u(columnHeads[i - 1]), left, top, 2 * cellWidth, 300});
@@ -85,19 +89,19 @@ ReportPartConfig partTwoConfig()
         t7.cells.push_back(p);
     }
 
-    PartFrame t8{QStringLiteral("Table8"), QStringLiteral("Таблица 8. Дополнительные каналы приема"), 120, 2850, 14880,
-                 2050};
-    columnPairs(t8, {1, 2}, {QStringLiteral("f, кГц"), QStringLiteral("Uвх, мВ")}, kChannels, 10, 1200, 675, 345, 405);
-    t8.headings.insert(t8.headings.begin(), {QStringLiteral("Канал"), 120, 345, 1200, 600});
+    PartFrame t8{QStringLiteral("Table8"), QStringLiteral("Таблица 8. Дополнительные каналы приема"), 60, 2850, 14980,
+                 1950};
+    columnPairs(t8, {1, 2}, {QStringLiteral("f, кГц"), QStringLiteral("Uвх, мВ")}, kChannels, 10, 1200, 680, 345, 405);
+    t8.headings.insert(t8.headings.begin(), {QStringLiteral("Канал"), 60, 345, 1200, 600});
 
     PartFrame t9{QStringLiteral("Table9"), QStringLiteral("Таблица 9. Характеристики входной цепи автодинного ПЧ"),
-                 120, 5100, 14880, 3000};
+                 60, 4950, 14980, 3750};
     columnPairs(t9, {3, 4, 5, 6},
                 {QStringLiteral("fсo, кГц"), QStringLiteral("Uвых. вц, мВ"), QStringLiteral("Пвц, кГц"),
                  QStringLiteral("dfдоп, кГц")},
-                kAngles, 10, 1200, 675, 645, 495);
-    t9.headings.insert(t9.headings.begin(), {QStringLiteral(" Пара-  метр"), 120, 345, 1200, 900});
-    t9.headings.insert(t9.headings.begin() + 1, {QStringLiteral("Угол С3, С18, град."), 1320, 345, 13500, 300});
+                kAngles, 10, 1200, 680, 645, 600);
+    t9.headings.insert(t9.headings.begin(), {QStringLiteral(" Пара-  метр"), 60, 345, 1200, 900});
+    t9.headings.insert(t9.headings.begin() + 1, {QStringLiteral("Угол С3, С18, град."), 1260, 345, 13600, 300});
 
     c.frames = {t7, t8, t9};
     return c;
