@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation frontend hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p bandpassamps constellation frontend hissbench mixerstage rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -78,3 +78,8 @@ lab_program_close_test(twoportmodel exit "trigger:About\\;trigger:Model\\;trigge
 
 lab_program_close_test(twoportrecast titlebar "fixed:Form1\\;click:Command3\\;fixed:Form2\\;close:Form2\\;click:Command5\\;close:Form2\\;close:Form1")
 lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form1")
+
+lab_program_close_test(mixerstage title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(mixerstage title_exit "trigger:mnuВых")
+lab_program_close_test(mixerstage registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(mixerstage part2_exit "click:CmdДальше\\;${_student}\\;fixed:FrmОтчет2\\;trigger:MnuЧасть3\\;trigger:MnuЧасть2\\;trigger:MnuExp\\;close:FrmRegistration")
