@@ -19,11 +19,6 @@ class RandomSource;
 
 namespace mixerstage {
 
-class ReportState : public lab::ReportSessionOf<ReportRecord> {
-public:
-    ReportState() : ReportSessionOf(11) {}
-};
-
 class MixerProgram : public lab::reports2::ReportBench {
 public:
     // shell and random must outlive the program.

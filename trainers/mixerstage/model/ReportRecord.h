@@ -4,8 +4,10 @@
 // unit the entry shows) values of the eleven tables, 78 members of 362
 // singles.  Some tables store their entered members first.  No Qt.
 #include <string>
+#include <vector>
 
 #include "shell/core/RecordLayout.h"
+#include "shell/core/ReportSession.h"
 
 namespace mixerstage {
 
@@ -56,6 +58,12 @@ struct ReportRecord : lab::RecordHead {
 
     // The members in file order; length() is kRecordLength.
     static const lab::RecordLayout& layout();
+};
+
+// The program's report state: the record, the file names, TableFilled(1..11).
+class ReportState : public lab::ReportSessionOf<ReportRecord> {
+public:
+    ReportState() : ReportSessionOf(11) {}
 };
 
 // Every single of the record after the head, in file order (362 values):
