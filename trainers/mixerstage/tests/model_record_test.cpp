@@ -2,12 +2,14 @@
 // the shared writer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "platform/core/RandomSource.h"
+#include "trainers/mixerstage/model/ReferenceTables.h"
 #include "trainers/mixerstage/model/ReportRecord.h"
 
 namespace {
@@ -130,6 +132,42 @@ TEST(ConverterRecord, SaveWritesOneRecordOf1520BytesAndAShortFileIsRefused)
     EXPECT_EQ(r.ReportRecord.Table1_Fo_E, 470.0f);
     EXPECT_EQ(r.ReportRecord.Surname.trimmed(), "Иванов");
     std::filesystem::remove_all(dir);
+}
+
+TEST(ConverterRecord, ASeededPowerOnWritesEveryExpectedValueAtItsOffset)
+{
+    mixerstage::Mixr_Module m;
+    lab::SeededRandom random(2026);
+    m.LoadBench(random);
+    mixerstage::ReportState s;
+    s.ReportRecord.Surname = "Петров";
+    mixerstage::CalcProgress none;
+    mixerstage::PowerOn(m, s.ReportRecord, random, none);
+    const std::string bytes = s.recordBytes();
+    ASSERT_EQ(bytes.size(), 1520u);
+    EXPECT_EQ(bytes.substr(0, 6), std::string("\xcf\xe5\xf2\xf0\xee\xe2"));  // "Петров" in code page 1251
+    const auto& r = s.ReportRecord;
+    EXPECT_EQ(singleAt(bytes, 72), r.Table1_Fo_P);
+    EXPECT_GE(r.Table1_Fo_P, 400000.0f);
+    EXPECT_LE(r.Table1_Fo_P, 500000.0f);
+    EXPECT_EQ(singleAt(bytes, 80), 0.003f);
+    EXPECT_EQ(singleAt(bytes, 160), r.Table2_Fmin_P[1]);
+    EXPECT_EQ(singleAt(bytes, 188), r.Table2_Fmax_P[1]);
+    EXPECT_EQ(singleAt(bytes, 276), 200000.0f);
+    EXPECT_EQ(singleAt(bytes, 280), r.Table1_Fo_P + 200000.0f);
+    EXPECT_EQ(singleAt(bytes, 472 + 4), r.Table1_Fo_P);          // table 8's "fпч"
+    EXPECT_EQ(singleAt(bytes, 1436), 100e-12f);                  // C6
+    EXPECT_EQ(singleAt(bytes, 1476), r.Table11_Szk_fcmin_P);
+    // Every expected member written, every entered member still 0.
+    for (const auto& f : mixerstage::ReportRecord::layout().fields()) {
+        if (f.type != lab::FieldType::Single) continue;
+        const int at = *mixerstage::ReportRecord::layout().offsetOf(f.name);
+        for (int i = 0; i < f.count; ++i) {
+            const float v = singleAt(bytes, at + 4 * i);
+            if (f.name.ends_with("_E")) EXPECT_EQ(v, 0.0f) << f.name;
+            else EXPECT_TRUE(std::isfinite(v)) << f.name;
+        }
+    }
 }
 
 }  // namespace
