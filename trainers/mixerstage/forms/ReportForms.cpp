@@ -40,9 +40,8 @@ ReportPartConfig common(int part, const PartCells& cells)
     c.warnOnLoad = true;
     c.disableFramesAfterOpening = true;
     c.headerOnOneLine = true;
-    // Label1 centred over the names; the names' row, then the group's.
-    c.header = {{3150, 30},  {2700, 360},  {3855, 360},  {6200, 360}, {6830, 360},
-                {9225, 360}, {10380, 360}, {6150, 660},  {7200, 660}};
+    c.header = {{4740, 60},  {3015, 375}, {4170, 375},  {6360, 375}, {6990, 375},
+                {9225, 375}, {10380, 375}, {6150, 675}, {7200, 675}};
     return c;
 }
 
@@ -107,16 +106,156 @@ ReportPartConfig partTwoConfig()
     return c;
 }
 
-std::vector<ReportPartConfig> partConfigs()
+namespace {
+
+// A table of rows under a head column: each row one П/Э pair per value column.
+struct RowTable {
+    PartFrame& f;
+    int headWidth, expectedWidth, enteredWidth, rowHeight, top;
+    int x0 = 120;
+    int column(int c) const { return x0 + headWidth + c * (expectedWidth + enteredWidth); }
+    void headings(const std::vector<QString>& columnHeads, const QString& corner, const QString& over = {})
+    {
+        const int h = over.isEmpty() ? 0 : 300;
+        if (!over.isEmpty())
+            f.headings.push_back({over, column(0), top, static_cast<int>(columnHeads.size()) * (expectedWidth + enteredWidth), 300});
+        f.headings.push_back({corner, x0, top, headWidth, h + 600});
+        for (std::size_t c = 0; c < columnHeads.size(); ++c) {
+            const int x = column(static_cast<int>(c));
+            f.headings.push_back({columnHeads[c], x, top + h, expectedWidth + enteredWidth, 300});
+            f.headings.push_back({QStringLiteral("П"), x, top + h + 300, expectedWidth, 300});
+            f.headings.push_back({QStringLiteral("Э"), x + expectedWidth, top + h + 300, enteredWidth, 300});
+        }
+        top += h + 600;
+    }
+    // Row r: its caption and, per value column, the cell (cell, index).
+    void row(int r, const QString& caption, const std::vector<lab::CellVisit>& cells)
+    {
+        const int y = top + r * rowHeight;
+        f.headings.push_back({caption, x0, y, headWidth, rowHeight});
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const int x = column(static_cast<int>(c));
+            f.cells.push_back(CellPlace{cells[c], x, x + expectedWidth, y, expectedWidth, rowHeight});
+        }
+    }
+};
+
+const char* const kLevels[7] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};
+const char* const kCurrents[5] = {"0,125", "0,25", "0,5", "1,0", "2,0"};
+const char* const kLoLevels[5] = {"25", "50", "100", "200", "400"};
+
+ReportPartConfig partOneConfig()
 {
-    ReportPartConfig one = common(1, partOneCells());
-    one.clientWidth = 15150;
-    one.clientHeight = 10290;
-    ReportPartConfig three = common(3, partThreeCells());
-    three.clientWidth = 15150;
-    three.clientHeight = 10170;
-    return {one, partTwoConfig(), three};
+    ReportPartConfig c = common(1, partOneCells());
+    c.clientWidth = 15150;
+    c.clientHeight = 10290;
+    const QString param = QStringLiteral("Параметр"), value = QStringLiteral("Значение");
+    const QString uout = QStringLiteral("Uвых, мВ");
+
+    PartFrame t1{QStringLiteral("Table1"), QStringLiteral("Таблица 1. Ко в режиме усиления"), 120, 1200, 3975, 3255};
+    RowTable r1{t1, 1200, 1005, 990, 495, 345};
+    r1.headings({value}, param);
+    const char* rows1[4] = {"Fпч, кГц", "Uвх, мВ", "Uвых, мВ", "Кус"};
+    for (int r = 0; r < 4; ++r) r1.row(r, u(rows1[r]), {{r, 0}});
+
+    PartFrame t2{QStringLiteral("Table2"), QStringLiteral("Таблица 2. АЧХ смесителя в режиме усиления"), 4230, 1200, 6495,
+                 4215};
+    RowTable r2{t2, 2745, 825, 825, 405, 345};
+    r2.headings({QStringLiteral("fмин"), QStringLiteral("fмакс")}, QStringLiteral("Нормированный   уровень АЧХ"),
+                QStringLiteral("Частота, кГц"));
+    for (int r = 0; r < 7; ++r) r2.row(r, u(kLevels[r]), {{4, r + 1}, {5, r + 1}});
+
+    PartFrame t3{QStringLiteral("Table3"), QStringLiteral("Таблица 3. Зависимость Uвых(Iэ)"), 10920, 1200, 3855, 3795};
+    RowTable r3{t3, 1200, 1005, 990, 495, 345};
+    r3.headings({uout}, QStringLiteral("Iэ, мА"));
+    for (int r = 0; r < 5; ++r) r3.row(r, u(kCurrents[r]), {{6, r + 1}});
+
+    PartFrame t4{QStringLiteral("Table4"), QStringLiteral("Таблица 4. Кпч в режиме ПЧ"), 270, 5640, 3765, 3765};
+    RowTable r4{t4, 1200, 1005, 990, 495, 345};
+    r4.headings({value}, param);
+    const char* rows4[5] = {"Fс, кГц", "Fг, кГц", "Uвх, мВ", "Uвых, мВ", "Кпч"};
+    for (int r = 0; r < 5; ++r) r4.row(r, u(rows4[r]), {{7 + r, 0}});
+
+    PartFrame t5{QStringLiteral("Table5"), QStringLiteral("Таблица 5. Зависимость Uвых(Iэ) при ПЧ"), 4470, 5640, 5475,
+                 4275};
+    RowTable r5{t5, 1200, 1005, 990, 495, 345};
+    r5.headings({QStringLiteral("Uг = 50 мВ"), QStringLiteral("Uг = 100 мВ")}, QStringLiteral("Iэ, мА"), uout);
+    for (int r = 0; r < 5; ++r) r5.row(r, u(kCurrents[r]), {{12, r + 1}, {13, r + 1}});
+
+    PartFrame t6{QStringLiteral("Table6"), QStringLiteral("Таблица 6. Зависимость Uвых(Uг)"), 10290, 5640, 3975, 3795};
+    RowTable r6{t6, 1200, 1005, 990, 495, 345};
+    r6.headings({uout}, QStringLiteral("Uг, мВ"));
+    for (int r = 0; r < 5; ++r) r6.row(r, u(kLoLevels[r]), {{14, r + 1}});
+
+    c.frames = {t1, t2, t3, t4, t5, t6};
+    return c;
 }
+
+ReportPartConfig partThreeConfig()
+{
+    ReportPartConfig c = common(3, partThreeCells());
+    c.clientWidth = 15150;
+    c.clientHeight = 10170;
+
+    PartFrame t10{QStringLiteral("Table10"), QStringLiteral("Таблица 10. Сопряжение контуров гетеродина и входной цепи"),
+                  90, 1230, 15015, 4800};
+    const int w = 705, x0 = 90;
+    for (int i = 1; i <= 10; ++i) {
+        const int x = x0 + w + (i - 1) * 2 * w;
+        t10.headings.push_back({u(kAngles[i - 1]), x, 375, 2 * w, 315});
+        t10.headings.push_back({QStringLiteral("П"), x, 690, w, 315});
+        t10.headings.push_back({QStringLiteral("Э"), x + w, 690, w, 315});
+    }
+    t10.headings.push_back({QString(), x0, 375, w, 630});
+    const char* rows10[6] = {"fс, кГц", "Uвых, мВ", "угол С9, град", "С9, пФ", "С9-С6, пФ", "df, кГц"};
+    const int heights[7] = {405, 600, 600, 600, 600, 405, 405};
+    int y = 1005;
+    for (int r = 0; r < 6; ++r) {
+        t10.headings.push_back({u(rows10[r]), x0, y, w, heights[r], {}, 9});
+        for (int i = 1; i <= 10; ++i) {
+            const int x = x0 + w + (i - 1) * 2 * w;
+            t10.cells.push_back(CellPlace{{r, i}, x, x + w, y, w, heights[r]});
+        }
+        y += heights[r];
+    }
+    t10.headings.push_back({QStringLiteral("С6, пФ"), x0, y, w, heights[6], {}, 9});
+    t10.cells.push_back(CellPlace{{6, 0}, x0 + w, x0 + 2 * w, y, w, heights[6]});
+
+    PartFrame t11{QStringLiteral("Table11"), QStringLiteral("Таблица 11. Характеристики избирательности"), 3600, 6060, 8145,
+                  3765};
+    const int cw = 1350;
+    auto col = [&](int k) { return 1290 + k * cw; };  // 0 Канал, 1 Uвх П, 2 Uвх Э, 3 S П, 4 S Э
+    t11.headings.push_back({QStringLiteral("Частота"), 90, 375, 1200, 825});
+    t11.headings.push_back({QStringLiteral("Канал"), col(0), 375, cw, 825});
+    t11.headings.push_back({QStringLiteral("Uвх, мВ"), col(1), 375, 2 * cw, 405});
+    t11.headings.push_back({QStringLiteral("S, дБ"), col(3), 375, 2 * cw, 405});
+    for (int k = 1; k <= 4; ++k) t11.headings.push_back({k % 2 ? QStringLiteral("П") : QStringLiteral("Э"), col(k), 780, cw, 420});
+    const char* channels[3] = {"fc", "fпч", "fзк"};
+    for (int block = 0; block < 2; ++block) {
+        const int top = 1200 + block * 3 * 405;
+        t11.headings.push_back({block == 0 ? QStringLiteral("fмакс") : QStringLiteral("fмин"), 90, top, 1200, 3 * 405});
+        const int base = 7 + block * 5;  // Uin_fc, Uin_fp, Spk, Uin_fz, Szk
+        const int voltage[3] = {base, base + 1, base + 3};
+        const int selectivity[3] = {-1, base + 2, base + 4};
+        for (int r = 0; r < 3; ++r) {
+            const int yy = top + r * 405;
+            t11.headings.push_back({u(channels[r]), col(0), yy, cw, 405});
+            t11.cells.push_back(CellPlace{{voltage[r], 0}, col(1), col(2), yy, cw, 405});
+            if (selectivity[r] < 0) {
+                t11.headings.push_back({QStringLiteral("0"), col(3), yy, cw, 405});
+                t11.headings.push_back({QStringLiteral("0"), col(4), yy, cw, 405});
+            } else {
+                t11.cells.push_back(CellPlace{{selectivity[r], 0}, col(3), col(4), yy, cw, 405});
+            }
+        }
+    }
+    c.frames = {t10, t11};
+    return c;
+}
+
+}  // namespace
+
+std::vector<ReportPartConfig> partConfigs() { return {partOneConfig(), partTwoConfig(), partThreeConfig()}; }
 
 std::map<int, std::vector<PartSwitch>> partSwitches()
 {

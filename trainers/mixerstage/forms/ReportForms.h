@@ -13,8 +13,7 @@ inline const QString kPartTitle2 =
     QStringLiteral("Отчёт по лабораторной работе \"Преобразователь частоты\". Часть 2");
 
 lab::reports2::ReportPartConfig partTwoConfig();
-// The three parts, part n at index n - 1 (parts 1 and 3 carry their cells;
-// their layout comes with the bench).
+// The three parts, part n at index n - 1.
 std::vector<lab::reports2::ReportPartConfig> partConfigs();
 std::map<int, std::vector<lab::reports2::PartSwitch>> partSwitches();
 // "На регистрационную форму": the parts unloaded in this order (after FrmОтчет,

@@ -25,6 +25,7 @@
 #include "trainers/mixerstage/forms/MixerProgram.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
+#include "trainers/mixerstage/model/ReportCells.h"
 
 namespace mixerstage {
 namespace {
@@ -218,6 +219,55 @@ TEST_F(PartTwo, ReturnToRegistrationUnloadsThePartsAndKeepsTheRecord)
     EXPECT_EQ(program->parts->form(2), nullptr);
     EXPECT_TRUE(program->registration.peek()->isVisible());
     EXPECT_NE(rec().Table1_Fo_P, 0);
+}
+
+// Entries equal to the expected values in the entry's unit, one cell off.
+void enterExpected(ReportRecord& r)
+{
+    const auto& layout = ReportRecord::layout();
+    for (int part = 1; part <= 3; ++part) {
+        for (const lab::ReportCell& c : partCells(part).cells) {
+            auto* p = static_cast<float*>(layout.find(c.expectedMember())->locate(&r));
+            auto* e = static_cast<float*>(layout.find(c.enteredMember())->locate(&r));
+            const int n = c.indexed() ? c.last : 1;
+            for (int i = 0; i < n; ++i) e[i] = static_cast<float>(c.scale.toEntryUnit(p[i]));
+        }
+    }
+}
+
+TEST_F(PartTwo, PartsOneAndThreeShowEveryCellOfTheirTables)
+{
+    powerOn();
+    enterExpected(rec());
+    rec().Table2_Fmax_E[3] *= 1.3f;
+    rec().Table10_DF_С3С18_E[2] *= 1.3f;
+    for (int t = 1; t <= 11; ++t) program->report.TableFilled[t] = 1;
+    for (int part : {1, 3}) {
+        program->parts->open(part);
+        auto* f = program->parts->form(part);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible());
+        const auto& cells = partCells(part);
+        int red = 0;
+        for (const auto& v : cells.check.order) {
+            auto* e = f->enteredLabel(v);
+            auto* x = f->expectedLabel(v);
+            ASSERT_NE(e, nullptr) << part << " " << v.cell << " " << v.index;
+            ASSERT_NE(x, nullptr);
+            EXPECT_FALSE(x->text().isEmpty());
+            const QColor c = color(e);
+            EXPECT_TRUE(c == lab::qbColor(lab::kColorLightGreen) || c == lab::qbColor(lab::kColorLightRed));
+            red += c == lab::qbColor(lab::kColorLightRed);
+        }
+        EXPECT_EQ(red, 1) << part;
+        f->grab().save(QStringLiteral("/tmp/mixerstage_part%1.png").arg(part));
+    }
+    // Table 10's C9 row in pF, its angle row in degrees.
+    auto* p3 = program->parts->form(3);
+    EXPECT_EQ(p3->expectedLabel({3, 1})->text(),
+              QString::fromStdString(lab::vbFormat(static_cast<float>(rec().Table10_C9_С3С18_P[1] * 1e12), "0.0")));
+    EXPECT_EQ(p3->expectedLabel({2, 1})->text(),
+              QString::fromStdString(lab::vbFormat(rec().Table10_Beta_С3С18_P[1], "0.0")));
 }
 
 }  // namespace
