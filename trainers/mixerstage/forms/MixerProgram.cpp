@@ -1,6 +1,8 @@
 #include "trainers/mixerstage/forms/MixerProgram.h"
 
 #include "platform/core/RandomSource.h"
+#include "platform/ui/LabFrame.h"
+#include "trainers/mixerstage/forms/DataEntryForms.h"
 #include "trainers/mixerstage/forms/ReportForms.h"
 
 namespace mixerstage {
@@ -15,6 +17,7 @@ MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
           return f;
       })
 {
+    model.ReportFlags = &report.TableFilled;
     model.LoadBench(random);
     lab::ReportPartServices services;
     services.session = &report;
@@ -22,6 +25,24 @@ MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
     services.endProgram = shell.endProgram;
     services.returnToRegistration = [this] { returnToRegistration(); };
     parts = std::make_unique<lab::reports2::ReportParts>(partConfigs(), partSwitches(), report, *this, services);
+    entry = std::make_unique<lab::reports2::DataEntry>(dataEntryConfig(), entryFrames(), report, *this);
+}
+
+void MixerProgram::setTableButtonEnabled(int table, bool enabled)
+{
+    if (table >= 1 && table <= 11) tableButtonEnabled[static_cast<std::size_t>(table)] = enabled;
+}
+
+void MixerProgram::reportsAtPowerOff()
+{
+    if (auto* f = entry->form())
+        for (int t = 1; t <= 11; ++t)
+            if (auto* frame = f->frame(t)) frame->setInputEnabled(true);
+    report.TableFilled.clear();
+    model.TableFilled.clear();
+    tableButtonEnabled.fill(false);
+    viewButtonsEnabled = false;
+    parts->unload({1, 2, 3});
 }
 
 MixerProgram::~MixerProgram() = default;
@@ -30,6 +51,7 @@ void MixerProgram::showRegistration() { registration.get()->show(); }
 
 void MixerProgram::returnToRegistration()
 {
+    entry->unload();
     parts->unload(kUnloadOrder);
     showRegistration();
 }

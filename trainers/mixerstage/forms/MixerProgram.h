@@ -3,6 +3,7 @@
 // them: registration, then the report parts on the record.  Until the bench
 // form exists, the registration form stands where the bench would be shown
 // ("К эсперименту" and the close box of a part return to it).
+#include <array>
 #include <memory>
 
 #include "platform/ui/LabForm.h"
@@ -31,17 +32,26 @@ public:
     // "На регистрационную форму" of any part: the parts unloaded, the
     // registration form shown.
     void returnToRegistration();
+    // SA3 off, as far as the reports go: every table frame of the data-entry
+    // form enabled again, no table finalised, the view and table buttons
+    // disabled, the three parts unloaded.
+    void reportsAtPowerOff();
 
     Mixr_Module model;
     ReportState report;
     lab::PrintService printer;
     std::unique_ptr<lab::reports2::ReportParts> parts;
+    std::unique_ptr<lab::reports2::DataEntry> entry;
+    // What the data-entry form and the parts asked of the bench's buttons
+    // (the bench form shows them): Command(1..11) and the three view buttons.
+    std::array<bool, 12> tableButtonEnabled{};
+    bool viewButtonsEnabled = false;
     lab::FormHolder<lab::FrmRegistration> registration;
 
 private:
-    void setTableButtonEnabled(int, bool) override {}
+    void setTableButtonEnabled(int table, bool enabled) override;
     void setTableLamp(int, int) override {}
-    void showViewButtons() override {}
+    void showViewButtons() override { viewButtonsEnabled = true; }
     void showBench() override;
     void hideBench() override;
 };

@@ -287,7 +287,8 @@ void Mixr_Module::UpdateBench()
     const Single fc = SignalFrequency;
     auto enableButtons = [&](int first, int last) {
         CommandEnabled.fill(false);
-        for (int n = first; n <= last; ++n) CommandEnabled[static_cast<std::size_t>(n)] = TableFilled[n] != 1;
+        const lab::TableFlags& filled = ReportFlags ? *ReportFlags : TableFilled;
+        for (int n = first; n <= last; ++n) CommandEnabled[static_cast<std::size_t>(n)] = filled[n] != 1;
     };
     auto L = [&](double V) { VoltmeterReading = Out(V); };
     if (SA3Position == 1) {

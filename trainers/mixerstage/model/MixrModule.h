@@ -91,6 +91,9 @@ struct Mixr_Module {
 
     // --- bench state -------------------------------------------------------------------
     lab::TableFlags TableFilled{11};            // 1..11, 1 = finalised
+    // The program's report flags, which the data-entry form sets; when given,
+    // the bench update reads them in place of TableFilled.
+    const lab::TableFlags* ReportFlags = nullptr;
     std::array<bool, 12> CommandEnabled{};      // "Таблица 4.N", 1..11
     Integer DigitalMultiplier = 0;
     Integer ReviewMode = 0;
