@@ -252,7 +252,7 @@ void Mixr_Module::FindIfResonance()
     IfPeakGain = VoltmeterReading / MixerInputVoltage;
 }
 
-double Mixr_Module::Log10(double x) { return std::log(x) / std::log(10.0); }
+double Mixr_Module::Log10(double x) { return lab::Log10(x); }
 
 void Mixr_Module::RandomizeCircuit(lab::RandomSource& rnd)
 {

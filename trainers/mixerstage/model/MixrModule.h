@@ -128,7 +128,7 @@ struct Mixr_Module {
     Single AmSample(Single t, Single f) const;
     Single AmSampleRms(Single A, Single t, Single f) const;
     void FindIfResonance();
-    static double Log10(double x);
+    static double Log10(double x);  // the shell's: ln x / ln 10
     // One stream of draws (reseed() between the inductances and the supply,
     // as the bench did; the platform's sources keep their stream).
     void RandomizeCircuit(lab::RandomSource& rnd);

@@ -127,6 +127,16 @@ TEST(ConverterRecord, SaveWritesOneRecordOf1520BytesAndAShortFileIsRefused)
     r.SavedReportFileName = shortPath.string();
     EXPECT_EQ(r.readReport(), lab::RecordFileStatus::Short);
     EXPECT_EQ(r.ReportRecord.Table1_Fo_E, 1.0f);
+    // A file of the right length that was never saved as a report is foreign.
+    const auto foreignPath = dir / "foreign.pes";
+    std::string foreign = bytes;
+    foreign[70] = foreign[71] = 0;
+    std::ofstream(foreignPath, std::ios::binary) << foreign;
+    r.SavedReportFileName = foreignPath.string();
+    EXPECT_EQ(r.readReport(), lab::RecordFileStatus::Foreign);
+    EXPECT_EQ(r.ReportRecord.Table1_Fo_E, 1.0f);
+    r.SavedReportFileName = (dir / "missing.pes").string();
+    EXPECT_EQ(r.readReport(), lab::RecordFileStatus::Missing);
     r.SavedReportFileName = path.string();
     EXPECT_EQ(r.readReport(), lab::RecordFileStatus::Ok);
     EXPECT_EQ(r.ReportRecord.Table1_Fo_E, 470.0f);
