@@ -10,10 +10,17 @@ namespace mixerstage {
 MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
                            std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
+      benchForm([this, &shell, &random] {
+          auto* f = new FormResearch(model, report, shell, random);
+          f->onTablePress = [this](int t) { entry->Command_Click(t); };
+          f->onViewPart = [this](int part) { parts->open(part); };
+          f->onPowerOff = [this] { reportsAtPowerOff(); };
+          return f;
+      }),
       registration([this] {
           auto* f = new lab::FrmRegistration(report);
-          f->onNewWork = [this] { parts->open(2); };
-          f->onReview = [this] { parts->open(2); };
+          f->onNewWork = [this] { benchForm.get()->show(); };
+          f->onReview = [this] { benchForm.get()->show(); };
           return f;
       })
 {
@@ -28,9 +35,20 @@ MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
     entry = std::make_unique<lab::reports2::DataEntry>(dataEntryConfig(), entryFrames(), report, *this);
 }
 
+MixerProgram::~MixerProgram() { model.View = nullptr; }
+
+FormResearch* MixerProgram::bench() const { return benchForm.isLoaded() ? benchForm.peek() : nullptr; }
+
 void MixerProgram::setTableButtonEnabled(int table, bool enabled)
 {
     if (table >= 1 && table <= 11) tableButtonEnabled[static_cast<std::size_t>(table)] = enabled;
+    if (auto* b = bench()) b->setTableButtonEnabled(table, enabled);
+}
+
+void MixerProgram::showViewButtons()
+{
+    viewButtonsEnabled = true;
+    if (auto* b = bench()) b->setViewButtonsEnabled(true);
 }
 
 void MixerProgram::reportsAtPowerOff()
@@ -45,22 +63,26 @@ void MixerProgram::reportsAtPowerOff()
     parts->unload({1, 2, 3});
 }
 
-MixerProgram::~MixerProgram() = default;
-
 void MixerProgram::showRegistration() { registration.get()->show(); }
 
 void MixerProgram::returnToRegistration()
 {
     entry->unload();
     parts->unload(kUnloadOrder);
+    model.View = nullptr;
+    benchForm.unload();
     showRegistration();
 }
 
-void MixerProgram::showBench() { showRegistration(); }
+void MixerProgram::showBench()
+{
+    if (auto* b = bench()) b->show();
+    else showRegistration();
+}
 
 void MixerProgram::hideBench()
 {
-    if (auto* f = registration.peek(); f && registration.isLoaded()) f->hide();
+    if (auto* b = bench()) b->hide();
 }
 
 }  // namespace mixerstage

@@ -1,8 +1,7 @@
 #pragma once
 // The frequency-converter trainer's forms wired together as the program runs
-// them: registration, then the report parts on the record.  Until the bench
-// form exists, the registration form stands where the bench would be shown
-// ("К эсперименту" and the close box of a part return to it).
+// them: registration, the bench, the data-entry form and the three report
+// parts on the one record.
 #include <array>
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "reports2/ReportParts.h"
 #include "shell/ui/Registration.h"
 #include "shell/ui/ShellTexts.h"
+#include "trainers/mixerstage/forms/FormResearch.h"
 #include "trainers/mixerstage/model/MixrModule.h"
 #include "trainers/mixerstage/model/ReportRecord.h"
 
@@ -29,8 +29,8 @@ public:
 
     // After the title form: the registration form.
     void showRegistration();
-    // "На регистрационную форму" of any part: the parts unloaded, the
-    // registration form shown.
+    // "На регистрационную форму" of any part: FrmОтчет, FrmОтчет1, FrmОтчет2,
+    // FrmОтчет3 and FormResearch unloaded in this order, the registration shown.
     void returnToRegistration();
     // SA3 off, as far as the reports go: every table frame of the data-entry
     // form enabled again, no table finalised, the view and table buttons
@@ -42,18 +42,20 @@ public:
     lab::PrintService printer;
     std::unique_ptr<lab::reports2::ReportParts> parts;
     std::unique_ptr<lab::reports2::DataEntry> entry;
+    lab::FormHolder<FormResearch> benchForm;
+    lab::FormHolder<lab::FrmRegistration> registration;
     // What the data-entry form and the parts asked of the bench's buttons
-    // (the bench form shows them): Command(1..11) and the three view buttons.
+    // (mirrored on the bench form when it is loaded).
     std::array<bool, 12> tableButtonEnabled{};
     bool viewButtonsEnabled = false;
-    lab::FormHolder<lab::FrmRegistration> registration;
 
 private:
     void setTableButtonEnabled(int table, bool enabled) override;
     void setTableLamp(int, int) override {}
-    void showViewButtons() override { viewButtonsEnabled = true; }
+    void showViewButtons() override;
     void showBench() override;
     void hideBench() override;
+    FormResearch* bench() const;
 };
 
 }  // namespace mixerstage

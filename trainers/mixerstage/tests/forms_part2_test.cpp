@@ -148,10 +148,10 @@ TEST_F(PartTwo, HeaderMenusAndFramesAsTheFormGivesThem)
     // Table 8's entered cells are labels: nothing can be typed into the report.
     EXPECT_NE(entered(1, 1), nullptr);
     EXPECT_EQ(entered(1, 1)->objectName(), "Label_Table8_F_Uin_E(1)");
-    // The close box and "К эсперименту" leave the part loaded and show the bench's place.
+    // "К эсперименту" leaves the part loaded and shows the bench.
     part()->MnuExp->trigger();
     EXPECT_FALSE(part()->isVisible());
-    EXPECT_TRUE(program->registration.peek()->isVisible());
+    EXPECT_TRUE(program->benchForm.peek()->isVisible());
 }
 
 TEST_F(PartTwo, PrintsToOnePdfPageAndSaves1520Bytes)
