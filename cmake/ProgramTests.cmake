@@ -82,6 +82,6 @@ lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form
 lab_program_close_test(mixerstage title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
 lab_program_close_test(mixerstage title_exit "trigger:mnuВых")
 lab_program_close_test(mixerstage registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
-lab_program_close_test(mixerstage bench_exit "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;click:SA3_2\\;click:Command(1)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command4\\;trigger:MnuЧасть2\\;trigger:MnuExp\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
+lab_program_close_test(mixerstage bench_exit "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;click:SA3_2\\;click:Command(1)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command4\\;trigger:MnuЧасть2\\;trigger:MnuExp\\;trigger:MnuЭтап(2)\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
 lab_program_close_test(mixerstage bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 lab_program_close_test(mixerstage part_titlebar "click:CmdДальше\\;${_student}\\;click:SA3_2\\;click:Command(2)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command3\\;fixed:FrmОтчет2\\;close:FrmОтчет2\\;close:FormResearch")

@@ -27,6 +27,7 @@
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/bench/BenchControls.h"
+#include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 
 namespace mixerstage {
@@ -120,6 +121,8 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
     buildKnobs();
     buildInstruments();
     buildButtons();
+    stages_.buildHints(client());
+    stages_.hideHints();
     progress_ = std::make_unique<lab::ProgressForm>(1000);
     progress_->setWindowTitle(QStringLiteral("Загрузка исходных данных"));
     progress_->Label38->setCaption(QStringLiteral("Инициализация параметров макета:"));
@@ -139,6 +142,12 @@ void FormResearch::buildMenus()
 {
     QMenuBar* bar = menuBar();
     lab::bench::buildMenuBar(bar, this, lab::bench::menuHandlers(this), [&] {
+        stages_.buildMenu(bar, this, stageMenuSpec());
+        // Item 1 hides every hint before its message.
+        if (QAction* purpose = stages_.item(QStringLiteral("MnuЭтап(1)")))
+            connect(purpose, &QAction::toggled, this, [this](bool on) {
+                if (on) stages_.hideHints();
+            });
         QMenu* kia = bar->addMenu(QStringLiteral("КИА"));
         kia->setObjectName(QStringLiteral("MnuКИА"));
         auto item = [&](const char* name, const char* text, void (FormResearch::*slot)()) {
@@ -837,6 +846,8 @@ void FormResearch::MnuАналоговый_Click()
 }
 
 // ---------------------------------------------------------------- menus and buttons
+
+void FormResearch::MnuЭтап_Click(int Index) { stages_.click(QStringLiteral("MnuЭтап(%1)").arg(Index)); }
 
 void FormResearch::mnuВыход_Click() { lab::exitFromBench(this, shell_, report_.ReviewMode); }
 void FormResearch::mnuЛит_Click() { lab::showLiterature(this, shell_.texts, shell_.texts.literatureBench); }

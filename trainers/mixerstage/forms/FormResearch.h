@@ -13,6 +13,7 @@
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
 #include "shell/ui/bench/PowerLamp.h"
+#include "shell/ui/bench/StageMenu.h"
 #include "shell/ui/bench/VoltmeterPanels.h"
 #include "trainers/mixerstage/model/MixrModule.h"
 #include "trainers/mixerstage/model/ReportRecord.h"
@@ -88,6 +89,8 @@ public:
     void MnuАналоговый_Click();
 
     // --- menus and buttons ---------------------------------------------------
+    void MnuЭтап_Click(int Index);
+    lab::bench::StageMenu& stages() { return stages_; }
     void mnuВыход_Click();
     void mnuЛит_Click();
     void MnuСправка_Click();
@@ -139,6 +142,7 @@ private:
 
     std::array<lab::PictureStack*, 4> switches_{};
     lab::bench::PowerLamp lamp_;
+    lab::bench::StageMenu stages_;
     lab::bench::VoltmeterPanels voltmeters_;
     lab::LabLabel *Label7 = nullptr, *Label15 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
     lab::LabLabel *Label84 = nullptr, *LblF = nullptr, *LblFmod = nullptr, *LblM = nullptr, *LblU = nullptr,

@@ -2,6 +2,7 @@
 // Texts of the frequency-converter trainer: the shell's (title form, about
 // box, literature, exit question, help page).
 #include "shell/ui/ShellTexts.h"
+#include "shell/ui/bench/StageMenu.h"
 
 namespace mixerstage {
 
@@ -12,5 +13,10 @@ inline const QString kElectronicVersion =
 inline const QString kLiteratureItem2 = QStringLiteral("2. Лабораторная работа 'Транзисторные преобразователи частоты'");
 
 lab::ShellTexts shellTexts();
+
+// "Порядок работы": MnuЭтап(1..5); item 1 the purpose, items 2..5 the four
+// stages with the hint labels Podskaz1..Podskaz4.
+lab::bench::StageMenuSpec stageMenuSpec();
+inline const QString kPurposeTitle = QStringLiteral("Назначение");
 
 }  // namespace mixerstage

@@ -210,5 +210,29 @@ TEST_F(Bench, TableButtonsOpenTheDataEntryAndViewButtonsTheParts)
     EXPECT_TRUE(entry->frame(1)->isInputEnabled());
 }
 
+TEST_F(Bench, StageMenuShowsItsHintsAndInstructions)
+{
+    auto& st = form()->stages();
+    ASSERT_EQ(st.hintCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(st.hint(i)->isVisible());
+    form()->MnuЭтап_Click(2);
+    EXPECT_TRUE(st.hint(0)->isVisible());
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Этап 1"));
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral(" 1. Исследовать смесительный каскад в режиме усиления:\r\n\r\nа)")));
+    EXPECT_EQ(st.hint(0)->caption(), QStringLiteral(" m=30%; Fс=465 кГц; Uс=3 мВ; Iэ=0,4 мА; SA1, SA3  - '1', SA4  - '2'"));
+    form()->MnuЭтап_Click(4);
+    EXPECT_FALSE(st.hint(0)->isVisible());
+    EXPECT_TRUE(st.hint(2)->isVisible());
+    form()->MnuЭтап_Click(2);  // unchecking the first hides the other's hint too
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(st.hint(i)->isVisible());
+    form()->MnuЭтап_Click(3);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral(" 2. Исследовать ПЧ с отдельным гетеродином:\r\nа)")));
+    form()->MnuЭтап_Click(1);  // the purpose hides every hint
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(st.hint(i)->isVisible());
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Назначение"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Виртуальный макет позволяет исследовать транзисторный смеситель с "
+                                                "внешним гетеродином и автодинный преобразователь частоты"));
+}
+
 }  // namespace
 }  // namespace mixerstage
