@@ -118,6 +118,63 @@ TEST_F(Bench, AStudentDoingTheRightThingReadsTableOnesOutput)
     EXPECT_NEAR(reading, r.Table1_Uout_P, 0.1 * r.Table1_Uout_P);
 }
 
+TEST_F(Bench, StageSetUpsReadTablesFourAndNineWithinTenPercent)
+{
+    powerOn();
+    const ReportRecord& r = program->report.ReportRecord;
+    const double Ub = std::sqrt(0.0004 / 0.04) + 0.4 + 470 * 0.0004;
+    short zero = 0;
+    form()->Knob2_Event9(zero);
+    form()->knob(2)->turnTo(std::round((m().SupplyVoltage * 1600 / Ub - 2600) / 10));
+    // Table 4: SA1 2, ГСВ1 200 kHz at 3 mV, ГСВ2 at fс + fпч, 100 mV.
+    click(1);
+    form()->row("LabelF")->click(1);
+    form()->scroll("HScrF")->setValue(2000);
+    form()->row("LabelAtt")->click(2);
+    form()->scroll("HScrU")->setValue(3000);
+    form()->row("LabelF2")->click(2);
+    form()->scroll("HScrF2")->setValue(static_cast<int>(std::lround(r.Table4_Fg_P / 100)));
+    form()->row("LabelAtt2")->click(3);
+    form()->scroll("HScrU2")->setValue(1000);
+    EXPECT_FLOAT_EQ(m().LoVoltage, 0.1f);
+    EXPECT_EQ(m().LoFrequency, r.Table4_Fg_P);
+    EXPECT_NEAR(m().VoltmeterReading, r.Table4_Uout_P, 0.1 * r.Table4_Uout_P);
+    // Table 9: SA1, SA2 3, SA4 1, 40 mV, ГСВ1 at the circuit's resonance at each angle.
+    click(1);
+    click(2);
+    click(2);
+    click(4);
+    ASSERT_EQ(m().SA1Position, 3);
+    ASSERT_EQ(m().SA2Position, 3);
+    ASSERT_EQ(m().SA4Position, 1);
+    form()->row("LabelAtt")->click(3);
+    form()->scroll("HScrU")->setValue(4000);
+    EXPECT_FLOAT_EQ(m().SignalVoltage, 0.04f);
+    for (int i : {1, 3, 5, 10}) {
+        const int angles[11] = {0, 180, 120, 60, 40, 30, 20, 15, 10, 5, 0};
+        form()->knob(1)->turnTo(angles[i] * 10);
+        const int pos = static_cast<int>(std::lround(r.Table9_Fo_С3С18_P[i] / 100));
+        form()->row("LabelF")->click(pos >= 3000 ? 2 : 1);
+        form()->scroll("HScrF")->setValue(pos);
+        EXPECT_NEAR(m().VoltmeterReading, r.Table9_Uout_С3С18_P[i], 0.1 * r.Table9_Uout_С3С18_P[i]) << i;
+    }
+}
+
+TEST_F(Bench, NewWorkAfterTheWayBackStartsFromAZeroedRecord)
+{
+    powerOn();
+    form()->tableButton(1)->click();
+    lab::testinput::typeKeys(program->entry->form()->box("Text_Table1_Fo_E"), "465");
+    EXPECT_EQ(program->report.ReportRecord.Table1_Fo_E, 465.0f);
+    program->returnToRegistration();
+    EXPECT_EQ(program->entry->form(), nullptr);
+    EXPECT_EQ(program->benchForm.peek(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(*program, dir.path()));
+    EXPECT_EQ(program->report.ReportRecord.Table1_Fo_E, 0.0f);
+    EXPECT_EQ(program->report.ReportRecord.Table1_Fo_P, 0.0f);
+    form()->sound = [this](const QString& f) { sounds.push_back(f); };
+}
+
 TEST_F(Bench, R5FlipClampsAndKeepsTheResistance)
 {
     // Before the first press the reading may be 5000; the flip clamps it to 4700.
