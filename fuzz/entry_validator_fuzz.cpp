@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
+    static constexpr std::string_view kListed[] = {"Text_Table10_C9C6_С3С18_E", "Text_Table10_DF_С3С18_E"};
     static const lab::NumericFieldRules rules[] = {
         {0, 5000, false, false},
         lab::rulesForBox("Text_F_B5_1_E", -10, 5000),
@@ -22,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lab::rulesReceiver(1, 50, "1"),
         {10, 20, false, false},
         lab::rulesBandEdges(0, 5000, 10000),
+        // A trainer's own signed boxes (the converter's table 10 and 11), and a box not listed.
+        lab::rulesForListedBoxes("Text_Table10_DF_С3С18_E", kListed, -1000, 1000),
+        lab::rulesForListedBoxes("Text_Table7_Uout_Uin_E", kListed, 0, 10000),
     };
     const lab::NumericFieldRules& r = rules[data[0] % std::size(rules)];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

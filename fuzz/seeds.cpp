@@ -9,6 +9,8 @@
 #include "trainers/gaincontrol/model/ReferenceCalc.h"
 #include "trainers/gaincontrol/model/ReportRecord.h"
 #include "trainers/receivertests/model/ReceiverRecord.h"
+#include "trainers/mixerstage/model/ReferenceTables.h"
+#include "trainers/mixerstage/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
 
@@ -161,6 +163,27 @@ bool gaincontrolRecords(const fs::path& folder)
     return state.writeReport() == lab::RecordFileStatus::Ok;
 }
 
+// Saved reports of the frequency-converter trainer: one after a power-on with
+// a fixed-seed instance (every expected value) and every entry typed; one
+// without either.
+bool mixerstageRecords(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    mixerstage::ReportState state;
+    state.startNewWork({"Волков", "Илья", "Сергеевич", "РТ-44"}, (folder / "filled.pes").string());
+    lab::SeededRandom random(2026);
+    mixerstage::Mixr_Module bench;
+    bench.LoadBench(random);
+    mixerstage::CalcProgress none;
+    mixerstage::PowerOn(bench, state.ReportRecord, random, none);
+    enterNear(mixerstage::ReportRecord::layout(), &state.ReportRecord);
+    state.ReportRecord.SavedFlag = -1;
+    if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    state.startNewWork({"Зайцева", "Ольга", "", "4"}, (folder / "empty.pes").string());
+    state.ReportRecord.SavedFlag = -1;
+    return state.writeReport() == lab::RecordFileStatus::Ok;
+}
+
 // Saved reports of the receiver-measurement trainer: never cleared, cleared,
 // one band and all seven fixed.
 bool receiverRecords(const fs::path& folder)
@@ -198,7 +221,7 @@ bool entryTexts(const fs::path& folder) {
     const char* const texts[] = {"12.5", "1,25", " 465",  "-3.2",          "1e5",      "0",
                                  "4999.99", "абв", "1.2.3", "1200.5-1300.5", "1200-6870"};
     int n = 0;
-    for (char box = 0; box < 8; ++box) {
+    for (char box = 0; box < 10; ++box) {
         for (const char* text : texts) {
             if (!put(folder / ("entry-" + std::to_string(n++)), std::string(1, box) + text)) {
                 return false;
@@ -219,7 +242,8 @@ int main(int argc, char** argv) {
     if (!frontendRecords(corpus / "frontend_record_fuzz") || !bandpassRecords(corpus / "bandpassamps_record_fuzz") ||
         !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") ||
         !gaincontrolRecords(corpus / "gaincontrol_record_fuzz") ||
-        !receiverRecords(corpus / "receivertests_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
+        !receiverRecords(corpus / "receivertests_record_fuzz") ||
+        !mixerstageRecords(corpus / "mixerstage_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
         std::fprintf(stderr, "lab_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }

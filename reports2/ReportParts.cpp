@@ -36,7 +36,7 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
 
     mnuOK->setObjectName(config_.exitName);
     MnuОтчёт->setObjectName(config_.reportMenuName);
-    MnuExp = new QAction(QStringLiteral("К эксперименту"), this);
+    MnuExp = new QAction(config_.experimentCaption, this);
     MnuExp->setObjectName(config_.experimentName);
     menuBar()->insertAction(MnuRet, MnuExp);
     connect(MnuExp, &QAction::triggered, this, &ReportPart2::MnuExp_Click);
@@ -61,6 +61,7 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         l->setFont(bold);
         l->setForeColor(vbColor(color));
         l->setCaption(text);
+        if (config_.headerOnOneLine) l->setAutoSize(true);
         l->adjustSize();
         const HeaderPlace p = config_.header.at(static_cast<std::size_t>(at));
         moveTwips(l, p.left, p.top);
@@ -90,19 +91,20 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         }
         for (const CellPlace& c : f.cells) {
             const ReportCell& cell = config_.cells.at(static_cast<std::size_t>(c.visit.cell));
-            auto make = [&](const std::string& name, int left) {
+            auto make = [&](const std::string& name, int left, int top) {
                 auto* l = new LabLabel(q(name), frame);
                 l->setFont(cellFont);
                 l->setBorderStyle(1);
                 l->setAlignmentVb(2);
                 l->setForeColor(windowText());
                 l->setCaption(c.initialText);
-                setTwipsGeometry(l, left, c.top, c.width, c.height);
+                setTwipsGeometry(l, left, top, c.width, c.height);
                 return l;
             };
             const std::pair<int, int> key{c.visit.cell, c.visit.index};
-            if (config_.expectedLabels) expected_[key] = make(cell.expectedLabel(c.visit.index), c.expectedLeft);
-            entered_[key] = make(cell.enteredLabel(c.visit.index), c.enteredLeft);
+            if (config_.expectedLabels)
+                expected_[key] = make(cell.expectedLabel(c.visit.index), c.expectedLeft, c.top);
+            entered_[key] = make(cell.enteredLabel(c.visit.index), c.enteredLeft, c.enteredTop >= 0 ? c.enteredTop : c.top);
         }
     }
     // Cells without labels of their own use those of the placed cell of
@@ -176,10 +178,10 @@ void ReportPart2::runFillOf(const PartRoutine& r)
     }
 }
 
-void ReportPart2::runCheckOf(const PartRoutine& r)
+void ReportPart2::runCheckOf(const PartRoutine& r, const CheckRule& rule)
 {
     ReportSession& s = session();
-    const PartCheck c = runCheck(*cells_, r, s.recordObject(), s.TableFilled, config_.rule);
+    const PartCheck c = runCheck(*cells_, r, s.recordObject(), s.TableFilled, rule);
     for (const CheckedVisit& v : c.colors) {
         LabLabel* e = enteredLabel(v.visit);
         if (!e) continue;
@@ -194,7 +196,8 @@ void ReportPart2::runCheckOf(const PartRoutine& r)
 void ReportPart2::fillAndCheck(bool review)
 {
     runFillOf(review ? config_.reviewFill : config_.fill);
-    runCheckOf(review ? config_.reviewCheck : config_.check);
+    runCheckOf(review ? config_.reviewCheck : config_.check,
+               review && config_.reviewRule ? *config_.reviewRule : config_.rule);
 }
 
 ReportParts::ReportParts(std::vector<ReportPartConfig> parts, std::map<int, std::vector<PartSwitch>> switches,

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -30,6 +31,9 @@ struct CellPlace {
     int expectedLeft = 0, enteredLeft = 0, top = 0, width = 825, height = 405;
     // The labels' caption before any fill (one blank in some tables).
     QString initialText{};
+    // The entered label's top where it stands below the expected one
+    // (a table whose "П" and "Э" are rows); -1: beside it, at `top`.
+    int enteredTop = -1;
 };
 
 struct PartFrame {
@@ -58,6 +62,7 @@ struct ReportPartConfig {
     QString exitName = QStringLiteral("mnuOK");        // "mnuОк" / "mnuOk"
     QString reportMenuName = QStringLiteral("MnuОтчёт");
     QString experimentName = QStringLiteral("MnuExp");
+    QString experimentCaption = QStringLiteral("К эксперименту");  // the converter's "К эсперименту"
     std::vector<PartFrame> frames{};
     // A cell without a place of its own shows on the labels of the placed
     // cell with its stem: the same cell judged with another precision by
@@ -70,6 +75,9 @@ struct ReportPartConfig {
     bool expectedTooltipOnFail = false;
     // The colours; the rule's precision and sign come from each cell.
     CheckRule rule = kFinalisationCheck;
+    // The review routines' colours where they differ (the converter's
+    // review: black for a pass, an expected value of 0 ends the check).
+    std::optional<CheckRule> reviewRule{};
     // The load step: MismatchFound cleared first (converter, FM), the
     // warning shown when it is -1.
     bool clearMismatchOnLoad = false;
@@ -78,6 +86,9 @@ struct ReportPartConfig {
     bool disableFramesAfterOpening = false;
     // The part centred on the screen when it loads.
     bool centreOnLoad = true;
+    // Header labels sized to their text on one line (a long title would
+    // otherwise wrap into the names below it).
+    bool headerOnOneLine = false;
 };
 
 // One switch item of a part's menu "Отчёт": "2 Часть" to part 1 (index).
@@ -115,7 +126,7 @@ protected:
 
 private:
     void runFillOf(const PartRoutine& r);
-    void runCheckOf(const PartRoutine& r);
+    void runCheckOf(const PartRoutine& r, const CheckRule& rule);
 
     ReportParts& owner_;
     int index_;

@@ -185,8 +185,18 @@ def receivertests():
     return tile("#4f5fa0", b)
 
 
+def mixerstage():
+    """Two tones meeting in a mixer (a circle with a cross) and one leaving it."""
+    b = [circle(32, 32, 10), line(25, 25, 39, 39), line(39, 25, 25, 39)]
+    b += [line(4, 32, 22, 32), line(32, 4, 32, 22), line(42, 32, 60, 32, c=ACCENT)]
+    b.append(path("M 6 22 q 3 -6 6 0 t 6 0", w=2, c=ACCENT))
+    b.append(path("M 40 12 q 3 -6 6 0 t 6 0 t 6 0", w=2))
+    return tile("#2f5f8a", b)
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
-                                 twoportrecast, bandpassamps, rfamplifier, interfsim, envdetectors, receivertests)}
+                                 twoportrecast, bandpassamps, rfamplifier, interfsim, envdetectors, receivertests,
+                                 mixerstage)}
 
 
 def main():

@@ -8,7 +8,9 @@ assets/frontend/Звуки/tada.WAV and the band-pass amplifier bench's
 assets/bandpassamps/Звуки/tada.WAV, and the RF amplifier bench's chime and power
 switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV, and the amplitude-detector bench's
 oscilloscope sounds, assets/envdetectors/Звуки/click3.WAV (its buttons) and finish.WAV (its power
-button) (16-bit mono PCM).
+button),
+and the converter bench's instrument-button tick and mains sound,
+assets/mixerstage/Звуки/click3.WAV and finish.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -54,6 +56,12 @@ def chime(notes=((523.25, 0.0), (659.25, 0.12), (783.99, 0.24), (1046.5, 0.36)))
     return out
 
 
+def tick():
+    """A short high tick of an instrument's button, 15 ms."""
+    n = int(0.015 * RATE)
+    return [0.5 * math.exp(-(i / RATE) / 0.002) * math.sin(2 * math.pi * 3500 * i / RATE) for i in range(n)]
+
+
 def power_switch():
     """A relay-like clack followed by a short falling tone, 0.3 s."""
     rnd = random.Random(11)  # fixed, so the file is the same at every run
@@ -88,3 +96,5 @@ if __name__ == "__main__":
     write("rfamplifier", "finish.WAV", power_switch())
     write("envdetectors", "click3.WAV", soft_click())
     write("envdetectors", "finish.WAV", power_switch())
+    write("mixerstage", "click3.WAV", tick())
+    write("mixerstage", "finish.WAV", power_switch())

@@ -297,4 +297,33 @@ TEST_F(Parts, ThreePartsAndTheFmColouring)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// The options of a trainer whose part differs: its own caption of the way
+// back, the review's own rule, and "Э" cells standing below their "П".
+TEST_F(Parts, ATrainersCaptionReviewRuleAndStackedCells)
+{
+    configs[0].experimentCaption = QStringLiteral("К эсперименту");
+    configs[0].reviewRule = CheckRule{.tolerance = 10, .passColor = kColorBlack, .zeroExpectedFails = true};
+    configs[0].frames[0].cells[0].enteredTop = 1005;
+    make();
+    session.ReviewMode = 1;
+    parts->open(1);
+    EXPECT_EQ(parts->form(1)->MnuExp->text(), "К эсперименту");
+    EXPECT_EQ(color(entered(1, 0, 1)), qbColor(kColorBlack));  // 100 of 100 mV
+    EXPECT_EQ(color(entered(1, 0, 2)), qbColor(kColorLightRed));
+    EXPECT_GT(entered(1, 0, 1)->y(), expected(1, 0, 1)->y());
+    EXPECT_EQ(entered(1, 0, 2)->y(), expected(1, 0, 2)->y());
+    // An expected 0 ends the review's check with its message.
+    session.ReportRecord.U_P[1] = 0;
+    const int before = boxes.count();
+    parts->open(1);
+    ASSERT_GT(boxes.count(), before);
+    EXPECT_EQ(boxes.messages().back().text, QStringLiteral("Ошибка при проверке данных!"));
+    // The part opened from the bench keeps the part's own rule.
+    session.ReviewMode = 0;
+    session.ReportRecord.U_P[1] = 0.1f;
+    session.TableFilled[1] = 1;
+    parts->open(1);
+    EXPECT_EQ(color(entered(1, 0, 1)), qbColor(kColorLightGreen));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 CellVerdict judge(double entered, double expected, const CheckRule& rule)
 {
     double base = expected;
+    if (rule.zeroExpectedFails && expected == 0) throw DivisionByZeroError("expected value 0");
     if (rule.signedExpected) {
         base = std::fabs(expected);
         if (!(base > 0)) return {rule.nonPositiveColor, false};

@@ -29,6 +29,9 @@ struct CheckRule {
     // A signed expected value: any P but 0 is judged, against |P|, so that a
     // correct negative entry passes.
     bool signedExpected = false;
+    // An expected value of 0 is a division by zero (DivisionByZeroError),
+    // which ends a check that lacks the P ≤ 0 rule (the converter's review).
+    bool zeroExpectedFails = false;
 };
 // The finalised-table check and the recheck of a whole report part.
 inline constexpr CheckRule kFinalisationCheck{10, kColorLightGreen};

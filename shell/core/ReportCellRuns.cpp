@@ -128,6 +128,7 @@ PartCheck runCheck(const BoundCells& cells, const PartRoutine& routine, const vo
         CheckRule r = rule;
         r.singleDeviation = c.singleDeviation;
         r.signedExpected = c.signedExpected;
+        if (c.nonPositiveColor >= 0) r.nonPositiveColor = c.nonPositiveColor;
         try {
             const CellVerdict verdict =
                 checkScaledCell(cells.entered(record, v), cells.expected(record, v), c.scale, c.comparison, r);

@@ -31,6 +31,9 @@ struct ReportCell {
     ScaledComparison comparison = ScaledComparison::InEntryUnit;
     // The expected value may be negative (judged against |P|).
     bool signedExpected = false;
+    // The colour of an entry whose expected value is no positive number
+    // (no number but 0 where signedExpected), -1 for the rule's.
+    int nonPositiveColor = -1;
 
     bool indexed() const { return first > 0; }
     std::string expectedMember() const { return stem + "_P"; }

@@ -27,6 +27,14 @@ NumericFieldRules rulesForBox(std::string_view boxName, float min, float max)
     return {min, max, isHyphenBox(boxName), false};
 }
 
+NumericFieldRules rulesForListedBoxes(std::string_view boxName, std::span<const std::string_view> signedBoxes,
+                                      float min, float max)
+{
+    bool listed = false;
+    for (std::string_view s : signedBoxes) listed = listed || s == boxName;
+    return {min, max, listed, false};
+}
+
 NumericFieldRules rulesMinusEverywhere(float min, float max) { return {min, max, true, false}; }
 
 NumericFieldRules rulesSigned(float min, float max) { return {min, max, true, true}; }

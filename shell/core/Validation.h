@@ -7,6 +7,7 @@
 // whole chain for one change and returns what the box ends with, the
 // messages in the order they appear and the value last stored.  No Qt.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ std::string outOfRangeMessage(float min, float max);
 bool isHyphenBox(std::string_view boxName);
 // The shared validator's rules for a box of that name.
 NumericFieldRules rulesForBox(std::string_view boxName, float min, float max);
+// A trainer's own list of boxes whose '-' passes (compared exactly, as
+// isHyphenBox does); every other box refuses it.
+NumericFieldRules rulesForListedBoxes(std::string_view boxName, std::span<const std::string_view> signedBoxes,
+                                      float min, float max);
 // The gain-control form: '-' passes in every box.
 NumericFieldRules rulesMinusEverywhere(float min, float max);
 // The signed, range-first variant of the two-port conversion program.

@@ -77,7 +77,7 @@ FrmBegin::FrmBegin(const Shell& shell, QWidget* parent) : LabForm(parent), shell
         {"Label10", shelltext::authorContact, 4095, 3675, 0, 0, "MS Sans Serif", 9.75, true, 0x00FF0000, false, false},
         {"Label2", shelltext::labWork, 3465, 3990, 0, 0, "MS Sans Serif", 12, true, 0x00004080, false, false},
         {"Label1", t.trainerTitle, 570, 4320, 8640, 930, "MS Sans Serif", 18, true, 0x000000FF, true, true},
-        {"Label3", shelltext::electronicVersion, 450, 5310, 8880, 570, "MS Sans Serif", 9.75, true, 0x004E4196, true, true},
+        {"Label3", t.electronicVersion.isEmpty() ? shelltext::electronicVersion : t.electronicVersion, 450, 5310, 8880, 570, "MS Sans Serif", 9.75, true, 0x004E4196, true, true},
     };
     for (const LabelSpec& s : labels) {
         auto* lb = new LabLabel(QString::fromLatin1(s.name), client());

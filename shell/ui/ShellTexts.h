@@ -19,6 +19,8 @@ struct ShellTexts {
     QString emblemPicture;        // the title form's small picture
     // First literature item; empty: the suite's (shelltext::literatureItem1).
     QString literatureItem1;
+    // Label3 of the title form; empty: the suite's (shelltext::electronicVersion).
+    QString electronicVersion;
 };
 
 // What the shell needs of a running program: its texts and how it ends.

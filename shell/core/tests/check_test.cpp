@@ -155,3 +155,20 @@ TEST(DisplayForms, Table)
 }
 
 }  // namespace
+
+namespace {
+
+// A check without the P <= 0 rule: an expected 0 is a run-time error.
+TEST(CheckRules, ZeroExpectedValueFailsWhereTheRuleSaysSo)
+{
+    lab::CheckRule review{.tolerance = 10, .passColor = lab::kColorBlack, .zeroExpectedFails = true};
+    EXPECT_THROW(lab::checkCell(5, 0.0f, review), lab::DivisionByZeroError);
+    review.signedExpected = true;
+    EXPECT_THROW(lab::checkCell(5, 0.0f, review), lab::DivisionByZeroError);
+    EXPECT_EQ(lab::checkCell(-21, -20.0f, review).color, lab::kColorBlack);
+    EXPECT_EQ(lab::checkCell(-23, -20.0f, review).color, lab::kColorLightRed);
+    // Without the option the old verdict stays.
+    EXPECT_EQ(lab::checkCell(5, 0.0f, lab::kRecheck).color, lab::kColorLightRed);
+}
+
+}  // namespace

@@ -304,4 +304,17 @@ TEST(ReportCells, ACheckStopsAtARunTimeErrorKeepingWhatItJudged)
     EXPECT_TRUE(c.mismatch);
 }
 
+TEST(ReportCells, ACellsOwnColourForANonPositiveExpectedValue)
+{
+    std::vector<ReportCell> list = twoTableCells();
+    list[2].nonPositiveColor = kColorBlack;  // Kg: expected 0
+    const BoundCells cells(list, TwoTables::layout());
+    const TwoTables r = sampleRecord();
+    TableFlags flags(2);
+    const PartCheck c = runCheck(cells, {cellByCell(cells.cells(), {2}), false}, &r, flags, kFinalisationCheck);
+    ASSERT_EQ(c.colors.size(), 1u);
+    EXPECT_EQ(c.colors[0].color, kColorBlack);
+    EXPECT_FALSE(c.mismatch);
+}
+
 }  // namespace

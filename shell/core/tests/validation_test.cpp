@@ -218,3 +218,19 @@ TEST(EntryValidationFuzz, LongPasteIsCut)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EntryValidation, ATrainersOwnSignedBoxes)
+{
+    const std::string_view listed[] = {"Text_A_E", "Text_B_E"};
+    EXPECT_TRUE(lab::rulesForListedBoxes("Text_A_E", listed, -1000, 1000).hyphen);
+    EXPECT_TRUE(lab::rulesForListedBoxes("Text_B_E", listed, -1000, 1000).hyphen);
+    EXPECT_FALSE(lab::rulesForListedBoxes("Text_A_E2", listed, 0, 1000).hyphen);
+    EXPECT_FALSE(lab::rulesForListedBoxes("Text_F_B5_1_E", listed, 0, 1000).hyphen);
+    const auto out = lab::enterText("-12,5", lab::rulesForListedBoxes("Text_A_E", listed, -1000, 1000));
+    ASSERT_TRUE(out.stored);
+    EXPECT_FLOAT_EQ(*out.stored, -12.5f);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Bench events as the student makes them, through the converter's forms on
+// the offscreen platform, each with its handler, the model update, the
+// displays, the needle and the repaint: a tuning-knob step and a level step
+// with the analog voltmeter shown, a switch click (SA4 back and forth), a
+// keystroke in a data-entry box, and report part 2 opened over a powered
+// record.  Built beside the program so the forms find their assets.
+#include <benchmark/benchmark.h>
+
+#include "platform/core/RandomSource.h"
+#include "platform/testsupport/BenchApplication.h"
+#include "platform/testsupport/EventSteps.h"
+#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/MixerTexts.h"
+#include "trainers/mixerstage/forms/ReportForms.h"
+#include "trainers/mixerstage/model/ReferenceTables.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "platform/testsupport/InputEvents.h"
+#include "platform/ui/Knob.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PictureStack.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextCell.h"
+#include "shell/ui/Registration.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void BM_OpenPartTwo(benchmark::State& state)
+{
+    lab::benchApplication("mixerstage");
+    lab::Shell shell{mixerstage::shellTexts(), [] {}};
+    lab::SeededRandom random(2026);
+    mixerstage::MixerProgram program(shell, random);
+    mixerstage::CalcProgress none;
+    mixerstage::PowerOn(program.model, program.report.ReportRecord, random, none);
+    auto& filled = program.report.TableFilled;
+    filled[7] = filled[8] = filled[9] = 1;
+    program.parts->open(2);
+    QCoreApplication::processEvents();
+    lab::timeRepeated(state, [&] { program.parts->open(2); });
+    program.parts->unload(mixerstage::kUnloadOrder);
+}
+BENCHMARK(BM_OpenPartTwo)->Unit(benchmark::kMicrosecond);
+
+struct Powered {
+    Powered()
+    {
+        program.showRegistration();
+        auto* reg = program.registration.peek();
+        reg->folder = dir.path();
+        reg->TextSurname->setText(QStringLiteral("Иванов"));
+        reg->TextFirstName->setText(QStringLiteral("Иван"));
+        reg->TextPatronymic->setText(QStringLiteral("Иванович"));
+        reg->TextGroup->setText(QStringLiteral("РТ-11"));
+        reg->CmdNewWork->click();
+        form = program.benchForm.peek();
+        form->sound = [](const QString&) {};
+        form->switchStack(3)->advance();  // power on
+        QCoreApplication::processEvents();
+    }
+    lab::MessageBoxRecorder boxes;  // no modal box can stop a benchmark
+    QTemporaryDir dir;
+    lab::Shell shell{mixerstage::shellTexts(), [] {}};
+    lab::SeededRandom random{2026};
+    mixerstage::MixerProgram program{shell, random};
+    mixerstage::FormResearch* form = nullptr;
+};
+
+void BM_BenchEvent(benchmark::State& state)
+{
+    lab::benchApplication("mixerstage");
+    Powered b;
+    const int kind = static_cast<int>(state.range(0));
+    int step = 0;
+    lab::timeRepeated(state, [&] {
+        ++step;
+        switch (kind) {
+        case 0: b.form->knob(1)->turnTo(step % 1800); break;
+        case 1: b.form->scroll("HScrU")->setValue(1000 + step % 9000); break;
+        default: b.form->switchStack(4)->advance(); break;
+        }
+    });
+    b.program.returnToRegistration();
+}
+// 0 tuning knob, 1 ГСВ1 level, 2 SA4 click.
+BENCHMARK(BM_BenchEvent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_EntryKeystroke(benchmark::State& state)
+{
+    lab::benchApplication("mixerstage");
+    Powered b;
+    b.form->tableButton(1)->click();
+    lab::TextCell* box = b.program.entry->form()->box("Text_Table1_Fo_E");
+    lab::timeRepeated(state, [&] {
+        box->setText(QStringLiteral("12"));
+        lab::testinput::typeKeys(box, "3");
+    });
+    b.program.returnToRegistration();
+}
+BENCHMARK(BM_EntryKeystroke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

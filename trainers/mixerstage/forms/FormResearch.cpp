@@ -1,0 +1,891 @@
+#include "trainers/mixerstage/forms/FormResearch.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "platform/core/Numbers.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/VbRuntime.h"
+#include "platform/ui/App.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawingReplay.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Knob.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureStack.h"
+#include "platform/ui/ProgressForm.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Sound.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "shell/ui/ShellMenus.h"
+#include "shell/ui/WindowPlacement.h"
+#include "shell/ui/bench/BenchControls.h"
+#include "trainers/mixerstage/forms/MixerTexts.h"
+#include "trainers/mixerstage/model/ReferenceTables.h"
+
+namespace mixerstage {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A number as the readouts show it: no leading blank, no fixed format.
+QString plain(double v)
+{
+    std::string s = lab::vbStr(static_cast<float>(v));
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return q(s);
+}
+
+int positionOf(const lab::Knob* k) { return static_cast<int>(std::nearbyint(k->knobPosition())); }
+
+struct AttStep {
+    float multiplier;
+    const char* unit;
+    const char* caption;
+};
+const AttStep kAtt1[5] = {{0.1f, "мкВ", "-80 дБ"}, {1, "мВ", "-60 дБ"}, {10, "мВ", "-40 дБ"},
+                          {100, "мВ", "-20 дБ"},   {1000, "В", "0 дБ"}};
+const AttStep kAtt2[4] = {{1, "мВ", "-60 дБ"}, {10, "мВ", "-40 дБ"}, {100, "мВ", "-20 дБ"}, {1000, "В", "0 дБ"}};
+const int kBandMax[4] = {0, 3000, 10000, 30000};
+const int kBandMin[4] = {0, 1000, 3000, 10000};
+
+// The level readout of a generator by its unit text and multiplier; empty: unchanged.
+QString levelReadout(const QString& unit, float multiplier, int value)
+{
+    const double v = static_cast<double>(multiplier) * value;
+    if (unit == QStringLiteral("мкВ")) return q(lab::vbFormat(v, "0.0"));
+    if (unit == QStringLiteral("мВ")) {
+        if (multiplier == 1.0f) return q(lab::vbFormat(v / 1000, "0.000"));
+        if (multiplier == 10.0f) return q(lab::vbFormat(v / 1000, "0.00"));
+        if (multiplier == 100.0f) return q(lab::vbFormat(v / 1000, "0.0"));
+        return {};
+    }
+    if (unit == QStringLiteral("В")) return q(lab::vbFormat(v / 1e6, "0.000"));
+    return {};
+}
+
+lab::LabLabel* caption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                       int height, double points = 8.25, bool bold = false)
+{
+    auto* l = lab::bench::addLabel(parent, name, text, left, top, width, height);
+    l->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), points, bold));
+    return l;
+}
+
+// Progress form and bench during the tables' calculation.
+class Progress : public CalcProgress {
+public:
+    Progress(QWidget* bench, lab::ProgressForm& form) : bench_(bench), form_(form) {}
+    void begin() override
+    {
+        bench_->setEnabled(false);
+        form_.showCentred();
+        QCoreApplication::processEvents();
+    }
+    void phase(const std::string& t) override { form_.setPhase(q(t)); }
+    void value(int v) override { form_.setProgress(v); }
+    void pendingEvents() override { QCoreApplication::processEvents(); }
+    void end() override
+    {
+        form_.hide();
+        bench_->setEnabled(true);
+    }
+
+private:
+    QWidget* bench_;
+    lab::ProgressForm& form_;
+};
+
+}  // namespace
+
+FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::Shell& shell, lab::RandomSource& random,
+                           QWidget* parent)
+    : LabForm(parent), model_(model), report_(report), shell_(shell), random_(random)
+{
+    setObjectName(QStringLiteral("FormResearch"));
+    setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\""));
+    setFormSizeTwips(layout::kFormWidth, layout::kFormHeight, true);
+    sound = [](const QString& f) { lab::playSound(f); };
+    buildMenus();
+    buildSchematic();
+    buildGenerators();
+    buildSwitches();
+    buildKnobs();
+    buildInstruments();
+    buildButtons();
+    stages_.buildHints(client());
+    stages_.hideHints();
+    progress_ = std::make_unique<lab::ProgressForm>(1000);
+    progress_->setWindowTitle(QStringLiteral("Загрузка исходных данных"));
+    progress_->Label38->setCaption(QStringLiteral("Инициализация параметров макета:"));
+    lab::centreOnScreen(this);
+}
+
+FormResearch::~FormResearch() { model_.View = nullptr; }
+
+void FormResearch::play(const char* file)
+{
+    if (sound) sound(QString::fromUtf8(file));
+}
+
+// ---------------------------------------------------------------- building
+
+void FormResearch::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    lab::bench::buildMenuBar(bar, this, lab::bench::menuHandlers(this), [&] {
+        stages_.buildMenu(bar, this, stageMenuSpec());
+        // Item 1 hides every hint before its message.
+        if (QAction* purpose = stages_.item(QStringLiteral("MnuЭтап(1)")))
+            connect(purpose, &QAction::toggled, this, [this](bool on) {
+                if (on) stages_.hideHints();
+            });
+        QMenu* kia = bar->addMenu(QStringLiteral("КИА"));
+        kia->setObjectName(QStringLiteral("MnuКИА"));
+        auto item = [&](const char* name, const char* text, void (FormResearch::*slot)()) {
+            QAction* a = kia->addAction(QString::fromUtf8(text));
+            a->setObjectName(QString::fromUtf8(name));
+            a->setCheckable(true);
+            connect(a, &QAction::triggered, this, slot);
+            return a;
+        };
+        MnuОсциллограф = item("MnuОсциллограф", "Осциллограф", &FormResearch::MnuОсциллограф_Click);
+        MnuЦифровой = item("MnuЦифровой", "Цифровой вольтметр", &FormResearch::MnuЦифровой_Click);
+        MnuАналоговый = item("MnuАналоговый", "Аналоговый вольтметр", &FormResearch::MnuАналоговый_Click);
+    });
+}
+
+void FormResearch::buildSchematic()
+{
+    PictureAM = new lab::PictureView(client());
+    PictureAM->setObjectName(QStringLiteral("PictureAM"));
+    PictureAM->setToolTip(QStringLiteral("Схема макета"));
+    PictureAM->loadFile(lab::assetPath(QStringLiteral("pictures/PictureAM.svg")));
+    lab::setTwipsGeometry(PictureAM, 690, 37, 10770, 5925);
+    caption(PictureAM, QStringLiteral("Label8"), QStringLiteral("Угол поворота С3,С18"), 7700, 4900, 1700, 255);
+    Label7 = caption(PictureAM, QStringLiteral("Label7"), QStringLiteral("0.0"), 7900, 5150, 900, 285, 9.75, true);
+    caption(PictureAM, QStringLiteral("Label16"), QStringLiteral("Угол поворота С9"), 9400, 4900, 1350, 255);
+    Label15 = caption(PictureAM, QStringLiteral("Label15"), QStringLiteral("0.0"), 9600, 5150, 900, 285, 9.75, true);
+    Label38 = caption(PictureAM, QStringLiteral("Label38"), QStringLiteral("0"), 9700, 300, 700, 285, 9.75, true);
+    Label38->setToolTip(QStringLiteral("Напряжение питания, В"));
+    Label39 = caption(PictureAM, QStringLiteral("Label39"), QStringLiteral("0.000"), 3300, 5150, 900, 285, 9.75, true);
+    Label39->setToolTip(QStringLiteral("Миллиамперметр"));
+    for (auto* l : {Label7, Label15, Label38, Label39}) {
+        lab::bench::makeDisplay(l, 9.75);
+        l->setAlignmentVb(2);
+    }
+}
+
+void FormResearch::buildGenerators()
+{
+    struct Gen {
+        QWidget** panel;
+        const char* name;
+        const char* tip;
+        const char* title;
+        int left;
+        int n;  // 1 or 2
+    };
+    const Gen gens[2] = {{&Picture25, "Picture25", "Генератор ВЧ-1 сигналов", "ГЕНЕРАТОР ВЧ СИГНАЛОВ-1", 570, 1},
+                         {&Picture1, "Picture1", "Генератор ВЧ-2 сигналов", "ГЕНЕРАТОР ВЧ СИГНАЛОВ-2", 4380, 2}};
+    for (const Gen& g : gens) {
+        auto* p = *g.panel = new QWidget(client());
+        p->setObjectName(QString::fromUtf8(g.name));
+        p->setToolTip(QString::fromUtf8(g.tip));
+        p->setAutoFillBackground(true);
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::Window, lab::vbColor(0x00C0C0C0));
+        p->setPalette(pal);
+        lab::setTwipsGeometry(p, g.left, 6060, 3700, 3375);
+        caption(p, QStringLiteral("LabelTitle%1").arg(g.n), QString::fromUtf8(g.title), 60, 30, 3580, 255, 8.25, true)
+            ->setAlignmentVb(2);
+        const QString s = g.n == 1 ? QString() : QStringLiteral("2");
+        const char* rows[4] = {"Частота ВЧ", "Частота НЧ", "Модуляция", "Амплитуда"};
+        const char* units[4] = {"кГц", "Гц", "%", ""};
+        const char* bars[4] = {"HScrF", "HScrFmod", "HScrM", "HScrU"};
+        const char* readouts[4] = {"LblF", "LblFmod", "LblM", "LblU"};
+        const int mins[4] = {1000, 10, 0, 1000}, maxs[4] = {3000, 20000, 100, 10000}, smalls[4] = {1, 10, 1, 1},
+                  larges[4] = {10, 1000, 10, 10}, starts[4] = {1000, 100, 60, 1000};
+        for (int r = 0; r < 4; ++r) {
+            const int y = 330 + r * 420;
+            caption(p, QString(), QString::fromUtf8(rows[r]), 60, y, 1000, 255);
+            auto* bar = new lab::LabScrollBar(Qt::Horizontal, QString::fromUtf8(bars[r]) + s, p);
+            lab::setTwipsGeometry(bar, 1080, y, 1500, 255);
+            bar->setMin(mins[r]);
+            bar->setMax(maxs[r]);
+            bar->setValue(starts[r]);
+            auto* out = caption(p, QString::fromUtf8(readouts[r]) + s, QString(), 2640, y - 15, 600, 285, 8.25, true);
+            lab::bench::makeDisplay(out, 8.25);
+            out->setAlignmentVb(2);
+            lab::LabLabel* unit =
+                caption(p, r == 3 ? QStringLiteral("LblUU") + s : QString(), QString::fromUtf8(units[r]), 3270, y, 400, 255);
+            if (r == 3) unit->setCaption(g.n == 1 ? QStringLiteral("мкВ") : QStringLiteral("мВ"));
+            lab::LabScrollBar** slot[4] = {g.n == 1 ? &HScrF : &HScrF2, g.n == 1 ? &HScrFmod : &HScrFmod2,
+                                           g.n == 1 ? &HScrM : &HScrM2, g.n == 1 ? &HScrU : &HScrU2};
+            *slot[r] = bar;
+            lab::LabLabel** label[4] = {g.n == 1 ? &LblF : &LblF2, g.n == 1 ? &LblFmod : &LblFmod2,
+                                        g.n == 1 ? &LblM : &LblM2, g.n == 1 ? &LblU : &LblU2};
+            *label[r] = out;
+            if (r == 3) (g.n == 1 ? LblUU : LblUU2) = unit;
+        }
+        caption(p, QString(), QStringLiteral("Диапазон"), 60, 2040, 1000, 255);
+        auto* band = new lab::ButtonRow(p, QStringLiteral("LabelF") + s, 3);
+        for (int i = 1; i <= 3; ++i) {
+            band->button(i)->setCaption(QString::number(i));
+            band->button(i)->setToolTip(QStringLiteral("Диапазон %1").arg(i));
+            lab::setTwipsGeometry(band->button(i), 1080 + (i - 1) * 450, 2010, 420, 285);
+        }
+        band->showPressed(1);
+        caption(p, QString(), QStringLiteral("Аттенюатор"), 60, 2520, 1000, 255);
+        const int steps = g.n == 1 ? 5 : 4;
+        auto* att = new lab::ButtonRow(p, QStringLiteral("LabelAtt") + s, steps);
+        for (int i = 1; i <= steps; ++i) {
+            const AttStep& st = g.n == 1 ? kAtt1[i - 1] : kAtt2[i - 1];
+            att->button(i)->setCaption(QString::fromUtf8(st.caption));
+            att->button(i)->setToolTip(QStringLiteral("Ослабление сигнала на %1 дБ")
+                                           .arg(QString::fromUtf8(st.caption).remove('-').remove(QStringLiteral(" дБ"))));
+            lab::setTwipsGeometry(att->button(i), 60 + (i - 1) * 720, 2820, 690, 285);
+        }
+        att->showPressed(1);
+        if (g.n == 1) {
+            LabelF = band;
+            LabelAtt = att;
+        } else {
+            LabelF2 = band;
+            LabelAtt2 = att;
+        }
+    }
+    HScrFmod2->setEnabled(false);
+    HScrM2->setEnabled(false);
+    // Change and Scroll alike: dragging updates continuously.
+    auto both = [](lab::LabScrollBar* b, std::function<void()> f) {
+        b->onChange = f;
+        b->onScroll = f;
+    };
+    both(HScrF, [this] { HScrF_Change(); });
+    both(HScrFmod, [this] { HScrFmod_Change(); });
+    both(HScrM, [this] { HScrM_Change(); });
+    both(HScrU, [this] { HScrU_Change(); });
+    both(HScrF2, [this] { HScrF2_Change(); });
+    both(HScrU2, [this] { HScrU2_Change(); });
+    HScrFmod2->onChange = [this] {
+        LblFmod2->setCaption(QString::number(HScrFmod2->value()));
+        UpdateBench();
+    };
+    HScrM2->onChange = [this] {
+        LblM2->setCaption(q(lab::vbStr(static_cast<float>(HScrM2->value()))));
+        model_.ModulationDepth[2] = HScrM2->value() / 100.0f;
+        UpdateBench();
+    };
+    LabelF->onClick = [this](int i) { LabelF_Click(i); };
+    LabelF2->onClick = [this](int i) { LabelF2_Click(i); };
+    LabelAtt->onClick = [this](int i) { LabelAtt_Click(i); };
+    LabelAtt2->onClick = [this](int i) { LabelAtt2_Click(i); };
+
+    Picture4 = new QWidget(client());
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    lab::setTwipsGeometry(Picture4, 930, 9570, 3015, 945);
+    caption(Picture4, QString(), QStringLiteral("Частота контура гетеродина"), 60, 60, 2900, 255)->setAlignmentVb(2);
+    Label84 = caption(Picture4, QStringLiteral("Label84"), QStringLiteral("0.0"), 600, 420, 1300, 345, 9.75, true);
+    lab::bench::makeDisplay(Label84, 9.75);
+    Label84->setAlignmentVb(2);
+    caption(Picture4, QString(), QStringLiteral("кГц"), 2000, 450, 500, 255);
+    Picture4->hide();
+}
+
+void FormResearch::buildSwitches()
+{
+    struct Sw {
+        const char* prefix;
+        int count;
+        int left, top, width, height;
+        const char* tip;
+    };
+    const Sw sws[4] = {{"SA1_", 3, 8310, 8550, 1485, 1620, "SA1"},
+                       {"SA2_", 3, 8280, 6120, 1485, 1620, "SA2"},
+                       {"SA3_", 2, 10065, 6870, 510, 1395, "SA3"},
+                       {"SA4_", 2, 10065, 8790, 510, 1395, "SA4"}};
+    for (int s = 0; s < 4; ++s) {
+        std::vector<lab::PictureSource> pics;
+        for (int i = 1; i <= sws[s].count; ++i) {
+            const QString name = QString::fromUtf8(sws[s].prefix) + QString::number(i);
+            pics.push_back({name, lab::assetPath(QStringLiteral("pictures/%1.svg").arg(name))});
+        }
+        auto* stack = new lab::PictureStack(client(), pics);
+        stack->setObjectName(QStringLiteral("SA%1").arg(s + 1));
+        stack->setToolTip(QString::fromUtf8(sws[s].tip));
+        lab::setTwipsGeometry(stack, sws[s].left, sws[s].top, sws[s].width, sws[s].height);
+        stack->clickSound = [this] { play("click.WAV"); };
+        switches_[static_cast<std::size_t>(s)] = stack;
+    }
+    switches_[0]->onPositionChanged = [this](int, int) { SA1_Click(); };
+    switches_[1]->onPositionChanged = [this](int, int) { SA2_Click(); };
+    switches_[2]->onPositionChanged = [this](int, int) { SA3_Click(); };
+    switches_[3]->onPositionChanged = [this](int, int) { SA4_Click(); };
+    lab::bench::PowerLampSpec lamp;
+    lamp.name = QStringLiteral("Shape17");
+    lamp.left = 10110;
+    lamp.top = 6390;
+    lamp.fill = lab::vbColor(0x0000C000);
+    lamp_.build(client(), lamp);
+    caption(client(), QStringLiteral("Label31"), QStringLiteral("\"Вкл\""), 10000, 6120, 600, 255, 8.25, true);
+}
+
+void FormResearch::buildKnobs()
+{
+    struct K {
+        const char* holder;
+        const char* name;
+        const char* tip;
+        int left, top;
+        double max, pos;
+        lab::Knob** out;
+    };
+    const K knobs[3] = {{"Picture2", "Knob2", "R5", 4560, 9720, 500, 500, &Knob2},
+                        {"Picture9", "Knob1", "КПЕ C3-C18", 5895, 9690, 1800, 0, &Knob1},
+                        {"Picture10", "Knob3", "КПЕ C9", 7230, 9690, 1800, 0, &Knob3}};
+    for (const K& k : knobs) {
+        auto* holder = new QWidget(client());
+        holder->setObjectName(QString::fromUtf8(k.holder));
+        lab::setTwipsGeometry(holder, k.left, k.top, 660, 600);
+        auto* knob = new lab::Knob(QString::fromUtf8(k.name), holder);
+        knob->setToolTip(QString::fromUtf8(k.tip));
+        lab::setTwipsGeometry(knob, 0, 0, 660, 600);
+        knob->setup(0, k.max, k.pos);
+        *k.out = knob;
+        caption(client(), QString(), QString::fromUtf8(k.tip), k.left - 200, k.top + 630, 1060, 255)->setAlignmentVb(2);
+    }
+    Knob1->onKnobTurned = [this](short) { Knob1_Event10(); };
+    Knob2->onKnobTurned = [this](short) { Knob2_Event10(); };
+    Knob3->onKnobTurned = [this](short) { Knob3_Event10(); };
+    Knob2->onKnobPressed = [this](short, short& a) { Knob2_Event9(a); };
+}
+
+void FormResearch::buildInstruments()
+{
+    lab::bench::VoltmeterSpec spec;
+    spec.left = 10770;
+    spec.top = 6630;
+    spec.dialPicture = lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg"));
+    voltmeters_.build(client(), spec);
+    voltmeters_.onRange = [this](float fullScale) {
+        model_.FullScale = fullScale;
+        model_.VoltmeterZero = 0;
+        UpdateBench();
+    };
+    voltmeters_.onDigitalRange = [this](std::int16_t multiplier) {
+        model_.DigitalMultiplier = multiplier;
+        UpdateBench();
+    };
+
+    Picture3 = new QWidget(client());
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setToolTip(QStringLiteral("Осциллограф"));
+    Picture3->setAutoFillBackground(true);
+    QPalette pal = Picture3->palette();
+    pal.setColor(QPalette::Window, lab::vbColor(0x00C0C0C0));
+    Picture3->setPalette(pal);
+    lab::setTwipsGeometry(Picture3, 10770, 6630, 3570, 4035);
+    caption(Picture3, QString(), QStringLiteral("ОСЦИЛЛОГРАФ"), 60, 30, 3450, 255, 8.25, true)->setAlignmentVb(2);
+    PicHighF = new lab::Canvas(Picture3);
+    PicHighF->setObjectName(QStringLiteral("PicHighF"));
+    PicHighF->setBackColor(QColor(Qt::white));
+    lab::setTwipsGeometry(PicHighF, 172, 300, 3225, 2475);
+    caption(Picture3, QString(), QStringLiteral("мкс"), 60, 2850, 450, 255);
+    LabelHigh = new lab::ButtonRow(Picture3, QStringLiteral("LabelHigh"), 4);
+    const char* high[4] = {"200", "20", "2", "0.2"};
+    const char* highTip[4] = {"200 мкС", "20 мкС", "2 мкС", "0,2 мкС"};
+    for (int i = 1; i <= 4; ++i) {
+        LabelHigh->button(i)->setCaption(QString::fromUtf8(high[i - 1]));
+        LabelHigh->button(i)->setToolTip(QString::fromUtf8(highTip[i - 1]));
+        lab::setTwipsGeometry(LabelHigh->button(i), 520 + (i - 1) * 600, 2850, 570, 255);
+    }
+    LabelHigh->showPressed(3);
+    caption(Picture3, QString(), QStringLiteral("мВ"), 60, 3200, 450, 255);
+    LabelLevel = new lab::ButtonRow(Picture3, QStringLiteral("LabelLevel"), 5);
+    const char* level[5] = {"10000", "1000", "100", "10", "1"};
+    const char* levelTip[5] = {"10 В", "1 В", "100 мВ", "10 мВ", "1 мВ"};
+    for (int i = 1; i <= 5; ++i) {
+        LabelLevel->button(i)->setCaption(QString::fromUtf8(level[i - 1]));
+        LabelLevel->button(i)->setToolTip(QString::fromUtf8(levelTip[i - 1]));
+        lab::setTwipsGeometry(LabelLevel->button(i), 520 + (i - 1) * 600, 3200, 570, 255);
+    }
+    LabelLevel->showPressed(4);
+    caption(Picture3, QString(), QStringLiteral("Сеть"), 60, 3600, 450, 255);
+    LblTurn1 = caption(Picture3, QStringLiteral("LblTurn1"), QString(), 560, 3580, 400, 300);
+    LblTurn1->setToolTip(QStringLiteral("Включение сети"));
+    LblTurn1->onClick = [this] { LblTurn1_Click(); };
+    LabelHigh->onClick = [this](int i) { LabelHigh_Click(i); };
+    LabelLevel->onClick = [this](int i) { LabelLevel_Click(i); };
+    Picture3->hide();
+}
+
+void FormResearch::buildButtons()
+{
+    for (int n = 1; n <= 11; ++n) {
+        auto* b = new QPushButton(QStringLiteral("Таблица 4.%1").arg(n), client());
+        b->setObjectName(QStringLiteral("Command(%1)").arg(n));
+        b->setToolTip(QStringLiteral("Перейти к заполнению таблицы 4.%1").arg(n));
+        const int left = n == 11 ? 12540 : (n % 2 ? 11940 : 13185);
+        const int top = n == 11 ? 4155 : 1065 + ((n - 1) / 2) * 615;
+        b->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), 7.5));
+        lab::setTwipsGeometry(b, left, top, 1100, 505);
+        connect(b, &QPushButton::clicked, this, [this, n] { Command_Click(n); });
+        Command[static_cast<std::size_t>(n)] = b;
+    }
+    struct View {
+        QPushButton** out;
+        const char* name;
+        int part, top;
+    };
+    for (const View& v : {View{&Command4, "Command4", 1, 4770}, View{&Command3, "Command3", 2, 5340},
+                          View{&Command1, "Command1", 3, 5910}}) {
+        auto* b = new QPushButton(QStringLiteral("Посмотреть часть %1 отчёта").arg(v.part), client());
+        b->setObjectName(QString::fromUtf8(v.name));
+        b->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), 7.5));
+        lab::setTwipsGeometry(b, 12090, v.top, 2100, 495);
+        const int part = v.part;
+        connect(b, &QPushButton::clicked, this, [this, part] {
+            if (onViewPart) onViewPart(part);
+        });
+        *v.out = b;
+    }
+}
+
+// ---------------------------------------------------------------- start-up
+
+void FormResearch::Form_Load()
+{
+    loading_ = true;
+    model_.View = this;
+    model_.Knob1Position = positionOf(Knob1);
+    model_.Knob3Position = positionOf(Knob3);
+    model_.LoadBench(random_);
+    model_.HScrFPosition = HScrF->value();
+    for (int s = 0; s < 4; ++s) switches_[static_cast<std::size_t>(s)]->setPosition(s == 0 || s == 1 ? 1 : 2);
+    lamp_.setOn(false);
+    Picture3->hide();
+    Picture4->hide();
+    voltmeters_.analogPanel()->show();
+    voltmeters_.digitalPanel()->hide();
+    voltmeters_.rangeRow()->showPressed(7);
+    voltmeters_.digitalRow()->showPressed(2);
+    MnuАналоговый->setChecked(true);
+    MnuЦифровой->setChecked(false);
+    MnuОсциллограф->setChecked(false);
+    LblF->setCaption(plain(HScrF->value() / 10.0));
+    LblF2->setCaption(plain(HScrF2->value() / 10.0));
+    LblFmod->setCaption(QString::number(HScrFmod->value()));
+    LblFmod2->setCaption(QString::number(HScrFmod2->value()));
+    LblM->setCaption(q(lab::vbStr(static_cast<float>(HScrM->value()))));
+    LblM2->setCaption(q(lab::vbStr(static_cast<float>(HScrM2->value()))));
+    LblU->setCaption(levelReadout(LblUU->caption(), model_.Gen1LevelScale, HScrU->value()));
+    LblU2->setCaption(levelReadout(LblUU2->caption(), model_.Gen2LevelScale, HScrU2->value()));
+    showScopePower();
+    for (int n = 1; n <= 11; ++n) Command[static_cast<std::size_t>(n)]->setEnabled(false);
+    // Review: the report-view buttons on, the switches, generators and instruments locked.
+    const bool review = report_.ReviewMode == 1;
+    setViewButtonsEnabled(review);
+    for (QWidget* w : {voltmeters_.analogPanel(), voltmeters_.digitalPanel(), Picture25, Picture1, Picture3})
+        w->setEnabled(!review);
+    for (auto* s : switches_) s->setEnabled(!review);
+    loading_ = false;
+    UpdateBench();
+}
+
+void FormResearch::Form_QueryUnload(short& Cancel, short UnloadMode)
+{
+    if (UnloadMode != lab::vbFormControlMenu) return;
+    Cancel = 1;
+    mnuВыход_Click();
+}
+
+// ---------------------------------------------------------------- bench update
+
+void FormResearch::UpdateBench()
+{
+    if (loading_) return;
+    model_.UpdateBench();
+    voltmeters_.setDigitalText(model_.Label22Caption);
+    Label39->setCaption(q(model_.Label39Caption));
+    Label84->setCaption(q(model_.Label84Caption));
+    Label38->setCaption(q(model_.Label38Caption));
+    for (int n = 1; n <= 11; ++n)
+        Command[static_cast<std::size_t>(n)]->setEnabled(model_.CommandEnabled[static_cast<std::size_t>(n)]);
+}
+
+bool FormResearch::scopeShown() const { return Picture3 && Picture3->isVisible(); }
+
+void FormResearch::scopeDrawn(const lab::Drawing& d)
+{
+    if (d.empty()) return;  // off: the screen keeps what it shows
+    PicHighF->cls();
+    lab::drawPicture(PicHighF, d);
+}
+
+void FormResearch::needleDrawn(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    lab::bench::NeedleLine n;
+    n.X1 = x1;
+    n.Y1 = y1;
+    n.X2 = x2;
+    n.Y2 = y2;
+    voltmeters_.drawNeedle(n);
+}
+
+// ---------------------------------------------------------------- switches
+
+void FormResearch::SA1_Click()
+{
+    const int now = switches_[0]->position();
+    model_.SA1Position = model_.ConverterMode = static_cast<Integer>(now);
+    const double lo2 = HScrU2->value() * 1e-3 * model_.Gen2LevelScale / 1000;
+    if (now == 2) {
+        model_.LoFrequency = static_cast<Single>(HScrF2->value() * 1000.0 / 10);
+        model_.LoVoltage = static_cast<Single>(lo2);
+    } else if (now == 3) {
+        Picture4->show();
+        model_.LoVoltage = 0.1f;
+        model_.LoFrequency = static_cast<Single>(
+            1 / (std::sqrt(static_cast<double>(model_.LoCapacitance) * model_.LoInductance) * lab::kTwoPi));
+        model_.CalcMixerBias();
+        model_.CalcAmplifierBias();
+    } else {
+        Picture4->hide();
+        model_.Label84Caption = "0.0";
+        Label84->setCaption(QStringLiteral("0.0"));
+        model_.LoVoltage = static_cast<Single>(lo2);
+        model_.CalcMixerBias();
+        model_.CalcAmplifierBias();
+    }
+    model_.LoAmplitude = static_cast<Single>(std::sqrt(2.0) * model_.LoVoltage);
+    UpdateBench();
+}
+
+void FormResearch::SA2_Click()
+{
+    const int now = switches_[1]->position();
+    model_.SA2Position = static_cast<Integer>(now);
+    model_.Knob1Position = positionOf(Knob1);
+    model_.Knob3Position = positionOf(Knob3);
+    if (now == 2)
+        model_.C9Capacitance = static_cast<Single>(static_cast<double>(model_.C9Min) +
+                                                   (static_cast<double>(model_.C9Max) - model_.C9Min) *
+                                                       model_.Knob3Position / 1800);
+    model_.UpdateCapacitances();
+    model_.CalcMixerBias();
+    model_.CalcAmplifierBias();
+    UpdateBench();
+}
+
+void FormResearch::SA3_Click()
+{
+    if (switches_[2]->position() == 1) powerOn();
+    else powerOff();
+}
+
+void FormResearch::powerOn()
+{
+    lamp_.setOn(true);
+    // Draw the new instance, then apply its supply, so the bench and the
+    // tables use one instance.
+    model_.ApplyPowerOn(random_);
+    UpdateBench();
+    Progress p(this, *progress_);
+    CalcReferenceTables(model_, report_.ReportRecord, p);
+    UpdateBench();
+}
+
+void FormResearch::powerOff()
+{
+    lamp_.setOn(false);
+    model_.ApplyPowerOff();
+    setViewButtonsEnabled(false);
+    if (onPowerOff) onPowerOff();
+    UpdateBench();
+}
+
+void FormResearch::SA4_Click()
+{
+    model_.SA4Position = static_cast<Integer>(switches_[3]->position());
+    model_.CalcMixerBias();
+    model_.CalcAmplifierBias();
+    UpdateBench();
+}
+
+// ---------------------------------------------------------------- generators
+
+void FormResearch::HScrF_Change()
+{
+    LblF->setCaption(plain(HScrF->value() / 10.0));
+    model_.HScrFPosition = HScrF->value();
+    model_.SignalFrequency = static_cast<Single>(HScrF->value() * 100.0);
+    UpdateBench();
+}
+
+void FormResearch::HScrFmod_Change()
+{
+    LblFmod->setCaption(QString::number(HScrFmod->value()));
+    model_.ModulationFrequency = static_cast<Single>(HScrFmod->value());
+    UpdateBench();
+}
+
+void FormResearch::HScrM_Change()
+{
+    LblM->setCaption(QString::number(HScrM->value()));
+    model_.ModulationDepth[1] = static_cast<Single>(HScrM->value() / 100.0);
+    UpdateBench();
+}
+
+void FormResearch::HScrU_Change()
+{
+    const QString r = levelReadout(LblUU->caption(), model_.Gen1LevelScale, HScrU->value());
+    if (!r.isEmpty()) LblU->setCaption(r);
+    model_.SignalVoltage = static_cast<Single>(HScrU->value() * static_cast<double>(model_.Gen1LevelScale) * 1e-6);
+    model_.Gen1Amplitude = static_cast<Single>(std::sqrt(2.0) * model_.SignalVoltage);
+    UpdateBench();
+}
+
+void FormResearch::LabelF_Click(int Index)
+{
+    if (Index < 1 || Index > 3) return;
+    play("click.WAV");
+    HScrF->setMax(kBandMax[Index]);
+    HScrF->setMin(kBandMin[Index]);
+    HScrF->setValue(kBandMin[Index]);
+    HScrF_Change();  // a band pressed again resets the carrier too
+    LabelF->showPressed(Index);
+    UpdateBench();
+}
+
+void FormResearch::LabelAtt_Click(int Index)
+{
+    if (Index < 1 || Index > 5) return;
+    play("click.WAV");
+    const AttStep& st = kAtt1[Index - 1];
+    model_.Gen1LevelScale = st.multiplier;
+    LblUU->setCaption(QString::fromUtf8(st.unit));
+    LabelAtt->showPressed(Index);
+    HScrU_Change();
+}
+
+void FormResearch::HScrF2_Change()
+{
+    LblF2->setCaption(plain(HScrF2->value() / 10.0));
+    if (model_.SA1Position == 1 || model_.SA1Position == 2)
+        model_.LoFrequency = static_cast<Single>(HScrF2->value() * 100.0);
+    UpdateBench();
+}
+
+void FormResearch::HScrU2_Change()
+{
+    const QString r = levelReadout(LblUU2->caption(), model_.Gen2LevelScale, HScrU2->value());
+    if (!r.isEmpty()) LblU2->setCaption(r);
+    if (model_.SA1Position == 1 || model_.SA1Position == 2) {
+        model_.LoVoltage = static_cast<Single>(HScrU2->value() * static_cast<double>(model_.Gen2LevelScale) * 1e-6);
+        model_.LoAmplitude = static_cast<Single>(std::sqrt(2.0) * model_.LoVoltage);
+    }
+    UpdateBench();
+}
+
+void FormResearch::LabelF2_Click(int Index)
+{
+    if (Index < 1 || Index > 3) return;
+    play("click.WAV");
+    HScrF2->setMax(kBandMax[Index]);
+    HScrF2->setMin(kBandMin[Index]);
+    HScrF2->setValue(kBandMin[Index]);
+    HScrF2_Change();
+    LabelF2->showPressed(Index);
+    UpdateBench();
+}
+
+void FormResearch::LabelAtt2_Click(int Index)
+{
+    if (Index < 1 || Index > 4) return;
+    play("click.WAV");
+    const AttStep& st = kAtt2[Index - 1];
+    model_.Gen2LevelScale = static_cast<Integer>(st.multiplier);
+    LblUU2->setCaption(QString::fromUtf8(st.unit));
+    LblU2->setCaption(levelReadout(LblUU2->caption(), st.multiplier, HScrU2->value()));
+    LabelAtt2->showPressed(Index);
+    if (model_.SA1Position == 1 || model_.SA1Position == 2) {
+        model_.LoVoltage = static_cast<Single>(HScrU2->value() * static_cast<double>(model_.Gen2LevelScale) * 1e-6);
+        model_.LoAmplitude = static_cast<Single>(std::sqrt(2.0) * model_.LoVoltage);
+    }
+    HScrU_Change();  // as written: the ГСВ1 level handler runs the update
+}
+
+// ---------------------------------------------------------------- knobs
+
+void FormResearch::Knob1_Event10()
+{
+    const int p1 = positionOf(Knob1);
+    Label7->setCaption(q(lab::vbFormat(p1 / 10.0, "0.0")));
+    model_.Knob1Position = p1;
+    model_.Knob3Position = positionOf(Knob3);
+    model_.UpdateCapacitances();
+    UpdateBench();
+}
+
+void FormResearch::Knob3_Event10()
+{
+    const int p3 = positionOf(Knob3);
+    Label15->setCaption(q(lab::vbFormat(p3 / 10.0, "0.0")));
+    model_.Knob3Position = p3;
+    model_.C9Capacitance = static_cast<Single>(static_cast<double>(model_.C9Min) +
+                                               (static_cast<double>(model_.C9Max) - model_.C9Min) * p3 / 1800);
+    model_.UpdateCapacitances();
+    UpdateBench();
+}
+
+void FormResearch::Knob2_Event10()
+{
+    // No pending events here: turns coalesce to the knob's latest position.
+    const int p = positionOf(Knob2);
+    model_.R5Setting = static_cast<Single>(model_.R5KnobMode == 1 ? p : 10 * p);
+    model_.R5Resistance = 10 * model_.R5Setting;
+    if (model_.SupplyVoltage > 0) model_.CalcMixerBias();
+    UpdateBench();
+}
+
+void FormResearch::Knob2_Event9(short a)
+{
+    if (a == 0) model_.R5KnobMode = static_cast<Integer>(-model_.R5KnobMode);
+    // A reading above the new range (up to 5000 before the first press) is
+    // clamped to 4700 first; R5 and the bench then follow as after a turn.
+    if (model_.R5Setting > 4700) model_.R5Setting = 4700;
+    if (model_.R5KnobMode == 1) {
+        Knob2->setKnobMaximum(4700);
+        Knob2->setKnobPosition(model_.R5Setting);
+    } else {
+        Knob2->setKnobMaximum(470);
+        Knob2->setKnobPosition(model_.R5Setting / 10);
+    }
+    Knob2_Event10();
+}
+
+// ---------------------------------------------------------------- instruments
+
+void FormResearch::LabelHigh_Click(int Index)
+{
+    if (Index < 1 || Index > 4) return;
+    play("click3.WAV");
+    const Single base[4] = {2000, 200, 20, 2};
+    model_.ScopeTimeBase = base[Index - 1];
+    LabelHigh->showPressed(Index);
+    UpdateBench();
+}
+
+void FormResearch::LabelLevel_Click(int Index)
+{
+    if (Index < 1 || Index > 5) return;
+    play("click3.WAV");
+    const double top[5] = {50, 5, 0.5, 0.05, 0.005};
+    model_.ScopeScaleTop = top[Index - 1];
+    model_.ScopeScaleBottom = -top[Index - 1];
+    LabelLevel->showPressed(Index);
+    UpdateBench();
+}
+
+void FormResearch::showScopePower()
+{
+    LblTurn1->setBorderStyle(model_.ScopePower ? 1 : 0);
+    LblTurn1->setBackColor(lab::vbColor(model_.ScopePower ? 0x0080FF80 : 0x000000FF));
+}
+
+void FormResearch::LblTurn1_Click()
+{
+    play("finish.WAV");
+    model_.ScopePower = !model_.ScopePower;
+    showScopePower();
+    if (model_.ScopePower) UpdateBench();
+    else PicHighF->cls();
+}
+
+void FormResearch::MnuОсциллограф_Click()
+{
+    Picture3->show();
+    Picture3->raise();
+    voltmeters_.digitalPanel()->hide();
+    voltmeters_.analogPanel()->hide();
+    MnuОсциллограф->setChecked(true);
+    MnuЦифровой->setChecked(false);
+    MnuАналоговый->setChecked(false);
+    scopeDrawn(model_.DrawOscillogram());
+}
+
+void FormResearch::MnuЦифровой_Click()
+{
+    voltmeters_.digitalPanel()->show();
+    voltmeters_.digitalPanel()->raise();
+    Picture3->hide();
+    voltmeters_.analogPanel()->hide();
+    MnuОсциллограф->setChecked(false);
+    MnuЦифровой->setChecked(true);
+    MnuАналоговый->setChecked(false);
+}
+
+void FormResearch::MnuАналоговый_Click()
+{
+    voltmeters_.analogPanel()->show();
+    voltmeters_.analogPanel()->raise();
+    Picture3->hide();
+    voltmeters_.digitalPanel()->hide();
+    MnuОсциллограф->setChecked(false);
+    MnuЦифровой->setChecked(false);
+    MnuАналоговый->setChecked(true);
+}
+
+// ---------------------------------------------------------------- menus and buttons
+
+void FormResearch::MnuЭтап_Click(int Index) { stages_.click(QStringLiteral("MnuЭтап(%1)").arg(Index)); }
+
+void FormResearch::mnuВыход_Click() { lab::exitFromBench(this, shell_, report_.ReviewMode); }
+void FormResearch::mnuЛит_Click() { lab::showLiterature(this, shell_.texts, shell_.texts.literatureBench); }
+void FormResearch::MnuСправка_Click() { lab::showHelp(shell_.texts); }
+void FormResearch::MnuПрограмма_Click() { lab::showAbout(shell_.texts); }
+
+void FormResearch::Command_Click(int Index)
+{
+    if (Index < 1 || Index > 11) return;
+    if (onTablePress) onTablePress(Index);
+}
+
+void FormResearch::setTableButtonEnabled(int table, bool enabled)
+{
+    if (table >= 1 && table <= 11) Command[static_cast<std::size_t>(table)]->setEnabled(enabled);
+}
+
+void FormResearch::setViewButtonsEnabled(bool enabled)
+{
+    for (QPushButton* b : {Command4, Command3, Command1}) b->setEnabled(enabled);
+}
+
+QPushButton* FormResearch::viewButton(int part) const
+{
+    return part == 1 ? Command4 : part == 2 ? Command3 : part == 3 ? Command1 : nullptr;
+}
+
+lab::LabScrollBar* FormResearch::scroll(const char* name) const
+{
+    return findChild<lab::LabScrollBar*>(QString::fromUtf8(name));
+}
+
+lab::ButtonRow* FormResearch::row(const char* name) const
+{
+    const QString n = QString::fromUtf8(name);
+    for (lab::ButtonRow* r : {LabelF, LabelAtt, LabelF2, LabelAtt2, LabelHigh, LabelLevel})
+        if (r && r->button(r->firstIndex())->objectName().startsWith(n + "(")) return r;
+    return nullptr;
+}
+
+}  // namespace mixerstage

@@ -1,0 +1,88 @@
+#include "trainers/mixerstage/forms/MixerProgram.h"
+
+#include "platform/core/RandomSource.h"
+#include "platform/ui/LabFrame.h"
+#include "trainers/mixerstage/forms/DataEntryForms.h"
+#include "trainers/mixerstage/forms/ReportForms.h"
+
+namespace mixerstage {
+
+MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
+                           std::unique_ptr<lab::PrintDialogs> dialogs)
+    : printer(std::move(dialogs)),
+      benchForm([this, &shell, &random] {
+          auto* f = new FormResearch(model, report, shell, random);
+          f->onTablePress = [this](int t) { entry->Command_Click(t); };
+          f->onViewPart = [this](int part) { parts->open(part); };
+          f->onPowerOff = [this] { reportsAtPowerOff(); };
+          return f;
+      }),
+      registration([this] {
+          auto* f = new lab::FrmRegistration(report);
+          f->onNewWork = [this] { benchForm.get()->show(); };
+          f->onReview = [this] { benchForm.get()->show(); };
+          return f;
+      })
+{
+    model.ReportFlags = &report.TableFilled;
+    model.LoadBench(random);
+    lab::ReportPartServices services;
+    services.session = &report;
+    services.printer = &printer;
+    services.endProgram = shell.endProgram;
+    services.returnToRegistration = [this] { returnToRegistration(); };
+    parts = std::make_unique<lab::reports2::ReportParts>(partConfigs(), partSwitches(), report, *this, services);
+    entry = std::make_unique<lab::reports2::DataEntry>(dataEntryConfig(), entryFrames(), report, *this);
+}
+
+MixerProgram::~MixerProgram() { model.View = nullptr; }
+
+FormResearch* MixerProgram::bench() const { return benchForm.isLoaded() ? benchForm.peek() : nullptr; }
+
+void MixerProgram::setTableButtonEnabled(int table, bool enabled)
+{
+    if (table >= 1 && table <= 11) tableButtonEnabled[static_cast<std::size_t>(table)] = enabled;
+    if (auto* b = bench()) b->setTableButtonEnabled(table, enabled);
+}
+
+void MixerProgram::showViewButtons()
+{
+    viewButtonsEnabled = true;
+    if (auto* b = bench()) b->setViewButtonsEnabled(true);
+}
+
+void MixerProgram::reportsAtPowerOff()
+{
+    if (auto* f = entry->form())
+        for (int t = 1; t <= 11; ++t)
+            if (auto* frame = f->frame(t)) frame->setInputEnabled(true);
+    report.TableFilled.clear();
+    model.TableFilled.clear();
+    tableButtonEnabled.fill(false);
+    viewButtonsEnabled = false;
+    parts->unload({1, 2, 3});
+}
+
+void MixerProgram::showRegistration() { registration.get()->show(); }
+
+void MixerProgram::returnToRegistration()
+{
+    entry->unload();
+    parts->unload(kUnloadOrder);
+    model.View = nullptr;
+    benchForm.unload();
+    showRegistration();
+}
+
+void MixerProgram::showBench()
+{
+    if (auto* b = bench()) b->show();
+    else showRegistration();
+}
+
+void MixerProgram::hideBench()
+{
+    if (auto* b = bench()) b->hide();
+}
+
+}  // namespace mixerstage

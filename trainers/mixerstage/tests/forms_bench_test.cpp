@@ -1,0 +1,295 @@
+// The bench as a student drives it: registration, power-on behind the
+// progress form, the switches, generators, knobs and instruments, the table
+// buttons into the data-entry form, the view buttons into the parts.
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/RandomSource.h"
+#include "platform/core/VbRuntime.h"
+#include "platform/ui/LabFrame.h"
+#include "platform/testsupport/InputEvents.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/Knob.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PictureStack.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextCell.h"
+#include "shell/ui/testsupport/ProgramEntry.h"
+#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/MixerTexts.h"
+
+namespace mixerstage {
+namespace {
+
+struct Bench : ::testing::Test {
+    QTemporaryDir dir;
+    lab::Shell shell{shellTexts(), [] {}};
+    lab::SeededRandom random{2027};
+    std::unique_ptr<MixerProgram> program;
+    lab::MessageBoxRecorder boxes;
+    std::vector<QString> sounds;
+
+    void SetUp() override
+    {
+        program = std::make_unique<MixerProgram>(shell, random);
+        ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(*program, dir.path()));
+        ASSERT_TRUE(program->benchForm.isLoaded());
+        form()->sound = [this](const QString& f) { sounds.push_back(f); };
+    }
+    void TearDown() override
+    {
+        program->returnToRegistration();
+        program->registration.unload();
+    }
+    FormResearch* form() { return program->benchForm.peek(); }
+    Mixr_Module& m() { return program->model; }
+    void click(int sw) { form()->switchStack(sw)->advance(); }
+    void powerOn() { click(3); }
+};
+
+TEST_F(Bench, StartStateAsTheLoadLeavesIt)
+{
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_EQ(form()->windowTitle(), QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\""));
+    EXPECT_EQ(m().SA1Position, 1);
+    EXPECT_EQ(m().SA2Position, 1);
+    EXPECT_EQ(m().SA3Position, 2);
+    EXPECT_EQ(m().SA4Position, 2);
+    EXPECT_EQ(form()->switchStack(3)->position(), 2);
+    EXPECT_EQ(m().SignalFrequency, 100000.0f);
+    EXPECT_FLOAT_EQ(m().SignalVoltage, 1e-4f);
+    EXPECT_FLOAT_EQ(m().LoVoltage, 1e-3f);
+    EXPECT_EQ(m().R5Resistance, 50000.0f);  // 10 Ω per unit from the load on
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("LblU"))->caption(), lab::vbFormat(100.0, "0.0").c_str());
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("LblU2"))->caption(), lab::vbFormat(1.0, "0.000").c_str());
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("LblM"))->caption(), QStringLiteral(" 60"));
+    for (int t = 1; t <= 11; ++t) EXPECT_FALSE(form()->tableButton(t)->isEnabled());
+    for (int p = 1; p <= 3; ++p) EXPECT_FALSE(form()->viewButton(p)->isEnabled());
+    EXPECT_EQ(m().Label22Caption, lab::vbFormat(0.0, "0.00000").substr(0, 8));
+}
+
+TEST_F(Bench, PowerOnComputesTheTablesAndEnablesTheModesButtons)
+{
+    powerOn();
+    EXPECT_EQ(sounds.front(), "click.WAV");
+    EXPECT_EQ(m().SA3Position, 1);
+    EXPECT_EQ(m().SupplyVoltage, m().DrawnSupplyVoltage);
+    EXPECT_TRUE(form()->isEnabled());
+    EXPECT_NE(program->report.ReportRecord.Table1_Fo_P, 0);
+    for (int t = 1; t <= 11; ++t) EXPECT_EQ(form()->tableButton(t)->isEnabled(), t <= 3) << t;
+    click(1);  // SA1 to 2
+    for (int t = 1; t <= 11; ++t) EXPECT_EQ(form()->tableButton(t)->isEnabled(), t >= 4 && t <= 8) << t;
+    click(1);  // to 3
+    EXPECT_TRUE(form()->findChild<QWidget*>(QStringLiteral("Picture4"))->isVisible());
+    for (int t = 1; t <= 11; ++t) EXPECT_EQ(form()->tableButton(t)->isEnabled(), t >= 9) << t;
+    click(1);  // back to 1
+    EXPECT_FALSE(form()->findChild<QWidget*>(QStringLiteral("Picture4"))->isVisible());
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("Label84"))->caption(), QStringLiteral("0.0"));
+    // Power off: nothing finalised, every button off.
+    click(3);
+    for (int t = 1; t <= 11; ++t) EXPECT_FALSE(form()->tableButton(t)->isEnabled());
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("Label38"))->caption(), QStringLiteral("0"));
+}
+
+TEST_F(Bench, AStudentDoingTheRightThingReadsTableOnesOutput)
+{
+    powerOn();
+    const ReportRecord& r = program->report.ReportRecord;
+    // ГСВ1 at the IF peak, 3 mV; R5 for 0.4 mA.
+    form()->row("LabelF")->click(2);  // 300 … 1000 kHz
+    form()->scroll("HScrF")->setValue(static_cast<int>(std::lround(r.Table1_Fo_P / 100)));
+    EXPECT_EQ(m().SignalFrequency, r.Table1_Fo_P);
+    form()->row("LabelAtt")->click(2);
+    form()->scroll("HScrU")->setValue(3000);
+    EXPECT_FLOAT_EQ(m().SignalVoltage, 0.003f);
+    const double Ub = std::sqrt(0.0004 / 0.04) + 0.4 + 470 * 0.0004;
+    const double R5 = m().SupplyVoltage * 1600 / Ub - 2600;
+    short zero = 0;
+    form()->knob(2)->onKnobPressed(0, zero);  // coarse: 10 Ω per step
+    EXPECT_EQ(m().R5KnobMode, 1);
+    form()->knob(2)->turnTo(std::round(R5 / 10));
+    EXPECT_NEAR(m().EmitterCurrent1, 0.0004, 0.00001);
+    const double reading = m().VoltmeterReading;
+    EXPECT_NEAR(reading, r.Table1_Uout_P, 0.1 * r.Table1_Uout_P);
+}
+
+TEST_F(Bench, StageSetUpsReadTablesFourAndNineWithinTenPercent)
+{
+    powerOn();
+    const ReportRecord& r = program->report.ReportRecord;
+    const double Ub = std::sqrt(0.0004 / 0.04) + 0.4 + 470 * 0.0004;
+    short zero = 0;
+    form()->Knob2_Event9(zero);
+    form()->knob(2)->turnTo(std::round((m().SupplyVoltage * 1600 / Ub - 2600) / 10));
+    // Table 4: SA1 2, ГСВ1 200 kHz at 3 mV, ГСВ2 at fс + fпч, 100 mV.
+    click(1);
+    form()->row("LabelF")->click(1);
+    form()->scroll("HScrF")->setValue(2000);
+    form()->row("LabelAtt")->click(2);
+    form()->scroll("HScrU")->setValue(3000);
+    form()->row("LabelF2")->click(2);
+    form()->scroll("HScrF2")->setValue(static_cast<int>(std::lround(r.Table4_Fg_P / 100)));
+    form()->row("LabelAtt2")->click(3);
+    form()->scroll("HScrU2")->setValue(1000);
+    EXPECT_FLOAT_EQ(m().LoVoltage, 0.1f);
+    EXPECT_EQ(m().LoFrequency, r.Table4_Fg_P);
+    EXPECT_NEAR(m().VoltmeterReading, r.Table4_Uout_P, 0.1 * r.Table4_Uout_P);
+    // Table 9: SA1, SA2 3, SA4 1, 40 mV, ГСВ1 at the circuit's resonance at each angle.
+    click(1);
+    click(2);
+    click(2);
+    click(4);
+    ASSERT_EQ(m().SA1Position, 3);
+    ASSERT_EQ(m().SA2Position, 3);
+    ASSERT_EQ(m().SA4Position, 1);
+    form()->row("LabelAtt")->click(3);
+    form()->scroll("HScrU")->setValue(4000);
+    EXPECT_FLOAT_EQ(m().SignalVoltage, 0.04f);
+    for (int i : {1, 3, 5, 10}) {
+        const int angles[11] = {0, 180, 120, 60, 40, 30, 20, 15, 10, 5, 0};
+        form()->knob(1)->turnTo(angles[i] * 10);
+        const int pos = static_cast<int>(std::lround(r.Table9_Fo_С3С18_P[i] / 100));
+        form()->row("LabelF")->click(pos >= 3000 ? 2 : 1);
+        form()->scroll("HScrF")->setValue(pos);
+        EXPECT_NEAR(m().VoltmeterReading, r.Table9_Uout_С3С18_P[i], 0.1 * r.Table9_Uout_С3С18_P[i]) << i;
+    }
+}
+
+TEST_F(Bench, NewWorkAfterTheWayBackStartsFromAZeroedRecord)
+{
+    powerOn();
+    form()->tableButton(1)->click();
+    lab::testinput::typeKeys(program->entry->form()->box("Text_Table1_Fo_E"), "465");
+    EXPECT_EQ(program->report.ReportRecord.Table1_Fo_E, 465.0f);
+    program->returnToRegistration();
+    EXPECT_EQ(program->entry->form(), nullptr);
+    EXPECT_EQ(program->benchForm.peek(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(*program, dir.path()));
+    EXPECT_EQ(program->report.ReportRecord.Table1_Fo_E, 0.0f);
+    EXPECT_EQ(program->report.ReportRecord.Table1_Fo_P, 0.0f);
+    form()->sound = [this](const QString& f) { sounds.push_back(f); };
+}
+
+TEST_F(Bench, R5FlipClampsAndKeepsTheResistance)
+{
+    // Before the first press the reading may be 5000; the flip clamps it to 4700.
+    short zero = 0;
+    form()->Knob2_Event9(zero);
+    EXPECT_EQ(m().R5KnobMode, 1);
+    EXPECT_EQ(form()->knob(2)->knobMaximum(), 4700);
+    EXPECT_EQ(form()->knob(2)->knobPosition(), 4700);
+    EXPECT_EQ(m().R5Resistance, 47000.0f);
+    form()->knob(2)->turnTo(2350);
+    EXPECT_EQ(m().R5Resistance, 23500.0f);
+    form()->Knob2_Event9(zero);  // back to fine
+    EXPECT_EQ(form()->knob(2)->knobMaximum(), 470);
+    EXPECT_EQ(form()->knob(2)->knobPosition(), 235);
+    EXPECT_EQ(m().R5Resistance, 23500.0f);
+    // Both ends in both modes stay defined.
+    for (double p : {0.0, 470.0}) {
+        form()->knob(2)->turnTo(p);
+        EXPECT_TRUE(std::isfinite(m().VoltmeterReading));
+    }
+}
+
+TEST_F(Bench, KnobCapacitancesAtTheirEnds)
+{
+    form()->knob(1)->turnTo(0);
+    form()->Knob1_Event10();
+    EXPECT_NEAR(m().InputCapacitance, 112e-12, 1e-15);
+    EXPECT_NEAR(m().LoCapacitance, 155.49e-12, 0.01e-12);
+    form()->knob(1)->turnTo(1800);
+    EXPECT_NEAR(m().InputCapacitance, 595e-12, 1e-15);
+    EXPECT_NEAR(m().LoCapacitance, 319.54e-12, 0.01e-12);
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("Label7"))->caption(), lab::vbFormat(180.0, "0.0").c_str());
+    form()->knob(1)->turnTo(0);
+    click(2);  // SA2 to 2: C9 in place of C6
+    EXPECT_NEAR(m().InputCapacitance, 22e-12, 1e-15);
+}
+
+TEST_F(Bench, GeneratorsAndInstruments)
+{
+    form()->row("LabelF")->click(3);
+    EXPECT_EQ(m().SignalFrequency, 1000000.0f);
+    form()->scroll("HScrF")->setValue(30000);
+    EXPECT_EQ(m().SignalFrequency, 3000000.0f);
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("LblF"))->caption(), QStringLiteral("3000"));
+    form()->row("LabelAtt")->click(5);
+    form()->scroll("HScrU")->setValue(10000);
+    EXPECT_FLOAT_EQ(m().SignalVoltage, 10.0f);
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("LblUU"))->caption(), QStringLiteral("В"));
+    // ГСВ2 in SA1 position 3 changes only its readouts.
+    click(1);
+    click(1);
+    const float lo = m().LoFrequency;
+    form()->scroll("HScrF2")->setValue(2000);
+    EXPECT_EQ(m().LoFrequency, lo);
+    EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("LblF2"))->caption(), QStringLiteral("200"));
+    // The oscilloscope: "КИА", mains, time base.
+    form()->MnuОсциллограф_Click();
+    EXPECT_TRUE(form()->findChild<QWidget*>(QStringLiteral("Picture3"))->isVisible());
+    form()->LblTurn1_Click();
+    EXPECT_TRUE(m().ScopePower);
+    EXPECT_EQ(sounds.back(), "finish.WAV");
+    form()->LabelHigh_Click(4);
+    EXPECT_EQ(m().ScopeTimeBase, 2.0f);
+    EXPECT_EQ(sounds.back(), "click3.WAV");
+    form()->MnuЦифровой_Click();
+    EXPECT_FALSE(form()->findChild<QWidget*>(QStringLiteral("Picture3"))->isVisible());
+    form()->grab().save(QStringLiteral("/tmp/mixerstage_bench.png"));
+}
+
+TEST_F(Bench, TableButtonsOpenTheDataEntryAndViewButtonsTheParts)
+{
+    powerOn();
+    form()->tableButton(1)->click();
+    auto* entry = program->entry->form();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    lab::testinput::typeKeys(entry->box("Text_Table1_Fo_E"), "465");
+    entry->MnuФин_Click();
+    EXPECT_FALSE(form()->tableButton(1)->isEnabled());
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(form()->viewButton(p)->isEnabled());
+    form()->viewButton(1)->click();
+    ASSERT_NE(program->parts->form(1), nullptr);
+    EXPECT_TRUE(program->parts->form(1)->isVisible());
+    EXPECT_FALSE(form()->isVisible());
+    program->parts->form(1)->MnuExp_Click();
+    EXPECT_TRUE(form()->isVisible());
+    // Power off unloads the parts and reopens the frames.
+    click(3);
+    EXPECT_EQ(program->parts->form(1), nullptr);
+    EXPECT_TRUE(entry->frame(1)->isInputEnabled());
+}
+
+TEST_F(Bench, StageMenuShowsItsHintsAndInstructions)
+{
+    auto& st = form()->stages();
+    ASSERT_EQ(st.hintCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(st.hint(i)->isVisible());
+    form()->MnuЭтап_Click(2);
+    EXPECT_TRUE(st.hint(0)->isVisible());
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Этап 1"));
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral(" 1. Исследовать смесительный каскад в режиме усиления:\r\n\r\nа)")));
+    EXPECT_EQ(st.hint(0)->caption(), QStringLiteral(" m=30%; Fс=465 кГц; Uс=3 мВ; Iэ=0,4 мА; SA1, SA3  - '1', SA4  - '2'"));
+    form()->MnuЭтап_Click(4);
+    EXPECT_FALSE(st.hint(0)->isVisible());
+    EXPECT_TRUE(st.hint(2)->isVisible());
+    form()->MnuЭтап_Click(2);  // unchecking the first hides the other's hint too
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(st.hint(i)->isVisible());
+    form()->MnuЭтап_Click(3);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral(" 2. Исследовать ПЧ с отдельным гетеродином:\r\nа)")));
+    form()->MnuЭтап_Click(1);  // the purpose hides every hint
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(st.hint(i)->isVisible());
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Назначение"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Виртуальный макет позволяет исследовать транзисторный смеситель с "
+                                                "внешним гетеродином и автодинный преобразователь частоты"));
+}
+
+}  // namespace
+}  // namespace mixerstage
