@@ -358,10 +358,12 @@ void FM::MeasureHarmonicDistortion(Single amplitude, Single deviation)
     const Single F = ModulationFrequency;
     const Single T = 1 / F;
     const Single dt = T / 15600;
-    Single t = 0;
     int counter = 0, k = 0;
     // One period in 15 600 steps; the ordinates at steps 0, 1300, … 14300.
-    for (int n = 0; n <= 15600 && t <= T && k < 12; ++n) {
+    // The time of a step is its number times the step (an accumulated
+    // single-precision time would drift by some 1e-4 of the period).
+    for (int n = 0; n <= 15600 && k < 12; ++n) {
+        const Single t = Single(n) * dt;
         if (counter == 1300 * k) {
             const double phase = kTwoPi * deviation * std::sin(kTwoPi * F * t) + kTwoPi * GeneratorFrequency;
             const Single fi = Single(phase / kTwoPi);
@@ -370,7 +372,6 @@ void FM::MeasureHarmonicDistortion(Single amplitude, Single deviation)
         }
         if (++counter == 15600)
             counter = 0;
-        t = t + dt;
     }
     AnalyseOutputOrdinates();
 }

@@ -84,6 +84,7 @@ struct PeakWalk {
     double frequency = 0;   // the last frequency that improved it
     lab::StepSearchEnd end = lab::StepSearchEnd::Limit;
     std::int64_t evaluations = 0;
+    bool converged() const { return end == lab::StepSearchEnd::Converged; }
 };
 
 template <class T, class Value>
@@ -98,20 +99,22 @@ PeakWalk walkToExtreme(Value&& value, double start, bool maximum)
     p.maxEvaluations = 100000;
     p.lowerBound = 0;
     PeakWalk w;
-    T last = static_cast<T>(start);
-    double prev = value(last);
-    // +1 keeps the walk going in its direction, −1 turns it (the search
-    // turns where sign·r/h < 0, with the start sign taken as +1).
+    double prev = value(static_cast<T>(start));
+    // The search turns where sign·r/h < 0 (the start sign taken as +1):
+    // r = h keeps the walk going, r = −h turns it.  h mirrors the search's
+    // step, since a step too small to move f still has its direction.
+    T h = static_cast<T>(p.firstStep);
     const auto r = lab::stepSearchFrom<T>(p, 1.0, [&](T f) {
         const double cur = value(f);
-        const double dir = f > last ? 1.0 : -1.0;
         const bool better = maximum ? cur > prev : cur < prev;
         if (better) {
             w.recorded = true;
             w.frequency = static_cast<double>(f);
         }
         prev = cur;
-        last = f;
+        const double dir = static_cast<double>(h);
+        if (!better)
+            h = static_cast<T>(-h / 4);
         return better ? dir : -dir;
     });
     w.end = r.end;
