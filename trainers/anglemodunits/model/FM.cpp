@@ -672,8 +672,11 @@ SpectrumScreen FM::DrawSpectrumGrid()
         s.top = 2.1;
         s.right = 2 * R + R / 10;
         s.bottom = -0.1;
-        for (Single y = 0; y <= 2.2f; y = y + 0.2f)
+        // Twelve lines 0, 0.2, … 2.2 (the last above the screen).
+        for (int k = 0; k <= 11; ++k) {
+            const Single y = Single(k) * 0.2f;
             spectrumLine(s.drawing, 0, y, 2 * R, y, std::fabs(y) < 0.1f ? 12 : 6, 1);
+        }
         for (Single x = 0; x <= Single(2 * R); x = x + 1)
             spectrumLine(s.drawing, x, 0, x, 2, x == 0 ? 12 : 6, 1);
     } else {
@@ -682,9 +685,11 @@ SpectrumScreen FM::DrawSpectrumGrid()
         s.top = 1.05 * G;
         s.right = 11 * R;
         s.bottom = -0.05 * G;
-        const Single yStep = Single(0.1 * G), yEnd = Single(1.1 * G);
-        for (Single y = 0; y <= yEnd && yStep > 0; y = y + yStep)
+        // Twelve lines 0, 0.1 G, … 1.1 G (the last above the screen).
+        for (int k = 0; k <= 11; ++k) {
+            const Single y = Single(k) * Single(0.1 * G);
             spectrumLine(s.drawing, -10 * R, y, 10 * R, y, std::fabs(y) < 0.05 * G ? 12 : 6, 1);
+        }
         for (Single x = Single(-10 * R); x <= Single(10 * R); x = x + 10)
             spectrumLine(s.drawing, x, 0, x, G, x == 0 ? 12 : 6, 1);
     }
