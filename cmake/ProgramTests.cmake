@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation frontend hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p anglemodunits bandpassamps constellation frontend hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -78,3 +78,5 @@ lab_program_close_test(twoportmodel exit "trigger:About\\;trigger:Model\\;trigge
 
 lab_program_close_test(twoportrecast titlebar "fixed:Form1\\;click:Command3\\;fixed:Form2\\;close:Form2\\;click:Command5\\;close:Form2\\;close:Form1")
 lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form1")
+
+lab_program_close_test(anglemodunits bench_titlebar "fixed:FormResearch\\;click:PicSA3_2\\;click:PicSA1_1\\;close:FormResearch")

@@ -89,5 +89,3 @@ void BM_FindDetectorPeaks(benchmark::State& state)
 BENCHMARK(BM_FindDetectorPeaks)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

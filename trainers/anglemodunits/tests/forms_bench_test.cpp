@@ -1,0 +1,209 @@
+// The bench form in its start state, its wiring against the terminals and
+// panels it joins, and the screens replayed on their canvases.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "platform/testsupport/LabelFit.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Knob.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureStack.h"
+#include "platform/ui/SchematicOverlay.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/VbColor.h"
+#include "trainers/anglemodunits/forms/FormResearch.h"
+
+namespace {
+
+using namespace anglemodunits;
+
+struct Bench {
+    explicit Bench(std::int16_t review = 0)
+    {
+        state.ReviewMode = review;
+        form = std::make_unique<FormResearch>(state);
+        form->show();
+    }
+    template <class T = QWidget>
+    T* find(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromUtf8(name));
+    }
+    FM state;
+    std::unique_ptr<FormResearch> form;
+};
+
+int colourPixels(const QImage& img, const QColor& c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+
+TEST(FormsBench, StartState)
+{
+    Bench b;
+    EXPECT_EQ(b.form->windowTitle(), QStringLiteral("Функциональные узлы ЧМ приемника"));
+    EXPECT_EQ(b.find<lab::LabLabel>("Label22")->text(), QStringLiteral("U"));
+    EXPECT_FALSE(b.form->lamp().isOn());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_FALSE(b.form->tableButton(n)->isEnabled()) << n;
+    EXPECT_FALSE(b.find<QPushButton>("Command1")->isEnabled());
+    EXPECT_FALSE(b.find<QPushButton>("Command2")->isEnabled());
+    // One instrument: the analog voltmeter; the generator shown.
+    EXPECT_TRUE(b.find("VoltmeterAnal")->isVisible());
+    for (const char* hidden : {"VoltmeterDig", "PictureОсц", "Analizator", "PictureSpectr"})
+        EXPECT_FALSE(b.find(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(b.find("Generator")->isVisible());
+    for (int n : {2, 4, 13, 19, 20})
+        EXPECT_TRUE(b.form->wire(n)->isVisible()) << n;
+    for (int n : {18, 24, 25, 26, 27, 28, 30, 31})
+        EXPECT_FALSE(b.form->wire(n)->isVisible()) << n;
+    // The switches at SA1 1, SA2 1, SA3 off, and their contacts.
+    EXPECT_EQ(b.form->handles(1)->position(), 1);
+    EXPECT_EQ(b.form->handles(2)->position(), 1);
+    EXPECT_EQ(b.form->handles(3)->position(), 2);
+    EXPECT_EQ(b.form->handles(1)->visiblePicture()->objectName(), QStringLiteral("PicSA1_1"));
+    EXPECT_EQ(b.form->handles(3)->visiblePicture()->objectName(), QStringLiteral("PicSA3_2"));
+    for (const char* on : {"SA1_1_1", "SA1_2_1", "SA1_3_1", "SA2_1_1", "SA3_2"})
+        EXPECT_TRUE(b.form->schematic()->isFragmentVisible(QString::fromUtf8(on))) << on;
+    for (const char* off : {"SA1_1_2", "SA1_2_4", "SA1_3_3", "SA2_1_2", "SA3_1"})
+        EXPECT_FALSE(b.form->schematic()->isFragmentVisible(QString::fromUtf8(off))) << off;
+    // The analyser's captions and the generator's displays.
+    EXPECT_EQ(b.find<lab::LabLabel>("Label8")->text(), QStringLiteral(" 100"));
+    EXPECT_EQ(b.find<lab::LabLabel>("Label10")->text(), QStringLiteral(" 100"));
+    EXPECT_EQ(b.find<lab::LabLabel>("Label83")->text(), QStringLiteral(" 1000"));
+    EXPECT_EQ(b.find<lab::LabLabel>("LblF")->text(), QStringLiteral("300"));
+    EXPECT_EQ(b.find<lab::LabLabel>("LblFmod")->text(), QStringLiteral("100"));
+    EXPECT_EQ(b.find<lab::LabLabel>("Label15")->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(b.find<lab::LabLabel>("Label9")->text(), QStringLiteral(" 1"));
+    // Bands LabelF(3..5), band 3 pressed; AC and "+" pressed.
+    EXPECT_NE(b.find<lab::LabLabel>("LabelF(3)"), nullptr);
+    EXPECT_EQ(b.find<lab::LabLabel>("LabelF(1)"), nullptr);
+    EXPECT_TRUE(lab::ButtonRow::looksPressed(b.find<lab::LabLabel>("LblMode(2)")));
+    EXPECT_TRUE(lab::ButtonRow::looksPressed(b.find<lab::LabLabel>("LblPolar(2)")));
+    for (const char* hint : {"Podskaz1", "Podskaz2", "Podskaz3"})
+        EXPECT_FALSE(b.find(hint)->isVisible()) << hint;
+    // The needle at the left end of the arc.
+    EXPECT_EQ(b.state.NeedleValue, 0);
+    EXPECT_TRUE(b.find<QMenu>("MnuПорядок")->menuAction()->isEnabled());
+}
+
+TEST(FormsBench, ReviewLocksTheSwitchesAndOpensTheReports)
+{
+    Bench b(1);
+    EXPECT_TRUE(b.find<QPushButton>("Command1")->isEnabled());
+    EXPECT_TRUE(b.find<QPushButton>("Command2")->isEnabled());
+    EXPECT_FALSE(b.find("PicSA1_1")->isEnabled());
+    EXPECT_FALSE(b.find("PicSA2_1")->isEnabled());
+    EXPECT_FALSE(b.find("PicSA3_2")->isEnabled());
+    EXPECT_FALSE(b.find<QMenu>("MnuПорядок")->menuAction()->isEnabled());
+}
+
+TEST(FormsBench, WiresMeetTerminalsPanelsAndEachOther)
+{
+    using namespace layout;
+    std::vector<std::pair<int, int>> ends;
+    for (const Wire& w : kWires)
+        if (!w.panel) {
+            ends.push_back({w.x1, w.y1});
+            ends.push_back({w.x2, w.y2});
+        }
+    // The anchors: the terminals' lower rims, the generator's socket, every
+    // panel's top edge at a jack, the analyser's jacks.
+    const std::vector<std::pair<int, int>> anchors = {
+        {kInputX, kTerminalY + 60}, {kOutputX, kTerminalY + 60}, {kGeneratorOutX, kGeneratorOutY},
+        {kPanelsLeft + kSourceSideX, kPanelsTop}, {kPanelsLeft + kOutputSideX, kPanelsTop},
+        {kPanelsLeft + kSourceSideX, kPanelsTop + kJackY}, {kPanelsLeft + kOutputSideX, kPanelsTop + kJackY},
+        {kVoltmeterInX, kOutputBusY},
+    };
+    for (const auto& e : ends) {
+        const auto same = std::count(ends.begin(), ends.end(), e);
+        const bool anchored = std::find(anchors.begin(), anchors.end(), e) != anchors.end();
+        EXPECT_TRUE(same > 1 || anchored) << e.first << ", " << e.second;
+    }
+    // The terminals are drawn where the wires end (the schematic's own twips).
+    EXPECT_EQ(kInputX - kSchematicLeft, 300);
+    EXPECT_EQ(kOutputX - kSchematicLeft, 11100);
+    // The voltmeter wire ends above the voltmeter panels, and the stubs inside
+    // the screen panels start at their top edge under the form-level ends.
+    EXPECT_GT(kVoltmeterInX, kPanelsLeft);
+    EXPECT_LT(kVoltmeterInX, kPanelsLeft + 3795);
+    EXPECT_LT(kPanelsTop - kOutputBusY, 60);
+}
+
+TEST(FormsBench, ScreensReplayTheirDrawings)
+{
+    Bench b;
+    FM& m = b.state;
+    // Power on through the model, then show each screen panel in turn.
+    struct NullView : BenchView {
+        void enableTable(int) override {}
+        void showNeedle(const lab::bench::NeedleLine&) override {}
+        void showDigitalText(const std::string&) override {}
+        void showScope(const ScopeScreen&) override {}
+        void showResponse(const ResponseScreen&) override {}
+        void showSpectrum(const SpectrumScreen&) override {}
+    } none;
+    m.PowerOn(none);
+    m.GeneratorLevel = 0.5f;
+    m.ScopePower = m.SpectrumPower = "On";
+    b.find("VoltmeterAnal")->hide();
+    const QColor trace = lab::qbColor(9), grid = lab::qbColor(6), zero = lab::qbColor(12);
+
+    b.find("PictureОсц")->show();
+    b.form->UpdateBench();
+    QImage img = b.form->scopeScreen()->grab().toImage();
+    EXPECT_GT(colourPixels(img, grid), 1000);
+    EXPECT_GT(colourPixels(img, trace), 500);
+    b.find("PictureОсц")->hide();
+
+    b.find("Analizator")->show();
+    m.ResponseCentre = m.ResonanceLimiter;
+    m.ResponseSpan = 1e6f;
+    b.form->UpdateBench();
+    img = b.form->responseScreen()->grab().toImage();
+    EXPECT_GT(colourPixels(img, grid), 1000);
+    EXPECT_GT(colourPixels(img, trace), 300);
+    EXPECT_EQ(b.find<lab::LabLabel>("Label43")->text(), QStringLiteral("Y   75 мВ/дел"));
+    b.find("Analizator")->hide();
+
+    b.find("PictureSpectr")->show();
+    // The deviation and the modulating frequency come from the generator's scroll bars.
+    b.find<lab::LabScrollBar>("HScrFmod")->setValue(10);
+    b.find<lab::LabScrollBar>("HScrM")->setValue(500);
+    img = b.form->spectrumScreen()->grab().toImage();
+    EXPECT_GT(colourPixels(img, zero), 100);
+    EXPECT_GT(colourPixels(img, trace), 50);
+    EXPECT_TRUE(b.find("Label61")->isVisible());
+    b.find<lab::LabScrollBar>("HScrM")->setValue(0);
+    EXPECT_FALSE(b.find("Label61")->isVisible());
+}
+
+TEST(FormsBench, WidestValuesFit)
+{
+    Bench b;
+    b.find<lab::LabLabel>("Label22")->setCaption(QStringLiteral("-123.456"));
+    b.find<lab::LabLabel>("Label9")->setCaption(QStringLiteral(" 1000000"));
+    b.find<lab::LabLabel>("Label15")->setCaption(QStringLiteral(" 500"));
+    b.find<lab::LabLabel>("LblF")->setCaption(QStringLiteral("10000"));
+    b.find<lab::LabLabel>("LblFmod")->setCaption(QStringLiteral("20000"));
+    b.find<lab::LabLabel>("Label8")->setCaption(QStringLiteral(" 100"));
+    b.find<lab::LabLabel>("Label10")->setCaption(QStringLiteral(" 10000"));
+    b.find<lab::LabLabel>("Label83")->setCaption(QStringLiteral(" 10000"));
+    for (const char* panel : {"Generator", "VoltmeterDig", "Analizator", "PictureSpectr", "PictureОсц"})
+        b.find(panel)->show();
+    // The shared kit's own captions are checked with the kit.
+    const QStringList kit = {"LabelAttCaption(6)", "LabelBandTitle", "LabelVoltmeterCaption(4)",
+                             "LabelVoltmeterCaption(5)"};
+    EXPECT_EQ(lab::testfit::labelsThatDoNotFit(b.form.get(), kit).join(QStringLiteral("\n")).toStdString(), "");
+}
+
+}  // namespace
