@@ -19,6 +19,7 @@
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/WindowPlacement.h"
@@ -79,6 +80,8 @@ FormResearch::FormResearch(FM& bench, QWidget* parent) : LabForm(parent), bench_
         {"Podskaz3", " SA1 - '4';  SA3 -'1'; Uвх=10 мВ", "Начальные положения переключателей", 1200, 4560, 2775, 720},
     };
     stages_.buildMenu(menuBar(), this, stages);
+    sound = [](const QString& file) { lab::playSound(file); };
+    buildInstrumentMenu();
     setClientSizeTwips(layout::kFormWidth, layout::kFormHeight);
     setBackColor(lab::vbColor(0x00E0E0E0));
     buildSchematic();
@@ -91,6 +94,7 @@ FormResearch::FormResearch(FM& bench, QWidget* parent) : LabForm(parent), bench_
     buildWires();
     buildButtons();
     stages_.buildHints(Picture1);
+    wireInstruments();
     lab::centreOnScreen(this);
 }
 
@@ -262,23 +266,24 @@ void FormResearch::buildAnalyser()
         caption(Analizator, QStringLiteral("AnalizatorJackName%1").arg(side + 1),
                 side == 0 ? QStringLiteral("Out") : QStringLiteral("In"),
                 (side == 0 ? layout::kSourceSideX : layout::kOutputSideX) + 120, 90, 330, 225, 7.5);
-    const KnobSpec knobs[3] = {{1, "Уровень, мВ", "Уровень сигнала", 1, 1000, 1000, 390},
-                               {2, "Полоса, кГц", "Полоса частот", 1, 100, 1, 1410},
-                               {5, "Частота, кГц", "Центральная частота", 10, 100, 10, 2430}};
+    const KnobSpec knobs[3] = {{1, "Уровень, мВ", "Уровень сигнала", 1, 1000, 1000, 360},
+                               {2, "Полоса, кГц", "Полоса частот", 1, 100, 1, 1380},
+                               {5, "Частота, кГц", "Центральная частота", 10, 100, 10, 2400}};
     const char* displays[3] = {"Label8", "Label10", "Label83"};
     lab::LabLabel** outs[3] = {&Label8, &Label10, &Label83};
     for (int k = 0; k < 3; ++k) {
         const KnobSpec& s = knobs[k];
-        auto* f = caption(Analizator, QStringLiteral("KnobFrame%1").arg(s.n), QString::fromUtf8(s.frame), 4990,
-                          s.top - 120, 1000, 360, 7.5);
+        auto* f = caption(Analizator, QStringLiteral("KnobFrame%1").arg(s.n), QString::fromUtf8(s.frame), 4920,
+                          s.top, 1080, 255, 7.5, false);
+        f->setWordWrap(false);
         f->setAlignmentVb(2);
         auto* knob = new lab::Knob(QStringLiteral("Knob%1").arg(s.n), Analizator);
         knob->setup(s.min, s.max, s.start);
         knob->setToolTip(QString::fromUtf8(s.tip));
-        lab::setTwipsGeometry(knob, 5220, s.top + 240, 540, 480);
+        lab::setTwipsGeometry(knob, 5235, s.top + 255, 480, 420);
         lab::setHandCursor(knob);
         Knob[size_t(s.n)] = knob;
-        auto* d = lab::bench::addLabel(Analizator, QString::fromUtf8(displays[k]), QString(), 5040, s.top + 735, 900,
+        auto* d = lab::bench::addLabel(Analizator, QString::fromUtf8(displays[k]), QString(), 5040, s.top + 690, 900,
                                        255);
         lab::bench::makeDisplay(d, 8.25);
         *outs[k] = d;
@@ -304,8 +309,9 @@ void FormResearch::buildSpectrum()
     const KnobSpec knobs[2] = {{3, "Диапазон", "Диапазон анализа", 10, 50, 10, 1170},
                                {4, "Амплитуда", "Чувствительность", 0, 99, 0, 2190}};
     for (const KnobSpec& s : knobs) {
-        auto* f = caption(PictureSpectr, QStringLiteral("KnobLabel%1").arg(s.n), QString::fromUtf8(s.frame), 4990,
-                          s.top - 120, 1000, 360, 7.5);
+        auto* f = caption(PictureSpectr, QStringLiteral("KnobLabel%1").arg(s.n), QString::fromUtf8(s.frame), 4950,
+                          s.top, 1050, 255, 7.5);
+        f->setWordWrap(false);
         f->setAlignmentVb(2);
         auto* knob = new lab::Knob(QStringLiteral("Knob%1").arg(s.n), PictureSpectr);
         knob->setup(s.min, s.max, s.start);
@@ -407,6 +413,9 @@ void FormResearch::Form_Load()
     }
     lamp_.setOn(false);
     generator_.showDisplays();
+    MnuАналоговый->setChecked(true);
+    for (QAction* a : {MnuЦифровой, MnuАнализатор2, MnuАнализатор, MnuОсциллограф})
+        a->setChecked(false);
     voltmeters_.digitalRow()->showPressed(2);
     voltmeters_.setDigitalText("U");
     stages_.hideHints();

@@ -9,6 +9,8 @@
 // what it shows into the model (FM) and shows what the bench update gives
 // it (it is the model's BenchView).
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/ui/LabForm.h"
@@ -19,6 +21,8 @@
 #include "shell/ui/bench/VoltmeterPanels.h"
 #include "trainers/anglemodunits/model/FM.h"
 
+class QAction;
+class QMenu;
 class QPushButton;
 
 namespace lab {
@@ -98,6 +102,33 @@ public:
     void showResponse(const ResponseScreen& screen) override;
     void showSpectrum(const SpectrumScreen& screen) override;
 
+    // --- instrument menu "КИА" ------------------------------------------------
+    void MnuЦифровой_Click();
+    void MnuАналоговый_Click();
+    void MnuАнализатор2_Click();
+    void MnuАнализатор_Click();
+    void MnuОсциллограф_Click();
+
+    // --- instruments ------------------------------------------------------------
+    void LblTurn1_Click();
+    void LblTurn2_Click();
+    void ScopeOff();
+    void SpectrumOff();
+    void LabelHigh_Click(int Index);
+    void PictureОсц_Click();
+    void PictureSpectr_Click();
+    void PicSpectr_MouseMove(int Button, int Shift, double X, double Y);
+    void PictureSpectr_MouseMove();
+    void Knob1_KnobTurned(short position);
+    void Knob2_KnobTurned(short position);
+    void Knob3_KnobTurned(short position);
+    void Knob4_KnobTurned(short position);
+    void Knob5_KnobTurned(short position);
+    void Knob4_KnobPressed(short first, short& a);
+
+    // The sounds the instruments ask for ("finish.WAV", "click3.WAV"); tests listen here.
+    std::function<void(const QString& file)> sound;
+
     // For tests and checks.
     QPushButton* tableButton(int n) const;
     lab::SchematicOverlay* schematic() const { return Picture1; }
@@ -113,7 +144,17 @@ public:
 protected:
     void Form_Load() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildInstrumentMenu();
+    void wireInstruments();
+    // Shows panel `shown` (hides the other four) and ticks its menu item.
+    void showInstrument(QWidget* shown, QAction* item);
+    void showWires(std::initializer_list<int> shown, std::initializer_list<int> hidden);
+    void showWireRange(int from, int to, bool visible);
+    void powerLook(lab::LabLabel* button, bool on);
     void buildSchematic();
     void buildHandles();
     void buildGenerator();
@@ -161,6 +202,12 @@ private:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     std::array<lab::LabLine*, 33> Line{};  // [2..32]
+    QMenu* MnuКИА = nullptr;
+    QAction* MnuЦифровой = nullptr;
+    QAction* MnuАналоговый = nullptr;
+    QAction* MnuАнализатор2 = nullptr;
+    QAction* MnuАнализатор = nullptr;
+    QAction* MnuОсциллограф = nullptr;
 };
 
 }  // namespace anglemodunits

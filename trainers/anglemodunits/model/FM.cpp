@@ -657,6 +657,24 @@ ResponseScreen FM::DrawFrequencyResponse()
     return s;
 }
 
+std::optional<std::string> FM::CursorReadout(Single X, Single Y, double T, char sep) const
+{
+    const bool lf = SpectrumAtOutput == "Yes" && UnitUnderStudy != 1;
+    const auto text = [&](double y) {
+        if (lf)
+            return lab::vbFormat(y / 2, "0.00", sep);
+        const Single f = Single(X * 1000 + GeneratorFrequency);
+        return lab::vbFormat(y * 1000, "0.00", sep) + "   " + lab::vbFormat(double(f) / 1000, "0.0", sep) + " кГц";
+    };
+    if (Y >= 0 && Y < T)
+        return text(Y);
+    if (Y > T)
+        return text(T);
+    if (Y < 0 && !lf)
+        return std::string("0.00");
+    return std::nullopt;
+}
+
 bool FM::SpectrumShowsLf() const
 {
     return SpectrumAtOutput == "Yes" && UnitUnderStudy >= 2 && UnitUnderStudy <= 4;

@@ -11,6 +11,7 @@
 // it calls UpdateBench; UpdateBench hands its results to a BenchView.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/Drawing.h"
@@ -252,6 +253,12 @@ struct FM {
     SpectrumScreen DrawSpectrumGrid();
     SpectrumScreen DrawSpectrum();         // empty while the analyser is off
     bool SpectrumShowsLf() const;
+
+    // The spectrum analyser's cursor read-out at (X, Y) of its user scale
+    // whose top is T: the text Label45 takes, or nothing where it keeps its
+    // text (LF display below the zero line, Y = T exactly).  `sep` is the
+    // user's decimal separator.
+    std::optional<std::string> CursorReadout(Single X, Single Y, double T, char sep) const;
 
     Integer ToPixelX(Single v) const;
     Integer ToPixelY(Single v) const;

@@ -2,6 +2,7 @@
 // panels it joins, and the screens replayed on their canvases.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -204,6 +205,107 @@ TEST(FormsBench, WidestValuesFit)
     const QStringList kit = {"LabelAttCaption(6)", "LabelBandTitle", "LabelVoltmeterCaption(4)",
                              "LabelVoltmeterCaption(5)"};
     EXPECT_EQ(lab::testfit::labelsThatDoNotFit(b.form.get(), kit).join(QStringLiteral("\n")).toStdString(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormsInstruments, EachCommandShowsOnePanelAndItsWires)
+{
+    Bench b;
+    struct Case {
+        void (FormResearch::*command)();
+        const char* panel;
+        bool generator;
+        std::vector<int> shown, hidden;
+    };
+    const Case cases[] = {
+        {&FormResearch::MnuЦифровой_Click, "VoltmeterDig", true, {2, 4, 13, 19, 20}, {18, 24, 25, 26, 27, 28, 30, 31}},
+        {&FormResearch::MnuАнализатор_Click, "Analizator", false, {24, 25, 26, 27}, {2, 4, 13, 18, 19, 20, 28, 30, 31}},
+        {&FormResearch::MnuОсциллограф_Click, "PictureОсц", true, {2, 3, 4, 13, 18, 19, 20}, {24, 25, 26, 27, 28, 29, 30, 31}},
+        {&FormResearch::MnuАнализатор2_Click, "PictureSpectr", true, {2, 4, 12, 13, 18, 19, 20}, {24, 25, 26, 27, 28, 30, 31, 32}},
+        {&FormResearch::MnuАналоговый_Click, "VoltmeterAnal", true, {2, 4, 13, 19, 20}, {18, 24, 25, 26, 27, 28, 30, 31, 32}},
+    };
+    for (const Case& c : cases) {
+        (b.form.get()->*c.command)();
+        for (const char* p : {"VoltmeterDig", "VoltmeterAnal", "Analizator", "PictureОсц", "PictureSpectr"})
+            EXPECT_EQ(b.find(p)->isVisible(), std::string(p) == c.panel) << c.panel << " " << p;
+        EXPECT_EQ(b.find("Generator")->isVisible(), c.generator) << c.panel;
+        for (int n : c.shown)
+            EXPECT_FALSE(b.form->wire(n)->isHidden()) << c.panel << " Line" << n;
+        for (int n : c.hidden)
+            EXPECT_TRUE(b.form->wire(n)->isHidden()) << c.panel << " Line" << n;
+    }
+    // The analyser replaces the level by its own knob's, the voltmeter brings
+    // the generator's back.
+    b.form->MnuАнализатор_Click();
+    EXPECT_EQ(b.state.GeneratorLevel, Single(1e-3 * 1000 / 10));
+    b.form->MnuАналоговый_Click();
+    EXPECT_EQ(b.state.GeneratorLevel, 1e-6f);
+    EXPECT_TRUE(b.find<QAction>("MnuАналоговый")->isChecked());
+    EXPECT_FALSE(b.find<QAction>("MnuАнализатор")->isChecked());
+}
+
+TEST(FormsInstruments, PowerProbeInputAndKnobs)
+{
+    Bench b;
+    std::vector<QString> sounds;
+    b.form->sound = [&](const QString& f) { sounds.push_back(f); };
+    b.form->MnuОсциллограф_Click();
+    b.form->LblTurn1_Click();
+    EXPECT_EQ(b.state.ScopePower, "On");
+    EXPECT_TRUE(b.find("Label44")->isVisible());
+    b.form->LabelHigh_Click(1);
+    EXPECT_EQ(b.state.ScopeTimeBase, 1000);
+    b.form->PictureОсц_Click();
+    EXPECT_EQ(b.state.ScopeAtOutput, "Yes");
+    EXPECT_TRUE(b.form->wire(13)->isHidden());
+    EXPECT_FALSE(b.form->wire(28)->isHidden());
+    b.form->LblTurn1_Click();
+    EXPECT_EQ(b.state.ScopePower, "Off");
+    EXPECT_FALSE(b.find("Label44")->isVisible());
+    EXPECT_EQ(sounds, (std::vector<QString>{"finish.WAV", "click3.WAV", "finish.WAV"}));
+    // The spectrum analyser's input, and Knob4's coarse and fine modes.
+    b.form->MnuАнализатор2_Click();
+    b.form->PictureSpectr_Click();
+    EXPECT_EQ(b.state.SpectrumAtOutput, "Yes");
+    EXPECT_TRUE(b.form->wire(12)->isHidden());
+    b.form->Knob4_KnobTurned(25);
+    EXPECT_EQ(b.state.SpectrumSensitivity, 250);
+    EXPECT_EQ(b.state.SpectrumGain, 1.0f / 260);
+    short a = 0;
+    b.form->Knob4_KnobPressed(0, a);
+    EXPECT_EQ(b.state.SpectrumKnobMode, 1);
+    EXPECT_EQ(b.form->knob(4)->knobPosition(), 250);
+    b.form->Knob4_KnobTurned(251);
+    EXPECT_EQ(b.state.SpectrumGain, 1.0f / 252);
+    a = 1;
+    b.form->Knob4_KnobPressed(0, a);  // keeps the mode
+    EXPECT_EQ(b.state.SpectrumKnobMode, 1);
+    // The response analyser's knobs and read-outs.
+    b.form->Knob1_KnobTurned(125);
+    EXPECT_EQ(b.find<lab::LabLabel>("Label8")->text(), QStringLiteral(" 12.5"));
+    b.form->Knob2_KnobTurned(3);
+    EXPECT_EQ(b.state.ResponseSpan, 300000);
+    EXPECT_EQ(b.find<lab::LabLabel>("Label10")->text(), QStringLiteral(" 300"));
+    b.form->Knob5_KnobTurned(100);
+    EXPECT_EQ(b.find<lab::LabLabel>("Label83")->text(), QStringLiteral(" 10000"));
+}
+
+TEST(FormsInstruments, CursorReadoutTexts)
+{
+    FM m;
+    m.LoadBench();
+    m.GeneratorFrequency = 300000;
+    EXPECT_EQ(m.CursorReadout(12.5f, 0.004f, 1.05, ','), std::optional<std::string>("4,00   312,5 кГц"));
+    EXPECT_EQ(m.CursorReadout(12.5f, 2.0f, 1.05, '.'), std::optional<std::string>("1050.00   312.5 кГц"));
+    EXPECT_EQ(m.CursorReadout(0, -0.01f, 1.05, '.'), std::optional<std::string>("0.00"));
+    m.SpectrumAtOutput = "Yes";
+    m.UnitUnderStudy = 2;
+    EXPECT_EQ(m.CursorReadout(3, 1.5f, 2.1, '.'), std::optional<std::string>("0.75"));
+    EXPECT_EQ(m.CursorReadout(3, -0.05f, 2.1, '.'), std::nullopt);
+    EXPECT_EQ(m.CursorReadout(3, 2.1f, float(2.1), '.'), std::nullopt);
 }
 
 }  // namespace
