@@ -18,5 +18,7 @@ int main(int argc, char* argv[])
     if (start.answered()) return start.exitCode();
 
     anglemodunits::FM bench;
-    return start.runMain<anglemodunits::FormResearch>([&] { return new anglemodunits::FormResearch(bench); });
+    anglemodunits::ReportRecord record;
+    return start.runMain<anglemodunits::FormResearch>(
+        [&] { return new anglemodunits::FormResearch(bench, record); });
 }

@@ -19,7 +19,7 @@ namespace {
 struct Bench {
     Bench()
     {
-        form = std::make_unique<anglemodunits::FormResearch>(state);
+        form = std::make_unique<anglemodunits::FormResearch>(state, record);
         form->show();
         QCoreApplication::processEvents();
         lab::testinput::clickMiddle(form->handles(3)->visiblePicture());
@@ -31,6 +31,7 @@ struct Bench {
         QCoreApplication::processEvents();
     }
     anglemodunits::FM state;
+    anglemodunits::ReportRecord record;
     std::unique_ptr<anglemodunits::FormResearch> form;
 };
 

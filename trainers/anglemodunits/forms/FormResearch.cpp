@@ -68,7 +68,8 @@ lab::LabLabel* caption(QWidget* parent, const QString& name, const QString& text
 
 }  // namespace
 
-FormResearch::FormResearch(FM& bench, QWidget* parent) : LabForm(parent), bench_(bench)
+FormResearch::FormResearch(FM& bench, ReportRecord& record, QWidget* parent)
+    : LabForm(parent), bench_(bench), record_(record)
 {
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(kBenchCaption);
@@ -377,7 +378,7 @@ void FormResearch::switchChanged(int sw, int position)
         lamp_.setOn(position == 1);
         mirrorView();
         if (position == 1)
-            bench_.PowerOn(*this);
+            bench_.PowerOn(*this, &record_);
         else
             bench_.PowerOff(*this);
         return;

@@ -84,8 +84,8 @@ inline constexpr std::array<Wire, 17> kWires = {{
 class FormResearch : public lab::LabForm, public lab::bench::BenchInstruments, public BenchView {
     Q_OBJECT
 public:
-    // The bench state must outlive the form.
-    explicit FormResearch(FM& bench, QWidget* parent = nullptr);
+    // The bench state and the report record must outlive the form.
+    FormResearch(FM& bench, ReportRecord& record, QWidget* parent = nullptr);
     ~FormResearch() override;
 
     FM& bench() { return bench_; }
@@ -172,6 +172,7 @@ private:
     void switchChanged(int sw, int position);
 
     FM& bench_;
+    ReportRecord& record_;
     bool loading_ = false;
 
     lab::bench::PowerLamp lamp_;

@@ -501,7 +501,116 @@ void FM::UpdateBench(BenchView& view)
     view.showNeedle(DrawVoltmeterNeedle());
 }
 
-void FM::PowerOn(BenchView& view)
+void FM::CalcReferenceTables(ReportRecord& r)
+{
+    // Saved: the thirteen settings and the limiter's whole operating point.
+    const FM saved = *this;
+    UnitUnderStudy = 2;
+    PowerSwitch = 1;
+    SupplyVoltage = NominalSupply;
+    GeneratorLevel = 0.01f;
+    CalcLimiterBias();
+    CalcDiscriminatorBias();
+    CalcRatioDetectorBias();
+    const auto resonance = [this](Single C22) {
+        return Single(1 / (kTwoPi * std::sqrt((double(TapN) * TapN * C22 + TankCapacitance) * TankInductance)));
+    };
+    ResonanceDiscriminator = resonance(DiscriminatorC22);
+    ResonanceRatioDetector = resonance(RatioDetectorC22);
+
+    // Tables 2 and 4: the characteristics over their spread.
+    FindDetectorPeaks();
+    const Single spreadD = DiscriminatorMaxFrequency - DiscriminatorMinFrequency;
+    r.dF_SA1_2_P = spreadD / 1000;
+    const Single U = Single(GeneratorLevel * kSqrt2);
+    r.S_SA1_2_P = PhaseDiscriminatorSlope(ResonanceDiscriminator, U);
+    UnitUnderStudy = 4;
+    FindDetectorPeaks();
+    const Single spreadR = RatioDetectorMaxFrequency - RatioDetectorMinFrequency;
+    r.dF_SA1_4_P = spreadR / 1000;
+    r.S_SA1_4_P = RatioDetectorSlope(ResonanceRatioDetector, U);
+    for (int k = -5; k <= 5; ++k) {
+        const int i = k + 6;
+        if (k == -5 || k == 5) {
+            const Single fd = k < 0 ? DiscriminatorMinFrequency : DiscriminatorMaxFrequency;
+            const Single fr = k < 0 ? RatioDetectorMinFrequency : RatioDetectorMaxFrequency;
+            r.F_SA1_2_P[i] = fd / 1000;
+            r.Uout_F_SA1_2_P[i] = Single(1000.0 * PhaseDiscriminatorOutput(fd, U));
+            r.F_SA1_4_P[i] = fr / 1000;
+            r.Uout_F_SA1_4_P[i] = Single(1000.0 * RatioDetectorOutput(fr, U));
+        } else {
+            r.F_SA1_2_P[i] = Single((ResonanceDiscriminator + 0.1 * k * spreadD) / 1000);
+            r.Uout_F_SA1_2_P[i] = Single(1000.0 * PhaseDiscriminatorOutput(Single(1000.0 * r.F_SA1_2_P[i]), U));
+            r.F_SA1_4_P[i] = Single((ResonanceRatioDetector + 0.1 * k * spreadR) / 1000);
+            r.Uout_F_SA1_4_P[i] = Single(1000.0 * RatioDetectorOutput(Single(1000.0 * r.F_SA1_4_P[i]), U));
+        }
+    }
+
+    // Table 5, then table 3: the LF output and distortion against deviation.
+    const auto distortionRow = [this](Single carrier, Integer unit, lab::VbArray<float, 11>& out,
+                                      lab::VbArray<float, 11>& kg) {
+        GeneratorFrequency = carrier;
+        UnitUnderStudy = unit;
+        GeneratorLevel = 0.01f;
+        FrequencyDeviation = 0;
+        ModulationFrequency = 1000;
+        for (int i = 1; i <= 11; ++i) {
+            MeasureHarmonicDistortion(Single(GeneratorLevel * kSqrt2), FrequencyDeviation);
+            out[i] = Single(HarmonicAmplitude[1] * 1000.0 / kSqrt2);
+            kg[i] = Single(DistortionFactor * 100.0);
+            FrequencyDeviation = FrequencyDeviation + 50000;
+        }
+    };
+    distortionRow(ResonanceRatioDetector, 4, r.Uout_SA1_4_P, r.Kg_SA1_4_P);
+    distortionRow(ResonanceDiscriminator, 2, r.Uout_SA1_2_P, r.Kg_SA1_2_P);
+
+    // Table 1: the limiter's amplitude characteristic at the 51 kΩ resonance.
+    UnitUnderStudy = 1;
+    BiasChoice = 1;
+    PowerSwitch = 1;
+    GeneratorLevel = 0.01f;
+    LimiterBaseResistor = BiasResistors[1];
+    CalcLimiterBias();
+    ResonanceLimiter = resonance(LimiterC22);
+    lab::VbArray<float, 10>* rows[5] = {nullptr, &r.Uout_Uin_SA2_1_P, &r.Uout_Uin_SA2_2_P, &r.Uout_Uin_SA2_3_P,
+                                        &r.Uout_Uin_SA2_4_P};
+    for (int row = 1; row <= 4; ++row) {
+        if (row > 1) {
+            BiasChoice = Integer(row);
+            LimiterBaseResistor = BiasResistors[size_t(row)];
+            CalcLimiterBias();
+        }
+        LimiterGain = LimiterLoadGain(ResonanceLimiter);
+        for (int i = 1; i <= 10; ++i) {
+            const Single A = Single(i * GeneratorLevel * kSqrt2);
+            (*rows[row])[i] = Single(LimiterOutput(A, LimiterGain) * 1000 / kSqrt2);
+        }
+    }
+
+    // Restored: the thirteen settings and every operating point as on entry.
+    UnitUnderStudy = saved.UnitUnderStudy;
+    BiasChoice = saved.BiasChoice;
+    PowerSwitch = saved.PowerSwitch;
+    SupplyVoltage = saved.SupplyVoltage;
+    GeneratorLevel = saved.GeneratorLevel;
+    LimiterBaseResistor = saved.LimiterBaseResistor;
+    LimiterGain = saved.LimiterGain;
+    GeneratorFrequency = saved.GeneratorFrequency;
+    ModulationFrequency = saved.ModulationFrequency;
+    FrequencyDeviation = saved.FrequencyDeviation;
+    LimiterCurrent = saved.LimiterCurrent;
+    LimiterUce = saved.LimiterUce;
+    LimiterUbe = saved.LimiterUbe;
+    LimiterS = saved.LimiterS;
+    LimiterG22 = saved.LimiterG22;
+    LimiterC22 = saved.LimiterC22;
+    DiscriminatorS = saved.DiscriminatorS;
+    DiscriminatorC22 = saved.DiscriminatorC22;
+    RatioDetectorS = saved.RatioDetectorS;
+    RatioDetectorC22 = saved.RatioDetectorC22;
+}
+
+void FM::PowerOn(BenchView& view, ReportRecord* record)
 {
     PowerSwitch = 1;
     SupplyVoltage = NominalSupply;
@@ -509,6 +618,8 @@ void FM::PowerOn(BenchView& view)
     CalcDiscriminatorBias();
     CalcRatioDetectorBias();
     UpdateBench(view);
+    if (record)
+        CalcReferenceTables(*record);
 }
 
 void FM::PowerOff(BenchView& view)

@@ -18,6 +18,7 @@
 #include "platform/core/PlotScale.h"
 #include "shell/core/StepSearch.h"
 #include "shell/core/bench/BenchRules.h"
+#include "trainers/anglemodunits/model/ReportRecord.h"
 
 namespace anglemodunits {
 
@@ -265,9 +266,15 @@ struct FM {
 
     static lab::PlotScale fmPlotScale();
 
+    // Every expected value of the five report tables into `record`, from the
+    // set-ups the tables prescribe; the switches, the supply, the generator
+    // and the operating points are as they were on entry.
+    void CalcReferenceTables(ReportRecord& record);
+
     // Supply switched on / off with the operating points and the update
     // (the model side of SA3).
-    void PowerOn(BenchView& view);
+    // Power-on also computes every expected value into `record` when one is given.
+    void PowerOn(BenchView& view, ReportRecord* record = nullptr);
     void PowerOff(BenchView& view);
 
 private:

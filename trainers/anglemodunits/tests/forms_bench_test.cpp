@@ -27,7 +27,7 @@ struct Bench {
     explicit Bench(std::int16_t review = 0)
     {
         state.ReviewMode = review;
-        form = std::make_unique<FormResearch>(state);
+        form = std::make_unique<FormResearch>(state, record);
         form->show();
     }
     template <class T = QWidget>
@@ -36,6 +36,7 @@ struct Bench {
         return form->findChild<T*>(QString::fromUtf8(name));
     }
     FM state;
+    ReportRecord record;
     std::unique_ptr<FormResearch> form;
 };
 
