@@ -197,3 +197,36 @@ TEST(ModelRecord, LayoutOffsets)
 }
 
 }  // namespace
+
+namespace {
+
+// The 132 values against spice/expected_values.py, a plain-Python
+// recomputation that rounds to single where the bench holds singles, for
+// the modulating frequency at power-on 100 Hz and 5 kHz and the
+// oscilloscope panel hidden and shown.
+TEST(ModelExpected, AgainstThePythonRecomputation)
+{
+    const auto table = kSpice.byName("expected.txt");
+    int checked = 0;
+    for (int modulation : {100, 5000})
+        for (bool scope : {false, true}) {
+            FM m = powered();
+            m.ModulationFrequency = float(modulation);
+            m.ScopePanelVisible = scope;
+            const auto members = expectedMembers(expectedAt(m));
+            const std::string c = "F" + std::to_string(modulation) + "_scope" + std::to_string(int(scope));
+            for (const auto& [name, values] : members) {
+                const auto it = table.find(c + ":" + name);
+                ASSERT_NE(it, table.end()) << c << " " << name;
+                ASSERT_EQ(it->second.size(), values.size()) << name;
+                for (size_t k = 0; k < values.size(); ++k) {
+                    EXPECT_NEAR(values[k], it->second[k], 2e-6 * std::fabs(it->second[k]) + 1e-6)
+                        << c << " " << name << " " << k + 1;
+                    ++checked;
+                }
+            }
+        }
+    EXPECT_EQ(checked, 4 * 132);
+}
+
+}  // namespace
