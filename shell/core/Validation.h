@@ -26,6 +26,11 @@ struct NumericFieldRules {
     // What the handler writes when the value is not accepted (the nested
     // change then runs with it).
     std::string resetText = "0";
+    // '+' passes the character test in any position (the FM report's boxes).
+    bool plus = false;
+    // The range message spelt "   ERROR: Out of Range  " & Str(min) & " ... " &
+    // Str(max) (the FM report) instead of the shared "…Range" & Str(min) & "-" & Str(max).
+    bool spacedRangeMessage = false;
 };
 
 // "   ERROR: Это цифровое поле!"
@@ -47,6 +52,12 @@ NumericFieldRules rulesSigned(float min, float max);
 // refused in every box), the range tested after the walk; a refused value is
 // replaced by resetText.
 NumericFieldRules rulesReceiver(float min, float max, std::string resetText = "0");
+
+// The FM receiver units report: digits, separators, '+' and '-' anywhere and
+// a blank in position 1, in every box alike; the range on the leading number
+// after the walk, its message "   ERROR: Out of Range   0 ...  5000".
+NumericFieldRules rulesSignsEverywhere(float min, float max);
+std::string spacedOutOfRangeMessage(float min, float max);
 
 // The longest text an entry box holds; a longer text is cut to it first.
 inline constexpr int kMaxEntryLength = 64;

@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     if (start.answered()) return start.exitCode();
 
     anglemodunits::FM bench;
-    anglemodunits::ReportRecord record;
+    anglemodunits::ReportState report;
     return start.runMain<anglemodunits::FormResearch>(
-        [&] { return new anglemodunits::FormResearch(bench, record); });
+        [&] { return new anglemodunits::FormResearch(bench, report); });
 }

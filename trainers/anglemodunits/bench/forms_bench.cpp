@@ -19,7 +19,7 @@ namespace {
 struct Bench {
     Bench()
     {
-        form = std::make_unique<anglemodunits::FormResearch>(state, record);
+        form = std::make_unique<anglemodunits::FormResearch>(state, report);
         form->show();
         QCoreApplication::processEvents();
         lab::testinput::clickMiddle(form->handles(3)->visiblePicture());
@@ -31,7 +31,7 @@ struct Bench {
         QCoreApplication::processEvents();
     }
     anglemodunits::FM state;
-    anglemodunits::ReportRecord record;
+    anglemodunits::ReportState report;
     std::unique_ptr<anglemodunits::FormResearch> form;
 };
 

@@ -68,8 +68,8 @@ lab::LabLabel* caption(QWidget* parent, const QString& name, const QString& text
 
 }  // namespace
 
-FormResearch::FormResearch(FM& bench, ReportRecord& record, QWidget* parent)
-    : LabForm(parent), bench_(bench), record_(record)
+FormResearch::FormResearch(FM& bench, ReportState& report, QWidget* parent)
+    : LabForm(parent), bench_(bench), report_(report)
 {
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(kBenchCaption);
@@ -339,7 +339,10 @@ void FormResearch::buildWires()
 void FormResearch::buildButtons()
 {
     for (int n = 1; n <= 5; ++n) {
-        auto* b = lab::bench::addTableButton(client(), this, n, 11520, 2280 + (n - 1) * 450, 1425, 345, [] {});
+        auto* b = lab::bench::addTableButton(client(), this, n, 11520, 2280 + (n - 1) * 450, 1425, 345, [this, n] {
+            if (onTablePress)
+                onTablePress(n);
+        });
         b->setEnabled(false);
         Command[size_t(n)] = b;
     }
@@ -349,7 +352,12 @@ void FormResearch::buildButtons()
         auto* b = new QPushButton(QString::fromUtf8(reports[k]), client());
         b->setObjectName(QStringLiteral("Command%1").arg(k + 1));
         lab::setTwipsGeometry(b, 13200, 2280 + k * 450, 1425, 345);
+        b->setToolTip(QStringLiteral("Открыть отчет"));
         b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            if (onViewPart)
+                onViewPart(k + 1);
+        });
         *outs[k] = b;
     }
 }
@@ -378,7 +386,7 @@ void FormResearch::switchChanged(int sw, int position)
         lamp_.setOn(position == 1);
         mirrorView();
         if (position == 1)
-            bench_.PowerOn(*this, &record_);
+            bench_.PowerOn(*this, &report_.ReportRecord);
         else
             bench_.PowerOff(*this);
         return;
@@ -422,7 +430,7 @@ void FormResearch::Form_Load()
     stages_.hideHints();
     for (int n = 1; n <= 5; ++n)
         Command[size_t(n)]->setEnabled(false);
-    const bool review = bench_.ReviewMode != 0;
+    const bool review = report_.ReviewMode != 0;
     Command1->setEnabled(review);
     Command2->setEnabled(review);
     SA[1]->picture(1)->setEnabled(!review);
@@ -494,6 +502,28 @@ void FormResearch::showSpectrum(const SpectrumScreen& s)
     LblХСА->setCaption(QString::fromStdString(s.LblХСА));
     Label61->setVisible(s.Label61Visible);
 }
+
+// ---------------------------------------------------------------- report bench
+
+void FormResearch::setTableButtonEnabled(int table, bool enabled)
+{
+    if (QPushButton* b = tableButton(table))
+        b->setEnabled(enabled);
+}
+
+void FormResearch::setTableLamp(int, int) {}
+
+void FormResearch::showViewButtons()
+{
+    for (QPushButton* b : {Command1, Command2}) {
+        b->show();
+        b->setEnabled(true);
+    }
+}
+
+void FormResearch::showBench() { show(); }
+
+void FormResearch::hideBench() { hide(); }
 
 // ---------------------------------------------------------------- for tests
 

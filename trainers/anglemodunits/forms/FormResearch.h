@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/ui/LabForm.h"
+#include "reports2/DataEntryForm.h"
 #include "shell/ui/bench/BenchInstruments.h"
 #include "shell/ui/bench/GeneratorPanel.h"
 #include "shell/ui/bench/PowerLamp.h"
@@ -81,11 +82,14 @@ inline constexpr std::array<Wire, 17> kWires = {{
 }};
 }  // namespace layout
 
-class FormResearch : public lab::LabForm, public lab::bench::BenchInstruments, public BenchView {
+class FormResearch : public lab::LabForm,
+                     public lab::bench::BenchInstruments,
+                     public BenchView,
+                     public lab::reports2::ReportBench {
     Q_OBJECT
 public:
-    // The bench state and the report record must outlive the form.
-    FormResearch(FM& bench, ReportRecord& record, QWidget* parent = nullptr);
+    // The bench state and the report must outlive the form.
+    FormResearch(FM& bench, ReportState& report, QWidget* parent = nullptr);
     ~FormResearch() override;
 
     FM& bench() { return bench_; }
@@ -128,6 +132,17 @@ public:
 
     // The sounds the instruments ask for ("finish.WAV", "click3.WAV"); tests listen here.
     std::function<void(const QString& file)> sound;
+
+    // --- ReportBench --------------------------------------------------------------
+    void setTableButtonEnabled(int table, bool enabled) override;
+    void setTableLamp(int table, int paletteColor) override;
+    void showViewButtons() override;
+    void showBench() override;
+    void hideBench() override;
+
+    // The table buttons' and the report buttons' presses (the program connects them).
+    std::function<void(int table)> onTablePress;
+    std::function<void(int part)> onViewPart;
 
     // For tests and checks.
     QPushButton* tableButton(int n) const;
@@ -172,7 +187,7 @@ private:
     void switchChanged(int sw, int position);
 
     FM& bench_;
-    ReportRecord& record_;
+    ReportState& report_;
     bool loading_ = false;
 
     lab::bench::PowerLamp lamp_;

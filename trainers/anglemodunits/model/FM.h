@@ -209,9 +209,8 @@ struct FM {
     bool Label61Visible = false;
     std::string LblYCaption = "Y   мВ", LblXCaption = "X  10 кГц";
 
-    // --- report state (tables 1..5) -----------------------------------------------
-    std::array<Integer, 6> TableFilled{};
-    Integer SelectedTable = 0, MismatchFound = 0, ReviewMode = 0;
+    // (The report state, TableFilled, SelectedTable, MismatchFound and
+    // ReviewMode, is the report session's: shell/core/ReportSession.h.)
 
     // --- start-up -----------------------------------------------------------------
     // Form_Load's model side, with the knobs at their start positions.

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "shell/core/RecordLayout.h"
+#include "shell/core/ReportSession.h"
 
 namespace anglemodunits {
 
@@ -33,6 +34,14 @@ struct ReportRecord : lab::RecordHead {
     friend bool operator==(const ReportRecord&, const ReportRecord&) = default;
 
     static const lab::RecordLayout& layout();
+};
+
+inline constexpr int kTableCount = 5;
+
+// The report session: the record, TableFilled (1..5), MismatchFound,
+// ReviewMode and the file names.
+struct ReportState : lab::ReportSessionOf<ReportRecord> {
+    ReportState() : lab::ReportSessionOf<anglemodunits::ReportRecord>(kTableCount) {}
 };
 
 }  // namespace anglemodunits

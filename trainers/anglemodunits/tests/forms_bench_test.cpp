@@ -26,8 +26,8 @@ using namespace anglemodunits;
 struct Bench {
     explicit Bench(std::int16_t review = 0)
     {
-        state.ReviewMode = review;
-        form = std::make_unique<FormResearch>(state, record);
+        report.ReviewMode = review;
+        form = std::make_unique<FormResearch>(state, report);
         form->show();
     }
     template <class T = QWidget>
@@ -36,7 +36,7 @@ struct Bench {
         return form->findChild<T*>(QString::fromUtf8(name));
     }
     FM state;
-    ReportRecord record;
+    ReportState report;
     std::unique_ptr<FormResearch> form;
 };
 
