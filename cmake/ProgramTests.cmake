@@ -79,4 +79,8 @@ lab_program_close_test(twoportmodel exit "trigger:About\\;trigger:Model\\;trigge
 lab_program_close_test(twoportrecast titlebar "fixed:Form1\\;click:Command3\\;fixed:Form2\\;close:Form2\\;click:Command5\\;close:Form2\\;close:Form1")
 lab_program_close_test(twoportrecast help_left_open "click:Command3\\;close:Form1")
 
-lab_program_close_test(anglemodunits bench_titlebar "fixed:FormResearch\\;click:PicSA3_2\\;click:PicSA1_1\\;close:FormResearch")
+lab_program_close_test(anglemodunits title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(anglemodunits title_exit "trigger:mnuВых")
+lab_program_close_test(anglemodunits bench_exit "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:PicSA1_1\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;trigger:MnuАнализатор2\\;click:LblTurn2\\;trigger:MnuАнализатор\\;trigger:MnuЭтап3\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
+lab_program_close_test(anglemodunits bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+lab_program_close_test(anglemodunits report_part1 "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:Command(1)\\;trigger:MnuФин\\;click:Command1\\;fixed:FrmОтчет1\\;trigger:MnuОтчет2\\;close:FrmОтчет2\\;trigger:mnuВыход")

@@ -6,7 +6,9 @@ Writes the switch click every bench plays, assets/common/Звуки/click.WAV, a
 the chimes played after a table is finalised: the input-circuit bench's
 assets/frontend/Звуки/tada.WAV and the band-pass amplifier bench's
 assets/bandpassamps/Звуки/tada.WAV, and the RF amplifier bench's chime and power
-switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV (16-bit mono PCM).
+switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV, and the FM bench's
+time-base click and instrument power sound, assets/anglemodunits/Звуки/click3.WAV and
+finish.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -66,9 +68,23 @@ def power_switch():
     return out
 
 
+def tick():
+    """The oscilloscope's time-base button: a short, high click, 15 ms."""
+    rnd = random.Random(13)  # fixed, so the file is the same at every run
+    n = int(0.015 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = math.exp(-t / 0.002)
+        out.append(0.6 * env * (0.4 * rnd.uniform(-1, 1) + 0.6 * math.sin(2 * math.pi * 3300 * t)))
+    return out
+
+
 if __name__ == "__main__":
     write("common", "click.WAV", click())
     write("frontend", "tada.WAV", chime())
     write("bandpassamps", "tada.WAV", chime(((587.33, 0.0), (739.99, 0.1), (880.0, 0.2), (1174.66, 0.34))))
     write("rfamplifier", "tada.WAV", chime(((493.88, 0.0), (622.25, 0.11), (739.99, 0.22), (987.77, 0.35))))
     write("rfamplifier", "finish.WAV", power_switch())
+    write("anglemodunits", "click3.WAV", tick())
+    write("anglemodunits", "finish.WAV", power_switch())

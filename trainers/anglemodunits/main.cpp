@@ -1,8 +1,8 @@
-// FM receiver units trainer: the bench in its start state.
+// FM receiver units trainer: the title form, registration, then the bench.
 #include "platform/ui/App.h"
-#include "trainers/anglemodunits/forms/FormResearch.h"
+#include "shell/ui/FrmBegin.h"
+#include "trainers/anglemodunits/forms/BenchProgram.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
-#include "trainers/anglemodunits/model/FM.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,8 +17,11 @@ int main(int argc, char* argv[])
     lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
 
-    anglemodunits::FM bench;
-    anglemodunits::ReportState report;
-    return start.runMain<anglemodunits::FormResearch>(
-        [&] { return new anglemodunits::FormResearch(bench, report); });
+    const lab::Shell shell{anglemodunits::shellTexts(), lab::endProgramNow};
+    anglemodunits::BenchProgram program(shell);
+    return start.runMain<lab::FrmBegin>([&] {
+        auto* title = new lab::FrmBegin(shell);
+        title->onNext = [&] { program.showRegistration(); };
+        return title;
+    });
 }

@@ -29,6 +29,10 @@ struct StageItem {
     std::vector<const char*> lines;  // message, joined by CR LF; "" is an empty line
     // A submenu: the items below, no action of its own.
     std::vector<StageItem> children = {};
+    // The hint and the message at every click, whatever the mark (the FM bench).
+    bool showsAlways = false;
+    // Setting the mark hides every hint first (the FM bench's description item).
+    bool hidesHints = false;
 };
 
 struct StageHint {
@@ -36,6 +40,7 @@ struct StageHint {
     const char* caption;
     const char* tooltip;  // "Начальные положения переключателей"
     int left, top, width, height;
+    double points = 8.25;  // bold Arial
 };
 
 struct StageMenuSpec {

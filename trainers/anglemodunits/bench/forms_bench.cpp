@@ -13,13 +13,16 @@
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ScrollBar.h"
 #include "trainers/anglemodunits/forms/FormResearch.h"
+#include "trainers/anglemodunits/forms/FormResearchTexts.h"
 
 namespace {
 
 struct Bench {
     Bench()
     {
-        form = std::make_unique<anglemodunits::FormResearch>(state, report);
+        shell.texts = anglemodunits::shellTexts();
+        shell.endProgram = [] {};
+        form = std::make_unique<anglemodunits::FormResearch>(state, report, shell);
         form->show();
         QCoreApplication::processEvents();
         lab::testinput::clickMiddle(form->handles(3)->visiblePicture());
@@ -32,6 +35,7 @@ struct Bench {
     }
     anglemodunits::FM state;
     anglemodunits::ReportState report;
+    lab::Shell shell;
     std::unique_ptr<anglemodunits::FormResearch> form;
 };
 

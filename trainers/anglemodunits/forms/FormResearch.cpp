@@ -22,6 +22,7 @@
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/bench/BenchControls.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
@@ -68,21 +69,17 @@ lab::LabLabel* caption(QWidget* parent, const QString& name, const QString& text
 
 }  // namespace
 
-FormResearch::FormResearch(FM& bench, ReportState& report, QWidget* parent)
-    : LabForm(parent), bench_(bench), report_(report)
+FormResearch::FormResearch(FM& bench, ReportState& report, const lab::Shell& shell, QWidget* parent)
+    : LabForm(parent), bench_(bench), report_(report), shell_(shell)
 {
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(kBenchCaption);
     setTitleButtons(false, false, false);
-    lab::bench::StageMenuSpec stages;
-    stages.hints = {
-        {"Podskaz1", " SA1 - '1';  SA3 -'1';", "Начальные положения переключателей", 1200, 4560, 2775, 480},
-        {"Podskaz2", " SA1 - '2';  SA3 -'1'; Uвх=10 мВ", "Начальные положения переключателей", 1200, 4560, 2775, 720},
-        {"Podskaz3", " SA1 - '4';  SA3 -'1'; Uвх=10 мВ", "Начальные положения переключателей", 1200, 4560, 2775, 720},
-    };
-    stages_.buildMenu(menuBar(), this, stages);
     sound = [](const QString& file) { lab::playSound(file); };
-    buildInstrumentMenu();
+    lab::bench::buildMenuBar(menuBar(), this, lab::bench::menuHandlers(this), [this] {
+        stages_.buildMenu(menuBar(), this, stageMenuSpec());
+        buildInstrumentMenu();
+    });
     setClientSizeTwips(layout::kFormWidth, layout::kFormHeight);
     setBackColor(lab::vbColor(0x00E0E0E0));
     buildSchematic();
@@ -501,6 +498,29 @@ void FormResearch::showSpectrum(const SpectrumScreen& s)
     LblYСА->setCaption(QString::fromStdString(s.LblYСА));
     LblХСА->setCaption(QString::fromStdString(s.LblХСА));
     Label61->setVisible(s.Label61Visible);
+}
+
+// ---------------------------------------------------------------- menus
+
+void FormResearch::mnuВыход_Click() { lab::exitFromBench(this, shell_, report_.ReviewMode); }
+
+void FormResearch::mnuЛит_Click()
+{
+    lab::showLiterature(this, benchLiteratureTexts(shell_.texts), shell_.texts.literatureBench);
+}
+
+void FormResearch::MnuСправка_Click() { lab::showHelp(shell_.texts); }
+
+void FormResearch::MnuПрограмма_Click() { lab::showAbout(shell_.texts); }
+
+void FormResearch::MnuЭтап_Click(int Index) { stages_.click(QStringLiteral("MnuЭтап%1").arg(Index)); }
+
+void FormResearch::Form_QueryUnload(short& Cancel, short UnloadMode)
+{
+    if (UnloadMode != lab::vbFormControlMenu)
+        return;
+    Cancel = 1;
+    mnuВыход_Click();
 }
 
 // ---------------------------------------------------------------- report bench

@@ -15,6 +15,7 @@
 
 #include "platform/ui/LabForm.h"
 #include "reports2/DataEntryForm.h"
+#include "shell/ui/ShellTexts.h"
 #include "shell/ui/bench/BenchInstruments.h"
 #include "shell/ui/bench/GeneratorPanel.h"
 #include "shell/ui/bench/PowerLamp.h"
@@ -89,7 +90,7 @@ class FormResearch : public lab::LabForm,
     Q_OBJECT
 public:
     // The bench state and the report must outlive the form.
-    FormResearch(FM& bench, ReportState& report, QWidget* parent = nullptr);
+    FormResearch(FM& bench, ReportState& report, const lab::Shell& shell, QWidget* parent = nullptr);
     ~FormResearch() override;
 
     FM& bench() { return bench_; }
@@ -133,6 +134,13 @@ public:
     // The sounds the instruments ask for ("finish.WAV", "click3.WAV"); tests listen here.
     std::function<void(const QString& file)> sound;
 
+    // --- menus ------------------------------------------------------------------
+    void mnuВыход_Click();
+    void mnuЛит_Click();
+    void MnuСправка_Click();
+    void MnuПрограмма_Click();
+    void MnuЭтап_Click(int Index);
+
     // --- ReportBench --------------------------------------------------------------
     void setTableButtonEnabled(int table, bool enabled) override;
     void setTableLamp(int table, int paletteColor) override;
@@ -158,6 +166,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The bench has no close button of its own: the title bar's is "Выход".
+    void Form_QueryUnload(short& Cancel, short UnloadMode) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -188,6 +198,7 @@ private:
 
     FM& bench_;
     ReportState& report_;
+    const lab::Shell& shell_;
     bool loading_ = false;
 
     lab::bench::PowerLamp lamp_;

@@ -18,6 +18,7 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/VbColor.h"
 #include "trainers/anglemodunits/forms/FormResearch.h"
+#include "trainers/anglemodunits/forms/FormResearchTexts.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ struct Bench {
     explicit Bench(std::int16_t review = 0)
     {
         report.ReviewMode = review;
-        form = std::make_unique<FormResearch>(state, report);
+        shell.texts = shellTexts();
+        shell.endProgram = [] {};
+        form = std::make_unique<FormResearch>(state, report, shell);
         form->show();
     }
     template <class T = QWidget>
@@ -37,6 +40,7 @@ struct Bench {
     }
     FM state;
     ReportState report;
+    lab::Shell shell;
     std::unique_ptr<FormResearch> form;
 };
 
