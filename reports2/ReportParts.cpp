@@ -166,8 +166,10 @@ void ReportPart2::runCheckOf(const PartRoutine& r)
         LabLabel* e = enteredLabel(v.visit);
         if (!e) continue;
         e->setForeColor(qbColor(v.color));
-        if (config_.expectedTooltipOnFail && v.color == kColorLightRed)
-            e->setToolTip(q(vbStr(cells_->expected(s.recordObject(), v.visit))));
+        // The tooltip follows each check: a red cell shows the expected value
+        // it was judged against now, a cell judged otherwise none.
+        if (config_.expectedTooltipOnFail)
+            e->setToolTip(v.color == kColorLightRed ? q(vbStr(cells_->expected(s.recordObject(), v.visit))) : QString());
     }
     if (c.mismatch) s.MismatchFound = -1;
     if (c.failed) reportCheckError();
