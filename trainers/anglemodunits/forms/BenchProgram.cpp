@@ -54,10 +54,13 @@ void BenchProgram::showViewButtons()
 
 void BenchProgram::showBench() { benchForm.get()->show(); }
 
+// Opening a report part hides the bench and the data-entry form.
 void BenchProgram::hideBench()
 {
     if (FormResearch* f = loadedBench())
         f->hide();
+    if (lab::reports2::DataEntryForm* e = entry.form())
+        e->hide();
 }
 
 }  // namespace anglemodunits
