@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lab::rulesReceiver(0, 1000),
         lab::rulesReceiver(1, 50, "1"),
         {10, 20, false, false},
+        lab::rulesSignsEverywhere(0, 5000),
+        lab::rulesSignsEverywhere(-5000, 5000),
+        lab::rulesSignsEverywhere(0, 15000),
     };
     const lab::NumericFieldRules& r = rules[data[0] % std::size(rules)];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
