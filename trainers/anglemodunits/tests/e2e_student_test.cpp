@@ -283,3 +283,56 @@ TEST_F(StudentAndTeacher, MeasureFinalisePrintSaveAndReview)
 }
 
 }  // namespace
+
+namespace {
+
+// Crafted 1132-byte records under review: a missing, short or foreign file
+// is refused at registration; values too large to judge end the check with
+// its message, the cells before them coloured.
+TEST_F(StudentAndTeacher, ReviewOfCraftedRecords)
+{
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = tmp.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return path;
+    };
+    ReportRecord good;
+    good.Surname = "Тестов";
+    good.SavedFlag = -1;
+    std::string bytes = ReportRecord::layout().write(&good);
+    const std::string missing = tmp.filePath(QStringLiteral("none.pes")).toStdString();
+    const std::string shortFile = write("short.pes", bytes.substr(0, 1000));
+    ReportRecord foreign = good;
+    foreign.SavedFlag = 0;
+    const std::string foreignFile = write("foreign.pes", ReportRecord::layout().write(&foreign));
+    program->showRegistration();
+    for (const std::string& f : {missing, shortFile, foreignFile}) {
+        lab::FrmRegistration* reg = program->registration.peek();
+        reg->chooseSavedReport = [&] { return QString::fromStdString(f); };
+        boxes.clear();
+        reg->CmdReview->click();
+        EXPECT_EQ(boxes.count(), 1) << f;
+        EXPECT_FALSE(program->benchForm.isLoaded()) << f;
+        EXPECT_NE(program->report.ReviewMode, 1) << f;
+    }
+    // Values too large: E = 3e38 against P = 1e-30 overflows the deviation.
+    ReportRecord huge = good;
+    huge.dF_SA1_2_P = 1;
+    huge.dF_SA1_2_E = 1;
+    huge.S_SA1_2_P = 1e-30f;
+    huge.S_SA1_2_E = 3e38f;
+    const std::string hugeFile = write("huge.pes", ReportRecord::layout().write(&huge));
+    lab::FrmRegistration* reg = program->registration.peek();
+    reg->chooseSavedReport = [&] { return QString::fromStdString(hugeFile); };
+    reg->CmdReview->click();
+    ASSERT_EQ(program->report.ReviewMode, 1);
+    boxes.clear();
+    child<QPushButton>(bench(), QStringLiteral("Command1"))->click();
+    ASSERT_NE(program->parts.form(1), nullptr);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Ошибка при проверке данных!"));
+    EXPECT_EQ(child<lab::LabLabel>(program->parts.form(1), QStringLiteral("Label_dF_SA1_2_E"))->foreColor(),
+              lab::qbColor(0));
+}
+
+}  // namespace
