@@ -65,7 +65,11 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         moveTwips(l, p.left, p.top);
         return l;
     };
-    headerLabel(QStringLiteral("Label1"), config_.title, 0x000000FF, 0);
+    LabLabel* title = headerLabel(QStringLiteral("Label1"), config_.title, 0x000000FF, 0);
+    if (config_.titleOnOneLine) {
+        title->setWordWrap(false);
+        title->adjustSize();
+    }
     for (int i = 0; i < 4; ++i) {
         captions_.push_back(headerLabel(QStringLiteral("Label%1").arg(i + 2), kHeaderCaptions[i], 0x00FF0000, 1 + 2 * i));
         fio_.push_back(headerLabel(QStringLiteral("Label_FIO(%1)").arg(i + 1), QString(), 0x000000FF, 2 + 2 * i));

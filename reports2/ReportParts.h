@@ -69,6 +69,8 @@ struct ReportPartConfig {
     bool warnOnLoad = true;
     // Frames disabled after an opening from the bench (converter).
     bool disableFramesAfterOpening = false;
+    // The title on one line, never wrapped (the FM parts' long titles).
+    bool titleOnOneLine = false;
 };
 
 // One switch item of a part's menu "Отчёт": "2 Часть" to part 1 (index).

@@ -30,7 +30,7 @@ void arrayRow(EntryFrame& f, const char* name, int count, int firstLeft, int top
 
 void rowTitle(EntryFrame& f, const char* text, int left, int top, int width)
 {
-    f.headings.push_back({QString::fromUtf8(text), left, top, width, 500});
+    f.headings.push_back({QString::fromUtf8(text), left, top, width, 500, {}, 11});
 }
 
 // Tables 2 and 4: F, Uвых, Пчд and Sчд rows under the dF columns.
@@ -43,7 +43,7 @@ EntryFrame frequencyTable(int table, const char* caption, int width, int height,
         t.headings.push_back({dfColumn(i), firstLeft + kColumn * (i - 1), kHeaderTop});
     const char* titles[4] = {"F, кГц", "Uвых, мВ", "Пчд, кГц", "Sчд, мВ/кГц"};
     for (int r = 0; r < 4; ++r)
-        rowTitle(t, titles[r], 120, kHeaderTop + kRowStep * (r + 1), firstLeft - 150);
+        rowTitle(t, titles[r], 30, kHeaderTop + kRowStep * (r + 1), firstLeft - 45);
     arrayRow(t, f, 11, firstLeft, kHeaderTop + kRowStep, lab::rulesSignsEverywhere(0, 15000));
     arrayRow(t, u, 11, firstLeft, kHeaderTop + 2 * kRowStep, lab::rulesSignsEverywhere(-5000, 5000));
     t.boxes.push_back({.name = dF, .left = firstLeft, .top = kHeaderTop + 3 * kRowStep, .width = 13200,
@@ -78,7 +78,8 @@ std::vector<EntryFrame> entryFrames()
     t1.headings.push_back({QStringLiteral("Uвх, мВ"), 120, kHeaderTop, first1 - 150, 500});
     for (int i = 1; i <= 10; ++i)
         t1.headings.push_back({QString::number(10 * i), first1 + kColumn * (i - 1), kHeaderTop});
-    t1.headings.push_back({QStringLiteral("                Uвых, мВ"), 120, kHeaderTop + kRowStep, 1080, 4 * kRowStep});
+    t1.headings.push_back(
+        {QStringLiteral("                Uвых, мВ"), 120, kHeaderTop + kRowStep, 1080, 4 * kRowStep, {}, 9});
     const char* rows[4] = {"Text_Uout_Uin_SA2_1_E", "Text_Uout_Uin_SA2_2_E", "Text_Uout_Uin_SA2_3_E",
                            "Text_Uout_Uin_SA2_4_E"};
     for (int k = 1; k <= 4; ++k) {
@@ -174,6 +175,9 @@ std::vector<lab::reports2::ReportPartConfig> reportPartConfigs()
     p1.expectedLabels = false;
     p1.expectedTooltipOnFail = true;
     p1.rule = kFmCheck;
+    p1.titleOnOneLine = true;
+    p1.header = {{1500, 0}, {600, 375}, {1800, 375}, {4800, 375}, {5400, 375},
+                 {7800, 375}, {9100, 375}, {600, 675}, {1800, 675}};
     p1.clearMismatchOnLoad = true;
     p1.warnOnLoad = false;
 
