@@ -133,12 +133,20 @@ void FormResearch::buildHandles()
         lab::setTwipsGeometry(stack, places[sw].left, places[sw].top, places[sw].width, places[sw].height);
         stack->setCursorFolder(lab::programDir());
         SA[size_t(sw)] = stack;
+        static const char* const kTips[4] = {nullptr, "Переключение исследуемых узлов", "Режимы работы ограничителя",
+                                             nullptr};
+        for (int p = 1; p <= kPositions[size_t(sw)]; ++p)
+            stack->picture(p)->setToolTip(sw < 3 ? QString::fromUtf8(kTips[sw])
+                                                 : p == 1 ? QStringLiteral("Выкл. питание макета")
+                                                          : QStringLiteral("Вкл. питание макета"));
         stack->onPositionChanged = [this, sw](int now, int) { switchChanged(sw, now); };
         auto* name = caption(client(), QStringLiteral("LabelSA%1").arg(sw), QString::fromUtf8(places[sw].name),
                              places[sw].left, places[sw].top + places[sw].height + 30, places[sw].width, 270, 9.75);
         name->setAlignmentVb(2);
         name->setForeColor(lab::vbColor(0x00FF0000));
     }
+    auto* on = caption(client(), QStringLiteral("LabelSA3On"), QStringLiteral("\"Вкл\""), 14640, 960, 720, 270, 9.75);
+    on->setForeColor(lab::vbColor(0x000000FF));
     lab::bench::PowerLampSpec lamp;
     lamp.name = QStringLiteral("Shape4");
     lamp.left = 14760;

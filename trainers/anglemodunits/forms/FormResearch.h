@@ -107,6 +107,10 @@ public:
     void showResponse(const ResponseScreen& screen) override;
     void showSpectrum(const SpectrumScreen& screen) override;
 
+    // --- voltmeter mode and polarity ---------------------------------------------
+    void LblMode_Click(int Index);
+    void LblPolar_Click(int Index);
+
     // --- instrument menu "КИА" ------------------------------------------------
     void MnuЦифровой_Click();
     void MnuАналоговый_Click();

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ui/bench/BenchControls.h"
 #include "trainers/anglemodunits/forms/FormResearch.h"
 
 namespace anglemodunits {
@@ -44,8 +45,29 @@ void FormResearch::buildInstrumentMenu()
     }
 }
 
+void FormResearch::LblMode_Click(int Index)
+{
+    if (Index < 1 || Index > 2)
+        return;
+    lab::bench::playClick();
+    voltmeters_.modeRow()->showPressed(Index);
+    bench_.VoltmeterMode = Index == 1 ? "Direct" : "Alternate";
+    UpdateBench();
+}
+
+void FormResearch::LblPolar_Click(int Index)
+{
+    if (Index < 1 || Index > 2)
+        return;
+    lab::bench::playClick();
+    voltmeters_.polarityRow()->showPressed(Index);
+    UpdateBench();
+}
+
 void FormResearch::wireInstruments()
 {
+    voltmeters_.modeRow()->onClick = [this](int i) { LblMode_Click(i); };
+    voltmeters_.polarityRow()->onClick = [this](int i) { LblPolar_Click(i); };
     LblTurn1->onClick = [this] { LblTurn1_Click(); };
     LblTurn2->onClick = [this] { LblTurn2_Click(); };
     LabelHigh->onClick = [this](int i) { LabelHigh_Click(i); };

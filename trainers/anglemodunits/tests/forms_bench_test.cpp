@@ -298,6 +298,34 @@ TEST(FormsInstruments, PowerProbeInputAndKnobs)
     EXPECT_EQ(b.find<lab::LabLabel>("Label83")->text(), QStringLiteral(" 10000"));
 }
 
+TEST(FormsInstruments, VoltmeterModeAndPolarityFromTheLooks)
+{
+    Bench b;
+    struct NullView : BenchView {
+        void enableTable(int) override {}
+        void showNeedle(const lab::bench::NeedleLine&) override {}
+        void showDigitalText(const std::string&) override {}
+        void showScope(const ScopeScreen&) override {}
+        void showResponse(const ResponseScreen&) override {}
+        void showSpectrum(const SpectrumScreen&) override {}
+    } none;
+    b.state.UnitUnderStudy = 2;
+    b.state.PowerOn(none);
+    b.state.GeneratorFrequency = b.state.ResonanceDiscriminator - 60e3f;
+    b.state.GeneratorLevel = 0.01f;
+    b.form->LblMode_Click(1);
+    EXPECT_EQ(b.state.VoltmeterMode, "Direct");
+    EXPECT_TRUE(b.state.DcPressed);
+    EXPECT_LT(b.state.VoltmeterReading, 0);
+    EXPECT_LT(b.state.NeedleValue, 0);
+    b.form->LblPolar_Click(1);
+    EXPECT_TRUE(b.state.MinusPressed);
+    EXPECT_GT(b.state.NeedleValue, 0);
+    b.form->LblMode_Click(2);
+    EXPECT_EQ(b.state.VoltmeterMode, "Alternate");
+    EXPECT_FALSE(b.state.DcPressed);
+}
+
 TEST(FormsInstruments, CursorReadoutTexts)
 {
     FM m;
