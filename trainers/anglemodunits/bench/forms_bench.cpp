@@ -10,6 +10,7 @@
 #include "platform/testsupport/BenchApplication.h"
 #include "platform/testsupport/EventSteps.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/ui/Knob.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ScrollBar.h"
 #include "trainers/anglemodunits/forms/FormResearch.h"
@@ -54,5 +55,19 @@ void BM_LevelStep(benchmark::State& state)
     lab::timeScrollSteps(state, b.form->generator().HScrU);
 }
 BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
+
+// A turn of the response analyser's span knob with its 1001-point sweep and
+// the repaint, the discriminator at its resonance.
+void BM_AnalyserKnobStep(benchmark::State& state)
+{
+    lab::benchApplication("anglemodunits");
+    Bench b;
+    lab::testinput::clickMiddle(b.form->handles(1)->visiblePicture());
+    b.form->MnuАнализатор_Click();
+    b.form->Knob5_KnobTurned(64);
+    QCoreApplication::processEvents();
+    lab::timeKnobSteps(state, b.form->knob(2));
+}
+BENCHMARK(BM_AnalyserKnobStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

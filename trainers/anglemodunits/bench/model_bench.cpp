@@ -88,4 +88,17 @@ void BM_FindDetectorPeaks(benchmark::State& state)
 }
 BENCHMARK(BM_FindDetectorPeaks)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// Power-on's table computation: two peak searches, 22 distortion runs, 40
+// limiter points and the set-up and restore around them.
+void BM_CalcReferenceTables(benchmark::State& state)
+{
+    FM m = powered(1);
+    anglemodunits::ReportRecord r;
+    for (auto _ : state) {
+        m.CalcReferenceTables(r);
+        benchmark::DoNotOptimize(r.Kg_SA1_2_P[11]);
+    }
+}
+BENCHMARK(BM_CalcReferenceTables)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
