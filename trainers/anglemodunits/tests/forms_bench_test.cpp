@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -339,6 +341,46 @@ TEST(FormsInstruments, CursorReadoutTexts)
     EXPECT_EQ(m.CursorReadout(3, 1.5f, 2.1, '.'), std::optional<std::string>("0.75"));
     EXPECT_EQ(m.CursorReadout(3, -0.05f, 2.1, '.'), std::nullopt);
     EXPECT_EQ(m.CursorReadout(3, 2.1f, float(2.1), '.'), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// A redraw runs to its end on the state it started with, and a knob's turn
+// is handled whole: neither processes pending events, so a turn queued
+// meanwhile runs after it and the bench ends on the knob's last position.
+TEST(FormsInstruments, NoPendingEventsInsideARedrawOrATurn)
+{
+    Bench b;
+    struct NullView : BenchView {
+        void enableTable(int) override {}
+        void showNeedle(const lab::bench::NeedleLine&) override {}
+        void showDigitalText(const std::string&) override {}
+        void showScope(const ScopeScreen&) override {}
+        void showResponse(const ResponseScreen&) override {}
+        void showSpectrum(const SpectrumScreen&) override {}
+    } none;
+    b.state.PowerOn(none);
+    b.form->MnuОсциллограф_Click();
+    b.form->LblTurn1_Click();
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        b.state.UnitUnderStudy = 4;
+    });
+    b.form->UpdateBench();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(b.state.UnitUnderStudy, 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
+
+    b.form->MnuАнализатор_Click();
+    QTimer::singleShot(0, [&] { b.form->Knob1_KnobTurned(700); });
+    b.form->Knob1_KnobTurned(500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.state.GeneratorLevel, Single(1e-3 * 700 / 10));
+    EXPECT_EQ(b.find<lab::LabLabel>("Label8")->text(), QStringLiteral(" 70"));
 }
 
 }  // namespace
