@@ -1,5 +1,10 @@
 #include "reports2/ReportParts.h"
 
+#include <QPageSize>
+#include <QPrinter>
+
+#include "platform/ui/PrintService.h"
+
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/LabFrame.h"
@@ -33,6 +38,13 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
     setWindowTitle(QString());
     setClientSizeTwips(config_.clientWidth, config_.clientHeight);
 
+    if (config_.presetA4 && services_.printer) {
+        disconnect(mnuПеч, nullptr, this, nullptr);
+        connect(mnuПеч, &QAction::triggered, this, [this] {
+            services_.printer->printer().setPageSize(QPageSize(QPageSize::A4));
+            mnuПеч_Click();
+        });
+    }
     mnuOK->setObjectName(config_.exitName);
     MnuОтчёт->setObjectName(config_.reportMenuName);
     MnuExp = new QAction(QStringLiteral("К эксперименту"), this);

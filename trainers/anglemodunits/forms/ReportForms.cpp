@@ -182,6 +182,7 @@ std::vector<lab::reports2::ReportPartConfig> reportPartConfigs()
     p1.warnOnLoad = false;
 
     lab::reports2::ReportPartConfig p2 = p1;
+    p1.presetA4 = true;
     p2.formName = QStringLiteral("FrmОтчет2");
     p2.title = QStringLiteral("Отчёт 2  по лабораторной работе \"Функциональные узлы ЧМ приёмников\"");
     p2.clientHeight = 6735;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -217,10 +218,12 @@ TEST_F(StudentAndTeacher, MeasureFinalisePrintSaveAndReview)
     }
     EXPECT_EQ(reds, 1 + 10 + 10 + 1);
 
-    // Print part 1 to PDF.
+    // Print part 1 to PDF: "Печать" presets A4 first.
+    program->printer.printer().setPageSize(QPageSize(QPageSize::A5));
     boxes.answer(lab::MsgResult::Yes);
-    static_cast<lab::ReportPartForm*>(one)->mnuПеч_Click();
+    child<QAction>(one, QStringLiteral("mnuПеч"))->trigger();
     EXPECT_GT(QFileInfo(tmp.filePath("part1.pdf")).size(), 1000);
+    EXPECT_EQ(program->printer.printer().pageLayout().pageSize().id(), QPageSize::A4);
 
     // "Открыть отчет 2" refills and rechecks part 2.
     child<QAction>(one, QStringLiteral("MnuОтчет2"))->trigger();
