@@ -1,14 +1,10 @@
 #include "reports2/ReportParts.h"
 
-#include <QPageSize>
-#include <QPrinter>
-
-#include "platform/ui/PrintService.h"
-
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PrintService.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
@@ -17,6 +13,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSize>
+#include <QPrinter>
 
 namespace lab::reports2 {
 
