@@ -139,6 +139,7 @@ void FormResearch::buildHandles()
             stack->picture(p)->setToolTip(sw < 3 ? QString::fromUtf8(kTips[sw])
                                                  : p == 1 ? QStringLiteral("Выкл. питание макета")
                                                           : QStringLiteral("Вкл. питание макета"));
+        stack->clickSound = [this] { sound(QStringLiteral("click.WAV")); };
         stack->onPositionChanged = [this, sw](int now, int) { switchChanged(sw, now); };
         auto* name = caption(client(), QStringLiteral("LabelSA%1").arg(sw), QString::fromUtf8(places[sw].name),
                              places[sw].left, places[sw].top + places[sw].height + 30, places[sw].width, 270, 9.75);

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/LabelFit.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
@@ -381,6 +382,50 @@ TEST(FormsInstruments, NoPendingEventsInsideARedrawOrATurn)
     QCoreApplication::processEvents();
     EXPECT_EQ(b.state.GeneratorLevel, Single(1e-3 * 700 / 10));
     EXPECT_EQ(b.find<lab::LabLabel>("Label8")->text(), QStringLiteral(" 70"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormsSwitches, ClicksStepTheSwitchesWithTheirSoundFirst)
+{
+    Bench b;
+    std::vector<QString> sounds;
+    int units = 0;
+    b.form->sound = [&](const QString& f) {
+        sounds.push_back(f);
+        units = b.state.UnitUnderStudy;  // the sound comes before the change
+    };
+    const auto click = [&](int sw) { lab::testinput::clickMiddle(b.form->handles(sw)->visiblePicture()); };
+    // SA3 on: lamp green, operating points, expected values.
+    click(3);
+    EXPECT_TRUE(b.form->lamp().isOn());
+    EXPECT_EQ(b.state.SupplyVoltage, 12);
+    EXPECT_GT(b.report.ReportRecord.Uout_Uin_SA2_1_P[1], 0);
+    EXPECT_TRUE(b.form->schematic()->isFragmentVisible(QStringLiteral("SA3_1")));
+    EXPECT_EQ(b.form->handles(3)->visiblePicture()->objectName(), QStringLiteral("PicSA3_1"));
+    // SA1 through its four units and back; unit 3 enables no table button.
+    for (int expected : {2, 3, 4, 1}) {
+        click(1);
+        EXPECT_EQ(units, expected == 1 ? 4 : expected - 1);
+        EXPECT_EQ(b.state.UnitUnderStudy, expected);
+        for (int g = 1; g <= 3; ++g)
+            EXPECT_TRUE(b.form->schematic()->isFragmentVisible(QStringLiteral("SA1_%1_%2").arg(g).arg(expected)));
+    }
+    EXPECT_FALSE(b.form->tableButton(2)->isEnabled());  // 1 µV
+    EXPECT_TRUE(b.form->tableButton(3)->isEnabled());
+    EXPECT_TRUE(b.form->tableButton(5)->isEnabled());
+    // SA3 off: lamp red; SA2 stepped with the supply off keeps 1e-8 A.
+    click(3);
+    EXPECT_FALSE(b.form->lamp().isOn());
+    click(2);
+    EXPECT_EQ(b.state.BiasChoice, 2);
+    EXPECT_EQ(b.state.LimiterBaseResistor, 91000);
+    EXPECT_EQ(b.state.LimiterCurrent, 1e-8f);
+    for (const QString& s : sounds)
+        EXPECT_EQ(s, QStringLiteral("click.WAV"));
+    EXPECT_EQ(sounds.size(), 7u);
 }
 
 }  // namespace
