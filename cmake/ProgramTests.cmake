@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation envdetectors frontend hissbench interfsim mixerstage receivertests rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p anglemodunits bandpassamps constellation envdetectors frontend hissbench interfsim mixerstage receivertests rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -106,3 +106,8 @@ lab_program_close_test(mixerstage registration_titlebar "click:CmdДальше\\
 lab_program_close_test(mixerstage bench_exit "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;click:SA3_2\\;click:Command(1)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command4\\;trigger:MnuЧасть2\\;trigger:MnuExp\\;trigger:MnuЭтап(2)\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
 lab_program_close_test(mixerstage bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 lab_program_close_test(mixerstage part_titlebar "click:CmdДальше\\;${_student}\\;click:SA3_2\\;click:Command(2)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command3\\;fixed:FrmОтчет2\\;close:FrmОтчет2\\;close:FormResearch")
+lab_program_close_test(anglemodunits title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(anglemodunits title_exit "trigger:mnuВых")
+lab_program_close_test(anglemodunits bench_exit "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:PicSA1_1\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;trigger:MnuАнализатор2\\;click:LblTurn2\\;trigger:MnuАнализатор\\;trigger:MnuЭтап3\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
+lab_program_close_test(anglemodunits bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+lab_program_close_test(anglemodunits report_part1 "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:Command(1)\\;trigger:MnuФин\\;click:Command1\\;fixed:FrmОтчет1\\;trigger:MnuОтчет2\\;close:FrmОтчет2\\;trigger:mnuВыход")

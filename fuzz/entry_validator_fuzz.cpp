@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A trainer's own signed boxes (the converter's table 10 and 11), and a box not listed.
         lab::rulesForListedBoxes("Text_Table10_DF_С3С18_E", kListed, -1000, 1000),
         lab::rulesForListedBoxes("Text_Table7_Uout_Uin_E", kListed, 0, 10000),
+        lab::rulesSignsEverywhere(0, 5000),
+        lab::rulesSignsEverywhere(-5000, 5000),
+        lab::rulesSignsEverywhere(0, 15000),
     };
     const lab::NumericFieldRules& r = rules[data[0] % std::size(rules)];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -13,6 +13,8 @@
 #include "trainers/mixerstage/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
+#include "trainers/anglemodunits/model/FM.h"
+#include "trainers/anglemodunits/model/ReportRecord.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -163,6 +165,32 @@ bool gaincontrolRecords(const fs::path& folder)
     return state.writeReport() == lab::RecordFileStatus::Ok;
 }
 
+// Saved reports of the FM receiver units trainer: one after a power-on (every
+// expected value) with every entry typed near it; one without either.
+bool anglemodunitsRecords(const fs::path& folder)
+{
+    struct NoView : anglemodunits::BenchView {
+        void enableTable(int) override {}
+        void showNeedle(const lab::bench::NeedleLine&) override {}
+        void showDigitalText(const std::string&) override {}
+        void showScope(const anglemodunits::ScopeScreen&) override {}
+        void showResponse(const anglemodunits::ResponseScreen&) override {}
+        void showSpectrum(const anglemodunits::SpectrumScreen&) override {}
+    } view;
+    fs::create_directories(folder);
+    anglemodunits::ReportState state;
+    state.startNewWork({"Волков", "Игорь", "Павлович", "РТ-34"}, (folder / "filled.pes").string());
+    anglemodunits::FM bench;
+    bench.LoadBench();
+    bench.PowerOn(view, &state.ReportRecord);
+    enterNear(anglemodunits::ReportRecord::layout(), &state.ReportRecord);
+    state.ReportRecord.SavedFlag = -1;
+    if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    state.startNewWork({"Белова", "Ирина", "", "4"}, (folder / "empty.pes").string());
+    state.ReportRecord.SavedFlag = -1;
+    return state.writeReport() == lab::RecordFileStatus::Ok;
+}
+
 // Saved reports of the frequency-converter trainer: one after a power-on with
 // a fixed-seed instance (every expected value) and every entry typed; one
 // without either.
@@ -218,10 +246,10 @@ bool receiverRecords(const fs::path& folder)
 // The first byte picks the kind of box (see entry_validator_fuzz.cpp).
 bool entryTexts(const fs::path& folder) {
     fs::create_directories(folder);
-    const char* const texts[] = {"12.5", "1,25", " 465",  "-3.2",          "1e5",      "0",
-                                 "4999.99", "абв", "1.2.3", "1200.5-1300.5", "1200-6870"};
+    const char* const texts[] = {"12.5", "1,25", " 465", "-3.2", "1e5", "0", "4999.99", "абв", "1.2.3",
+                                 "1200.5-1300.5", "1200-6870", "+5", "-", "5e3", " 5", "5 ", "1-2"};
     int n = 0;
-    for (char box = 0; box < 10; ++box) {
+    for (char box = 0; box < 13; ++box) {
         for (const char* text : texts) {
             if (!put(folder / ("entry-" + std::to_string(n++)), std::string(1, box) + text)) {
                 return false;
@@ -243,7 +271,8 @@ int main(int argc, char** argv) {
         !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") ||
         !gaincontrolRecords(corpus / "gaincontrol_record_fuzz") ||
         !receiverRecords(corpus / "receivertests_record_fuzz") ||
-        !mixerstageRecords(corpus / "mixerstage_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
+        !mixerstageRecords(corpus / "mixerstage_record_fuzz") ||
+        !anglemodunitsRecords(corpus / "anglemodunits_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
         std::fprintf(stderr, "lab_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PrintService.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSize>
+#include <QPrinter>
 
 namespace lab::reports2 {
 
@@ -34,6 +37,13 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
     setWindowTitle(QString());
     setClientSizeTwips(config_.clientWidth, config_.clientHeight);
 
+    if (config_.presetA4 && services_.printer) {
+        disconnect(mnuПеч, nullptr, this, nullptr);
+        connect(mnuПеч, &QAction::triggered, this, [this] {
+            services_.printer->printer().setPageSize(QPageSize(QPageSize::A4));
+            mnuПеч_Click();
+        });
+    }
     mnuOK->setObjectName(config_.exitName);
     MnuОтчёт->setObjectName(config_.reportMenuName);
     MnuExp = new QAction(config_.experimentCaption, this);
@@ -67,7 +77,11 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         moveTwips(l, p.left, p.top);
         return l;
     };
-    headerLabel(QStringLiteral("Label1"), config_.title, 0x000000FF, 0);
+    LabLabel* title = headerLabel(QStringLiteral("Label1"), config_.title, 0x000000FF, 0);
+    if (config_.titleOnOneLine) {
+        title->setWordWrap(false);
+        title->adjustSize();
+    }
     for (int i = 0; i < 4; ++i) {
         captions_.push_back(headerLabel(QStringLiteral("Label%1").arg(i + 2), kHeaderCaptions[i], 0x00FF0000, 1 + 2 * i));
         fio_.push_back(headerLabel(QStringLiteral("Label_FIO(%1)").arg(i + 1), QString(), 0x000000FF, 2 + 2 * i));
@@ -186,8 +200,10 @@ void ReportPart2::runCheckOf(const PartRoutine& r, const CheckRule& rule)
         LabLabel* e = enteredLabel(v.visit);
         if (!e) continue;
         e->setForeColor(qbColor(v.color));
-        if (config_.expectedTooltipOnFail && v.color == kColorLightRed)
-            e->setToolTip(q(vbStr(cells_->expected(s.recordObject(), v.visit))));
+        // The tooltip follows each check: a red cell shows the expected value
+        // it was judged against now, a cell judged otherwise none.
+        if (config_.expectedTooltipOnFail)
+            e->setToolTip(v.color == kColorLightRed ? q(vbStr(cells_->expected(s.recordObject(), v.visit))) : QString());
     }
     if (c.mismatch) s.MismatchFound = -1;
     if (c.failed) reportCheckError();

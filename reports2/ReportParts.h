@@ -89,6 +89,11 @@ struct ReportPartConfig {
     // Header labels sized to their text on one line (a long title would
     // otherwise wrap into the names below it).
     bool headerOnOneLine = false;
+    // The title on one line, never wrapped (the FM parts' long titles).
+    bool titleOnOneLine = false;
+    // "Печать" presets A4 paper before the dialogs (the FM report's part 1);
+    // otherwise the paper stays as the last dialog left it.
+    bool presetA4 = false;
 };
 
 // One switch item of a part's menu "Отчёт": "2 Часть" to part 1 (index).

@@ -170,7 +170,7 @@ def switch_handle(n_pos, pos, w=1185, h=1665):
     s = Svg(SWITCH_W, SWITCH_H)
     s.rect(0, 0, SWITCH_W, SWITCH_H, fill="#f0f0f0", width=0)
     cx, cy = SWITCH_W / 2, 900
-    angles = {2: {1: -135, 2: -45}, 3: {1: -150, 2: -90, 3: -30},
+    angles = {2: {1: -135, 2: -45}, 3: {1: -150, 2: -90, 3: -30}, 4: {1: -150, 2: -110, 3: -70, 4: -30},
               5: {1: -170, 2: -130, 3: -90, 4: -50, 5: -10}}[n_pos]
     for p, a in angles.items():
         r = math.radians(a)

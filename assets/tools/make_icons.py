@@ -194,9 +194,23 @@ def mixerstage():
     return tile("#2f5f8a", b)
 
 
+def anglemodunits():
+    """The S-shaped characteristic of a frequency discriminator over its axes."""
+    pts = []
+    for i in range(41):
+        xi = -4 + 8 * i / 40
+        eta = 2.0
+        ap, am = math.hypot(1, xi + eta / 2), math.hypot(1, xi - eta / 2)
+        d = math.hypot(1 + eta * eta - xi * xi, 2 * xi)
+        y = 32 - 44 * (ap - am) / d
+        pts.append((round(8 + 48 * i / 40, 2), round(y, 2)))
+    b = [line(8, 32, 56, 32, w=2), line(32, 52, 32, 12, w=2), poly(pts, c=ACCENT)]
+    return tile("#3b5f8a", b)
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
                                  twoportrecast, bandpassamps, rfamplifier, interfsim, envdetectors, receivertests,
-                                 mixerstage)}
+                                 mixerstage, anglemodunits)}
 
 
 def main():

@@ -10,7 +10,9 @@ switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV, and the amp
 oscilloscope sounds, assets/envdetectors/Звуки/click3.WAV (its buttons) and finish.WAV (its power
 button),
 and the converter bench's instrument-button tick and mains sound,
-assets/mixerstage/Звуки/click3.WAV and finish.WAV (16-bit mono PCM).
+assets/mixerstage/Звуки/click3.WAV and finish.WAV, and the FM bench's
+time-base click and instrument power sound, assets/anglemodunits/Звуки/click3.WAV and
+finish.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -88,6 +90,18 @@ def soft_click():
     return out
 
 
+def scope_tick():
+    """The oscilloscope's time-base button: a short, high click, 15 ms."""
+    rnd = random.Random(13)  # fixed, so the file is the same at every run
+    n = int(0.015 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = math.exp(-t / 0.002)
+        out.append(0.6 * env * (0.4 * rnd.uniform(-1, 1) + 0.6 * math.sin(2 * math.pi * 3300 * t)))
+    return out
+
+
 if __name__ == "__main__":
     write("common", "click.WAV", click())
     write("frontend", "tada.WAV", chime())
@@ -98,3 +112,5 @@ if __name__ == "__main__":
     write("envdetectors", "finish.WAV", power_switch())
     write("mixerstage", "click3.WAV", tick())
     write("mixerstage", "finish.WAV", power_switch())
+    write("anglemodunits", "click3.WAV", scope_tick())
+    write("anglemodunits", "finish.WAV", power_switch())

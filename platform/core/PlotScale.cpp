@@ -8,6 +8,13 @@ namespace lab {
 
 std::int16_t PlotScale::ToPixelX(double x) const
 {
+    if (ZeroOnNonPositiveAxis) {
+        if (!(TimeAxisEnd > 0) || TimeAxisEnd == TimeAxisStart)
+            return 0;
+        const auto width = static_cast<float>(static_cast<std::int16_t>(PixelRight - PixelLeft));
+        const float p = (static_cast<float>(x) - TimeAxisStart) * width / (TimeAxisEnd - TimeAxisStart) + PixelLeft;
+        return cint(p);
+    }
     if (ClampToPlot) {
         if (TimeAxisEnd == TimeAxisStart)
             return 0;
@@ -25,6 +32,8 @@ std::int16_t PlotScale::ToPixelX(double x) const
 std::int16_t PlotScale::ToPixelY(double y) const
 {
     if (ValueAxisTop == ValueAxisBottom)
+        return 0;
+    if (ZeroOnNonPositiveAxis && !(ValueAxisTop > 0))
         return 0;
     if (ClampToPlot) {
         if (y > ValueAxisTop)

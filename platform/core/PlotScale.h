@@ -21,6 +21,11 @@ struct PlotScale {
     // as the x axis is); a y above ValueAxisTop gives PixelTop, one below
     // ValueAxisBottom or NaN PixelBottom; an empty axis maps to 0.
     bool ClampToPlot = false;
+    // The FM bench's variant: ToPixelX gives 0 while TimeAxisEnd ≤ 0 or the
+    // x range is empty, and maps in single precision ((x − start) × width /
+    // (end − start) + left, the pixel width a single); ToPixelY gives 0 also
+    // while ValueAxisTop ≤ 0.
+    bool ZeroOnNonPositiveAxis = false;
 
     // (x - start) * (right - left) / (end - start) + left, halves to even;
     // the pixel width a 16-bit integer first, the rest in double precision.

@@ -295,6 +295,15 @@ TEST_F(Parts, ThreePartsAndTheFmColouring)
     EXPECT_EQ(entered(3, 1, 0)->toolTip(), QString());
     EXPECT_EQ(session.MismatchFound, -1);  // cleared at the load, raised by Kg
     EXPECT_EQ(boxes.count(), 0);
+    // Rechecked after a new expected value: the tooltip shows the value
+    // judged now; corrected, the cell is black and has none.
+    session.ReportRecord.Kg_P = 4;
+    parts->open(3);
+    EXPECT_EQ(entered(3, 0, 0)->toolTip(), " 4");
+    session.ReportRecord.Kg_E = 4;
+    parts->open(3);
+    EXPECT_EQ(color(entered(3, 0, 0)), qbColor(kColorBlack));
+    EXPECT_EQ(entered(3, 0, 0)->toolTip(), QString());
 }
 
 // The options of a trainer whose part differs: its own caption of the way

@@ -32,6 +32,7 @@ enum class StepSearchEnd : std::uint8_t {
     Limit,      // x − h reached the limit
     Bound,      // ran out of evaluations (cannot happen to a finite residual
                 // of the usual searches; guards a residual that never settles)
+    LowerBound, // the next x would not have stayed above lowerBound
 };
 
 // The settings of one search.  The defaults are those of the diode solves.
@@ -46,6 +47,10 @@ struct StepSearchSettings {
     // bound lies orders of magnitude beyond any search that converges or walks
     // to its limit with a finite residual.
     std::int64_t maxEvaluations = 10'000'000;
+    // A walk that may run downwards without end (a step turned negative
+    // while nothing below stops it) ends before a step that would take x to
+    // or below this value; the default never ends a walk.
+    double lowerBound = -HUGE_VAL;
 };
 
 template <class T>
@@ -86,6 +91,10 @@ StepSearchResult<T> stepSearchFrom(const StepSearchSettings& p, double startResi
     while (static_cast<T>(x - h) < limit) {
         if (out.evaluations >= p.maxEvaluations) {
             out.end = StepSearchEnd::Bound;
+            return out;
+        }
+        if (static_cast<T>(x + h) <= static_cast<T>(p.lowerBound)) {
+            out.end = StepSearchEnd::LowerBound;
             return out;
         }
         x = static_cast<T>(x + h);

@@ -69,6 +69,19 @@ BandEdgeValues bandEdgeValues(std::string_view text)
     return {entryValue(trimBlanks(lower)), entryValue(trimBlanks(upper))};
 }
 
+NumericFieldRules rulesSignsEverywhere(float min, float max)
+{
+    NumericFieldRules r{min, max, true, false};
+    r.plus = true;
+    r.spacedRangeMessage = true;
+    return r;
+}
+
+std::string spacedOutOfRangeMessage(float min, float max)
+{
+    return "   ERROR: Out of Range  " + vbStr(min) + " ... " + vbStr(max);
+}
+
 float entryValue(std::string_view text)
 {
     double d = vbVal(text);
@@ -144,7 +157,11 @@ private:
         return rules_.min <= v && v <= rules_.max;
     }
 
-    void rangeMessage() { out_.messages.push_back(outOfRangeMessage(rules_.min, rules_.max)); }
+    void rangeMessage()
+    {
+        out_.messages.push_back(rules_.spacedRangeMessage ? spacedOutOfRangeMessage(rules_.min, rules_.max)
+                                                          : outOfRangeMessage(rules_.min, rules_.max));
+    }
 
     // The upper edge of a band-edge box: its magnitude in min..upperMax.
     bool upperInRange() const
@@ -186,7 +203,7 @@ private:
                 setText(std::move(t));
             }
             const bool bad = c > 57 || (c < 48 && c != 44 && c != 46 && !(rules_.hyphen && c == 45) &&
-                                        !(c == 32 && i == 1));
+                                        !(rules_.plus && c == 43) && !(c == 32 && i == 1));
             if (bad) {
                 out_.messages.push_back(kNotNumericMessage);
                 std::u32string t = text_;

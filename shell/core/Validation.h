@@ -34,6 +34,11 @@ struct NumericFieldRules {
     // both edges (bandEdgeValues).  Needs hyphen.
     bool bandEdges = false;
     float upperMax = 0;
+    // '+' passes the character test in any position (the FM report's boxes).
+    bool plus = false;
+    // The range message spelt "   ERROR: Out of Range  " & Str(min) & " ... " &
+    // Str(max) (the FM report) instead of the shared "…Range" & Str(min) & "-" & Str(max).
+    bool spacedRangeMessage = false;
 };
 
 // "   ERROR: Это цифровое поле!"
@@ -73,6 +78,12 @@ struct BandEdgeValues {
     float upper = 0;
 };
 BandEdgeValues bandEdgeValues(std::string_view text);
+
+// The FM receiver units report: digits, separators, '+' and '-' anywhere and
+// a blank in position 1, in every box alike; the range on the leading number
+// after the walk, its message "   ERROR: Out of Range   0 ...  5000".
+NumericFieldRules rulesSignsEverywhere(float min, float max);
+std::string spacedOutOfRangeMessage(float min, float max);
 
 // The longest text an entry box holds; a longer text is cut to it first.
 inline constexpr int kMaxEntryLength = 64;

@@ -149,3 +149,49 @@ TEST(PlotScale, UnroundedMappingInSinglePrecision)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotScale, FmVariantGuardsNonPositiveAxesAndMapsXInSingle)
+{
+    lab::PlotScale s;
+    s.ZeroOnNonPositiveAxis = true;
+    s.PixelLeft = 0;
+    s.PixelRight = 3845;
+    s.PixelTop = 0;
+    s.PixelBottom = 2735;
+    s.ValueAxisBottom = -0.2;
+    s.ValueAxisTop = 0.2;
+    // An x axis ending at or below 0, or empty, maps to 0.
+    s.TimeAxisStart = 0;
+    s.TimeAxisEnd = 0;
+    EXPECT_EQ(s.ToPixelX(5e-6), 0);
+    s.TimeAxisStart = -1;
+    s.TimeAxisEnd = -0.5f;
+    EXPECT_EQ(s.ToPixelX(-0.75), 0);
+    // A y axis whose top is not above 0 maps to 0, also where it is not empty.
+    s.ValueAxisBottom = -1;
+    s.ValueAxisTop = 0;
+    EXPECT_EQ(s.ToPixelY(-0.5), 0);
+    s.ValueAxisBottom = -0.2;
+    s.ValueAxisTop = 0.2;
+    EXPECT_EQ(s.ToPixelY(0), 1368);  // 1367.5, halves to even
+    EXPECT_EQ(s.ToPixelY(0.2), 0);
+    // x in single precision: (x − start) × width / (end − start) + left in floats.
+    s.TimeAxisStart = 950010;
+    s.TimeAxisEnd = 1050000;
+    s.PixelRight = 4380;
+    const float x = 1000003.0f;
+    const float p = (x - 950010.0f) * 4380.0f / (1050000.0f - 950010.0f) + 0.0f;
+    EXPECT_EQ(s.ToPixelX(x), lab::cint(p));
+    EXPECT_EQ(s.ToPixelX(1050000), 4380);
+    // Without the variant the old mapping stands (no guard: an empty y range
+    // still gives 0, a top at 0 maps).
+    lab::PlotScale plain = s;
+    plain.ZeroOnNonPositiveAxis = false;
+    plain.ValueAxisBottom = -1;
+    plain.ValueAxisTop = 0;
+    EXPECT_EQ(plain.ToPixelY(-0.5), 1368);
+}
+
+}  // namespace

@@ -77,7 +77,16 @@ NeedleLine needleLine(float& reading, float fullScale, float scaleStart, std::in
     }
     NeedleLine line;
     line.Deflection = s * (shown - scaleStart);
-    const double theta = rule.deflectionInSingle
+    bool moved = false;
+    if (rule.leftSwingLimit > 0 && line.Deflection < -rule.leftSwingLimit && shown < 0) {
+        line.Deflection = -rule.leftSwingLimit;
+        moved = true;
+    }
+    if (rule.restAtStart) {
+        line.Deflection = 0;
+        moved = true;
+    }
+    const double theta = rule.deflectionInSingle || moved
                              ? rule.pi * line.Deflection / 180.0 + rule.pi / 4.0
                              : rule.pi * s * (shown - scaleStart) / 180.0 + rule.pi / 4.0;
     const std::int32_t dx = clng(-std::cos(theta) * length);

@@ -97,7 +97,16 @@ struct NeedleRule {
     double pi;                // π as the bench writes it (also for π / 4)
     bool writeBackClip;       // the clipped reading is stored back
     bool deflectionInSingle;  // d = s × (reading − start) rounded to single before θ
+    // A negative reading swings at most this many degrees left of the arc's
+    // start (0: no limit; the FM bench: 10).
+    float leftSwingLimit = 0;
+    // The needle rests at the arc's start whatever the reading (the FM bench's
+    // limiter in DC); the clip above still applies to the reading.
+    bool restAtStart = false;
 };
+// FM receiver units bench: the single-precision deflection, a negative DC
+// reading swinging at most 10° left of the arc.
+inline constexpr NeedleRule kNeedleLeftSwing10{kPi, true, true, 10.0f, false};
 // Input-circuit bench: θ = π × float(s × x) / 180 + π / 4.
 inline constexpr NeedleRule kNeedleSingleDeflection{kPi, true, true};
 // Band-pass bench: θ = π × s × x / 180 + π / 4, all in double.
@@ -107,7 +116,7 @@ inline constexpr NeedleRule kNeedleShortPiUnclipped{3.14159, false, false};
 
 // One needle redraw: a line from the pivot to the tip, in the dial's twips.
 struct NeedleLine {
-    float Deflection = 0;  // degrees from the left end of the scale, 0 … 99
+    float Deflection = 0;  // degrees from the left end of the scale, 0 … 99 (−10 with a left swing)
     std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 

@@ -213,3 +213,41 @@ TEST(BenchAnalogVoltmeter, SevenRangesInTheOneThreeTenSequence)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BenchAnalogVoltmeter, LeftSwingLimitAndRestAtStart)
+{
+    const lab::bench::NeedlePivot pivot{1728, 2405};
+    struct Case {
+        float reading;
+        bool rest;
+        float degrees;  // from the arc's start
+    };
+    // Full scale 1 V: −0.05 V swings 4.5° left, −0.5 V stops at 10° left; a
+    // positive reading is as before; resting keeps 0 whatever the reading.
+    const Case cases[] = {{-0.05f, false, -4.5f}, {-0.5f, false, -10}, {0.5f, false, 45},
+                          {-0.5f, true, 0},       {0.7f, true, 0}};
+    for (const Case& c : cases) {
+        lab::bench::NeedleRule rule = lab::bench::kNeedleLeftSwing10;
+        rule.restAtStart = c.rest;
+        float reading = c.reading;
+        const auto n = lab::bench::needleLine(reading, 1.0f, 0, 2100, pivot, rule);
+        EXPECT_NEAR(n.Deflection, c.degrees, 1e-4) << c.reading;
+        const double th = (c.degrees + 45) * M_PI / 180;
+        EXPECT_NEAR(n.X2, 1728 - 2100 * std::cos(th), 1.0) << c.reading;
+        EXPECT_NEAR(n.Y2, 2405 - 2100 * std::sin(th), 1.0) << c.reading;
+    }
+    // Without the limit the same reading swings freely (−45°).
+    float reading = -0.5f;
+    EXPECT_NEAR(lab::bench::needleLine(reading, 1.0f, 0, 2100, pivot, lab::bench::kNeedleSingleDeflection).Deflection,
+                -45, 1e-4);
+    // The clip above still holds while resting: the reading is stored clipped.
+    lab::bench::NeedleRule rest = lab::bench::kNeedleLeftSwing10;
+    rest.restAtStart = true;
+    reading = 5;
+    lab::bench::needleLine(reading, 1.0f, 0, 2100, pivot, rest);
+    EXPECT_FLOAT_EQ(reading, 1.1f);
+}
+
+}  // namespace

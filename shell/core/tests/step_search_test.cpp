@@ -264,3 +264,24 @@ TEST(StepSearch, AgreesExactlyWithTheIndependentTable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StepSearch, LowerBoundEndsAWalkThatRunsDownwards)
+{
+    // The wrong start sign walks down for ever; a lower bound of 0 ends it
+    // before x would reach 0, with x still above it.
+    StepSearchSettings p{0.5, 0.1, 10, 1e-12, StepStop::Absolute};
+    p.lowerBound = 0;
+    const auto r = lab::stepSearchFrom<float>(p, 1.0, [](float x) { return x - 3.3; });
+    EXPECT_EQ(r.end, StepSearchEnd::LowerBound);
+    EXPECT_GT(r.x, 0.0f);
+    EXPECT_LT(r.evaluations, 100);
+    // The default bound changes nothing: the same walk runs into the bound on
+    // evaluations.
+    StepSearchSettings q{0.5, 0.1, 10, 1e-12, StepStop::Absolute};
+    q.maxEvaluations = 1000;
+    EXPECT_EQ(lab::stepSearchFrom<float>(q, 1.0, [](float x) { return x - 3.3; }).end, StepSearchEnd::Bound);
+}
+
+}  // namespace

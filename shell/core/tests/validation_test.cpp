@@ -171,6 +171,46 @@ TEST(EntryValidation, ReceiverVariantResetsToItsOwnText)
     }
 }
 
+// The FM report's variant: '+' and '-' anywhere, the range on the leading
+// number, its own spelling of the range message.
+TEST(EntryValidation, SignsEverywhereVariant)
+{
+    const auto mv = lab::rulesSignsEverywhere(0, 5000);
+    const auto signedMv = lab::rulesSignsEverywhere(-5000, 5000);
+    const auto kHz = lab::rulesSignsEverywhere(0, 15000);
+    struct Row {
+        const char* text;
+        NumericFieldRules rules;
+        const char* finalText;
+        std::vector<std::string> messages;
+        std::optional<float> stored;
+    } rows[] = {
+        {"12,5", mv, "12.5", {}, 12.5f},
+        {"1.2.3", mv, "1.230", {}, 1.23f},
+        {" 5", mv, " 5", {}, 5.0f},
+        {"5 ", mv, "0", {kBad}, 0.0f},
+        {"-5", signedMv, "-5", {}, -5.0f},
+        {"-5", kHz, "0", {"   ERROR: Out of Range   0 ...  15000"}, 0.0f},
+        {"+5", mv, "+5", {}, 5.0f},
+        {"1-2", mv, "1-2", {}, 1.0f},
+        {"5e3", mv, "0", {kBad}, 0.0f},
+        {"5000", mv, "5000", {}, 5000.0f},
+        {"5001", mv, "0", {"   ERROR: Out of Range   0 ...  5000"}, 0.0f},
+        {"15000", kHz, "15000", {}, 15000.0f},
+        {"", mv, "", {}, 0.0f},
+        {"-6000", signedMv, "0", {"   ERROR: Out of Range  -5000 ...  5000"}, 0.0f},
+    };
+    for (const auto& r : rows) {
+        EntryOutcome o = enterText(r.text, r.rules);
+        EXPECT_EQ(o.text, r.finalText) << r.text;
+        EXPECT_EQ(o.messages, r.messages) << r.text;
+        ASSERT_EQ(o.stored.has_value(), r.stored.has_value()) << r.text;
+        if (r.stored) EXPECT_FLOAT_EQ(*o.stored, *r.stored) << r.text;
+    }
+    // The shared rules keep refusing '+'.
+    EXPECT_EQ(enterText("+5", lab::rulesMinusEverywhere(0, 5000)).text, "0");
+}
+
 // Beyond the single range is out of range, not a crash.
 TEST(EntryValidation, HugeNumberIsOutOfRange)
 {

@@ -22,7 +22,7 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 void GeneratorPanel::build(QWidget* parent, const GeneratorSpec& spec)
 {
     spec_ = spec;
-    QWidget* gen = addInstrumentPanel(parent, QStringLiteral("Picture25"), QStringLiteral("Генератор ВЧ сигналов"),
+    QWidget* gen = addInstrumentPanel(parent, QString::fromUtf8(spec.panelName), QStringLiteral("Генератор ВЧ сигналов"),
                                       spec.left, spec.top, 5040, 3555);
     panel_ = gen;
     auto* title = addLabel(gen, QStringLiteral("LabelGenTitle"), QStringLiteral("ГЕНЕРАТОР ВЧ"), 0, 45, 5040, 270);
@@ -46,7 +46,8 @@ void GeneratorPanel::build(QWidget* parent, const GeneratorSpec& spec)
          band1.value, &GeneratorPanel::HScrF_Change},
         {&HScrFmod, "HScrFmod", "Частота НЧ", &LblFmod, "LblFmod", "Частота модулирующего сигнала", "Гц", 10, 20000, 10,
          1000, 100, &GeneratorPanel::HScrFmod_Change},
-        {&HScrM, "HScrM", "Модуляция", &Label15, "Label15", "Глубина модуляции", "%", 0, 100, 1, 10, 60,
+        {&HScrM, "HScrM", spec.thirdRow.caption, &Label15, "Label15", spec.thirdRow.displayTip, spec.thirdRow.unit,
+         spec.thirdRow.min, spec.thirdRow.max, spec.thirdRow.small, spec.thirdRow.large, spec.thirdRow.value,
          &GeneratorPanel::HScrM_Change},
         {&HScrU, "HScrU", "Амплитуда", &Label9, "Label9", "Уровень выходного сигнала", "мкВ", 1, 10, 1, 10, 1,
          &GeneratorPanel::HScrU_Change},
@@ -105,18 +106,18 @@ void GeneratorPanel::build(QWidget* parent, const GeneratorSpec& spec)
     bandTitle->setFont(vbFont("MS Sans Serif", 6.75, true));
     bandTitle->setWordWrap(false);
     const int bandCount = int(spec.bands.size());
-    bandRow_ = new ButtonRow(bandFrame, QStringLiteral("LabelF"), bandCount);
+    bandRow_ = new ButtonRow(bandFrame, QStringLiteral("LabelF"), bandCount, spec.firstBand);
     bandRow_->setPressOnClick(false);
     for (int i = 1; i <= bandCount; ++i) {
         auto* num = addLabel(bandFrame, QStringLiteral("LabelBandNumber(%1)").arg(i), QString::number(i),
                              45 + (i - 1) * 300, 240, 300, 225);
         num->setAlignmentVb(2);
-        LabLabel* b = bandRow_->button(i);
+        LabLabel* b = bandRow_->button(spec.firstBand + i - 1);
         b->setToolTip(QStringLiteral("Переключение диапазона частот"));
         setTwipsGeometry(b, 45 + (i - 1) * 300 + 30, 480, 240, 225);
         setHandCursor(b);
     }
-    bandRow_->markPressed(1);
+    bandRow_->markPressed(spec.firstBand);
     bandRow_->onClick = [this](int i) { LabelF_Click(i); };
 
     if (spec.outputSocket) {
@@ -217,10 +218,11 @@ void GeneratorPanel::LabelAtt_Click(int Index)
 
 void GeneratorPanel::LabelF_Click(int Index)
 {
-    if (Index < 1 || Index > int(spec_.bands.size()))
+    const int band = Index - spec_.firstBand + 1;
+    if (band < 1 || band > int(spec_.bands.size()))
         return;
     playSound(QString::fromUtf8(spec_.clickSound));
-    const BandStep& b = spec_.bands[size_t(Index - 1)];
+    const BandStep& b = spec_.bands[size_t(band - 1)];
     BandMultiplier = b.multiplier;
     HScrF->setMax(b.max);
     HScrF->setMin(b.min);

@@ -24,8 +24,21 @@ class LabScrollBar;
 
 namespace lab::bench {
 
+// A scroll-bar row's texts and range: caption beside it, display tooltip,
+// unit, Min, Max, SmallChange, LargeChange and start value.
+struct ScrollRowSpec {
+    const char* caption;
+    const char* displayTip;
+    const char* unit;
+    int min, max, small, large, value;
+};
+
 struct GeneratorSpec {
     int left = 60, top = 6930;  // the panel on the form, 5040 × 3555 twips
+    const char* panelName = "Picture25";
+    // The third row: the modulation depth of the AM benches (the FM bench: its deviation).
+    ScrollRowSpec thirdRow{"Модуляция", "Глубина модуляции", "%", 0, 100, 1, 10, 60};
+    int firstBand = 1;  // index of the first band button: LabelF(firstBand) …
     std::array<AttenuatorStep, 6> attenuator = attenuatorSteps();
     std::span<const BandStep> bands = kBandsInKHz;  // five bands; band 1 sets HScrF at design time
     BandRule bandRule = kKHzValueInHz;
@@ -80,7 +93,7 @@ public:
     LabLabel* Label15 = nullptr;
     LabLabel* Label9 = nullptr;
     ButtonRow* attenuatorRow() const { return attRow_; }  // LabelAtt(1..6)
-    ButtonRow* bandRow() const { return bandRow_; }       // LabelF(1..5)
+    ButtonRow* bandRow() const { return bandRow_; }       // LabelF(firstBand …)
     LabLabel* levelUnit() const { return levelUnit_; }    // the unit beside Label9
 
 private:

@@ -31,7 +31,7 @@ void StageMenu::buildHints(QWidget* parent)
         lb->setCaption(QString::fromUtf8(h.caption));
         lb->setForeColor(vbColor(0x000000FF));
         lb->setBackColor(Qt::white);
-        lb->setFont(vbFont("Arial", 8.25, true));
+        lb->setFont(vbFont("Arial", h.points, true));
         lb->setAlignmentVb(2);
         lb->setBorderStyle(1);
         lb->setWordWrap(true);
@@ -114,7 +114,9 @@ void StageMenu::click(const QString& name)
         form_->setFocus();
     }
     const bool hasHint = it->hint >= 0 && it->hint < int(hints_.size());
-    if (a->isChecked()) {
+    if (a->isChecked() || it->showsAlways) {
+        if (it->hidesHints && a->isChecked())
+            hideHints();
         if (hasHint)
             for (int i = 0; i < int(hints_.size()); ++i)
                 hints_[size_t(i)]->setVisible(i == it->hint);

@@ -29,6 +29,8 @@ struct StageItem {
     std::vector<const char*> lines;  // message, joined by CR LF; "" is an empty line
     // A submenu: the items below, no action of its own.
     std::vector<StageItem> children = {};
+    // The hint and the message at every click, whatever the mark (the FM bench).
+    bool showsAlways = false;
     // An item without a hint of its own that hides every hint when its mark
     // is set (a bench's purpose item).
     bool hidesHints = false;
@@ -39,6 +41,7 @@ struct StageHint {
     const char* caption;
     const char* tooltip;  // "Начальные положения переключателей"
     int left, top, width, height;
+    double points = 8.25;  // bold Arial
 };
 
 struct StageMenuSpec {

@@ -18,7 +18,7 @@ namespace lab::bench {
 void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
 {
     spec_ = spec;
-    Picture26 = addInstrumentPanel(parent, QStringLiteral("Picture26"), QStringLiteral("Вольтметр аналоговый"),
+    Picture26 = addInstrumentPanel(parent, QString::fromUtf8(spec.analogName), QStringLiteral("Вольтметр аналоговый"),
                                    spec.left, spec.top, 3795, 3555);
     VOLTMETER = new Canvas(QStringLiteral("VOLTMETER"), Picture26);
     setTwipsGeometry(VOLTMETER, 150, 90, kDialWidth, kDialHeight);
@@ -51,7 +51,44 @@ void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
         in->setFont(vbFont("MS Sans Serif", 8.25, true));
     }
 
-    Picture31 = addInstrumentPanel(parent, QStringLiteral("Picture31"), QStringLiteral("Вольтметр цифровой"), spec.left,
+    if (spec.modeAndPolarity) {
+        struct Button {
+            ButtonRow** row;
+            const char* sign;
+            const char* caption;
+            const char* tip;
+            int left, width;
+        };
+        modeRow_ = new ButtonRow(Picture26, QStringLiteral("LblMode"), 2);
+        polarityRow_ = new ButtonRow(Picture26, QStringLiteral("LblPolar"), 2);
+        const Button buttons[4] = {
+            {&modeRow_, "=", "DC", "Напряжение постоянного тока", 90, 420},
+            {&modeRow_, "~", "AC", "Напряжение переменного тока", 720, 420},
+            {&polarityRow_, nullptr, "-", "Отрицательная полярность", 1470, 300},
+            {&polarityRow_, nullptr, "+", "Положительная полярность", 1830, 300},
+        };
+        for (int k = 0; k < 4; ++k) {
+            const Button& d = buttons[k];
+            LabLabel* b = (*d.row)->button(k % 2 + 1);
+            b->setCaption(QString::fromUtf8(d.caption));
+            b->setToolTip(QString::fromUtf8(d.tip));
+            b->setAlignmentVb(2);
+            b->setFont(vbFont("MS Sans Serif", 8.25, true));
+            setTwipsGeometry(b, d.left + (d.sign ? 150 : 0), 3225, d.width, 255);
+            setHandCursor(b);
+            if (d.sign) {
+                auto* sign = addLabel(Picture26, QStringLiteral("LblModeSign(%1)").arg(k % 2 + 1),
+                                      QString::fromUtf8(d.sign), d.left - 30, 3210, 180, 285);
+                sign->setFont(vbFont("MS Sans Serif", 9.75, true));
+            }
+        }
+        modeRow_->setPressOnClick(false);
+        polarityRow_->setPressOnClick(false);
+        modeRow_->showPressed(2);
+        polarityRow_->showPressed(2);
+    }
+
+    Picture31 = addInstrumentPanel(parent, QString::fromUtf8(spec.digitalName), QStringLiteral("Вольтметр цифровой"), spec.left,
                                    spec.top, 3795, 3555);
     auto* dTitle = addLabel(Picture31, QStringLiteral("LabelDigTitle"), QStringLiteral("ЦИФРОВОЙ МИЛЛИВОЛЬТМЕТР"), 0, 240,
                             3795, 270);

@@ -32,6 +32,11 @@ struct VoltmeterSpec {
     QString dialPicture;                          // the dial's file
     const char* displayTooltip = "Уровень сигнала";  // of Label22
     bool inputLabels = false;                     // "Вход" / "ВХОД" at the panels' inputs
+    const char* analogName = "Picture26";
+    const char* digitalName = "Picture31";
+    // The FM bench's analog voltmeter also has LblMode(1..2) "DC" / "AC" (signs
+    // "=" and "~") and LblPolar(1..2) "-" / "+", AC and "+" pressed at start.
+    bool modeAndPolarity = false;
 };
 
 class VoltmeterPanels {
@@ -67,6 +72,8 @@ public:
     LabLabel* display() const { return Label22; }
     ButtonRow* rangeRow() const { return rangeRow_; }
     ButtonRow* digitalRow() const { return digRow_; }
+    ButtonRow* modeRow() const { return modeRow_; }          // LblMode, with modeAndPolarity
+    ButtonRow* polarityRow() const { return polarityRow_; }  // LblPolar, with modeAndPolarity
     QAction* digitalItem() const { return MnuЦифровой; }
     QAction* analogItem() const { return MnuАналоговый; }
 
@@ -78,6 +85,8 @@ private:
     LabLabel* Label22 = nullptr;
     ButtonRow* rangeRow_ = nullptr;
     ButtonRow* digRow_ = nullptr;
+    ButtonRow* modeRow_ = nullptr;
+    ButtonRow* polarityRow_ = nullptr;
     QAction* MnuЦифровой = nullptr;
     QAction* MnuАналоговый = nullptr;
 };
