@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -182,19 +183,133 @@ AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const
     return p;
 }
 
+namespace {
+
+// The diode's residual of SolveInstant's search and the load voltage it
+// leaves, formed by the same operations.
+struct DiodeResidual {
+    double R, phi, Ub, Um;
+    double at(double x) const
+    {
+        const double ex = std::exp(x / phi);
+        return R * Is * (ex - 1) - Um + x - Ub;
+    }
+    double load(double x) const
+    {
+        const double ex = std::exp(x / phi);
+        return R * (Is * (ex - 1));
+    }
+};
+
+// SolveInstant's result without walking the search on the residual.  The
+// residual as computed is non-decreasing in x (each operation rounds
+// monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
+// give every sign left of xl and right of xr without an evaluation.  Newton's
+// method on the residual finds the root; the bracket around it is checked by
+// two evaluations; the search's steps are then taken as they come, with the
+// residual evaluated only inside the bracket, and the result evaluated once at
+// the x where the search stops.  False when the bracket cannot be shown (the
+// caller then runs the search itself).
+bool solveBracketed(const DiodeResidual& d, double& warm, double& xOut, double& loadOut)
+{
+    const double U = d.Um + d.Ub;
+    const double RIs = d.R * Is;
+    if (!(d.R > 0) || !(d.phi > 0) || !(U > 0) || !std::isfinite(U) || !std::isfinite(RIs))
+        return false;
+    // The start residual: x = 0 gives −Um − Ub, negative, so the search starts
+    // upwards with s = −1.
+    if (!(d.at(0) < 0))
+        return false;
+    // Newton from the right of the root (the residual is convex): the warm
+    // start when it lies there, else the root without the series term.
+    double x = std::isfinite(warm) && warm > 0 ? warm : d.phi * std::log(U / RIs + 1);
+    bool converged = false;
+    for (int i = 0; i < 60; ++i) {
+        const double e = std::exp(x / d.phi);
+        const double F = RIs * (e - 1) + x - U;
+        const double dF = RIs * e / d.phi + 1;
+        const double dx = F / dF;
+        if (!std::isfinite(dx))
+            return false;
+        x -= dx;
+        if (std::fabs(dx) <= 1e-15 * std::max(1.0, std::fabs(x))) {
+            converged = true;
+            break;
+        }
+    }
+    if (!converged)
+        return false;
+    warm = x;
+    double eps = 1e-14 * std::max(1.0, U);
+    double xl = 0, xr = 0;
+    bool bracketed = false;
+    for (int tries = 0; tries < 4 && !bracketed; ++tries, eps *= 16) {
+        xl = x - eps;
+        xr = x + eps;
+        const double rl = d.at(xl), rr = d.at(xr);
+        // Bounded away from zero so that r / h keeps its sign.
+        bracketed = rl < -1e-290 && rr > 1e-290;
+    }
+    if (!bracketed)
+        return false;
+    const lab::StepSearchSettings& p = kDiodeSearch;
+    const double s = -1;
+    double xs = p.start, h = p.firstStep;
+    std::int64_t evaluations = 0;
+    while (xs - h < p.limit) {
+        if (evaluations >= p.maxEvaluations)
+            return false;
+        xs = xs + h;
+        ++evaluations;
+        bool reverse;
+        if (xs <= xl)
+            reverse = h < 0;  // r < 0
+        else if (xs >= xr)
+            reverse = h > 0;  // r > 0
+        else
+            reverse = s * d.at(xs) / h < 0;
+        if (reverse) {
+            h = -h / 4;
+            if (std::fabs(h) < p.tolerance)
+                break;
+        }
+    }
+    xOut = xs;
+    loadOut = d.load(xs);
+    return true;
+}
+
+}  // namespace
+
 std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vector<double>& envelope) const
 {
     std::vector<InstantPoint> out(envelope.size());
-    const std::size_t n = envelope.size();
+    const double w = ripple();
+    solveParts(envelope.size(), [&](std::size_t from, std::size_t to) {
+        double warm = std::nan("");
+        for (std::size_t i = from; i < to; ++i) {
+            const double Um = envelope[i];
+            const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
+            InstantPoint p;
+            double load = 0;
+            if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage, load)) {
+                p.DcVoltage = load * (1 + w) / 2;
+                out[i] = p;
+            } else {
+                out[i] = SolveInstant(Um);
+            }
+        }
+    });
+    return out;
+}
+
+void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const
+{
     const std::size_t parts = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(SolveThreads, 1)), 1,
                                                       std::max<std::size_t>(1, n / 1000));
-    auto solve = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            out[i] = SolveInstant(envelope[i]);
-    };
     if (parts <= 1) {
         solve(0, n);
-        return out;
+        return;
     }
     std::vector<std::thread> workers;
     workers.reserve(parts - 1);
@@ -208,7 +323,6 @@ std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vec
     solve(0, n / parts);
     for (std::thread& w : workers)
         w.join();
-    return out;
 }
 
 double AM_Module::DiodeInstantOutput(double Um)

@@ -7,6 +7,7 @@
 // writes are plain state that the form shows.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,8 @@ struct AM_Module {
 
 private:
     double ripple() const;
+    // solve(from, to) over [0, n) in parts on up to SolveThreads threads.
+    void solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const;
     double inputGainStrong(double omega, double g) const;
     double inputGainWeak(double omega, double g) const;
 };

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
 #include <cstring>
+#include <random>
+#include <vector>
 #include <variant>
 
 #include "trainers/envdetectors/tests/model_fixture.h"
@@ -112,6 +115,47 @@ TEST(DiodeSweeps, TheSameOnAnyNumberOfThreads)
 {
     const std::uint64_t one = fingerprint(1);
     for (int threads : {2, 3, 8, 64}) EXPECT_EQ(fingerprint(threads), one) << threads;
+}
+
+}  // namespace
+
+namespace {
+
+// The sweep's solves against SolveInstant's own search, point by point, over
+// a wide table of loads, biases, ripples and envelopes: smooth sweeps as the
+// meter and the oscilloscope take them, jumps between far values, values
+// from microvolts to tens of volts, and zero.
+TEST(DiodeSweeps, EachPointIsTheSearchsOwn)
+{
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    long points = 0;
+    for (int setUp = 0; setUp < 160; ++setUp) {
+        AM_Module m = envdetectorstest::powered(setUp % 2 ? 2 : 3, 31);
+        m.LoadResistance = static_cast<float>(std::pow(10.0, 2 + 3.5 * u(gen)));  // 100 Ω … 300 kΩ
+        m.LoadCapacitance = static_cast<float>(std::pow(10.0, -10.5 + 3 * u(gen)));
+        m.GeneratorFrequency = static_cast<float>(1e5 + 3e7 * u(gen));
+        m.BiasVoltage = setUp % 3 == 0 ? 0.0f : static_cast<float>(0.01 * std::round(100 * 2 * u(gen)));
+        m.SolveThreads = 1 + setUp % 4;
+        std::vector<double> envelope;
+        const double centre = std::pow(10.0, -5 + 6.5 * u(gen)), depth = u(gen);
+        for (int i = 0; i < 2000; ++i)
+            envelope.push_back(centre * (1 + depth * std::cos(6.283185307179586 * i / 2000.0)));
+        for (int i = 0; i < 300; ++i)
+            envelope.push_back(std::pow(10.0, -6 + 7.5 * u(gen)));
+        envelope.push_back(0);
+        envelope.push_back(centre);
+        const std::vector<AM_Module::InstantPoint> sweep = m.SolveInstantSweep(envelope);
+        ASSERT_EQ(sweep.size(), envelope.size());
+        for (std::size_t i = 0; i < envelope.size(); ++i) {
+            const AM_Module::InstantPoint own = m.SolveInstant(envelope[i]);
+            ASSERT_EQ(std::memcmp(&own.DiodeVoltage, &sweep[i].DiodeVoltage, sizeof(double)), 0)
+                << setUp << " " << i << " Um " << envelope[i] << " " << own.DiodeVoltage << " " << sweep[i].DiodeVoltage;
+            ASSERT_EQ(std::memcmp(&own.DcVoltage, &sweep[i].DcVoltage, sizeof(double)), 0) << setUp << " " << i;
+            ++points;
+        }
+    }
+    EXPECT_GT(points, 300000);
 }
 
 }  // namespace
