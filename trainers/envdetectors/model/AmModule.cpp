@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <system_error>
 #include <thread>
@@ -323,6 +324,75 @@ void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, 
     solve(0, n / parts);
     for (std::thread& w : workers)
         w.join();
+}
+
+std::vector<std::uint64_t> AM_Module::sweepKey(SweepKind kind, Single start, Single end, Single dt) const
+{
+    // Every input the samples are formed from, as bits: the times and the AM
+    // signal; the diode's solves; the collector voltage.
+    std::vector<double> in = {static_cast<double>(kind), start, end, dt, static_cast<double>(DetectorType),
+                              CouplingFactor, DetectorInputAmplitude, ModulationDepth, ModulationFrequency,
+                              GeneratorFrequency};
+    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
+        in.insert(in.end(), {LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage});
+    if (kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector)
+        in.insert(in.end(), {LoadResistance, ThermalVoltage, SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
+                             TransistorBiasLower, TransistorEmitterResistance});
+    std::vector<std::uint64_t> key(in.size());
+    std::memcpy(key.data(), in.data(), in.size() * sizeof(double));
+    return key;
+}
+
+const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
+                                                       Single dt) const
+{
+    SweepSamples& cache = kept.kept;
+    std::vector<std::uint64_t> key = sweepKey(kind, start, end, dt);
+    if (cache.kind == kind && cache.key == key)
+        return cache;
+    SweepSamples s;
+    s.kind = kind;
+    s.key = std::move(key);
+    for (Single t = start; t <= end; t = t + dt)
+        s.t.push_back(t);
+    const std::size_t n = s.t.size();
+    s.envelope.resize(n);
+    s.sample.resize(n);
+    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
+    if (collector)
+        s.collector.resize(n);
+    solveParts(n, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const Single t = s.t[i];
+            s.envelope[i] = AmEnvelope(t);
+            s.sample[i] = s.envelope[i] * std::cos(kTwoPi * GeneratorFrequency * t);  // AmSample(t)
+        }
+        if (kind == SweepKind::MeterCollector)
+            for (std::size_t i = from; i < to; ++i)
+                s.collector[i] = CollectorVoltage(s.envelope[i]);
+    });
+    if (kind == SweepKind::ScopeCollector) {
+        const double m = ModulationDepth, Umc = DetectorInputAmplitude, R = LoadResistance;
+        const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
+        const double Vbe0 = phi * std::log(Ie0 / Is + 1);
+        const double Imax =
+            (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
+        solveParts(n, [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                const Single t = s.t[i];
+                const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
+                double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
+                const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
+                if (i1 > Imax)
+                    i1 = Imax;
+                s.collector[i] = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
+            }
+        });
+    }
+    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
+        s.solved = SolveInstantSweep(s.envelope);
+    cache = std::move(s);
+    return cache;
 }
 
 double AM_Module::DiodeInstantOutput(double Um)
@@ -769,23 +839,20 @@ void AM_Module::MeasureHarmonicDistortion()
         Single ta = 0, tb = 0;
         const double Ie0 = EmitterCurrent;
         const double floorC = static_cast<double>(TransistorEmitterResistance) * Ie0;
-        // The diode's solves of the whole period first: they depend on the
-        // envelope alone.
+        // The samples of the whole period first: they depend on the time alone.
         const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
-        std::vector<double> envelope;
-        if (diode)
-            for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt)
-                envelope.push_back(AmEnvelope(t));
-        const std::vector<InstantPoint> solved = SolveInstantSweep(envelope);
-        std::size_t step = 0;
-        for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt, ++step) {
+        const bool collector = DetectorType == CollectorDetector;
+        const SweepSamples& sw =
+            sweepSamples(meterSweep_, diode ? SweepKind::MeterDiode : collector ? SweepKind::MeterCollector : SweepKind::None,
+                         Axes.TimeAxisStart, Axes.TimeAxisEnd, dt);
+        for (std::size_t step = 0; step < sw.t.size(); ++step) {
             double y = 0;
             p2 = p;
-            p = AmSample(t);
+            p = sw.sample[step];
             if (diode) {
-                EnvelopeSample = envelope[step];
-                InstantDiodeVoltage = solved[step].DiodeVoltage;
-                InstantDcVoltage = solved[step].DcVoltage;
+                EnvelopeSample = sw.envelope[step];
+                InstantDiodeVoltage = sw.solved[step].DiodeVoltage;
+                InstantDcVoltage = sw.solved[step].DcVoltage;
                 const double Ui = InstantDcVoltage, U0i = InstantDiodeVoltage;
                 const double L = Ub + EnvelopeSample - U0i;
                 if (p2 <= p && p >= L && CapacitorVoltage <= L) {
@@ -811,9 +878,8 @@ void AM_Module::MeasureHarmonicDistortion()
                     if (y < OutputDcVoltage)
                         y = OutputDcVoltage;
                 }
-            } else if (DetectorType == CollectorDetector) {
-                const double e = Umc * (1 + m * std::cos(kTwoPi * ModulationFrequency * t));
-                const double Uk = CollectorVoltage(e);
+            } else if (collector) {
+                const double Uk = sw.collector[step];
                 InstantDcVoltage = Uk;
                 if (p2 <= p && CapacitorVoltage > Uk) {
                     Uf = Uk + (Uh - Uk) * std::exp(-ta / (C * R));
@@ -915,8 +981,10 @@ lab::Drawing AM_Module::DrawOscillogram()
     if (SA9Position == 1) {
         if (diode) {
             start(0, 9);
-            for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt)
-                plot(t, AmSample(t));
+            const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeInput, a.TimeAxisStart, a.TimeAxisEnd, dt);
+            trace.points.reserve(sw.t.size() + 1);
+            for (std::size_t step = 0; step < sw.t.size(); ++step)
+                plot(sw.t[step], sw.sample[step]);
             finish();
         }
         return d;
@@ -939,18 +1007,15 @@ lab::Drawing AM_Module::DrawOscillogram()
         Single Tc = 0;
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
-        // The diode's solves of the whole sweep first: they depend on the
-        // envelope alone.
-        std::vector<double> envelope;
-        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt)
-            envelope.push_back(AmEnvelope(t));
-        const std::vector<InstantPoint> solved = SolveInstantSweep(envelope);
-        std::size_t step = 0;
-        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt, ++step) {
-            const double u = AmSample(t) + Ub;
-            EnvelopeSample = envelope[step];
-            InstantDiodeVoltage = solved[step].DiodeVoltage;
-            InstantDcVoltage = solved[step].DcVoltage;
+        // The samples of the whole sweep first: they depend on the time alone.
+        const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt);
+        trace.points.reserve(sw.t.size() + 1);
+        for (std::size_t step = 0; step < sw.t.size(); ++step) {
+            const Single t = sw.t[step];
+            const double u = sw.sample[step] + Ub;
+            EnvelopeSample = sw.envelope[step];
+            InstantDiodeVoltage = sw.solved[step].DiodeVoltage;
+            InstantDcVoltage = sw.solved[step].DcVoltage;
             const double Ut = InstantDcVoltage, Ud = InstantDiodeVoltage;
             if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
                 CapacitorVoltage = Ut;
@@ -1007,8 +1072,7 @@ lab::Drawing AM_Module::DrawOscillogram()
     // The collector trace; CapacitorVoltage keeps its value from before.
     double Pf = L, Pr = L;
     TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
-    const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
-    const double Vbe0 = phi * std::log(Ie0 / Is + 1);
+    const double E = SupplyVoltage, Ie0 = EmitterCurrent;
     double Tf = 0;
     Single Tr = 0;
     double up = 0;
@@ -1019,15 +1083,12 @@ lab::Drawing AM_Module::DrawOscillogram()
         s0 = a.ValueAxisBottom;
     start(s0, 12);
     const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
-    const double Imax = (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
-    for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt) {
-        const double u = AmSample(t);
-        const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
-        double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
-        const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
-        if (i1 > Imax)
-            i1 = Imax;
-        double Ut = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
+    const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt);
+    trace.points.reserve(sw.t.size() + 1);
+    for (std::size_t step = 0; step < sw.t.size(); ++step) {
+        const Single t = sw.t[step];
+        const double u = sw.sample[step];
+        double Ut = sw.collector[step];
         InstantDcVoltage = Ut;
         if (static_cast<float>(floorV) >= static_cast<float>(Ut))
             Ut = floorV;

@@ -159,3 +159,138 @@ TEST(DiodeSweeps, EachPointIsTheSearchsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+void addDrawing(Fingerprint& f, const lab::Drawing& d)
+{
+    f.add(d.size());
+    for (const lab::DrawItem& it : d)
+        std::visit(
+            [&](const auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, lab::DrawPolyline>) {
+                    f.add(e.color);
+                    for (const auto& [x, y] : e.points) {
+                        f.add(x);
+                        f.add(y);
+                    }
+                } else if constexpr (std::is_same_v<E, lab::DrawPoint>) {
+                    f.add(e.x);
+                    f.add(e.y);
+                    f.add(e.color);
+                } else if constexpr (std::is_same_v<E, lab::DrawLine>) {
+                    f.add(e.x1);
+                    f.add(e.y1);
+                    f.add(e.x2);
+                    f.add(e.y2);
+                }
+            },
+            it);
+}
+
+// The meter and every trace of the oscilloscope (input, load; the collector
+// detector too) with every polyline point, and the state they leave.
+void everyTrace(AM_Module& m, Fingerprint& f)
+{
+    m.DistortionMeterShown = true;
+    if (m.SA9Position != 1) m.ClickSwitch(9);
+    m.UpdateBench();
+    f.add(m.DistortionFactor);
+    for (float o : m.HarmonicOrdinates) f.add(o);
+    for (double v : {m.CapacitorVoltage, m.InstantDcVoltage, m.OutputSample}) f.add(v);
+    for (char c : m.Label30Caption) f.add(c);
+    m.DistortionMeterShown = false;
+    m.ScopePower = true;
+    for (float base : {20.0f, 2000.0f}) {
+        m.ScopeTimeBase = base;
+        addDrawing(f, m.DrawOscillogram());  // input trace
+        m.ClickSwitch(9);
+        for (int dc : {0, -1}) {
+            m.ScopeDcInput = static_cast<envdetectors::Integer>(dc);
+            addDrawing(f, m.DrawOscillogram());
+            for (double v : {m.CapacitorVoltage, m.OutputSample, m.TraceDcLevel, m.InstantDcVoltage}) f.add(v);
+        }
+        m.ClickSwitch(9);
+    }
+    m.ScopePower = false;
+}
+
+std::uint64_t everyTraceFingerprint()
+{
+    Fingerprint f;
+    for (int sa1 : {1, 2, 3})
+        for (float level : {0.01f, 0.3f, 2.0f})
+            for (float depth : {0.3f, 0.8f}) {
+                AM_Module m = envdetectorstest::powered(sa1, 41);
+                if (sa1 == 2 && m.SA2Position != 2) m.ClickSwitch(2);
+                m.GeneratorLevel = level;
+                m.ModulationDepth = depth;
+                m.ModulationFrequency = 1000;
+                m.GeneratorFrequency = 465000;
+                m.ScopeScaleTop = 2;
+                everyTrace(m, f);
+            }
+    return f.h;
+}
+
+// Taken from the sweeps as they were formed one step at a time.
+TEST(DiodeSweeps, EveryTraceAndTheCollectorsAsBefore)
+{
+    EXPECT_EQ(everyTraceFingerprint(), 0xdf5dff4d9b86a16aull) << std::hex << everyTraceFingerprint();
+}
+
+}  // namespace
+
+namespace {
+
+// A sweep keeps its samples for the next sweep over the same inputs: a bench
+// that has swept and then has one input changed reads and draws what its copy
+// (which keeps no samples) reads and draws with the same change.
+TEST(DiodeSweeps, KeptSamplesFollowEveryInput)
+{
+    using Change = void (*)(AM_Module&);
+    const Change changes[] = {
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.GeneratorLevel *= 1.5f; m.UpdateBench(); },
+        [](AM_Module& m) { m.DetectorInputAmplitude *= 1.0000001; },
+        [](AM_Module& m) { m.ModulationDepth = 0.7f; },
+        [](AM_Module& m) { m.ModulationFrequency = 400; },
+        [](AM_Module& m) { m.GeneratorFrequency = 1.2e6f; },
+        [](AM_Module& m) { m.LoadResistance *= 2; },
+        [](AM_Module& m) { m.LoadCapacitance *= 3; },
+        [](AM_Module& m) { m.ThermalVoltage = 0.025f; },
+        [](AM_Module& m) { m.BiasVoltage += 0.2f; },
+        [](AM_Module& m) { m.CouplingFactor = m.CouplingFactor == 1.0f ? 0.1f : 1.0f; },
+        [](AM_Module& m) { m.SupplyVoltage += 1; },
+        [](AM_Module& m) { m.EmitterCurrent *= 1.1f; },
+        [](AM_Module& m) { m.TransistorBiasLower += 100; },
+        [](AM_Module& m) { m.TransistorEmitterResistance += 100; },
+        [](AM_Module& m) { m.ClickSwitch(1); },
+        [](AM_Module& m) { m.ClickSwitch(8); },
+    };
+    for (int sa1 : {1, 2, 3}) {
+        AM_Module cold = envdetectorstest::powered(sa1, 43);
+        if (sa1 == 2 && cold.SA2Position != 2) cold.ClickSwitch(2);
+        cold.GeneratorLevel = 0.2f;
+        cold.ModulationFrequency = 1000;
+        cold.ScopeScaleTop = 2;
+        cold.UpdateBench();
+        int n = 0;
+        for (Change change : changes) {
+            AM_Module a = cold;
+            Fingerprint once;
+            everyTrace(a, once);
+            AM_Module b = a;  // the same bench without the kept samples
+            change(a);
+            change(b);
+            Fingerprint fa, fb;
+            everyTrace(a, fa);
+            everyTrace(b, fb);
+            EXPECT_EQ(fa.h, fb.h) << "detector " << sa1 << " change " << n;
+            ++n;
+        }
+    }
+}
+
+}  // namespace
