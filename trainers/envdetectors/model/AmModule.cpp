@@ -221,8 +221,10 @@ bool solveBracketed(const DiodeResidual& d, double& warm, double& xOut, double& 
     // upwards with s = −1.
     if (!(d.at(0) < 0))
         return false;
-    // Newton from the right of the root (the residual is convex): the warm
-    // start when it lies there, else the root without the series term.
+    // Newton from the previous root, else from the right of the root (the
+    // residual is convex) at the root without the series term.  After a step
+    // below 1e-8 the error is below dx² / 2φ, well inside the bracket (which
+    // is checked in any case).
     double x = std::isfinite(warm) && warm > 0 ? warm : d.phi * std::log(U / RIs + 1);
     bool converged = false;
     for (int i = 0; i < 60; ++i) {
@@ -233,7 +235,7 @@ bool solveBracketed(const DiodeResidual& d, double& warm, double& xOut, double& 
         if (!std::isfinite(dx))
             return false;
         x -= dx;
-        if (std::fabs(dx) <= 1e-15 * std::max(1.0, std::fabs(x))) {
+        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
             converged = true;
             break;
         }
