@@ -448,6 +448,34 @@ Single AM_Module::DetectorDcOutput(double Um)
     return 0;
 }
 
+namespace {
+
+// exp(−t / τ) of a decay at the times it takes after its reset: 0, dt,
+// dt + dt, … as the sweep forms them in T, each formed once.  at(k) is the
+// factor k steps after the reset.
+template <class T>
+class DecayTable {
+public:
+    DecayTable(Single dt, double tau) : dt_(dt), tau_(tau) {}
+    double at(std::size_t k)
+    {
+        while (factors_.size() <= k) {
+            const T t = factors_.empty() ? T(0) : static_cast<T>(last_ + dt_);
+            last_ = t;
+            factors_.push_back(std::exp(-t / tau_));
+        }
+        return factors_[k];
+    }
+
+private:
+    Single dt_;
+    double tau_;
+    T last_ = 0;
+    std::vector<double> factors_;
+};
+
+}  // namespace
+
 // --- the AM signal ------------------------------------------------------------------
 
 double AM_Module::AmEnvelope(Single t) const
@@ -836,9 +864,9 @@ void AM_Module::MeasureHarmonicDistortion()
         const Single dt = (Axes.TimeAxisEnd - Axes.TimeAxisStart) / 15600;
         // Diode timing; collector timing.
         double Uc0 = 0;
-        Single td = 0;
         double Uh = OutputLevelLow, Uf = OutputLevelLow;
-        Single ta = 0, tb = 0;
+        std::size_t na = 0, nb = 0, nd = 0;  // steps since the decays' resets
+        DecayTable<Single> decay(dt, C * R);
         const double Ie0 = EmitterCurrent;
         const double floorC = static_cast<double>(TransistorEmitterResistance) * Ie0;
         // The samples of the whole period first: they depend on the time alone.
@@ -861,12 +889,12 @@ void AM_Module::MeasureHarmonicDistortion()
                     y = Ui;
                     CapacitorVoltage = EnvelopeSample - U0i;
                     Uc0 = CapacitorVoltage;
-                    td = 0;
+                    nd = 0;
                 } else {
-                    CapacitorVoltage = std::exp(-td / (C * R)) * Uc0;
+                    CapacitorVoltage = decay.at(nd) * Uc0;
                     if (CapacitorVoltage <= p - U0i)
                         CapacitorVoltage = p - U0i;
-                    td = td + dt;
+                    ++nd;
                     y = Ui > CapacitorVoltage ? Ui : CapacitorVoltage;
                 }
                 if (DetectorType == StrongSignalDiode) {
@@ -884,17 +912,17 @@ void AM_Module::MeasureHarmonicDistortion()
                 const double Uk = sw.collector[step];
                 InstantDcVoltage = Uk;
                 if (p2 <= p && CapacitorVoltage > Uk) {
-                    Uf = Uk + (Uh - Uk) * std::exp(-ta / (C * R));
-                    ta = ta + dt;
+                    Uf = Uk + (Uh - Uk) * decay.at(na);
+                    ++na;
                     CapacitorVoltage = Uf;
                     if (static_cast<float>(floorC) >= static_cast<float>(CapacitorVoltage))
                         CapacitorVoltage = floorC;
-                    tb = 0;
+                    nb = 0;
                 } else {
-                    tb = tb + dt;
-                    Uh = Uk + (Uf - Uk) * std::exp(-tb / (C * R));
+                    ++nb;
+                    Uh = Uk + (Uf - Uk) * decay.at(nb);
                     CapacitorVoltage = Uh;
-                    ta = 0;
+                    na = 0;
                 }
                 OutputSample = CapacitorVoltage;
                 y = OutputSample;
@@ -1003,10 +1031,11 @@ lab::Drawing AM_Module::DrawOscillogram()
         double up = 0;
         CapacitorVoltage = 0;
         double S = 0;
-        Single td = 0;
         double A = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
-        double Pd = A, Pc = A, Td = 0;
-        Single Tc = 0;
+        double Pd = A, Pc = A;
+        std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
+        DecayTable<Single> load(dt, C * R), charge(dt, Cc * 5000);
+        DecayTable<double> discharge(dt, Cc * 15000);
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
         // The samples of the whole sweep first: they depend on the time alone.
@@ -1022,12 +1051,12 @@ lab::Drawing AM_Module::DrawOscillogram()
             if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
                 CapacitorVoltage = Ut;
                 S = Ut;
-                td = 0;
+                nd = 0;
             } else {
-                CapacitorVoltage = S * std::exp(-td / (C * R));
+                CapacitorVoltage = S * load.at(nd);
                 if (CapacitorVoltage <= u - Ud)
                     CapacitorVoltage = u - Ud;
-                td = td + dt;
+                ++nd;
             }
             if (DetectorType == StrongSignalDiode) {
                 const double Fo = SA8Position == 1 ? DetectorDcVoltage * R / (Rn + R)
@@ -1038,16 +1067,16 @@ lab::Drawing AM_Module::DrawOscillogram()
             }
             const double X = Rt * CapacitorVoltage / (Ru + Rt);
             if (A >= X) {
-                Tc = 0;
-                Td = Td + dt;
-                A = Pd * std::exp(-Td / (Cc * 15000));
+                nC = 0;
+                ++nD;
+                A = Pd * discharge.at(nD);
                 Pc = A;
             }
             if (A < X) {
-                Td = 0;
-                Tc = Tc + dt;
+                nD = 0;
+                ++nC;
                 const double K = Rt * Ut / (Ru + Rt);
-                A = K + (Pc - K) * std::exp(-Tc / (Cc * 5000));
+                A = K + (Pc - K) * charge.at(nC);
                 Pd = A;
             }
             if (DetectorType == StrongSignalDiode) {
@@ -1075,8 +1104,9 @@ lab::Drawing AM_Module::DrawOscillogram()
     double Pf = L, Pr = L;
     TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
     const double E = SupplyVoltage, Ie0 = EmitterCurrent;
-    double Tf = 0;
-    Single Tr = 0;
+    std::size_t nf = 0, nr = 0;  // steps since the decays' resets
+    DecayTable<double> fall(dt, C * R);
+    DecayTable<Single> rise(dt, C * R);
     double up = 0;
     double s0 = L - TraceDcLevel;
     if (s0 > a.ValueAxisTop)
@@ -1097,17 +1127,17 @@ lab::Drawing AM_Module::DrawOscillogram()
         if (static_cast<float>(Ut) > SupplyVoltage)
             Ut = E;
         if (up <= u && CapacitorVoltage > Ut) {
-            Tf = Tf + dt;
-            CapacitorVoltage = Ut + (Pf - Ut) * std::exp(-Tf / (C * R));
+            ++nf;
+            CapacitorVoltage = Ut + (Pf - Ut) * fall.at(nf);
             Pr = CapacitorVoltage;
             if (static_cast<float>(floorV) >= static_cast<float>(CapacitorVoltage))
                 CapacitorVoltage = floorV;
-            Tr = 0;
+            nr = 0;
         } else {
-            Tr = Tr + dt;
-            CapacitorVoltage = Ut + (Pr - Ut) * std::exp(-Tr / (C * R));
+            ++nr;
+            CapacitorVoltage = Ut + (Pr - Ut) * rise.at(nr);
             Pf = CapacitorVoltage;
-            Tf = 0;
+            nf = 0;
         }
         OutputSample = CapacitorVoltage;
         plotOutput(t);
