@@ -286,7 +286,14 @@ bool solveBracketed(const DiodeResidual& d, double& warm, double& xOut, double& 
 
 std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vector<double>& envelope) const
 {
-    std::vector<InstantPoint> out(envelope.size());
+    std::vector<InstantPoint> out;
+    solveSweepInto(envelope, out);
+    return out;
+}
+
+void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const
+{
+    out.resize(envelope.size());
     const double w = ripple();
     solveParts(envelope.size(), [&](std::size_t from, std::size_t to) {
         double warm = std::nan("");
@@ -303,7 +310,6 @@ std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vec
             }
         }
     });
-    return out;
 }
 
 void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const
@@ -348,13 +354,15 @@ std::vector<std::uint64_t> AM_Module::sweepKey(SweepKind kind, Single start, Sin
 const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
                                                        Single dt) const
 {
-    SweepSamples& cache = kept.kept;
+    SweepSamples& s = kept.kept;
     std::vector<std::uint64_t> key = sweepKey(kind, start, end, dt);
-    if (cache.kind == kind && cache.key == key)
-        return cache;
-    SweepSamples s;
-    s.kind = kind;
-    s.key = std::move(key);
+    if (s.kind == kind && s.key == key)
+        return s;
+    // Formed in place (the vectors keep their room from sweep to sweep); the
+    // key is set once the samples are whole.
+    s.kind = SweepKind::None;
+    s.key.clear();
+    s.t.clear();
     for (Single t = start; t <= end; t = t + dt)
         s.t.push_back(t);
     const std::size_t n = s.t.size();
@@ -369,9 +377,11 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
             s.envelope[i] = AmEnvelope(t);
             s.sample[i] = s.envelope[i] * std::cos(kTwoPi * GeneratorFrequency * t);  // AmSample(t)
         }
-        if (kind == SweepKind::MeterCollector)
+        if (kind == SweepKind::MeterCollector) {
+            const double Ube0 = ThermalVoltage * std::log(EmitterCurrent / Is + 1);
             for (std::size_t i = from; i < to; ++i)
-                s.collector[i] = CollectorVoltage(s.envelope[i]);
+                s.collector[i] = collectorVoltage(s.envelope[i], Ube0);
+        }
     });
     if (kind == SweepKind::ScopeCollector) {
         const double m = ModulationDepth, Umc = DetectorInputAmplitude, R = LoadResistance;
@@ -392,9 +402,10 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
         });
     }
     if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
-        s.solved = SolveInstantSweep(s.envelope);
-    cache = std::move(s);
-    return cache;
+        solveSweepInto(s.envelope, s.solved);
+    s.key = std::move(key);
+    s.kind = kind;
+    return s;
 }
 
 double AM_Module::DiodeInstantOutput(double Um)
@@ -740,10 +751,14 @@ bool AM_Module::TableRowHolds(int N) const
 
 double AM_Module::CollectorVoltage(double e) const
 {
+    return collectorVoltage(e, ThermalVoltage * std::log(EmitterCurrent / Is + 1));
+}
+
+double AM_Module::collectorVoltage(double e, double Ube0) const
+{
     const double phi = ThermalVoltage, E = SupplyVoltage, R = LoadResistance;
     const double Ie0 = EmitterCurrent;
     const double Umc = DetectorInputAmplitude;
-    const double Ube0 = phi * std::log(Ie0 / Is + 1);
     const double R1 = TransistorBiasUpper, R2 = TransistorBiasLower;
     const double Imax = (E - R2 * E / (R1 + R2)) / R;
     double Ip = Is * (std::exp((Ube0 - Umc + e) / phi) - 1);

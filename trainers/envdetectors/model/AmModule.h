@@ -217,6 +217,10 @@ private:
     const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt) const;
     SweepCache meterSweep_, scopeSweep_;
     double ripple() const;
+    // SolveInstantSweep into `out` (its room kept).
+    void solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const;
+    // CollectorVoltage with Uбэ0 = φ·ln(Iэ0 / Is + 1) given.
+    double collectorVoltage(double e, double Ube0) const;
     // solve(from, to) over [0, n) in parts on up to SolveThreads threads.
     void solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const;
     double inputGainStrong(double omega, double g) const;
