@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -312,6 +315,108 @@ void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<
     });
 }
 
+namespace {
+
+// Threads kept for the sweeps' parts (a thread started for every sweep cost
+// more than a tenth of a millisecond): run(parts, part) runs part(0) …
+// part(parts − 1) on them and on the calling thread and returns once all
+// have run.  One run at a time.
+class SweepWorkers {
+public:
+    static SweepWorkers& shared()
+    {
+        static SweepWorkers workers;
+        return workers;
+    }
+
+    void run(std::size_t parts, const std::function<void(std::size_t)>& part)
+    {
+        std::lock_guard<std::mutex> one(runLock_);
+        std::unique_lock<std::mutex> l(m_);
+        while (threads_.size() + 1 < std::min<std::size_t>(parts, kMaxThreads)) {
+            try {
+                threads_.emplace_back([this] { loop(); });
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: the parts run on those there are
+            }
+        }
+        job_ = &part;
+        parts_ = parts;
+        next_ = finished_ = 0;
+        failure_ = nullptr;
+        ++generation_;
+        wake_.notify_all();
+        take(l);
+        done_.wait(l, [&] { return finished_ == parts_; });
+        job_ = nullptr;
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+    SweepWorkers(const SweepWorkers&) = delete;
+    SweepWorkers& operator=(const SweepWorkers&) = delete;
+
+private:
+    static constexpr std::size_t kMaxThreads = 64;
+
+    SweepWorkers() = default;
+    ~SweepWorkers()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+    // Runs parts until none is left; m_ held on entry and on return.
+    void take(std::unique_lock<std::mutex>& l)
+    {
+        while (job_ && next_ < parts_) {
+            const std::size_t k = next_++;
+            const std::function<void(std::size_t)>* job = job_;
+            l.unlock();
+            std::exception_ptr failed;
+            try {
+                (*job)(k);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            l.lock();
+            if (failed && !failure_)
+                failure_ = failed;
+            if (++finished_ == parts_)
+                done_.notify_all();
+        }
+    }
+
+    void loop()
+    {
+        std::unique_lock<std::mutex> l(m_);
+        std::uint64_t seen = generation_;
+        for (;;) {
+            wake_.wait(l, [&] { return stop_ || generation_ != seen; });
+            if (stop_)
+                return;
+            seen = generation_;
+            take(l);
+        }
+    }
+
+    std::mutex runLock_, m_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(std::size_t)>* job_ = nullptr;
+    std::size_t parts_ = 0, next_ = 0, finished_ = 0;
+    std::uint64_t generation_ = 0;
+    bool stop_ = false;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
+
 void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const
 {
     const std::size_t parts = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(SolveThreads, 1)), 1,
@@ -320,18 +425,7 @@ void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, 
         solve(0, n);
         return;
     }
-    std::vector<std::thread> workers;
-    workers.reserve(parts - 1);
-    for (std::size_t k = 1; k < parts; ++k) {
-        try {
-            workers.emplace_back(solve, n * k / parts, n * (k + 1) / parts);
-        } catch (const std::system_error&) {
-            solve(n * k / parts, n * (k + 1) / parts);  // no thread to be had: this part here
-        }
-    }
-    solve(0, n / parts);
-    for (std::thread& w : workers)
-        w.join();
+    SweepWorkers::shared().run(parts, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
 }
 
 std::vector<std::uint64_t> AM_Module::sweepKey(SweepKind kind, Single start, Single end, Single dt) const
