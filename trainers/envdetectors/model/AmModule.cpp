@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -214,7 +215,12 @@ struct DiodeResidual {
 // residual evaluated only inside the bracket, and the result evaluated once at
 // the x where the search stops.  False when the bracket cannot be shown (the
 // caller then runs the search itself).
-bool solveBracketed(const DiodeResidual& d, double& warm, double& xOut, double& loadOut)
+// The roots of the last two solves of a sweep part.
+struct WarmStart {
+    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+};
+
+bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut, double& loadOut)
 {
     const double U = d.Um + d.Ub;
     const double RIs = d.R * Is;
@@ -224,11 +230,14 @@ bool solveBracketed(const DiodeResidual& d, double& warm, double& xOut, double& 
     // upwards with s = −1.
     if (!(d.at(0) < 0))
         return false;
-    // Newton from the previous root, else from the right of the root (the
-    // residual is convex) at the root without the series term.  After a step
-    // below 1e-8 the error is below dx² / 2φ, well inside the bracket (which
-    // is checked in any case).
-    double x = std::isfinite(warm) && warm > 0 ? warm : d.phi * std::log(U / RIs + 1);
+    // Newton from the line through the last two roots (the sweep's envelope
+    // moves smoothly), else from the right of the root (the residual is
+    // convex) at the root without the series term.  After a step below 1e-8
+    // the error is below dx² / 2φ, well inside the bracket (which is checked
+    // in any case).
+    double x = std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last;
+    if (!(std::isfinite(x) && x > 0))
+        x = d.phi * std::log(U / RIs + 1);
     bool converged = false;
     for (int i = 0; i < 60; ++i) {
         const double e = std::exp(x / d.phi);
@@ -245,7 +254,8 @@ bool solveBracketed(const DiodeResidual& d, double& warm, double& xOut, double& 
     }
     if (!converged)
         return false;
-    warm = x;
+    warm.before = warm.last;
+    warm.last = x;
     double eps = 1e-14 * std::max(1.0, U);
     double xl = 0, xr = 0;
     bool bracketed = false;
@@ -299,7 +309,7 @@ void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<
     out.resize(envelope.size());
     const double w = ripple();
     solveParts(envelope.size(), [&](std::size_t from, std::size_t to) {
-        double warm = std::nan("");
+        WarmStart warm;
         for (std::size_t i = from; i < to; ++i) {
             const double Um = envelope[i];
             const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
