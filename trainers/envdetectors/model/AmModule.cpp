@@ -438,6 +438,22 @@ void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, 
     SweepWorkers::shared().run(parts, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
 }
 
+std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
+{
+    const double in[] = {a.TimeAxisStart,
+                         a.TimeAxisEnd,
+                         a.ValueAxisBottom,
+                         a.ValueAxisTop,
+                         static_cast<double>(a.PixelLeft),
+                         static_cast<double>(a.PixelRight),
+                         static_cast<double>(a.PixelBottom),
+                         static_cast<double>(a.PixelTop),
+                         static_cast<double>(a.ClampToPlot)};
+    std::vector<std::uint64_t> key(std::size(in));
+    std::memcpy(key.data(), in, sizeof in);
+    return key;
+}
+
 std::vector<std::uint64_t> AM_Module::sweepKey(SweepKind kind, Single start, Single end, Single dt) const
 {
     // Every input the samples are formed from, as bits: the times and the AM
@@ -466,6 +482,8 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
     // key is set once the samples are whole.
     s.kind = SweepKind::None;
     s.key.clear();
+    s.xKey.clear();
+    s.inputKey.clear();
     s.t.clear();
     for (Single t = start; t <= end; t = t + dt)
         s.t.push_back(t);
@@ -1112,8 +1130,22 @@ lab::Drawing AM_Module::DrawOscillogram()
         lab::append(d, lab::DrawPoint{x0, y0, 0, 1});
         trace = lab::DrawPolyline{{{x0, y0}}, colour, 1};
     };
-    auto plot = [&](Single t, double v) {
-        const float x = a.ToPixelX(t);
+    // The screen x of a sweep step: ToPixelX of its time, kept with the
+    // sweep's samples for the axes they were formed on.
+    const std::vector<float>* xs = nullptr;
+    auto pixelsX = [&](SweepCache& kept) {
+        SweepSamples& s = kept.kept;
+        std::vector<std::uint64_t> key = axesKey(a);
+        if (s.xKey != key) {
+            s.xKey.clear();
+            s.x.resize(s.t.size());
+            for (std::size_t i = 0; i < s.t.size(); ++i)
+                s.x[i] = a.ToPixelX(s.t[i]);
+            s.xKey = std::move(key);
+        }
+        xs = &s.x;
+    };
+    auto plotAt = [&](float x, double v) {
         float y;
         if (v > a.ValueAxisTop)
             y = a.PixelTop;
@@ -1124,16 +1156,30 @@ lab::Drawing AM_Module::DrawOscillogram()
         trace.points.emplace_back(x, y);
     };
     auto finish = [&] { lab::append(d, std::move(trace)); };
-    auto plotOutput = [&](Single t) { plot(t, ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel); };
+    auto plotOutput = [&](std::size_t step) {
+        plotAt((*xs)[step], ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel);
+    };
 
     const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
     if (SA9Position == 1) {
         if (diode) {
             start(0, 9);
             const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeInput, a.TimeAxisStart, a.TimeAxisEnd, dt);
-            trace.points.reserve(sw.t.size() + 1);
-            for (std::size_t step = 0; step < sw.t.size(); ++step)
-                plot(sw.t[step], sw.sample[step]);
+            // The input trace depends on the samples and the axes alone: kept
+            // with them.
+            SweepSamples& kept = scopeSweep_.kept;
+            std::vector<std::uint64_t> key = axesKey(a);
+            if (kept.inputKey != key) {
+                kept.inputKey.clear();
+                pixelsX(scopeSweep_);
+                trace.points.reserve(sw.t.size() + 1);
+                for (std::size_t step = 0; step < sw.t.size(); ++step)
+                    plotAt((*xs)[step], sw.sample[step]);
+                kept.input = trace.points;
+                kept.inputKey = std::move(key);
+            } else {
+                trace.points = kept.input;
+            }
             finish();
         }
         return d;
@@ -1159,9 +1205,9 @@ lab::Drawing AM_Module::DrawOscillogram()
         SolveDiodeOperatingPoint(Umc);
         // The samples of the whole sweep first: they depend on the time alone.
         const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt);
+        pixelsX(scopeSweep_);
         trace.points.reserve(sw.t.size() + 1);
         for (std::size_t step = 0; step < sw.t.size(); ++step) {
-            const Single t = sw.t[step];
             const double u = sw.sample[step] + Ub;
             EnvelopeSample = sw.envelope[step];
             InstantDiodeVoltage = sw.solved[step].DiodeVoltage;
@@ -1213,7 +1259,7 @@ lab::Drawing AM_Module::DrawOscillogram()
                 OutputSample = Ub - CapacitorVoltage;
                 TraceDcLevel = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
-            plotOutput(t);
+            plotOutput(step);
             up = u;
         }
         finish();
@@ -1235,9 +1281,9 @@ lab::Drawing AM_Module::DrawOscillogram()
     start(s0, 12);
     const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
     const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt);
+    pixelsX(scopeSweep_);
     trace.points.reserve(sw.t.size() + 1);
     for (std::size_t step = 0; step < sw.t.size(); ++step) {
-        const Single t = sw.t[step];
         const double u = sw.sample[step];
         double Ut = sw.collector[step];
         InstantDcVoltage = Ut;
@@ -1259,7 +1305,7 @@ lab::Drawing AM_Module::DrawOscillogram()
             nf = 0;
         }
         OutputSample = CapacitorVoltage;
-        plotOutput(t);
+        plotOutput(step);
         up = u;
     }
     finish();

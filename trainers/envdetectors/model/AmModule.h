@@ -199,7 +199,13 @@ private:
         std::vector<Single> t;
         std::vector<double> envelope, sample, collector;
         std::vector<InstantPoint> solved;
+        // The oscilloscope's screen x of each step and its input trace, with
+        // the bits of the axes they were formed on.
+        std::vector<std::uint64_t> xKey, inputKey;
+        std::vector<float> x;
+        std::vector<std::pair<float, float>> input;
     };
+    static std::vector<std::uint64_t> axesKey(const lab::PlotScale& a);
     // A copy of the bench starts without kept samples.
     struct SweepCache {
         SweepSamples kept;

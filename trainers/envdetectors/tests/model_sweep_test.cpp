@@ -294,3 +294,57 @@ TEST(DiodeSweeps, KeptSamplesFollowEveryInput)
 }
 
 }  // namespace
+
+namespace {
+
+// Redraws of the oscilloscope with kept samples, screen x and input trace:
+// each draw, on the bench that kept them, gives the drawing and leaves the
+// state that the same draw gives on its copy (which keeps nothing), through
+// repeated draws and changes of the scale, the time base, the screen and the
+// trace shown.
+TEST(DiodeSweeps, RedrawsWithKeptSamplesDrawAlike)
+{
+    using Step = void (*)(AM_Module&);
+    const Step steps[] = {
+        [](AM_Module&) {},
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ScopeScaleTop = 0.5; },
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ScopeTimeBase = 200; },
+        [](AM_Module& m) { m.ScreenWidth = 3000; },
+        [](AM_Module& m) { m.ClickSwitch(9); },
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ScopeDcInput = -1; },
+        [](AM_Module& m) { m.ScopeScaleTop = 5; },
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ClickSwitch(9); },
+        [](AM_Module&) {},
+    };
+    for (int sa1 : {1, 2, 3}) {
+        AM_Module a = envdetectorstest::powered(sa1, 47);
+        if (sa1 == 2 && a.SA2Position != 2) a.ClickSwitch(2);
+        a.GeneratorLevel = 0.4f;
+        a.UpdateBench();
+        a.ScopePower = true;
+        a.ScopeTimeBase = 20;
+        a.ScopeScaleTop = 2;
+        int n = 0;
+        for (Step step : steps) {
+            step(a);
+            AM_Module b = a;
+            Fingerprint fa, fb;
+            addDrawing(fa, a.DrawOscillogram());
+            addDrawing(fb, b.DrawOscillogram());
+            for (const AM_Module* m : {&a, &b}) {
+                Fingerprint& f = m == &a ? fa : fb;
+                for (double v : {m->CapacitorVoltage, m->OutputSample, m->TraceDcLevel, m->InstantDcVoltage,
+                                 m->EnvelopeSample, m->InstantDiodeVoltage})
+                    f.add(v);
+            }
+            EXPECT_EQ(fa.h, fb.h) << "detector " << sa1 << " step " << n;
+            ++n;
+        }
+    }
+}
+
+}  // namespace
