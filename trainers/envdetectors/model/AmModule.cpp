@@ -328,9 +328,10 @@ void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<
 namespace {
 
 // Threads kept for the sweeps' parts (a thread started for every sweep cost
-// more than a tenth of a millisecond): run(parts, part) runs part(0) …
-// part(parts − 1) on them and on the calling thread and returns once all
-// have run.  One run at a time.
+// more than a tenth of a millisecond): run(parts, threads, part) runs
+// part(0) … part(parts − 1) on up to `threads` threads, the calling thread
+// one of them, each taking the next part as it gets free, and returns once
+// all have run.  One run at a time.
 class SweepWorkers {
 public:
     static SweepWorkers& shared()
@@ -339,11 +340,11 @@ public:
         return workers;
     }
 
-    void run(std::size_t parts, const std::function<void(std::size_t)>& part)
+    void run(std::size_t parts, std::size_t threads, const std::function<void(std::size_t)>& part)
     {
         std::lock_guard<std::mutex> one(runLock_);
         std::unique_lock<std::mutex> l(m_);
-        while (threads_.size() + 1 < std::min<std::size_t>(parts, kMaxThreads)) {
+        while (threads_.size() + 1 < std::min({parts, threads, kMaxThreads})) {
             try {
                 threads_.emplace_back([this] { loop(); });
             } catch (const std::system_error&) {
@@ -352,6 +353,7 @@ public:
         }
         job_ = &part;
         parts_ = parts;
+        helpers_ = std::min(threads, kMaxThreads) - 1;
         next_ = finished_ = 0;
         failure_ = nullptr;
         ++generation_;
@@ -411,6 +413,9 @@ private:
             if (stop_)
                 return;
             seen = generation_;
+            if (helpers_ == 0)
+                continue;  // this run wants fewer threads
+            --helpers_;
             take(l);
         }
     }
@@ -419,7 +424,7 @@ private:
     std::condition_variable wake_, done_;
     std::vector<std::thread> threads_;
     const std::function<void(std::size_t)>* job_ = nullptr;
-    std::size_t parts_ = 0, next_ = 0, finished_ = 0;
+    std::size_t parts_ = 0, next_ = 0, finished_ = 0, helpers_ = 0;
     std::uint64_t generation_ = 0;
     bool stop_ = false;
     std::exception_ptr failure_;
@@ -429,13 +434,15 @@ private:
 
 void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const
 {
-    const std::size_t parts = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(SolveThreads, 1)), 1,
-                                                      std::max<std::size_t>(1, n / 1000));
-    if (parts <= 1) {
+    // Four parts a thread, so that a thread the machine holds back leaves its
+    // parts to the others.
+    const std::size_t threads = static_cast<std::size_t>(std::max(SolveThreads, 1));
+    const std::size_t parts = std::clamp<std::size_t>(4 * threads, 1, std::max<std::size_t>(1, n / 500));
+    if (parts <= 1 || threads <= 1) {
         solve(0, n);
         return;
     }
-    SweepWorkers::shared().run(parts, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
+    SweepWorkers::shared().run(parts, threads, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
 }
 
 std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
