@@ -206,6 +206,11 @@ struct DiodeResidual {
     }
 };
 
+// The roots of the last two solves of a sweep part.
+struct WarmStart {
+    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+};
+
 // SolveInstant's result without walking the search on the residual.  The
 // residual as computed is non-decreasing in x (each operation rounds
 // monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
@@ -214,12 +219,8 @@ struct DiodeResidual {
 // two evaluations; the search's steps are then taken as they come, with the
 // residual evaluated only inside the bracket, and the result evaluated once at
 // the x where the search stops.  False when the bracket cannot be shown (the
-// caller then runs the search itself).
-// The roots of the last two solves of a sweep part.
-struct WarmStart {
-    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
-};
-
+// caller then runs the search itself).  Rests on exp being monotonic, as
+// glibc's is; tests/model_sweep_test.cpp holds every point to SolveInstant.
 bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut, double& loadOut)
 {
     const double U = d.Um + d.Ub;
