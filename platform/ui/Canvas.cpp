@@ -253,7 +253,8 @@ void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
         QPolygonF px(points.size());
         QPointF* out = px.data();
         for (const QPointF& pt : points)
-            *out++ = QPointF(sw == 0 ? 0 : (pt.x() - scaleLeft_) / sw * cw, sh == 0 ? 0 : (pt.y() - scaleTop_) / sh * ch);
+            *out++ = QPointF(sw == 0 ? 0 : (pt.x() - scaleLeft_) / sw * cw,
+                             sh == 0 ? 0 : (pt.y() - scaleTop_) / sh * ch);
         QPen pn = pen(c);
         pn.setWidth(std::max(1, width));
         pn.setCosmetic(width <= 1);

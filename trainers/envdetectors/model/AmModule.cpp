@@ -1017,9 +1017,8 @@ void AM_Module::MeasureHarmonicDistortion()
         // The samples of the whole period first: they depend on the time alone.
         const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
         const bool collector = DetectorType == CollectorDetector;
-        const SweepSamples& sw =
-            sweepSamples(meterSweep_, diode ? SweepKind::MeterDiode : collector ? SweepKind::MeterCollector : SweepKind::None,
-                         Axes.TimeAxisStart, Axes.TimeAxisEnd, dt);
+        const SweepKind kind = diode ? SweepKind::MeterDiode : collector ? SweepKind::MeterCollector : SweepKind::None;
+        const SweepSamples& sw = sweepSamples(meterSweep_, kind, Axes.TimeAxisStart, Axes.TimeAxisEnd, dt);
         for (std::size_t step = 0; step < sw.t.size(); ++step) {
             double y = 0;
             p2 = p;
@@ -1172,7 +1171,8 @@ lab::Drawing AM_Module::DrawOscillogram()
     if (SA9Position == 1) {
         if (diode) {
             start(0, 9);
-            const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeInput, a.TimeAxisStart, a.TimeAxisEnd, dt);
+            const SweepSamples& sw =
+                sweepSamples(scopeSweep_, SweepKind::ScopeInput, a.TimeAxisStart, a.TimeAxisEnd, dt);
             // The input trace depends on the samples and the axes alone: kept
             // with them.
             SweepSamples& kept = scopeSweep_.kept;

@@ -150,7 +150,7 @@ TEST(DiodeSweeps, EachPointIsTheSearchsOwn)
         for (std::size_t i = 0; i < envelope.size(); ++i) {
             const AM_Module::InstantPoint own = m.SolveInstant(envelope[i]);
             ASSERT_EQ(std::memcmp(&own.DiodeVoltage, &sweep[i].DiodeVoltage, sizeof(double)), 0)
-                << setUp << " " << i << " Um " << envelope[i] << " " << own.DiodeVoltage << " " << sweep[i].DiodeVoltage;
+                << setUp << " " << i << " Um " << envelope[i];
             ASSERT_EQ(std::memcmp(&own.DcVoltage, &sweep[i].DcVoltage, sizeof(double)), 0) << setUp << " " << i;
             ++points;
         }
