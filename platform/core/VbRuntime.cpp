@@ -300,11 +300,14 @@ double vbValComma(std::string_view text)
 
 double roundHalfEven(double v)
 {
-    if (!std::isfinite(v))
+    // Below 2^52, adding and taking away 2^52 rounds to the nearest whole
+    // number with halves to even; the sign is put back (−0.3 gives −0).  From
+    // 2^52 on every number is whole (and infinities and NaN stay as they are).
+    constexpr double kTwo52 = 4503599627370496.0;
+    const double a = std::fabs(v);
+    if (!(a < kTwo52))
         return v;
-    if (std::fabs(v - std::trunc(v)) == 0.5)
-        return 2.0 * std::round(v / 2.0);
-    return std::round(v);
+    return std::copysign((a + kTwo52) - kTwo52, v);
 }
 
 namespace {

@@ -246,9 +246,15 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
 void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     if (points.size() < 2) return;
     drawOnImage([&](QPainter& p) {
-        QPolygonF px;
-        px.reserve(points.size());
-        for (const QPointF& pt : points) px.append(toPixels(pt.x(), pt.y()));
+        // toPixels of each point, with the scale taken once.
+        const double sw = scaleWidth(), sh = scaleHeight();
+        const QRect cr = clientRect();
+        const double cw = cr.width(), ch = cr.height();
+        QPolygonF px(points.size());
+        QPointF* out = px.data();
+        for (const QPointF& pt : points)
+            *out++ = QPointF(sw == 0 ? 0 : (pt.x() - scaleLeft_) / sw * cw,
+                             sh == 0 ? 0 : (pt.y() - scaleTop_) / sh * ch);
         QPen pn = pen(c);
         pn.setWidth(std::max(1, width));
         pn.setCosmetic(width <= 1);

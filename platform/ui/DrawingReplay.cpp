@@ -31,10 +31,10 @@ void drawPicture(Canvas* canvas, const Drawing& drawing)
                 canvas->pset(pl->points[0].first, pl->points[0].second, colorOn(canvas, pl->color));
                 continue;
             }
-            QPolygonF points;
-            points.reserve(qsizetype(pl->points.size()));
+            QPolygonF points(qsizetype(pl->points.size()));
+            QPointF* out = points.data();
             for (const auto& [x, y] : pl->points)
-                points.append(QPointF(x, y));
+                *out++ = QPointF(x, y);
             canvas->polyline(points, colorOn(canvas, pl->color), pl->width);
         } else if (const auto* t = std::get_if<DrawText>(&item)) {
             if (t->color != kForeColor) canvas->setForeColor(qbColor(t->color));

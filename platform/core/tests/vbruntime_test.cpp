@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -235,6 +238,38 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
         EXPECT_EQ(lab::roundHalfEven(c.v), c.r) << c.v;
     EXPECT_TRUE(std::isnan(lab::roundHalfEven(kNaN)));
     EXPECT_EQ(lab::roundHalfEven(kInf), kInf);
+}
+
+// The nearest whole number with halves to even, as trunc and round give it,
+// bit for bit (the sign of zero too) over halves, near-halves, negatives,
+// tiny and huge numbers.
+TEST(RoundHalfEven, MatchesTruncAndRoundToTheBits)
+{
+    auto byRound = [](double v) {
+        if (!std::isfinite(v))
+            return v;
+        if (std::fabs(v - std::trunc(v)) == 0.5)
+            return 2.0 * std::round(v / 2.0);
+        return std::round(v);
+    };
+    std::vector<double> values = {0.0, -0.0, 1e-320, -1e-320, 0.3, -0.3, 4503599627370495.5, -4503599627370495.5,
+                                  4503599627370496.0, 9007199254740993.0, 1e300, -1e300};
+    for (int k = -4000; k <= 4000; ++k) {
+        const double half = k + 0.5;
+        values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9), k * 0.1, k * 1.37e9});
+    }
+    std::uint64_t state = 1;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        double v;
+        std::memcpy(&v, &state, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (double v : values) {
+        const double a = lab::roundHalfEven(v), b = byRound(v);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << v;
+    }
 }
 
 TEST(Cint, RoundsHalvesToEvenWithinSixteenBits)

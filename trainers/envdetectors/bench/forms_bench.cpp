@@ -93,6 +93,37 @@ void BM_LevelStep(benchmark::State& state)
 }
 BENCHMARK(BM_LevelStep)->Arg(1)->Arg(2)->Arg(3)->ArgName("SA1")->Unit(benchmark::kMicrosecond);
 
+// A level step with the distortion meter or the oscilloscope in front: the
+// detector input changes, so the sweep is formed anew at every step.
+void BM_LevelStepShown(benchmark::State& state)
+{
+    lab::benchApplication("envdetectors");
+    Bench b(int(state.range(0)), Instrument(state.range(1)));
+    lab::timeScrollSteps(state, b.form->generator().HScrU);
+}
+BENCHMARK(BM_LevelStepShown)
+    ->ArgsProduct({{1, 2, 3}, {int(Instrument::Distortion), int(Instrument::Oscilloscope)}})
+    ->ArgNames({"SA1", "instrument"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The oscilloscope on the detector load (SA9 at 2): a click on SA8 and a level
+// step.
+void BM_LoadTrace(benchmark::State& state)
+{
+    lab::benchApplication("envdetectors");
+    Bench b(int(state.range(0)), Instrument::Oscilloscope);
+    b.click(9);
+    QCoreApplication::processEvents();
+    if (state.range(1) == 0)
+        lab::timeRepeated(state, [&] { b.click(8); });
+    else
+        lab::timeScrollSteps(state, b.form->generator().HScrU);
+}
+BENCHMARK(BM_LoadTrace)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->ArgNames({"SA1", "levelStep"})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_R8Step(benchmark::State& state)
 {
     lab::benchApplication("envdetectors");

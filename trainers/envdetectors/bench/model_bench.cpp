@@ -47,6 +47,25 @@ void BM_SwitchClickDistortionMeter(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchClickDistortionMeter)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// A level step with the distortion meter shown: the detector input changes,
+// so the sweep's samples are formed anew.  range(1): SolveThreads.
+void BM_LevelStepDistortionMeter(benchmark::State& state)
+{
+    envdetectors::AM_Module m = powered(static_cast<int>(state.range(0)));
+    m.DistortionMeterShown = true;
+    m.SolveThreads = static_cast<int>(state.range(1));
+    int step = 0;
+    for (auto _ : state) {
+        m.GeneratorLevel = 0.3f + 0.001f * static_cast<float>(++step % 50);
+        m.UpdateBench();
+        benchmark::DoNotOptimize(m.DistortionFactor);
+    }
+}
+BENCHMARK(BM_LevelStepDistortionMeter)
+    ->ArgsProduct({{1, 2, 3}, {1, 8}})
+    ->ArgNames({"SA1", "threads"})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -182,33 +188,354 @@ AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const
     return p;
 }
 
-std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vector<double>& envelope) const
-{
-    std::vector<InstantPoint> out(envelope.size());
-    const std::size_t n = envelope.size();
-    const std::size_t parts = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(SolveThreads, 1)), 1,
-                                                      std::max<std::size_t>(1, n / 1000));
-    auto solve = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            out[i] = SolveInstant(envelope[i]);
-    };
-    if (parts <= 1) {
-        solve(0, n);
-        return out;
+namespace {
+
+// The diode's residual of SolveInstant's search and the load voltage it
+// leaves, formed by the same operations.
+struct DiodeResidual {
+    double R, phi, Ub, Um;
+    double at(double x) const
+    {
+        const double ex = std::exp(x / phi);
+        return R * Is * (ex - 1) - Um + x - Ub;
     }
-    std::vector<std::thread> workers;
-    workers.reserve(parts - 1);
-    for (std::size_t k = 1; k < parts; ++k) {
-        try {
-            workers.emplace_back(solve, n * k / parts, n * (k + 1) / parts);
-        } catch (const std::system_error&) {
-            solve(n * k / parts, n * (k + 1) / parts);  // no thread to be had: this part here
+    double load(double x) const
+    {
+        const double ex = std::exp(x / phi);
+        return R * (Is * (ex - 1));
+    }
+};
+
+// The roots of the last two solves of a sweep part.
+struct WarmStart {
+    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+};
+
+// SolveInstant's result without walking the search on the residual.  The
+// residual as computed is non-decreasing in x (each operation rounds
+// monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
+// give every sign left of xl and right of xr without an evaluation.  Newton's
+// method on the residual finds the root; the bracket around it is checked by
+// two evaluations; the search's steps are then taken as they come, with the
+// residual evaluated only inside the bracket, and the result evaluated once at
+// the x where the search stops.  False when the bracket cannot be shown (the
+// caller then runs the search itself).  Rests on exp being monotonic, as
+// glibc's is; tests/model_sweep_test.cpp holds every point to SolveInstant.
+bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut, double& loadOut)
+{
+    const double U = d.Um + d.Ub;
+    const double RIs = d.R * Is;
+    if (!(d.R > 0) || !(d.phi > 0) || !(U > 0) || !std::isfinite(U) || !std::isfinite(RIs))
+        return false;
+    // The start residual: x = 0 gives −Um − Ub, negative, so the search starts
+    // upwards with s = −1.
+    if (!(d.at(0) < 0))
+        return false;
+    // Newton from the line through the last two roots (the sweep's envelope
+    // moves smoothly), else from the right of the root (the residual is
+    // convex) at the root without the series term.  After a step below 1e-8
+    // the error is below dx² / 2φ, well inside the bracket (which is checked
+    // in any case).
+    double x = std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last;
+    if (!(std::isfinite(x) && x > 0))
+        x = d.phi * std::log(U / RIs + 1);
+    bool converged = false;
+    for (int i = 0; i < 60; ++i) {
+        const double e = std::exp(x / d.phi);
+        const double F = RIs * (e - 1) + x - U;
+        const double dF = RIs * e / d.phi + 1;
+        const double dx = F / dF;
+        if (!std::isfinite(dx))
+            return false;
+        x -= dx;
+        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
+            converged = true;
+            break;
         }
     }
-    solve(0, n / parts);
-    for (std::thread& w : workers)
-        w.join();
+    if (!converged)
+        return false;
+    warm.before = warm.last;
+    warm.last = x;
+    double eps = 1e-14 * std::max(1.0, U);
+    double xl = 0, xr = 0;
+    bool bracketed = false;
+    for (int tries = 0; tries < 4 && !bracketed; ++tries, eps *= 16) {
+        xl = x - eps;
+        xr = x + eps;
+        const double rl = d.at(xl), rr = d.at(xr);
+        // Bounded away from zero so that r / h keeps its sign.
+        bracketed = rl < -1e-290 && rr > 1e-290;
+    }
+    if (!bracketed)
+        return false;
+    const lab::StepSearchSettings& p = kDiodeSearch;
+    const double s = -1;
+    double xs = p.start, h = p.firstStep;
+    std::int64_t evaluations = 0;
+    while (xs - h < p.limit) {
+        if (evaluations >= p.maxEvaluations)
+            return false;
+        xs = xs + h;
+        ++evaluations;
+        bool reverse;
+        if (xs <= xl)
+            reverse = h < 0;  // r < 0
+        else if (xs >= xr)
+            reverse = h > 0;  // r > 0
+        else
+            reverse = s * d.at(xs) / h < 0;
+        if (reverse) {
+            h = -h / 4;
+            if (std::fabs(h) < p.tolerance)
+                break;
+        }
+    }
+    xOut = xs;
+    loadOut = d.load(xs);
+    return true;
+}
+
+}  // namespace
+
+std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vector<double>& envelope) const
+{
+    std::vector<InstantPoint> out;
+    solveSweepInto(envelope, out);
     return out;
+}
+
+void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const
+{
+    out.resize(envelope.size());
+    const double w = ripple();
+    solveParts(envelope.size(), [&](std::size_t from, std::size_t to) {
+        WarmStart warm;
+        for (std::size_t i = from; i < to; ++i) {
+            const double Um = envelope[i];
+            const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
+            InstantPoint p;
+            double load = 0;
+            if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage, load)) {
+                p.DcVoltage = load * (1 + w) / 2;
+                out[i] = p;
+            } else {
+                out[i] = SolveInstant(Um);
+            }
+        }
+    });
+}
+
+namespace {
+
+// Threads kept for the sweeps' parts (a thread started for every sweep cost
+// more than a tenth of a millisecond): run(parts, threads, part) runs
+// part(0) … part(parts − 1) on up to `threads` threads, the calling thread
+// one of them, each taking the next part as it gets free, and returns once
+// all have run.  One run at a time.
+class SweepWorkers {
+public:
+    static SweepWorkers& shared()
+    {
+        static SweepWorkers workers;
+        return workers;
+    }
+
+    void run(std::size_t parts, std::size_t threads, const std::function<void(std::size_t)>& part)
+    {
+        std::lock_guard<std::mutex> one(runLock_);
+        std::unique_lock<std::mutex> l(m_);
+        while (threads_.size() + 1 < std::min({parts, threads, kMaxThreads})) {
+            try {
+                threads_.emplace_back([this] { loop(); });
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: the parts run on those there are
+            }
+        }
+        job_ = &part;
+        parts_ = parts;
+        helpers_ = std::min(threads, kMaxThreads) - 1;
+        next_ = finished_ = 0;
+        failure_ = nullptr;
+        ++generation_;
+        wake_.notify_all();
+        take(l);
+        done_.wait(l, [&] { return finished_ == parts_; });
+        job_ = nullptr;
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+    SweepWorkers(const SweepWorkers&) = delete;
+    SweepWorkers& operator=(const SweepWorkers&) = delete;
+
+private:
+    static constexpr std::size_t kMaxThreads = 64;
+
+    SweepWorkers() = default;
+    ~SweepWorkers()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+    // Runs parts until none is left; m_ held on entry and on return.
+    void take(std::unique_lock<std::mutex>& l)
+    {
+        while (job_ && next_ < parts_) {
+            const std::size_t k = next_++;
+            const std::function<void(std::size_t)>* job = job_;
+            l.unlock();
+            std::exception_ptr failed;
+            try {
+                (*job)(k);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            l.lock();
+            if (failed && !failure_)
+                failure_ = failed;
+            if (++finished_ == parts_)
+                done_.notify_all();
+        }
+    }
+
+    void loop()
+    {
+        std::unique_lock<std::mutex> l(m_);
+        std::uint64_t seen = generation_;
+        for (;;) {
+            wake_.wait(l, [&] { return stop_ || generation_ != seen; });
+            if (stop_)
+                return;
+            seen = generation_;
+            if (helpers_ == 0)
+                continue;  // this run wants fewer threads
+            --helpers_;
+            take(l);
+        }
+    }
+
+    std::mutex runLock_, m_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(std::size_t)>* job_ = nullptr;
+    std::size_t parts_ = 0, next_ = 0, finished_ = 0, helpers_ = 0;
+    std::uint64_t generation_ = 0;
+    bool stop_ = false;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
+
+void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const
+{
+    // Four parts a thread, so that a thread the machine holds back leaves its
+    // parts to the others.
+    const std::size_t threads = static_cast<std::size_t>(std::max(SolveThreads, 1));
+    const std::size_t parts = std::clamp<std::size_t>(4 * threads, 1, std::max<std::size_t>(1, n / 500));
+    if (parts <= 1 || threads <= 1) {
+        solve(0, n);
+        return;
+    }
+    SweepWorkers::shared().run(parts, threads, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
+}
+
+std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
+{
+    const double in[] = {a.TimeAxisStart,
+                         a.TimeAxisEnd,
+                         a.ValueAxisBottom,
+                         a.ValueAxisTop,
+                         static_cast<double>(a.PixelLeft),
+                         static_cast<double>(a.PixelRight),
+                         static_cast<double>(a.PixelBottom),
+                         static_cast<double>(a.PixelTop),
+                         static_cast<double>(a.ClampToPlot)};
+    std::vector<std::uint64_t> key(std::size(in));
+    std::memcpy(key.data(), in, sizeof in);
+    return key;
+}
+
+std::vector<std::uint64_t> AM_Module::sweepKey(SweepKind kind, Single start, Single end, Single dt) const
+{
+    // Every input the samples are formed from, as bits: the times and the AM
+    // signal; the diode's solves; the collector voltage.
+    std::vector<double> in = {static_cast<double>(kind), start, end, dt, static_cast<double>(DetectorType),
+                              CouplingFactor, DetectorInputAmplitude, ModulationDepth, ModulationFrequency,
+                              GeneratorFrequency};
+    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
+        in.insert(in.end(), {LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage});
+    if (kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector)
+        in.insert(in.end(), {LoadResistance, ThermalVoltage, SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
+                             TransistorBiasLower, TransistorEmitterResistance});
+    std::vector<std::uint64_t> key(in.size());
+    std::memcpy(key.data(), in.data(), in.size() * sizeof(double));
+    return key;
+}
+
+const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
+                                                       Single dt) const
+{
+    SweepSamples& s = kept.kept;
+    std::vector<std::uint64_t> key = sweepKey(kind, start, end, dt);
+    if (s.kind == kind && s.key == key)
+        return s;
+    // Formed in place (the vectors keep their room from sweep to sweep); the
+    // key is set once the samples are whole.
+    s.kind = SweepKind::None;
+    s.key.clear();
+    s.xKey.clear();
+    s.inputKey.clear();
+    s.t.clear();
+    for (Single t = start; t <= end; t = t + dt)
+        s.t.push_back(t);
+    const std::size_t n = s.t.size();
+    s.envelope.resize(n);
+    s.sample.resize(n);
+    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
+    if (collector)
+        s.collector.resize(n);
+    solveParts(n, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const Single t = s.t[i];
+            s.envelope[i] = AmEnvelope(t);
+            s.sample[i] = s.envelope[i] * std::cos(kTwoPi * GeneratorFrequency * t);  // AmSample(t)
+        }
+        if (kind == SweepKind::MeterCollector) {
+            const double Ube0 = ThermalVoltage * std::log(EmitterCurrent / Is + 1);
+            for (std::size_t i = from; i < to; ++i)
+                s.collector[i] = collectorVoltage(s.envelope[i], Ube0);
+        }
+    });
+    if (kind == SweepKind::ScopeCollector) {
+        const double m = ModulationDepth, Umc = DetectorInputAmplitude, R = LoadResistance;
+        const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
+        const double Vbe0 = phi * std::log(Ie0 / Is + 1);
+        const double Imax =
+            (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
+        solveParts(n, [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                const Single t = s.t[i];
+                const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
+                double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
+                const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
+                if (i1 > Imax)
+                    i1 = Imax;
+                s.collector[i] = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
+            }
+        });
+    }
+    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
+        solveSweepInto(s.envelope, s.solved);
+    s.key = std::move(key);
+    s.kind = kind;
+    return s;
 }
 
 double AM_Module::DiodeInstantOutput(double Um)
@@ -261,6 +588,34 @@ Single AM_Module::DetectorDcOutput(double Um)
     }
     return 0;
 }
+
+namespace {
+
+// exp(−t / τ) of a decay at the times it takes after its reset: 0, dt,
+// dt + dt, … as the sweep forms them in T, each formed once.  at(k) is the
+// factor k steps after the reset.
+template <class T>
+class DecayTable {
+public:
+    DecayTable(Single dt, double tau) : dt_(dt), tau_(tau) {}
+    double at(std::size_t k)
+    {
+        while (factors_.size() <= k) {
+            const T t = factors_.empty() ? T(0) : static_cast<T>(last_ + dt_);
+            last_ = t;
+            factors_.push_back(std::exp(-t / tau_));
+        }
+        return factors_[k];
+    }
+
+private:
+    Single dt_;
+    double tau_;
+    T last_ = 0;
+    std::vector<double> factors_;
+};
+
+}  // namespace
 
 // --- the AM signal ------------------------------------------------------------------
 
@@ -526,10 +881,14 @@ bool AM_Module::TableRowHolds(int N) const
 
 double AM_Module::CollectorVoltage(double e) const
 {
+    return collectorVoltage(e, ThermalVoltage * std::log(EmitterCurrent / Is + 1));
+}
+
+double AM_Module::collectorVoltage(double e, double Ube0) const
+{
     const double phi = ThermalVoltage, E = SupplyVoltage, R = LoadResistance;
     const double Ie0 = EmitterCurrent;
     const double Umc = DetectorInputAmplitude;
-    const double Ube0 = phi * std::log(Ie0 / Is + 1);
     const double R1 = TransistorBiasUpper, R2 = TransistorBiasLower;
     const double Imax = (E - R2 * E / (R1 + R2)) / R;
     double Ip = Is * (std::exp((Ube0 - Umc + e) / phi) - 1);
@@ -650,40 +1009,36 @@ void AM_Module::MeasureHarmonicDistortion()
         const Single dt = (Axes.TimeAxisEnd - Axes.TimeAxisStart) / 15600;
         // Diode timing; collector timing.
         double Uc0 = 0;
-        Single td = 0;
         double Uh = OutputLevelLow, Uf = OutputLevelLow;
-        Single ta = 0, tb = 0;
+        std::size_t na = 0, nb = 0, nd = 0;  // steps since the decays' resets
+        DecayTable<Single> decay(dt, C * R);
         const double Ie0 = EmitterCurrent;
         const double floorC = static_cast<double>(TransistorEmitterResistance) * Ie0;
-        // The diode's solves of the whole period first: they depend on the
-        // envelope alone.
+        // The samples of the whole period first: they depend on the time alone.
         const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
-        std::vector<double> envelope;
-        if (diode)
-            for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt)
-                envelope.push_back(AmEnvelope(t));
-        const std::vector<InstantPoint> solved = SolveInstantSweep(envelope);
-        std::size_t step = 0;
-        for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt, ++step) {
+        const bool collector = DetectorType == CollectorDetector;
+        const SweepKind kind = diode ? SweepKind::MeterDiode : collector ? SweepKind::MeterCollector : SweepKind::None;
+        const SweepSamples& sw = sweepSamples(meterSweep_, kind, Axes.TimeAxisStart, Axes.TimeAxisEnd, dt);
+        for (std::size_t step = 0; step < sw.t.size(); ++step) {
             double y = 0;
             p2 = p;
-            p = AmSample(t);
+            p = sw.sample[step];
             if (diode) {
-                EnvelopeSample = envelope[step];
-                InstantDiodeVoltage = solved[step].DiodeVoltage;
-                InstantDcVoltage = solved[step].DcVoltage;
+                EnvelopeSample = sw.envelope[step];
+                InstantDiodeVoltage = sw.solved[step].DiodeVoltage;
+                InstantDcVoltage = sw.solved[step].DcVoltage;
                 const double Ui = InstantDcVoltage, U0i = InstantDiodeVoltage;
                 const double L = Ub + EnvelopeSample - U0i;
                 if (p2 <= p && p >= L && CapacitorVoltage <= L) {
                     y = Ui;
                     CapacitorVoltage = EnvelopeSample - U0i;
                     Uc0 = CapacitorVoltage;
-                    td = 0;
+                    nd = 0;
                 } else {
-                    CapacitorVoltage = std::exp(-td / (C * R)) * Uc0;
+                    CapacitorVoltage = decay.at(nd) * Uc0;
                     if (CapacitorVoltage <= p - U0i)
                         CapacitorVoltage = p - U0i;
-                    td = td + dt;
+                    ++nd;
                     y = Ui > CapacitorVoltage ? Ui : CapacitorVoltage;
                 }
                 if (DetectorType == StrongSignalDiode) {
@@ -697,22 +1052,21 @@ void AM_Module::MeasureHarmonicDistortion()
                     if (y < OutputDcVoltage)
                         y = OutputDcVoltage;
                 }
-            } else if (DetectorType == CollectorDetector) {
-                const double e = Umc * (1 + m * std::cos(kTwoPi * ModulationFrequency * t));
-                const double Uk = CollectorVoltage(e);
+            } else if (collector) {
+                const double Uk = sw.collector[step];
                 InstantDcVoltage = Uk;
                 if (p2 <= p && CapacitorVoltage > Uk) {
-                    Uf = Uk + (Uh - Uk) * std::exp(-ta / (C * R));
-                    ta = ta + dt;
+                    Uf = Uk + (Uh - Uk) * decay.at(na);
+                    ++na;
                     CapacitorVoltage = Uf;
                     if (static_cast<float>(floorC) >= static_cast<float>(CapacitorVoltage))
                         CapacitorVoltage = floorC;
-                    tb = 0;
+                    nb = 0;
                 } else {
-                    tb = tb + dt;
-                    Uh = Uk + (Uf - Uk) * std::exp(-tb / (C * R));
+                    ++nb;
+                    Uh = Uk + (Uf - Uk) * decay.at(nb);
                     CapacitorVoltage = Uh;
-                    ta = 0;
+                    na = 0;
                 }
                 OutputSample = CapacitorVoltage;
                 y = OutputSample;
@@ -783,8 +1137,22 @@ lab::Drawing AM_Module::DrawOscillogram()
         lab::append(d, lab::DrawPoint{x0, y0, 0, 1});
         trace = lab::DrawPolyline{{{x0, y0}}, colour, 1};
     };
-    auto plot = [&](Single t, double v) {
-        const float x = a.ToPixelX(t);
+    // The screen x of a sweep step: ToPixelX of its time, kept with the
+    // sweep's samples for the axes they were formed on.
+    const std::vector<float>* xs = nullptr;
+    auto pixelsX = [&](SweepCache& kept) {
+        SweepSamples& s = kept.kept;
+        std::vector<std::uint64_t> key = axesKey(a);
+        if (s.xKey != key) {
+            s.xKey.clear();
+            s.x.resize(s.t.size());
+            for (std::size_t i = 0; i < s.t.size(); ++i)
+                s.x[i] = a.ToPixelX(s.t[i]);
+            s.xKey = std::move(key);
+        }
+        xs = &s.x;
+    };
+    auto plotAt = [&](float x, double v) {
         float y;
         if (v > a.ValueAxisTop)
             y = a.PixelTop;
@@ -795,14 +1163,31 @@ lab::Drawing AM_Module::DrawOscillogram()
         trace.points.emplace_back(x, y);
     };
     auto finish = [&] { lab::append(d, std::move(trace)); };
-    auto plotOutput = [&](Single t) { plot(t, ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel); };
+    auto plotOutput = [&](std::size_t step) {
+        plotAt((*xs)[step], ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel);
+    };
 
     const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
     if (SA9Position == 1) {
         if (diode) {
             start(0, 9);
-            for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt)
-                plot(t, AmSample(t));
+            const SweepSamples& sw =
+                sweepSamples(scopeSweep_, SweepKind::ScopeInput, a.TimeAxisStart, a.TimeAxisEnd, dt);
+            // The input trace depends on the samples and the axes alone: kept
+            // with them.
+            SweepSamples& kept = scopeSweep_.kept;
+            std::vector<std::uint64_t> key = axesKey(a);
+            if (kept.inputKey != key) {
+                kept.inputKey.clear();
+                pixelsX(scopeSweep_);
+                trace.points.reserve(sw.t.size() + 1);
+                for (std::size_t step = 0; step < sw.t.size(); ++step)
+                    plotAt((*xs)[step], sw.sample[step]);
+                kept.input = trace.points;
+                kept.inputKey = std::move(key);
+            } else {
+                trace.points = kept.input;
+            }
             finish();
         }
         return d;
@@ -819,34 +1204,32 @@ lab::Drawing AM_Module::DrawOscillogram()
         double up = 0;
         CapacitorVoltage = 0;
         double S = 0;
-        Single td = 0;
         double A = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
-        double Pd = A, Pc = A, Td = 0;
-        Single Tc = 0;
+        double Pd = A, Pc = A;
+        std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
+        DecayTable<Single> load(dt, C * R), charge(dt, Cc * 5000);
+        DecayTable<double> discharge(dt, Cc * 15000);
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
-        // The diode's solves of the whole sweep first: they depend on the
-        // envelope alone.
-        std::vector<double> envelope;
-        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt)
-            envelope.push_back(AmEnvelope(t));
-        const std::vector<InstantPoint> solved = SolveInstantSweep(envelope);
-        std::size_t step = 0;
-        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt, ++step) {
-            const double u = AmSample(t) + Ub;
-            EnvelopeSample = envelope[step];
-            InstantDiodeVoltage = solved[step].DiodeVoltage;
-            InstantDcVoltage = solved[step].DcVoltage;
+        // The samples of the whole sweep first: they depend on the time alone.
+        const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt);
+        pixelsX(scopeSweep_);
+        trace.points.reserve(sw.t.size() + 1);
+        for (std::size_t step = 0; step < sw.t.size(); ++step) {
+            const double u = sw.sample[step] + Ub;
+            EnvelopeSample = sw.envelope[step];
+            InstantDiodeVoltage = sw.solved[step].DiodeVoltage;
+            InstantDcVoltage = sw.solved[step].DcVoltage;
             const double Ut = InstantDcVoltage, Ud = InstantDiodeVoltage;
             if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
                 CapacitorVoltage = Ut;
                 S = Ut;
-                td = 0;
+                nd = 0;
             } else {
-                CapacitorVoltage = S * std::exp(-td / (C * R));
+                CapacitorVoltage = S * load.at(nd);
                 if (CapacitorVoltage <= u - Ud)
                     CapacitorVoltage = u - Ud;
-                td = td + dt;
+                ++nd;
             }
             if (DetectorType == StrongSignalDiode) {
                 const double Fo = SA8Position == 1 ? DetectorDcVoltage * R / (Rn + R)
@@ -857,16 +1240,16 @@ lab::Drawing AM_Module::DrawOscillogram()
             }
             const double X = Rt * CapacitorVoltage / (Ru + Rt);
             if (A >= X) {
-                Tc = 0;
-                Td = Td + dt;
-                A = Pd * std::exp(-Td / (Cc * 15000));
+                nC = 0;
+                ++nD;
+                A = Pd * discharge.at(nD);
                 Pc = A;
             }
             if (A < X) {
-                Td = 0;
-                Tc = Tc + dt;
+                nD = 0;
+                ++nC;
                 const double K = Rt * Ut / (Ru + Rt);
-                A = K + (Pc - K) * std::exp(-Tc / (Cc * 5000));
+                A = K + (Pc - K) * charge.at(nC);
                 Pd = A;
             }
             if (DetectorType == StrongSignalDiode) {
@@ -884,7 +1267,7 @@ lab::Drawing AM_Module::DrawOscillogram()
                 OutputSample = Ub - CapacitorVoltage;
                 TraceDcLevel = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
-            plotOutput(t);
+            plotOutput(step);
             up = u;
         }
         finish();
@@ -893,10 +1276,10 @@ lab::Drawing AM_Module::DrawOscillogram()
     // The collector trace; CapacitorVoltage keeps its value from before.
     double Pf = L, Pr = L;
     TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
-    const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
-    const double Vbe0 = phi * std::log(Ie0 / Is + 1);
-    double Tf = 0;
-    Single Tr = 0;
+    const double E = SupplyVoltage, Ie0 = EmitterCurrent;
+    std::size_t nf = 0, nr = 0;  // steps since the decays' resets
+    DecayTable<double> fall(dt, C * R);
+    DecayTable<Single> rise(dt, C * R);
     double up = 0;
     double s0 = L - TraceDcLevel;
     if (s0 > a.ValueAxisTop)
@@ -905,35 +1288,32 @@ lab::Drawing AM_Module::DrawOscillogram()
         s0 = a.ValueAxisBottom;
     start(s0, 12);
     const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
-    const double Imax = (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
-    for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt) {
-        const double u = AmSample(t);
-        const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
-        double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
-        const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
-        if (i1 > Imax)
-            i1 = Imax;
-        double Ut = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
+    const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt);
+    pixelsX(scopeSweep_);
+    trace.points.reserve(sw.t.size() + 1);
+    for (std::size_t step = 0; step < sw.t.size(); ++step) {
+        const double u = sw.sample[step];
+        double Ut = sw.collector[step];
         InstantDcVoltage = Ut;
         if (static_cast<float>(floorV) >= static_cast<float>(Ut))
             Ut = floorV;
         if (static_cast<float>(Ut) > SupplyVoltage)
             Ut = E;
         if (up <= u && CapacitorVoltage > Ut) {
-            Tf = Tf + dt;
-            CapacitorVoltage = Ut + (Pf - Ut) * std::exp(-Tf / (C * R));
+            ++nf;
+            CapacitorVoltage = Ut + (Pf - Ut) * fall.at(nf);
             Pr = CapacitorVoltage;
             if (static_cast<float>(floorV) >= static_cast<float>(CapacitorVoltage))
                 CapacitorVoltage = floorV;
-            Tr = 0;
+            nr = 0;
         } else {
-            Tr = Tr + dt;
-            CapacitorVoltage = Ut + (Pr - Ut) * std::exp(-Tr / (C * R));
+            ++nr;
+            CapacitorVoltage = Ut + (Pr - Ut) * rise.at(nr);
             Pf = CapacitorVoltage;
-            Tf = 0;
+            nf = 0;
         }
         OutputSample = CapacitorVoltage;
-        plotOutput(t);
+        plotOutput(step);
         up = u;
     }
     finish();

@@ -7,6 +7,7 @@
 // writes are plain state that the form shows.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,7 +187,48 @@ struct AM_Module {
     bool TableRowHolds(int N) const;
 
 private:
+    // A sweep's samples that depend on the time alone: the times as the
+    // sweep's loop forms them, the envelope, the AM sample, the diode's
+    // solves (diode sweeps) or the collector voltage (collector sweeps),
+    // computed in parts on the threads, and kept with the inputs they came
+    // from so that a sweep over unchanged inputs takes them as they are.
+    enum class SweepKind : std::uint8_t { None, MeterDiode, MeterCollector, ScopeInput, ScopeDiode, ScopeCollector };
+    struct SweepSamples {
+        SweepKind kind = SweepKind::None;
+        std::vector<std::uint64_t> key;
+        std::vector<Single> t;
+        std::vector<double> envelope, sample, collector;
+        std::vector<InstantPoint> solved;
+        // The oscilloscope's screen x of each step and its input trace, with
+        // the bits of the axes they were formed on.
+        std::vector<std::uint64_t> xKey, inputKey;
+        std::vector<float> x;
+        std::vector<std::pair<float, float>> input;
+    };
+    static std::vector<std::uint64_t> axesKey(const lab::PlotScale& a);
+    // A copy of the bench starts without kept samples.
+    struct SweepCache {
+        SweepSamples kept;
+        SweepCache() = default;
+        SweepCache(const SweepCache&) {}
+        SweepCache(SweepCache&&) = default;
+        SweepCache& operator=(const SweepCache&)
+        {
+            kept = SweepSamples{};
+            return *this;
+        }
+        SweepCache& operator=(SweepCache&&) = default;
+    };
+    std::vector<std::uint64_t> sweepKey(SweepKind kind, Single start, Single end, Single dt) const;
+    const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt) const;
+    SweepCache meterSweep_, scopeSweep_;
     double ripple() const;
+    // SolveInstantSweep into `out` (its room kept).
+    void solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const;
+    // CollectorVoltage with Uбэ0 = φ·ln(Iэ0 / Is + 1) given.
+    double collectorVoltage(double e, double Ube0) const;
+    // solve(from, to) over [0, n) in parts on up to SolveThreads threads.
+    void solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const;
     double inputGainStrong(double omega, double g) const;
     double inputGainWeak(double omega, double g) const;
 };

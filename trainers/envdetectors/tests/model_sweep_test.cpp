@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
 #include <cstring>
+#include <random>
+#include <vector>
 #include <variant>
 
 #include "trainers/envdetectors/tests/model_fixture.h"
@@ -112,6 +115,236 @@ TEST(DiodeSweeps, TheSameOnAnyNumberOfThreads)
 {
     const std::uint64_t one = fingerprint(1);
     for (int threads : {2, 3, 8, 64}) EXPECT_EQ(fingerprint(threads), one) << threads;
+}
+
+}  // namespace
+
+namespace {
+
+// The sweep's solves against SolveInstant's own search, point by point, over
+// a wide table of loads, biases, ripples and envelopes: smooth sweeps as the
+// meter and the oscilloscope take them, jumps between far values, values
+// from microvolts to tens of volts, and zero.
+TEST(DiodeSweeps, EachPointIsTheSearchsOwn)
+{
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    long points = 0;
+    for (int setUp = 0; setUp < 160; ++setUp) {
+        AM_Module m = envdetectorstest::powered(setUp % 2 ? 2 : 3, 31);
+        m.LoadResistance = static_cast<float>(std::pow(10.0, 2 + 3.5 * u(gen)));  // 100 Ω … 300 kΩ
+        m.LoadCapacitance = static_cast<float>(std::pow(10.0, -10.5 + 3 * u(gen)));
+        m.GeneratorFrequency = static_cast<float>(1e5 + 3e7 * u(gen));
+        m.BiasVoltage = setUp % 3 == 0 ? 0.0f : static_cast<float>(0.01 * std::round(100 * 2 * u(gen)));
+        m.SolveThreads = 1 + setUp % 4;
+        std::vector<double> envelope;
+        const double centre = std::pow(10.0, -5 + 6.5 * u(gen)), depth = u(gen);
+        for (int i = 0; i < 2000; ++i)
+            envelope.push_back(centre * (1 + depth * std::cos(6.283185307179586 * i / 2000.0)));
+        for (int i = 0; i < 300; ++i)
+            envelope.push_back(std::pow(10.0, -6 + 7.5 * u(gen)));
+        envelope.push_back(0);
+        envelope.push_back(centre);
+        const std::vector<AM_Module::InstantPoint> sweep = m.SolveInstantSweep(envelope);
+        ASSERT_EQ(sweep.size(), envelope.size());
+        for (std::size_t i = 0; i < envelope.size(); ++i) {
+            const AM_Module::InstantPoint own = m.SolveInstant(envelope[i]);
+            ASSERT_EQ(std::memcmp(&own.DiodeVoltage, &sweep[i].DiodeVoltage, sizeof(double)), 0)
+                << setUp << " " << i << " Um " << envelope[i];
+            ASSERT_EQ(std::memcmp(&own.DcVoltage, &sweep[i].DcVoltage, sizeof(double)), 0) << setUp << " " << i;
+            ++points;
+        }
+    }
+    EXPECT_GT(points, 300000);
+}
+
+}  // namespace
+
+namespace {
+
+void addDrawing(Fingerprint& f, const lab::Drawing& d)
+{
+    f.add(d.size());
+    for (const lab::DrawItem& it : d)
+        std::visit(
+            [&](const auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, lab::DrawPolyline>) {
+                    f.add(e.color);
+                    for (const auto& [x, y] : e.points) {
+                        f.add(x);
+                        f.add(y);
+                    }
+                } else if constexpr (std::is_same_v<E, lab::DrawPoint>) {
+                    f.add(e.x);
+                    f.add(e.y);
+                    f.add(e.color);
+                } else if constexpr (std::is_same_v<E, lab::DrawLine>) {
+                    f.add(e.x1);
+                    f.add(e.y1);
+                    f.add(e.x2);
+                    f.add(e.y2);
+                }
+            },
+            it);
+}
+
+// The meter and every trace of the oscilloscope (input, load; the collector
+// detector too) with every polyline point, and the state they leave.
+void everyTrace(AM_Module& m, Fingerprint& f)
+{
+    m.DistortionMeterShown = true;
+    if (m.SA9Position != 1) m.ClickSwitch(9);
+    m.UpdateBench();
+    f.add(m.DistortionFactor);
+    for (float o : m.HarmonicOrdinates) f.add(o);
+    for (double v : {m.CapacitorVoltage, m.InstantDcVoltage, m.OutputSample}) f.add(v);
+    for (char c : m.Label30Caption) f.add(c);
+    m.DistortionMeterShown = false;
+    m.ScopePower = true;
+    for (float base : {20.0f, 2000.0f}) {
+        m.ScopeTimeBase = base;
+        addDrawing(f, m.DrawOscillogram());  // input trace
+        m.ClickSwitch(9);
+        for (int dc : {0, -1}) {
+            m.ScopeDcInput = static_cast<envdetectors::Integer>(dc);
+            addDrawing(f, m.DrawOscillogram());
+            for (double v : {m.CapacitorVoltage, m.OutputSample, m.TraceDcLevel, m.InstantDcVoltage}) f.add(v);
+        }
+        m.ClickSwitch(9);
+    }
+    m.ScopePower = false;
+}
+
+std::uint64_t everyTraceFingerprint()
+{
+    Fingerprint f;
+    for (int sa1 : {1, 2, 3})
+        for (float level : {0.01f, 0.3f, 2.0f})
+            for (float depth : {0.3f, 0.8f}) {
+                AM_Module m = envdetectorstest::powered(sa1, 41);
+                if (sa1 == 2 && m.SA2Position != 2) m.ClickSwitch(2);
+                m.GeneratorLevel = level;
+                m.ModulationDepth = depth;
+                m.ModulationFrequency = 1000;
+                m.GeneratorFrequency = 465000;
+                m.ScopeScaleTop = 2;
+                everyTrace(m, f);
+            }
+    return f.h;
+}
+
+// Taken from the sweeps as they were formed one step at a time.
+TEST(DiodeSweeps, EveryTraceAndTheCollectorsAsBefore)
+{
+    EXPECT_EQ(everyTraceFingerprint(), 0xdf5dff4d9b86a16aull) << std::hex << everyTraceFingerprint();
+}
+
+}  // namespace
+
+namespace {
+
+// A sweep keeps its samples for the next sweep over the same inputs: a bench
+// that has swept and then has one input changed reads and draws what its copy
+// (which keeps no samples) reads and draws with the same change.
+TEST(DiodeSweeps, KeptSamplesFollowEveryInput)
+{
+    using Change = void (*)(AM_Module&);
+    const Change changes[] = {
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.GeneratorLevel *= 1.5f; m.UpdateBench(); },
+        [](AM_Module& m) { m.DetectorInputAmplitude *= 1.0000001; },
+        [](AM_Module& m) { m.ModulationDepth = 0.7f; },
+        [](AM_Module& m) { m.ModulationFrequency = 400; },
+        [](AM_Module& m) { m.GeneratorFrequency = 1.2e6f; },
+        [](AM_Module& m) { m.LoadResistance *= 2; },
+        [](AM_Module& m) { m.LoadCapacitance *= 3; },
+        [](AM_Module& m) { m.ThermalVoltage = 0.025f; },
+        [](AM_Module& m) { m.BiasVoltage += 0.2f; },
+        [](AM_Module& m) { m.CouplingFactor = m.CouplingFactor == 1.0f ? 0.1f : 1.0f; },
+        [](AM_Module& m) { m.SupplyVoltage += 1; },
+        [](AM_Module& m) { m.EmitterCurrent *= 1.1f; },
+        [](AM_Module& m) { m.TransistorBiasLower += 100; },
+        [](AM_Module& m) { m.TransistorEmitterResistance += 100; },
+        [](AM_Module& m) { m.ClickSwitch(1); },
+        [](AM_Module& m) { m.ClickSwitch(8); },
+    };
+    for (int sa1 : {1, 2, 3}) {
+        AM_Module cold = envdetectorstest::powered(sa1, 43);
+        if (sa1 == 2 && cold.SA2Position != 2) cold.ClickSwitch(2);
+        cold.GeneratorLevel = 0.2f;
+        cold.ModulationFrequency = 1000;
+        cold.ScopeScaleTop = 2;
+        cold.UpdateBench();
+        int n = 0;
+        for (Change change : changes) {
+            AM_Module a = cold;
+            Fingerprint once;
+            everyTrace(a, once);
+            AM_Module b = a;  // the same bench without the kept samples
+            change(a);
+            change(b);
+            Fingerprint fa, fb;
+            everyTrace(a, fa);
+            everyTrace(b, fb);
+            EXPECT_EQ(fa.h, fb.h) << "detector " << sa1 << " change " << n;
+            ++n;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Redraws of the oscilloscope with kept samples, screen x and input trace:
+// each draw, on the bench that kept them, gives the drawing and leaves the
+// state that the same draw gives on its copy (which keeps nothing), through
+// repeated draws and changes of the scale, the time base, the screen and the
+// trace shown.
+TEST(DiodeSweeps, RedrawsWithKeptSamplesDrawAlike)
+{
+    using Step = void (*)(AM_Module&);
+    const Step steps[] = {
+        [](AM_Module&) {},
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ScopeScaleTop = 0.5; },
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ScopeTimeBase = 200; },
+        [](AM_Module& m) { m.ScreenWidth = 3000; },
+        [](AM_Module& m) { m.ClickSwitch(9); },
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ScopeDcInput = -1; },
+        [](AM_Module& m) { m.ScopeScaleTop = 5; },
+        [](AM_Module&) {},
+        [](AM_Module& m) { m.ClickSwitch(9); },
+        [](AM_Module&) {},
+    };
+    for (int sa1 : {1, 2, 3}) {
+        AM_Module a = envdetectorstest::powered(sa1, 47);
+        if (sa1 == 2 && a.SA2Position != 2) a.ClickSwitch(2);
+        a.GeneratorLevel = 0.4f;
+        a.UpdateBench();
+        a.ScopePower = true;
+        a.ScopeTimeBase = 20;
+        a.ScopeScaleTop = 2;
+        int n = 0;
+        for (Step step : steps) {
+            step(a);
+            AM_Module b = a;
+            Fingerprint fa, fb;
+            addDrawing(fa, a.DrawOscillogram());
+            addDrawing(fb, b.DrawOscillogram());
+            for (const AM_Module* m : {&a, &b}) {
+                Fingerprint& f = m == &a ? fa : fb;
+                for (double v : {m->CapacitorVoltage, m->OutputSample, m->TraceDcLevel, m->InstantDcVoltage,
+                                 m->EnvelopeSample, m->InstantDiodeVoltage})
+                    f.add(v);
+            }
+            EXPECT_EQ(fa.h, fb.h) << "detector " << sa1 << " step " << n;
+            ++n;
+        }
+    }
 }
 
 }  // namespace
