@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RoundPen.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/Twips.h"
 
@@ -229,10 +230,33 @@ void Canvas::drawOnImage(const std::function<void(QPainter&)>& paint, const QRec
     drawn(fresh ? QRectF() : area);
 }
 
+bool Canvas::fillWidePen(const QPointF* points, int count, const QColor& c, int width, const QRectF& area) {
+    if (!fastWidePen_ || width < 2 || drawStyle_ != 0 || drawMode_ != 13 || c.alpha() != 255) return false;
+    const bool fresh = ensureImage();
+    const qreal dpr = image_.devicePixelRatio();
+    bool filled;
+    if (dpr == 1) {
+        filled = fillRoundPen(image_, points, count, width, c.rgba());
+    } else {
+        QPolygonF device(count);
+        for (int i = 0; i < count; ++i) device[i] = points[i] * dpr;
+        filled = fillRoundPen(image_, device.constData(), count, width * dpr, c.rgba());
+    }
+    if (!filled) return false;
+    drawn(fresh ? QRectF() : area);
+    return true;
+}
+
 void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    const QPointF ends[2] = {a, b};
+    if (fillWidePen(ends, 2, c, drawWidth_, QRectF(a, b).normalized())) {
+        currentX_ = x2;
+        currentY_ = y2;
+        return;
+    }
     drawOnImage(
         [&](QPainter& p) {
             p.setPen(pen(c));
@@ -245,18 +269,20 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
 
 void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     if (points.size() < 2) return;
-    drawOnImage([&](QPainter& p) {
-        QPolygonF px;
-        px.reserve(points.size());
-        for (const QPointF& pt : points) px.append(toPixels(pt.x(), pt.y()));
-        QPen pn = pen(c);
-        pn.setWidth(std::max(1, width));
-        pn.setCosmetic(width <= 1);
-        pn.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pn);
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(px);
-    });
+    QPolygonF px;
+    px.reserve(points.size());
+    for (const QPointF& pt : points) px.append(toPixels(pt.x(), pt.y()));
+    if (!fillWidePen(px.constData(), int(px.size()), c, width, QRectF())) {
+        drawOnImage([&](QPainter& p) {
+            QPen pn = pen(c);
+            pn.setWidth(std::max(1, width));
+            pn.setCosmetic(width <= 1);
+            pn.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pn);
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(px);
+        });
+    }
     currentX_ = points.back().x();
     currentY_ = points.back().y();
 }
