@@ -389,11 +389,14 @@ double Canvas::textHeight(const QString& text) const {
 
 void Canvas::print(const QString& text, bool newline) {
     const QFontMetricsF fm(font_, this);
+    // The text's advance only where it is needed (shaping it costs as much
+    // as drawing it): for the back colour behind it and for the trailing ";".
+    const bool needsAdvance = !fontTransparent_ || !newline;
+    const double advance = needsAdvance ? fm.horizontalAdvance(text) : 0;
     drawOnImage([&](QPainter& p) {
         const QPointF at = toPixels(currentX_, currentY_);
         p.setFont(font_);
-        const QRectF r(at, QSizeF(fm.horizontalAdvance(text), fm.height()));
-        if (!fontTransparent_) p.fillRect(r, back_);
+        if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(advance, fm.height())), back_);
         p.setPen(fore_);
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
     });
@@ -401,7 +404,7 @@ void Canvas::print(const QString& text, bool newline) {
         currentX_ = scaleLeft_;
         currentY_ += fm.height() * scaleYPerPixel();
     } else {
-        currentX_ += fm.horizontalAdvance(text) * scaleXPerPixel();
+        currentX_ += advance * scaleXPerPixel();
     }
 }
 

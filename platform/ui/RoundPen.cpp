@@ -12,21 +12,21 @@ namespace {
 // Far beyond any picture, near enough that the pixel arithmetic stays exact.
 constexpr double kCoordinateLimit = 1e7;
 
-// Qt's fill rounds the outline to 1/64 pixel; the line's points on that grid
-// put a pen's straight edges where Qt puts them.
+// floor for |v| < 2^25, without turning the integer back into a double (whose
+// false dependence on the register serialised the rows).  A value within
+// 2^-27 below a whole number may count as that number: far inside Qt's own
+// 1/64-pixel rounding; values on the 1/64 grid are exact.
 int floorInt(double v)
 {
-    const int i = int(v);
-    return i - (v < i);
+    constexpr double kShift = 33554432.0;  // 2^25
+    return int(static_cast<long long>(v + kShift) - 33554432LL);
 }
 
-// Coordinates are far below 2^31 / 64 here.
+// Qt's fill rounds the outline to 1/64 pixel; the line's points on that grid
+// put a pen's straight edges where Qt puts them.
 double nearest64th(double v)
 {
-    const double s = v * 64 + 0.5;
-    long long i = static_cast<long long>(s);
-    i -= s < static_cast<double>(i);
-    return static_cast<double>(i) / 64;
+    return std::floor(v * 64 + 0.5) / 64;
 }
 
 QPointF onGrid(const QPointF& p)
@@ -154,8 +154,8 @@ bool fillRoundPen(QImage& image, const QPointF* points, int count, double width,
         double clo0 = -rlen * ic, chi0 = rlen * ic;
         const double c1 = dx * ic;
         if (dy < 0) std::swap(clo0, chi0);
-        for (int y = y0; y <= y1; ++y) {
-            const double t = y + 0.5 - a.y();
+        double t = y0 + 0.5 - a.y();  // stepped, not converted per row
+        for (int y = y0; y <= y1; ++y, t += 1) {
             const double lo = std::max(alo0 + alo1 * t, clo0 + c1 * t);
             const double hi = std::min(ahi0 + ahi1 * t, chi0 + c1 * t);
             if (lo <= hi) fillRow(y, a.x() + lo, a.x() + hi);
