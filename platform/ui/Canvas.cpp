@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 namespace lab {
@@ -393,12 +394,30 @@ void Canvas::print(const QString& text, bool newline) {
     // as drawing it): for the back colour behind it and for the trailing ";".
     const bool needsAdvance = !fontTransparent_ || !newline;
     const double advance = needsAdvance ? fm.horizontalAdvance(text) : 0;
+    // One line of plain characters is laid out once and kept; the same
+    // glyphs at the same places as drawText puts them.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+    const QStaticText* laidOut = nullptr;
+    if (plain) {
+        if (printedFont_ != font_ || printed_.size() > 512) {
+            printed_.clear();
+            printedFont_ = font_;
+        }
+        auto it = printed_.find(text);
+        if (it == printed_.end()) {
+            QStaticText st(text);
+            st.setTextFormat(Qt::PlainText);
+            it = printed_.insert(text, st);
+        }
+        laidOut = &it.value();
+    }
     drawOnImage([&](QPainter& p) {
         const QPointF at = toPixels(currentX_, currentY_);
         p.setFont(font_);
         if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(advance, fm.height())), back_);
         p.setPen(fore_);
-        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        if (laidOut) p.drawStaticText(at, *laidOut);
+        else p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
     });
     if (newline) {
         currentX_ = scaleLeft_;

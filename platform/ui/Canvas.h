@@ -9,7 +9,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QHash>
 #include <QPolygonF>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -185,6 +187,10 @@ private:
     QFont font_;
     bool fontTransparent_ = true;
     bool fastWidePen_ = false;
+    // Texts laid out once for the font they were printed in (a picture
+    // drawn again prints the same numbers).
+    QHash<QString, QStaticText> printed_;
+    QFont printedFont_;
     int borderStyle_ = 0;
     bool userScale_ = false;
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;

@@ -170,28 +170,35 @@ double SelectivityBench::singleSignal(Single f) const
     return singleSignalOf(f, A1(f), A2(std::fabs(f - loPlus())));
 }
 
-double SelectivityBench::linearChannelOf(double a1, double a2) const
+SelectivityBench::Thresholds SelectivityBench::thresholds() const
 {
-    const double ubl = blockingThreshold();
-    if (passes(a2, ubl, db(ubl / SensitivityVolts))) return a1 + a2;
+    const double ubl = blockingThreshold(), unl = nonlinearThreshold();
+    return {ubl, db(ubl / SensitivityVolts), unl, db(unl / SensitivityVolts)};
+}
+
+double SelectivityBench::linearChannelOf(double a1, double a2, const Thresholds& t) const
+{
+    const double ubl = t.ubl;
+    if (passes(a2, ubl, t.ublDb)) return a1 + a2;
     return db(lin(a1) * ubl / SensitivityVolts);
 }
 
 double SelectivityBench::linearChannel(Single f, double g) const
 {
-    return linearChannelOf(A1(f), A2(g));
+    return linearChannelOf(A1(f), A2(g), thresholds());
 }
 
 double SelectivityBench::effective(Single f) const
 {
-    return effectiveOf(f, A1(f), linearChannel(f, effectiveIf(f)));
+    const Thresholds t = thresholds();
+    return effectiveOf(f, A1(f), linearChannelOf(A1(f), A2(effectiveIf(f)), t), t);
 }
 
-double SelectivityBench::effectiveOf(Single f, double a1, double linear) const
+double SelectivityBench::effectiveOf(Single f, double a1, double linear, const Thresholds& t) const
 {
     double e = linear;
-    const double unl = nonlinearThreshold();
-    const double unlDb = db(unl / SensitivityVolts);
+    const double unl = t.unl;
+    const double unlDb = t.unlDb;
     const double blocked = db(lin(a1) * unl / SensitivityVolts);
     // A channel passed by the IF filter gives a1 + A2 >= a1 + 20·N2·lg|x|
     // (A2 >= 0); a blocked one gives `blocked`.  While `blocked` is no lower
@@ -234,7 +241,7 @@ double SelectivityBench::effectiveOf(Single f, double a1, double linear) const
     return e;
 }
 
-std::vector<SelectivityBench::SweepPoint> SelectivityBench::sweepPoints() const
+std::vector<SelectivityBench::SweepPoint> SelectivityBench::sweepPoints(const Thresholds& t) const
 {
     std::vector<SweepPoint> out;
     const auto fs = sweep();
@@ -250,8 +257,8 @@ std::vector<SelectivityBench::SweepPoint> SelectivityBench::sweepPoints() const
         // effective selectivity's linear channel as for Ess.
         const auto a2At = [&](double g) { return g == gMinus ? a2Minus : A2(g); };
         const double gScale = scaleIf(f), gEffective = effectiveIf(f);
-        p.linear = linearChannelOf(p.a1, a2At(gScale));
-        p.linearOfE = gEffective == gScale ? p.linear : linearChannelOf(p.a1, a2At(gEffective));
+        p.linear = linearChannelOf(p.a1, a2At(gScale), t);
+        p.linearOfE = gEffective == gScale ? p.linear : linearChannelOf(p.a1, a2At(gEffective), t);
         p.single = singleSignalOf(f, p.a1, a2Minus);
         out.push_back(p);
     }
@@ -322,7 +329,8 @@ double SelectivityBench::levelY(double level) const
     return kPictureHeight / 2.0 + levelScale() * level;
 }
 
-void SelectivityBench::drawCurves(lab::Drawing& d, const std::vector<SweepPoint>& points) const
+void SelectivityBench::drawCurves(lab::Drawing& d, const std::vector<SweepPoint>& points,
+                                  const Thresholds& t) const
 {
     auto curve = [&](float startY, int color, auto&& value) {
         append(d, DrawPoint{0.0f, startY, ForeColor, kPen});
@@ -337,7 +345,7 @@ void SelectivityBench::drawCurves(lab::Drawing& d, const std::vector<SweepPoint>
     curve(PlotBottom, kSelectivityColor, [&](const SweepPoint& p) { return p.single; });
     if (TrainingView != 0) {
         curve(PlotBottom, kEffectiveColor,
-              [&](const SweepPoint& p) { return effectiveOf(p.f, p.a1, p.linearOfE); });
+              [&](const SweepPoint& p) { return effectiveOf(p.f, p.a1, p.linearOfE, t); });
     } else {
         append(d, DrawPoint{0.0f, static_cast<float>(PlotBottom), ForeColor, kPen});
     }
@@ -457,7 +465,8 @@ PlotResult SelectivityBench::recalculate(const Panel& panel)
     // The three scale passes: the IF-filter curve, the preselector, the
     // linear channel; the range always holds 0 dB.
     PlotDbMax = PlotDbMin = 0.0f;
-    const auto points = sweepPoints();
+    const Thresholds thresholdsNow = thresholds();
+    const auto points = sweepPoints(thresholdsNow);
     auto widen = [&](Single v) {
         if (v > PlotDbMax) PlotDbMax = v;
         if (!(v >= PlotDbMin)) PlotDbMin = v;
@@ -466,7 +475,7 @@ PlotResult SelectivityBench::recalculate(const Panel& panel)
     for (const SweepPoint& p : points) widen(p.a1);
     for (const SweepPoint& p : points) widen(sng(p.linear));
 
-    drawCurves(r.drawing, points);
+    drawCurves(r.drawing, points, thresholdsNow);
     placeChannelLabels(r);
     drawBars(r.drawing, panel);
     drawAxes(r.drawing);
