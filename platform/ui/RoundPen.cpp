@@ -113,8 +113,9 @@ bool fillRoundPen(QImage& image, const QPointF* points, int count, double width,
             }
         }
         const long long py64 = static_cast<long long>(p.y() * 64);  // exact on the grid
-        const int y0 = std::max(0, floorInt(p.y() + top - 0.5));
-        const int y1 = std::min(h - 1, floorInt(p.y() + bottom - 0.5) + 1);
+        // Rows whose centres lie in [top, bottom] of the disc or wedge.
+        const int y0 = std::max(0, -floorInt(0.5 - (p.y() + std::max(top, -r))));
+        const int y1 = std::min(h - 1, floorInt(p.y() + std::min(bottom, r) - 0.5));
         for (int y = y0; y <= y1; ++y) {
             const long long t64 = std::llabs(y * 64LL + 32 - py64);
             if (t64 >= r64) continue;
