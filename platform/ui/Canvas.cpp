@@ -270,9 +270,13 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
 
 void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     if (points.size() < 2) return;
-    QPolygonF px;
-    px.reserve(points.size());
-    for (const QPointF& pt : points) px.append(toPixels(pt.x(), pt.y()));
+    // toPixels for every point, its scale read once.
+    const double sw = scaleWidth(), sh = scaleHeight();
+    const QRect cr = clientRect();
+    QPolygonF px(points.size());
+    for (qsizetype i = 0; i < points.size(); ++i)
+        px[i] = QPointF(sw == 0 ? 0 : (points[i].x() - scaleLeft_) / sw * cr.width(),
+                        sh == 0 ? 0 : (points[i].y() - scaleTop_) / sh * cr.height());
     if (!fillWidePen(px.constData(), int(px.size()), c, width, QRectF())) {
         drawOnImage([&](QPainter& p) {
             QPen pn = pen(c);
