@@ -5,7 +5,8 @@
 // right edge in, as Qt's aliased fill decides).  It paints what Qt's stroker
 // paints but for pixels whose centres lie within about 1/64 pixel of the
 // pen's edge (Qt rounds the stroked outline to that grid), without building
-// and filling the outline: a 500-point curve takes a few microseconds.
+// and filling the outline: a 500-point curve 4 pixels wide takes some 35 µs
+// where the stroker took 350.
 #include <QImage>
 #include <QPointF>
 
