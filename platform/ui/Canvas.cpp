@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RoundPen.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/Twips.h"
 
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 namespace lab {
@@ -229,10 +231,33 @@ void Canvas::drawOnImage(const std::function<void(QPainter&)>& paint, const QRec
     drawn(fresh ? QRectF() : area);
 }
 
+bool Canvas::fillWidePen(const QPointF* points, int count, const QColor& c, int width, const QRectF& area) {
+    if (!fastWidePen_ || width < 2 || drawStyle_ != 0 || drawMode_ != 13 || c.alpha() != 255) return false;
+    const bool fresh = ensureImage();
+    const qreal dpr = image_.devicePixelRatio();
+    bool filled;
+    if (dpr == 1) {
+        filled = fillRoundPen(image_, points, count, width, c.rgba());
+    } else {
+        QPolygonF device(count);
+        for (int i = 0; i < count; ++i) device[i] = points[i] * dpr;
+        filled = fillRoundPen(image_, device.constData(), count, width * dpr, c.rgba());
+    }
+    if (!filled) return false;
+    drawn(fresh ? QRectF() : area);
+    return true;
+}
+
 void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    const QPointF ends[2] = {a, b};
+    if (fillWidePen(ends, 2, c, drawWidth_, QRectF(a, b).normalized())) {
+        currentX_ = x2;
+        currentY_ = y2;
+        return;
+    }
     drawOnImage(
         [&](QPainter& p) {
             p.setPen(pen(c));
@@ -245,24 +270,24 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
 
 void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     if (points.size() < 2) return;
-    drawOnImage([&](QPainter& p) {
-        // toPixels of each point, with the scale taken once.
-        const double sw = scaleWidth(), sh = scaleHeight();
-        const QRect cr = clientRect();
-        const double cw = cr.width(), ch = cr.height();
-        QPolygonF px(points.size());
-        QPointF* out = px.data();
-        for (const QPointF& pt : points)
-            *out++ = QPointF(sw == 0 ? 0 : (pt.x() - scaleLeft_) / sw * cw,
-                             sh == 0 ? 0 : (pt.y() - scaleTop_) / sh * ch);
-        QPen pn = pen(c);
-        pn.setWidth(std::max(1, width));
-        pn.setCosmetic(width <= 1);
-        pn.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pn);
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(px);
-    });
+    // toPixels for every point, its scale read once.
+    const double sw = scaleWidth(), sh = scaleHeight();
+    const QRect cr = clientRect();
+    QPolygonF px(points.size());
+    for (qsizetype i = 0; i < points.size(); ++i)
+        px[i] = QPointF(sw == 0 ? 0 : (points[i].x() - scaleLeft_) / sw * cr.width(),
+                        sh == 0 ? 0 : (points[i].y() - scaleTop_) / sh * cr.height());
+    if (!fillWidePen(px.constData(), int(px.size()), c, width, QRectF())) {
+        drawOnImage([&](QPainter& p) {
+            QPen pn = pen(c);
+            pn.setWidth(std::max(1, width));
+            pn.setCosmetic(width <= 1);
+            pn.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pn);
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(px);
+        });
+    }
     currentX_ = points.back().x();
     currentY_ = points.back().y();
 }
@@ -369,19 +394,40 @@ double Canvas::textHeight(const QString& text) const {
 
 void Canvas::print(const QString& text, bool newline) {
     const QFontMetricsF fm(font_, this);
+    // The text's advance only where it is needed (shaping it costs as much
+    // as drawing it): for the back colour behind it and for the trailing ";".
+    const bool needsAdvance = !fontTransparent_ || !newline;
+    const double advance = needsAdvance ? fm.horizontalAdvance(text) : 0;
+    // One line of plain characters is laid out once and kept; the same
+    // glyphs at the same places as drawText puts them.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+    const QStaticText* laidOut = nullptr;
+    if (plain) {
+        if (printedFont_ != font_ || printed_.size() > 512) {
+            printed_.clear();
+            printedFont_ = font_;
+        }
+        auto it = printed_.find(text);
+        if (it == printed_.end()) {
+            QStaticText st(text);
+            st.setTextFormat(Qt::PlainText);
+            it = printed_.insert(text, st);
+        }
+        laidOut = &it.value();
+    }
     drawOnImage([&](QPainter& p) {
         const QPointF at = toPixels(currentX_, currentY_);
         p.setFont(font_);
-        const QRectF r(at, QSizeF(fm.horizontalAdvance(text), fm.height()));
-        if (!fontTransparent_) p.fillRect(r, back_);
+        if (!fontTransparent_) p.fillRect(QRectF(at, QSizeF(advance, fm.height())), back_);
         p.setPen(fore_);
-        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        if (laidOut) p.drawStaticText(at, *laidOut);
+        else p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
     });
     if (newline) {
         currentX_ = scaleLeft_;
         currentY_ += fm.height() * scaleYPerPixel();
     } else {
-        currentX_ += fm.horizontalAdvance(text) * scaleXPerPixel();
+        currentX_ += advance * scaleXPerPixel();
     }
 }
 

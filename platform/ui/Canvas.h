@@ -9,7 +9,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QHash>
 #include <QPolygonF>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -75,6 +77,13 @@ public:
     QFont drawFont() const { return font_; }
     // Text drawn transparently (1, default) or on the back colour (0).
     void setFontTransparent(bool t) { fontTransparent_ = t; }
+    // Lines and curves wider than a pixel, solid, opaque and in copy mode,
+    // filled by the box itself (platform/ui/RoundPen.h) instead of Qt's
+    // stroker: the same round pen, many times faster on long curves, its
+    // pixels differing only where a centre lies within about 1/64 pixel of
+    // the pen's edge.  Off by default.
+    void setFastWidePen(bool on) { fastWidePen_ = on; }
+    bool fastWidePen() const { return fastWidePen_; }
 
     // --- drawing ---------------------------------------------------------
     // Line (x1, y1)-(x2, y2); ends at the second point (CurrentX/Y).
@@ -160,6 +169,9 @@ private:
     void paintBase(QImage& img) const;
     QPen pen(const QColor& c) const;
     void setupPainter(class QPainter& p) const;
+    // The round pen filled straight into the image (setFastWidePen), points
+    // in client pixels; false when this pen or these points need Qt's stroker.
+    bool fillWidePen(const QPointF* points, int count, const QColor& c, int width, const QRectF& area);
     double pixelsPerPoint() const;
 
     QImage image_;
@@ -174,6 +186,11 @@ private:
     int drawMode_ = 13;
     QFont font_;
     bool fontTransparent_ = true;
+    bool fastWidePen_ = false;
+    // Texts laid out once for the font they were printed in (a picture
+    // drawn again prints the same numbers).
+    QHash<QString, QStaticText> printed_;
+    QFont printedFont_;
     int borderStyle_ = 0;
     bool userScale_ = false;
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;

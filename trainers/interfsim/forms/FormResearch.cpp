@@ -199,6 +199,9 @@ void FormResearch::buildPlot()
     lab::setTwipsGeometry(Picture1, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     Picture1->setBackColor(palette().color(QPalette::Base));
     Picture1->setDrawWidth(kPen);
+    // The four 500-point curves and the bars in the 4-pixel pen, filled
+    // directly: Qt's stroker took most of a recalculation's time.
+    Picture1->setFastWidePen(true);
     Picture1->setFontName(QStringLiteral("MS Sans Serif"));
     Picture1->setMouseTracking(true);
 

@@ -3,6 +3,7 @@
 #include "shell/core/StageAttenuation.h"
 
 #include <cmath>
+#include <limits>
 
 namespace interfsim {
 
@@ -99,10 +100,15 @@ Single SelectivityBench::A1(double f) const
     return FuncY(sng(x1(f)), PreselectorStages);
 }
 
-Single SelectivityBench::A2(double g) const
+Single SelectivityBench::filterDetuning(double g) const
 {
     const double fif = IntermediateFreq;
-    return FuncY(sng((g / fif - fif / g) * FilterQ), FilterStages);
+    return sng((g / fif - fif / g) * FilterQ);
+}
+
+Single SelectivityBench::A2(double g) const
+{
+    return FuncY(filterDetuning(g), FilterStages);
 }
 
 double SelectivityBench::blockingThreshold() const
@@ -137,33 +143,74 @@ double SelectivityBench::effectiveIf(Single f) const
     return 0;
 }
 
+bool SelectivityBench::passes(double a, double limit, double limitDb) const
+{
+    // 10^(a/20) is rounded within an ulp or two: a level more than a
+    // billionth of a dB off the limit is decided by the level alone.
+    const double margin = 1e-9 * (1.0 + std::fabs(limitDb));
+    if (a < limitDb - margin) return true;
+    if (a > limitDb + margin) return false;
+    return SensitivityVolts * lin(a) < limit;
+}
+
+double SelectivityBench::singleSignalOf(Single f, double a1, double a2Minus) const
+{
+    if (ConversionType != Conversion::Up) return a1 + a2Minus;
+    const Single plus = A2(std::fabs(f + loPlus()));
+    const Single minus = static_cast<Single>(a2Minus);
+    return a1 + (plus < minus ? plus : minus);
+}
+
 double SelectivityBench::singleSignal(Single f) const
 {
-    const double a1 = A1(f);
-    const double gMinus = std::fabs(f - loPlus());
-    if (ConversionType != Conversion::Up) return a1 + A2(gMinus);
-    const Single plus = A2(std::fabs(f + loPlus()));
-    const Single minus = A2(gMinus);
-    return a1 + (plus < minus ? plus : minus);
+    return singleSignalOf(f, A1(f), A2(std::fabs(f - loPlus())));
+}
+
+SelectivityBench::Thresholds SelectivityBench::thresholds() const
+{
+    const double ubl = blockingThreshold(), unl = nonlinearThreshold();
+    return {ubl, db(ubl / SensitivityVolts), unl, db(unl / SensitivityVolts)};
+}
+
+double SelectivityBench::linearChannelOf(double a1, double a2, const Thresholds& t) const
+{
+    const double ubl = t.ubl;
+    if (passes(a2, ubl, t.ublDb)) return a1 + a2;
+    return db(lin(a1) * ubl / SensitivityVolts);
 }
 
 double SelectivityBench::linearChannel(Single f, double g) const
 {
-    const double a1 = A1(f), a2 = A2(g);
-    const double ubl = blockingThreshold();
-    if (SensitivityVolts * lin(a2) < ubl) return a1 + a2;
-    return db(lin(a1) * ubl / SensitivityVolts);
+    return linearChannelOf(A1(f), A2(g), thresholds());
 }
 
 double SelectivityBench::effective(Single f) const
 {
-    double e = linearChannel(f, effectiveIf(f));
-    const double a1 = A1(f);
-    const double unl = nonlinearThreshold();
+    const Thresholds t = thresholds();
+    return effectiveOf(f, A1(f), linearChannelOf(A1(f), A2(effectiveIf(f)), t), t);
+}
+
+double SelectivityBench::effectiveOf(Single f, double a1, double linear, const Thresholds& t) const
+{
+    double e = linear;
+    const double unl = t.unl;
+    const double unlDb = t.unlDb;
     const double blocked = db(lin(a1) * unl / SensitivityVolts);
-    auto channel = [&](double g) {
-        const double a2 = A2(g);
-        return SensitivityVolts * lin(a2) < unl ? a1 + a2 : blocked;
+    // A channel passed by the IF filter gives a1 + A2 >= a1 + 20·N2·lg|x|
+    // (A2 >= 0); a blocked one gives `blocked`.  While `blocked` is no lower
+    // than e, a channel whose detuning reaches `far` cannot lower e (the
+    // bound allows a millionth for the single rounding of A2).
+    const int n2 = FilterStages;
+    const double rise = linear - a1;
+    const double far = n2 < 1 ? std::numeric_limits<double>::quiet_NaN()
+                       : rise <= 0.0 ? 0.0
+                                     : std::pow(10.0, (rise * (1.0 + 1e-6) + 1e-6) / (20.0 * n2)) * (1.0 + 1e-9);
+    auto take = [&](double g) {
+        const Single x = filterDetuning(g);
+        if (blocked >= e && std::fabs(static_cast<double>(x)) >= far) return;
+        const double a2 = FuncY(x, n2);
+        const double v = passes(a2, unl, unlDb) ? a1 + a2 : blocked;
+        if (v < e) e = v;
     };
     auto converted = [&](double p) {
         if (ConversionType == Conversion::Up && sng(double(PreselectorF0) + LocalOscFreq) > sng(p))
@@ -177,20 +224,41 @@ double SelectivityBench::effective(Single f) const
     const bool takesPart = (ConversionType == Conversion::DownUpper && p9 > loPlus()) ||
                            (ConversionType == Conversion::DownLower && p9 < loPlus()) ||
                            (ConversionType == Conversion::Up && p9 > IntermediateFreq);
-    auto take = [&](double v) {
-        if (v < e) e = v;
-    };
-    if (takesPart) take(channel(p9 - loPlus()));
+    if (takesPart) take(p9 - loPlus());
     const double ff = f;
-    take(channel(converted(ff + 2.0 * F2)));            // 1
-    take(channel(converted(2.0 * ff + F2)));            // 6
-    take(channel(converted(ff + F2)));                  // 2
-    take(channel(converted(std::fabs(ff - F2))));       // 3
-    take(channel(converted(std::fabs(2.0 * ff - F2)))); // 4
-    take(channel(converted(std::fabs(ff - 2.0 * F2)))); // 5
-    take(channel(converted(2.0 * ff)));                 // 7
-    take(channel(converted(3.0 * ff)));                 // 8
+    take(converted(ff + 2.0 * F2));            // 1
+    take(converted(2.0 * ff + F2));            // 6
+    take(converted(ff + F2));                  // 2
+    take(converted(std::fabs(ff - F2)));       // 3
+    take(converted(std::fabs(2.0 * ff - F2))); // 4
+    take(converted(std::fabs(ff - 2.0 * F2))); // 5
+    take(converted(2.0 * ff));                 // 7
+    take(converted(3.0 * ff));                 // 8
     return e;
+}
+
+std::vector<SelectivityBench::SweepPoint> SelectivityBench::sweepPoints(const Thresholds& t) const
+{
+    std::vector<SweepPoint> out;
+    const auto fs = sweep();
+    out.reserve(fs.size());
+    for (Single f : fs) {
+        SweepPoint p;
+        p.f = f;
+        p.a1 = A1(f);
+        p.a2 = A2(f);
+        const double gMinus = std::fabs(f - loPlus());
+        const Single a2Minus = A2(gMinus);
+        // Most conversions take the same IF for the scale pass and the
+        // effective selectivity's linear channel as for Ess.
+        const auto a2At = [&](double g) { return g == gMinus ? a2Minus : A2(g); };
+        const double gScale = scaleIf(f), gEffective = effectiveIf(f);
+        p.linear = linearChannelOf(p.a1, a2At(gScale), t);
+        p.linearOfE = gEffective == gScale ? p.linear : linearChannelOf(p.a1, a2At(gEffective), t);
+        p.single = singleSignalOf(f, p.a1, a2Minus);
+        out.push_back(p);
+    }
+    return out;
 }
 
 std::vector<Single> SelectivityBench::sweep() const
@@ -257,22 +325,23 @@ double SelectivityBench::levelY(double level) const
     return kPictureHeight / 2.0 + levelScale() * level;
 }
 
-void SelectivityBench::drawCurves(lab::Drawing& d) const
+void SelectivityBench::drawCurves(lab::Drawing& d, const std::vector<SweepPoint>& points,
+                                  const Thresholds& t) const
 {
-    const auto fs = sweep();
     auto curve = [&](float startY, int color, auto&& value) {
         append(d, DrawPoint{0.0f, startY, ForeColor, kPen});
         DrawPolyline line{{}, color, kPen};
-        line.points.reserve(fs.size() + 1);
+        line.points.reserve(points.size() + 1);
         line.points.emplace_back(0.0f, startY);
-        for (Single f : fs) line.points.emplace_back(FunXV(f), FunYV(sng(value(f))));
+        for (const SweepPoint& p : points) line.points.emplace_back(FunXV(p.f), FunYV(sng(value(p))));
         append(d, std::move(line));
     };
-    curve(FunYV(A1(PlotFmin)), kPreselectorColor, [&](Single f) { return A1(f); });
-    curve(FunYV(A2(PlotFmin)), kFilterColor, [&](Single f) { return A2(f); });
-    curve(PlotBottom, kSelectivityColor, [&](Single f) { return singleSignal(f); });
+    curve(FunYV(A1(PlotFmin)), kPreselectorColor, [&](const SweepPoint& p) { return p.a1; });
+    curve(FunYV(A2(PlotFmin)), kFilterColor, [&](const SweepPoint& p) { return p.a2; });
+    curve(PlotBottom, kSelectivityColor, [&](const SweepPoint& p) { return p.single; });
     if (TrainingView != 0) {
-        curve(PlotBottom, kEffectiveColor, [&](Single f) { return effective(f); });
+        curve(PlotBottom, kEffectiveColor,
+              [&](const SweepPoint& p) { return effectiveOf(p.f, p.a1, p.linearOfE, t); });
     } else {
         append(d, DrawPoint{0.0f, static_cast<float>(PlotBottom), ForeColor, kPen});
     }
@@ -392,16 +461,17 @@ PlotResult SelectivityBench::recalculate(const Panel& panel)
     // The three scale passes: the IF-filter curve, the preselector, the
     // linear channel; the range always holds 0 dB.
     PlotDbMax = PlotDbMin = 0.0f;
-    const auto fs = sweep();
+    const Thresholds thresholdsNow = thresholds();
+    const auto points = sweepPoints(thresholdsNow);
     auto widen = [&](Single v) {
         if (v > PlotDbMax) PlotDbMax = v;
         if (!(v >= PlotDbMin)) PlotDbMin = v;
     };
-    for (Single f : fs) widen(A2(f));
-    for (Single f : fs) widen(A1(f));
-    for (Single f : fs) widen(sng(linearChannel(f, scaleIf(f))));
+    for (const SweepPoint& p : points) widen(p.a2);
+    for (const SweepPoint& p : points) widen(p.a1);
+    for (const SweepPoint& p : points) widen(sng(p.linear));
 
-    drawCurves(r.drawing);
+    drawCurves(r.drawing, points, thresholdsNow);
     placeChannelLabels(r);
     drawBars(r.drawing, panel);
     drawAxes(r.drawing);

@@ -186,8 +186,31 @@ public:
     Readout readout(double x, double y, bool attenuation, double labelWidth, double labelHeight) const;
 
 private:
+    // The blocking and nonlinear thresholds with their levels in dB.
+    struct Thresholds {
+        double ubl, ublDb, unl, unlDb;
+    };
+    Thresholds thresholds() const;
+    // The model's values at one sweep frequency, each computed once per
+    // recalculation.
+    struct SweepPoint {
+        Single f;
+        Single a1, a2;        // A1(f), A2(f)
+        double linear;        // the linear channel of the scale pass
+        double single;        // Ess
+        double linearOfE;     // the linear channel of the effective selectivity
+    };
+    std::vector<SweepPoint> sweepPoints(const Thresholds& t) const;
+
     double loPlus() const { return static_cast<double>(LocalOscFreq) + kLoOffset; }
-    void drawCurves(lab::Drawing& d) const;
+    Single filterDetuning(double g) const;   // x of the IF filter at g
+    // Uр·10^(a/20) < limit, where limitDb = 20·lg(limit / Uр); the power is
+    // taken only where a lies on the edge.
+    bool passes(double a, double limit, double limitDb) const;
+    double linearChannelOf(double a1, double a2, const Thresholds& t) const;
+    double singleSignalOf(Single f, double a1, double a2Minus) const;
+    double effectiveOf(Single f, double a1, double linear, const Thresholds& t) const;
+    void drawCurves(lab::Drawing& d, const std::vector<SweepPoint>& points, const Thresholds& t) const;
     void drawAxes(lab::Drawing& d);
     void drawBars(lab::Drawing& d, const Panel& panel) const;
     void placeChannelLabels(PlotResult& r) const;
