@@ -24,6 +24,8 @@ struct SwitchSpec {
     std::vector<std::vector<int>> fragments;  // schematic fragment numbers shown in each position
     // The name label; width 0: inside the stack along its bottom edge.
     int nameLeft = 0, nameTop = 0, nameWidth = 0, nameHeight = 0;
+    // The switch's number in its name ("SA8"); 0: its place in the bank.
+    int number = 0;
 };
 
 struct SwitchBankSpec {
@@ -33,6 +35,9 @@ struct SwitchBankSpec {
     // Name labels: bold blue "MS Sans Serif" 9.75, transparent (false), or
     // bold blue Arial 12 on white with a single border (true).
     bool boxedNames = false;
+    // The stem of the switch pictures' names and files ("Pictures" for
+    // Pictures11.svg); the fragments are always "Picture<n>".
+    QString switchPictureStem = QStringLiteral("Picture");
 };
 
 class SwitchBank {
