@@ -6,7 +6,9 @@ Writes the switch click every bench plays, assets/common/Звуки/click.WAV, a
 the chimes played after a table is finalised: the input-circuit bench's
 assets/frontend/Звуки/tada.WAV and the band-pass amplifier bench's
 assets/bandpassamps/Звуки/tada.WAV, and the RF amplifier bench's chime and power
-switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV (16-bit mono PCM).
+switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV, and the gain-control
+bench's switch click and power switch sound, assets/gaincontrol/Звуки/click.WAV and
+finish.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -72,3 +74,5 @@ if __name__ == "__main__":
     write("bandpassamps", "tada.WAV", chime(((587.33, 0.0), (739.99, 0.1), (880.0, 0.2), (1174.66, 0.34))))
     write("rfamplifier", "tada.WAV", chime(((493.88, 0.0), (622.25, 0.11), (739.99, 0.22), (987.77, 0.35))))
     write("rfamplifier", "finish.WAV", power_switch())
+    write("gaincontrol", "click.WAV", click())
+    write("gaincontrol", "finish.WAV", power_switch())

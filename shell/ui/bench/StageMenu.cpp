@@ -115,6 +115,8 @@ void StageMenu::click(const QString& name)
     }
     const bool hasHint = it->hint >= 0 && it->hint < int(hints_.size());
     if (a->isChecked()) {
+        if (it->clearsHints)
+            hideHints();
         if (hasHint)
             for (int i = 0; i < int(hints_.size()); ++i)
                 hints_[size_t(i)]->setVisible(i == it->hint);

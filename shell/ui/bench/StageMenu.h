@@ -29,6 +29,9 @@ struct StageItem {
     std::vector<const char*> lines;  // message, joined by CR LF; "" is an empty line
     // A submenu: the items below, no action of its own.
     std::vector<StageItem> children = {};
+    // A set mark hides every hint first (an item without a hint of its own
+    // that clears the schematic, such as a bench's purpose).
+    bool clearsHints = false;
 };
 
 struct StageHint {
