@@ -86,6 +86,7 @@ void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
                                 QStringLiteral("ИЗМЕРИТЕЛЬ НЕЛИНЕЙНЫХ ИСКАЖЕНИЙ"), 0, 240, 3795, 270);
         kTitle->setAlignmentVb(2);
         kTitle->setFont(vbFont("MS Sans Serif", 8.25, true));
+        kTitle->setWordWrap(false);
         auto* k = addLabel(Picture1, QStringLiteral("LabelKg"), QStringLiteral("Кг ="), 150, 1020, 900, 450);
         k->setFont(vbFont("MS Sans Serif", 13.5, true));
         Label19 = addLabel(Picture1, QStringLiteral("Label19"), QStringLiteral("0"), 1080, 780, 1920, 900);

@@ -88,17 +88,21 @@ void BM_LevelStep(benchmark::State& state)
 BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
 
 // Switching on: a new instance, the update, the fifteen steps of the
-// start-up calculation with the progress form, the update at its end; then
-// off again (not timed apart: the pair is one iteration).
-void BM_PowerOnOff(benchmark::State& state)
+// start-up calculation with the progress form, the update at its end (the
+// switch-off after each is not timed).
+void BM_PowerOn(benchmark::State& state)
 {
     lab::benchApplication("gaincontrol");
     Bench b(false);
-    lab::timeRepeated(state, [&] {
-        b.form->Picture4_Click();
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        times.time([&] { b.form->Picture4_Click(); });
+        state.PauseTiming();
         b.form->Picture3_Click();
-    });
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
 }
-BENCHMARK(BM_PowerOnOff)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerOn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,8 +25,10 @@
 #include "trainers/gaincontrol/forms/FormResearchTexts.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -122,7 +124,14 @@ public:
     {
         form_.setPhase(QString::fromUtf8(text.data(), qsizetype(text.size())));
     }
-    void show(double value) override { form_.setProgress(value); }
+    // The bar follows the calculation at a screen's pace (every 20 ms): its
+    // thousands of steps would otherwise cost more than the calculation.
+    void show(double value) override
+    {
+        if (shown_.isValid() && shown_.elapsed() < 20) return;
+        shown_.start();
+        form_.setProgress(value);
+    }
     void yieldEvents() override
     {
         QCoreApplication::processEvents();
@@ -132,6 +141,7 @@ public:
 private:
     lab::ProgressForm& form_;
     const std::function<void(lab::ProgressForm*)>& step_;
+    QElapsedTimer shown_;
 };
 
 }  // namespace

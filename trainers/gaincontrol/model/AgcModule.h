@@ -23,13 +23,6 @@ namespace gaincontrol {
 
 inline constexpr int kTableCount = 11;
 
-// The run's report: the record, the review flag and the finalisation flags
-// TableFilled(1..11).
-class ReportState : public lab::ReportSessionOf<ReportRecord> {
-public:
-    ReportState() : ReportSessionOf(kTableCount) {}
-};
-
 // The R8 knob's range and position for a mode.
 struct R8KnobRange {
     double maximum = 680;

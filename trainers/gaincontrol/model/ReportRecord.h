@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "shell/core/RecordLayout.h"
+#include "shell/core/ReportSession.h"
 
 namespace gaincontrol {
 
@@ -76,5 +77,12 @@ struct ReportRecord : lab::RecordHead {
 // Sets every expected member (_P, RegPointCurrent, RegPointFrequency) to 0;
 // the head, the entered values and the circuit members stay.
 void clearExpected(ReportRecord& r);
+
+// The trainer's report state: the record, the eleven finalisation flags,
+// the review and mismatch flags and the file names.
+class ReportState : public lab::ReportSessionOf<ReportRecord> {
+public:
+    ReportState() : ReportSessionOf(11) {}
+};
 
 }  // namespace gaincontrol
