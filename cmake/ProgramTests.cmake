@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation frontend hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p bandpassamps constellation frontend gaincontrol hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -51,6 +51,12 @@ lab_program_close_test(rfamplifier title_exit "trigger:mnuВых")
 lab_program_close_test(rfamplifier registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
 lab_program_close_test(rfamplifier bench_exit "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Picture38\\;click:Picture35\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture51\\;trigger:mnuВыход")
 lab_program_close_test(rfamplifier bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+
+lab_program_close_test(gaincontrol title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(gaincontrol title_exit "trigger:mnuВых")
+lab_program_close_test(gaincontrol registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(gaincontrol bench_exit "click:CmdДальше\\;${_student}\\;click:Pictures31\\;click:Pictures51\\;click:Picture4\\;click:LabelVoltmeter(3)\\;click:LabelAtt(5)\\;trigger:MnuИНИ\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture3\\;trigger:mnuВыход")
+lab_program_close_test(gaincontrol bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 

@@ -83,10 +83,10 @@ void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
                                       QStringLiteral("Измеритель нелинейных искажений"), spec.left, spec.top, 3795,
                                       3555);
         auto* kTitle = addLabel(Picture1, QStringLiteral("LabelDistortionTitle"),
-                                QStringLiteral("ИЗМЕРИТЕЛЬ НЕЛИНЕЙНЫХ ИСКАЖЕНИЙ"), 0, 240, 3795, 270);
+                                QStringLiteral("ИЗМЕРИТЕЛЬ НЕЛИНЕЙНЫХ ИСКАЖЕНИЙ"), 300, 120, 3195, 480);
         kTitle->setAlignmentVb(2);
         kTitle->setFont(vbFont("MS Sans Serif", 8.25, true));
-        kTitle->setWordWrap(false);
+        kTitle->setWordWrap(true);
         auto* k = addLabel(Picture1, QStringLiteral("LabelKg"), QStringLiteral("Кг ="), 150, 1020, 900, 450);
         k->setFont(vbFont("MS Sans Serif", 13.5, true));
         Label19 = addLabel(Picture1, QStringLiteral("Label19"), QStringLiteral("0"), 1080, 780, 1920, 900);
