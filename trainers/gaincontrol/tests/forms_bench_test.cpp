@@ -9,7 +9,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressForm.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
 #include "trainers/gaincontrol/tests/forms_support.h"
 
 #include <QCloseEvent>
@@ -370,6 +372,47 @@ TEST(GainControlBench, WidestValuesFitTheirLabels)
     // The generator's "+20 дБ" and band heading are the shared panel's, as on the other benches.
     const QStringList kit = {QStringLiteral("LabelAttCaption(6)"), QStringLiteral("LabelBandTitle")};
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(b.form.get(), kit)) ADD_FAILURE() << bad.toStdString();
+}
+
+}  // namespace
+}  // namespace gaincontrol::formtest
+
+namespace gaincontrol::formtest {
+namespace {
+
+// The places the bench's documents give, read back from the built form.
+TEST(GainControlBenchLayout, ControlsStandAtTheirTwipsPlaces)
+{
+    Bench b;
+    struct Place {
+        QString name;
+        QRect twips;
+    };
+    std::vector<Place> places;
+    for (int k = 0; k < 7; ++k) {
+        const int sa = k == 6 ? 8 : k + 1;
+        places.push_back({QStringLiteral("SA%1").arg(sa), QRect(5115 + 720 * k, 6870, 510, 1395)});
+    }
+    places.push_back({QStringLiteral("SA7"), QRect(7275, 8820, 510, 1395)});
+    places.push_back({QStringLiteral("PictureARU"), QRect(0, 0, 15360, 6780)});
+    places.push_back({QStringLiteral("Podskaz1"), QRect(12360, 4950, 2205, 1560)});
+    places.push_back({QStringLiteral("Podskaz2"), QRect(12390, 4950, 2205, 1275)});
+    places.push_back({QStringLiteral("Podskaz4"), QRect(12360, 4950, 2200, 1290)});
+    places.push_back({QStringLiteral("Picture26"), QRect(10080, 6870, 3795, 3555)});
+    places.push_back({QStringLiteral("Picture31"), QRect(10080, 6870, 3795, 3555)});
+    places.push_back({QStringLiteral("Picture1"), QRect(10080, 6870, 3795, 3555)});
+    for (const Place& p : places) {
+        QWidget* w = b.widget(p.name);
+        EXPECT_EQ(w->geometry(), lab::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
+            << p.name.toStdString();
+    }
+    // The fragments lie over the whole schematic, in its own coordinates.
+    for (const SwitchFragments& s : kFragments)
+        for (int f : s.first)
+            EXPECT_EQ(b.form->schematic()->fragment(QStringLiteral("Picture%1").arg(f))->geometry(),
+                      b.form->schematic()->rect())
+                << f;
+    EXPECT_EQ(lab::twipsGeometry(b.form->client()).size(), QSize(layout::kFormWidth, layout::kFormHeight));
 }
 
 }  // namespace

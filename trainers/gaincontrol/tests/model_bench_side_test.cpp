@@ -113,3 +113,48 @@ TEST(GainControlNeedle, AReadingAboveTheScaleIsClippedAndKept)
 }
 
 }  // namespace
+
+namespace {
+
+// Every switch set-up at the ends of the generator's level and frequency
+// and of R8, on the extreme draws of the instance: no reading, text or
+// needle gets an infinity or a NaN.
+TEST(GainControlReadings, EverySetUpAtTheEndsGivesFiniteReadings)
+{
+    for (double draw : {0.0, 0.999999}) {
+        gaincontrol::ReportRecord record;
+        AgcModule base = gaincontroltest::loaded(std::vector<double>(9, draw), record);
+        base.SupplyVoltage = base.DrawnSupplyVoltage;
+        base.SwitchSA7 = 1;
+        base.FullScale = 0.00316f;
+        base.NeedlePivot = {1727, 2405};
+        lab::TableFlags flags(gaincontrol::kTableCount);
+        for (int bits = 0; bits < 128; ++bits)
+            for (float level : {1e-6f, 1.0f})
+                for (float f : {100000.0f, 3e6f})
+                    for (float r8 : {0.0f, 6800.0f}) {
+                        AgcModule m = base;
+                        std::int16_t* sw[] = {&m.SwitchSA1, &m.SwitchSA2, &m.SwitchSA3, &m.SwitchSA4,
+                                              &m.SwitchSA5, &m.SwitchSA6, &m.SwitchSA8};
+                        for (int k = 0; k < 7; ++k) *sw[k] = static_cast<std::int16_t>((bits >> k & 1) + 1);
+                        m.ApplySwitchValues();
+                        m.GeneratorLevel = level;
+                        m.GeneratorFrequency = f;
+                        m.ModulationDepth = 1;
+                        m.R8Setting = r8;
+                        m.UpdateBench(flags);
+                        m.DigitalMultiplier = 1000;
+                        const std::string texts = m.DigitalText() + m.MilliammeterText('.') + m.CollectorText('.') +
+                                                  m.BaseText('.') + m.DistortionText('.');
+                        const lab::bench::NeedleLine n = m.DrawVoltmeterNeedle();
+                        const bool finite = std::isfinite(m.VoltmeterReading) && std::isfinite(m.EmitterCurrent[1]) &&
+                                            std::isfinite(m.DistortionReading) && std::isfinite(m.ControlVoltage);
+                        ASSERT_TRUE(finite) << "draw " << draw << " set-up " << bits << " level " << level << " f "
+                                            << f << " R8 " << r8;
+                        ASSERT_EQ(texts.find_first_of("nN"), std::string::npos) << texts;
+                        ASSERT_LE(std::abs(n.X2 - n.X1), 2100);
+                    }
+    }
+}
+
+}  // namespace
