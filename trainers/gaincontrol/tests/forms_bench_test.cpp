@@ -6,6 +6,7 @@
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/LabelFit.h"
 #include "platform/ui/ButtonRow.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressForm.h"
 #include "platform/ui/ScrollBar.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "trainers/gaincontrol/tests/forms_support.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QDir>
@@ -413,6 +415,35 @@ TEST(GainControlBenchLayout, ControlsStandAtTheirTwipsPlaces)
                       b.form->schematic()->rect())
                 << f;
     EXPECT_EQ(lab::twipsGeometry(b.form->client()).size(), QSize(layout::kFormWidth, layout::kFormHeight));
+}
+
+}  // namespace
+}  // namespace gaincontrol::formtest
+
+namespace gaincontrol::formtest {
+namespace {
+
+TEST(GainControlBenchHelp, HelpOpensEnvdetOnceWhileItIsShown)
+{
+    Bench b;
+    auto windows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<lab::HelpWindow*>(w); h && h->isVisible() && h->locationName() == "Envdet.htm")
+                ++n;
+        return n;
+    };
+    b.form->MnuСправка_Click();
+    ASSERT_EQ(windows(), 1);
+    b.form->MnuСправка_Click();
+    EXPECT_EQ(windows(), 1);
+    lab::HelpWindow* open = lab::findHelpWindow(QStringLiteral("Envdet.htm"));
+    ASSERT_NE(open, nullptr);
+    open->close();
+    QCoreApplication::processEvents();
+    b.form->MnuСправка_Click();
+    EXPECT_EQ(windows(), 1);
+    if (lab::HelpWindow* h = lab::findHelpWindow(QStringLiteral("Envdet.htm"))) h->close();
 }
 
 }  // namespace
