@@ -5,6 +5,9 @@
 #include "trainers/bandpassamps/model/ReportRecord.h"
 #include "trainers/bandpassamps/model/TableButtons.h"
 #include "trainers/frontend/model/ReportRecord.h"
+#include "trainers/gaincontrol/model/AgcModule.h"
+#include "trainers/gaincontrol/model/ReferenceCalc.h"
+#include "trainers/gaincontrol/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
 
@@ -136,6 +139,27 @@ bool rfamplifierRecords(const fs::path& folder)
     return state.writeReport() == lab::RecordFileStatus::Ok;
 }
 
+// Saved reports of the gain-control trainer: one after a power-on with a
+// fixed-seed instance (every expected value) and every entry typed; one
+// without either.
+bool gaincontrolRecords(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    gaincontrol::ReportState state;
+    state.startNewWork({"Волков", "Игорь", "Андреевич", "РТ-34"}, (folder / "filled.pes").string());
+    lab::SeededRandom random(2026);
+    gaincontrol::AgcModule bench;
+    bench.LoadBench(random, state.ReportRecord);
+    bench.GeneratorFrequency = 465000;  // the generator's start state
+    gaincontrol::PowerOn(bench, random, state.ReportRecord, {1e-3f, 0.3f, 6800}, state.TableFilled);
+    enterNear(gaincontrol::ReportRecord::layout(), &state.ReportRecord);
+    state.ReportRecord.SavedFlag = -1;
+    if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    state.startNewWork({"Зайцева", "Ольга", "", "4"}, (folder / "empty.pes").string());
+    state.ReportRecord.SavedFlag = -1;
+    return state.writeReport() == lab::RecordFileStatus::Ok;
+}
+
 // The first byte picks the kind of box (see entry_validator_fuzz.cpp).
 bool entryTexts(const fs::path& folder) {
     fs::create_directories(folder);
@@ -160,7 +184,8 @@ int main(int argc, char** argv) {
     }
     const fs::path corpus = argv[1];
     if (!frontendRecords(corpus / "frontend_record_fuzz") || !bandpassRecords(corpus / "bandpassamps_record_fuzz") ||
-        !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
+        !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") ||
+        !gaincontrolRecords(corpus / "gaincontrol_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
         std::fprintf(stderr, "lab_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -71,8 +71,8 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         fio_.push_back(headerLabel(QStringLiteral("Label_FIO(%1)").arg(i + 1), QString(), 0x000000FF, 2 + 2 * i));
     }
 
-    const QFont cellFont = vbFont(QStringLiteral("Times New Roman"), 12);
     for (const PartFrame& f : config_.frames) {
+        const QFont cellFont = vbFont(QStringLiteral("Times New Roman"), f.cellPoints);
         auto* frame = new LabFrame(f.name, f.caption, picture);
         frame->setFont(bold);
         frame->setForeColor(vbColor(0x000000FF));
@@ -95,12 +95,28 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
                 l->setBorderStyle(1);
                 l->setAlignmentVb(2);
                 l->setForeColor(windowText());
+                l->setCaption(c.initialText);
                 setTwipsGeometry(l, left, c.top, c.width, c.height);
                 return l;
             };
             const std::pair<int, int> key{c.visit.cell, c.visit.index};
             if (config_.expectedLabels) expected_[key] = make(cell.expectedLabel(c.visit.index), c.expectedLeft);
             entered_[key] = make(cell.enteredLabel(c.visit.index), c.enteredLeft);
+        }
+    }
+    // Cells without labels of their own use those of the placed cell of
+    // their stem.
+    const auto& cells = config_.cells;
+    for (int c = 0; c < int(cells.size()); ++c) {
+        const ReportCell& cell = cells[std::size_t(c)];
+        for (int i = cell.first; i <= cell.last; ++i) {
+            if (entered_.count({c, i})) continue;
+            for (int o = 0; o < int(cells.size()); ++o) {
+                if (o == c || cells[std::size_t(o)].stem != cell.stem || !entered_.count({o, i})) continue;
+                entered_[{c, i}] = entered_[{o, i}];
+                if (expected_.count({o, i})) expected_[{c, i}] = expected_[{o, i}];
+                break;
+            }
         }
     }
 }

@@ -28,6 +28,8 @@ namespace reports2 {
 struct CellPlace {
     CellVisit visit;
     int expectedLeft = 0, enteredLeft = 0, top = 0, width = 825, height = 405;
+    // The labels' caption before any fill (one blank in some tables).
+    QString initialText{};
 };
 
 struct PartFrame {
@@ -36,6 +38,8 @@ struct PartFrame {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<EntryHeading> headings{};
     std::vector<CellPlace> cells{};
+    // The size of the cell labels' font ("Times New Roman").
+    double cellPoints = 12;
 };
 
 // A header label: its text and place in Picture1 (twips).
@@ -55,6 +59,9 @@ struct ReportPartConfig {
     QString reportMenuName = QStringLiteral("MnuОтчёт");
     QString experimentName = QStringLiteral("MnuExp");
     std::vector<PartFrame> frames{};
+    // A cell without a place of its own shows on the labels of the placed
+    // cell with its stem: the same cell judged with another precision by
+    // one routine.
     std::vector<ReportCell> cells{};
     PartRoutine fill, check, reviewFill, reviewCheck;
     // Expected values on labels of their own ("П"); the FM parts have none.
