@@ -57,6 +57,8 @@ lab_program_close_test(gaincontrol title_exit "trigger:mnuВых")
 lab_program_close_test(gaincontrol registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
 lab_program_close_test(gaincontrol bench_exit "click:CmdДальше\\;${_student}\\;click:Pictures31\\;click:Pictures51\\;click:Picture4\\;click:LabelVoltmeter(3)\\;click:LabelAtt(5)\\;trigger:MnuИНИ\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture3\\;trigger:mnuВыход")
 lab_program_close_test(gaincontrol bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+lab_program_close_test(gaincontrol report_entry "click:CmdДальше\\;${_student}\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(1)\\;fixed:FrmОтчет\\;close:FrmОтчет\\;trigger:mnuВыход")
+lab_program_close_test(gaincontrol report_parts "click:CmdДальше\\;${_student}\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(2)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command3\\;fixed:FrmОтчет2\\;trigger:Mnu2Часть\\;fixed:FrmОтчет1\\;close:FrmОтчет1\\;click:Picture3\\;trigger:mnuВыход")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 
