@@ -448,3 +448,35 @@ TEST(GainControlBenchHelp, HelpOpensEnvdetOnceWhileItIsShown)
 
 }  // namespace
 }  // namespace gaincontrol::formtest
+
+namespace gaincontrol::formtest {
+namespace {
+
+TEST(GainControlBenchPower, TheAttenuatorGainFollowsSA1AcrossSwitchOn)
+{
+    for (int sa1 : {1, 2}) {
+        Bench b;
+        b.setSwitch(1, sa1);
+        b.power();
+        EXPECT_EQ(b.bench.AttenuatorGain, sa1 == 2 ? b.bench.AttenuatorRandomGain : 1.0f) << sa1;
+        EXPECT_EQ(b.bench.SwitchSA1, sa1);
+    }
+}
+
+TEST(GainControlBenchPower, TheModulationFrequencyFeedsNothing)
+{
+    Bench b;
+    b.power();
+    b.pressRow("LabelAtt", 5);
+    const double reading = b.bench.VoltmeterReading;
+    const QString digital = b.caption("Label22"), kg = b.caption("Label19"), ie = b.caption("Label30");
+    b.form->generator().HScrFmod->setValue(5000);
+    EXPECT_EQ(b.caption("LblFmod"), "5000");
+    EXPECT_EQ(b.bench.VoltmeterReading, reading);
+    EXPECT_EQ(b.caption("Label22"), digital);
+    EXPECT_EQ(b.caption("Label19"), kg);
+    EXPECT_EQ(b.caption("Label30"), ie);
+}
+
+}  // namespace
+}  // namespace gaincontrol::formtest

@@ -243,3 +243,48 @@ TEST(GainControlRun, AStudentsWholeRunIsSavedPrintedAndReviewed)
 
 }  // namespace
 }  // namespace gaincontrol
+
+namespace gaincontrol {
+namespace {
+
+// "На регистрационную форму" unloads the report forms and the bench; the
+// next work loads a new bench that the report forms reach.
+TEST(GainControlRun, BackToRegistrationAndANewWorkReachTheNewBench)
+{
+    QTemporaryDir dir;
+    lab::MessageBoxRecorder boxes;
+    LabRun run;
+    ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(run.program, dir.path()));
+    run.bench()->sound = [](const QString&) {};
+    lab::testinput::clickMiddle(run.widget("Picture4"));
+    ASSERT_NO_FATAL_FAILURE(run.setUp({1, 2, 2, 1, 2, 1, 1}));
+    lab::testinput::clickMiddle(run.bench()->tableButton(1));
+    run.program.reportForms.entryForm()->MnuФин->trigger();
+    run.program.reportForms.entryForm()->MnuВерн->trigger();
+    lab::testinput::clickMiddle(run.bench()->viewButton(1));
+    boxes.answer(lab::MsgResult::Yes);
+    run.program.reportForms.part(1)->MnuRet->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(run.program.benchForm.isLoaded());
+    EXPECT_EQ(run.program.reportForms.part(1), nullptr);
+    EXPECT_EQ(run.program.reportForms.entryForm(), nullptr);
+    ASSERT_NE(run.program.registration.peek(), nullptr);
+    EXPECT_TRUE(run.program.registration.peek()->isVisible());
+
+    // A new work: a new bench, switched on; its table button reaches the entry form and its lamp.
+    ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(run.program, dir.path()));
+    ASSERT_TRUE(run.program.benchForm.isLoaded());
+    run.bench()->sound = [](const QString&) {};
+    EXPECT_EQ(run.program.bench.SwitchSA7, 2);
+    lab::testinput::clickMiddle(run.widget("Picture4"));
+    ASSERT_NO_FATAL_FAILURE(run.setUp({1, 2, 2, 1, 2, 1, 1}));
+    lab::testinput::clickMiddle(run.bench()->tableButton(2));
+    ASSERT_NE(run.program.reportForms.entryForm(), nullptr);
+    run.program.reportForms.entryForm()->MnuФин->trigger();
+    EXPECT_EQ(run.bench()->tableLamp(2)->backColor(), lab::qbColor(10));
+    EXPECT_TRUE(run.bench()->viewButton(1)->isVisible());
+    EXPECT_FALSE(run.bench()->tableButton(2)->isEnabled());
+}
+
+}  // namespace
+}  // namespace gaincontrol
