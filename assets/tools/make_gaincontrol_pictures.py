@@ -44,7 +44,7 @@ SW = {
     "SA2.3": section(6120, 4890),
     "SA2.4": section(10260, 710),
     "SA3": section(2620, 4590, flip=True),
-    "SA4": section(5440, 5070),
+    "SA4": section(5440, 5070, flip=True),
     "SA5": section(5280, 1110),
     "SA6": section(6680, 2520),
     "SA8": section(13730, 2340, flip=True),
@@ -111,7 +111,7 @@ def schematic():
     s.text(150, 300, "Схема УПЧ с автоматической регулировкой усиления", size=180, weight="bold")
 
     bus = 720     # +Eк
-    agc = 5550    # the control-voltage bus from the AGC filter
+    agc = 5760    # the control-voltage bus from the AGC filter
     gnd = 4700
 
     # ---- supply: GB1 through SA7 onto the +Eк bus
@@ -154,8 +154,9 @@ def schematic():
     wire(s, (c1[0] - 45, c1[1]), (2300, c1[1]), (2300, 4250))
     resistor_v(s, 2300, 4000, None, None, half=250)
     wire(s, (2300, 3750), (2300, 3500), (2000, 3500))
+    terminal(s, 1940, 3500)
+    s.text(1860, 3545, "-Eк", size=110, anchor="end")
     names(s, 2000, 4000, ["R2 2 к"], anchor="end", size=120)
-    s.text(2250, 3420, "к сети смещения", size=100, anchor="end")
     # R8 between the supply and the ground, its wiper to SA3 position 2
     wire(s, (c2[0] - 45, c2[1]), (1650, c2[1]), (1650, 4750))
     resistor_v(s, 1500, 4650, None, None, half=450)
@@ -232,7 +233,6 @@ def schematic():
     ground(s, 7600, 3500)
     wire(s, (c2[0] + 45, c2[1]), (7350, c2[1]), (7350, 3900), (7000, 3900))
     resistor_v(s, 7000, 4300, None, None, half=400)
-    wire(s, (7000, 4700), (7000, agc))
     names(s, 6850, 4300, ["R13"], anchor="end", size=110)
     wire(s, emit2, (emit2[0], 2800))
     resistor_v(s, emit2[0], 3050, None, None, half=250)
@@ -255,24 +255,34 @@ def schematic():
     s.text(6300, c1[1] - 120, "R7 24 к", size=110, anchor="middle")
     wire(s, (6600, c1[1]), (6800, c1[1]), (6800, 3700), (emit2[0], 3700), (emit2[0], 3300))
     # SA2.3: the AGC filter's output straight (1) or through the DC amplifier (2)
-    wire(s, (5200, agc), (5200, 5190), pivot("SA2.3"))
+    # feeding R13 of the stage-2 base
+    px, py = pivot("SA2.3")
+    wire(s, (px, py), (6080, py), (6080, 4780), (7000, 4780), (7000, 4700))
     body(s, "SA2.3")
-    name_of(s, 6150, 4850, "SA2")
+    name_of(s, 6150, 4700, "SA2")
+    c1, c2 = SW["SA2.3"][1][1], SW["SA2.3"][1][2]
+    wire(s, (c1[0] + 45, c1[1]), (6850, c1[1]), (6850, agc))
+    dot(s, 6850, agc)
+    wire(s, (c2[0] + 45, c2[1]), (6950, c2[1]))
+    s.text(7000, c2[1] + 40, "от усил. АРУ", size=100)
 
-    # ---- SA4: the AGC filter capacitor 22 мк (1) or 0,022 мк (2)
-    wire(s, (5000, agc), (5000, 5370), pivot("SA4"))
+    # ---- SA4: the AGC filter capacitor 22 мк (1) or 0,022 мк (2) to the ground
+    px, py = pivot("SA4")
+    wire(s, (px, py), (px, agc))
+    dot(s, px, agc)
     body(s, "SA4")
-    name_of(s, 5440, 5050, "SA4")
+    name_of(s, 5450, 5020, "SA4")
     c1, c2 = SW["SA4"][1][1], SW["SA4"][1][2]
-    wire(s, (c1[0] + 45, c1[1]), (6050, c1[1]))
-    s.text(6100, c1[1] + 40, "C 22 мк", size=100)
-    wire(s, (c2[0] + 45, c2[1]), (6050, c2[1]))
-    s.text(6100, c2[1] + 40, "C 0,022 мк", size=100)
-    dot(s, 5000, agc)
+    for (cx, cy), value in ((c1, "22 мк"), (c2, "0,022 мк")):
+        wire(s, (cx - 45, cy), (5250, cy))
+        capacitor_h(s, 5100, cy, None, None, half=150)
+        wire(s, (4950, cy), (4800, cy))
+        s.text(5100, cy - 190, "C " + value, size=100, anchor="middle")
+    wire(s, (4800, c1[1]), (4800, c2[1]))
+    wire(s, (4800, c1[1]), (4600, c1[1]))
+    ground(s, 4600, c1[1])
     wire(s, (1280, agc), (9600, agc))
     s.text(8200, agc - 80, "Uрег", size=LABEL, anchor="middle")
-    c1 = SW["SA2.3"][1][1]
-    wire(s, (c1[0] + 45, c1[1]), (7000, c1[1]), (7000, 4700))
 
     # ---- stage 3: VT3 with its tuned circuit and the output transformer
     base3, coll3, emit3 = transistor_npn(s, 9300, 2000)
