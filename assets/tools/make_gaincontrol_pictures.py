@@ -228,7 +228,7 @@ def schematic():
     c1, c2 = SW["SA6"][1][1], SW["SA6"][1][2]
     wire(s, (c1[0] + 45, c1[1]), (7600, c1[1]), (7600, 2800))
     resistor_v(s, 7600, 3050, None, None, half=250)
-    names(s, 7730, 3100, ["R11", "3,3 к"], size=110)
+    names(s, 7540, 2760, ["R11"], anchor="end", size=100)
     wire(s, (7600, 3300), (7600, 3500))
     ground(s, 7600, 3500)
     wire(s, (c2[0] + 45, c2[1]), (7350, c2[1]), (7350, 3900), (7000, 3900))
@@ -286,7 +286,7 @@ def schematic():
 
     # ---- stage 3: VT3 with its tuned circuit and the output transformer
     base3, coll3, emit3 = transistor_npn(s, 9300, 2000)
-    s.text(9550, 1650, "VT3", size=150)
+    s.text(9000, 2450, "VT3", size=150, anchor="end")
     wire(s, (coll2[0], 1600), (8500, 1600))
     dot(s, coll2[0], 1600)
     capacitor_h(s, 8650, 1600, None, None, half=150)
