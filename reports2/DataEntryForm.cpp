@@ -162,8 +162,9 @@ void DataEntry::Command_Click(int Index)
     DataEntryForm* form = holder_.get();  // Form_Load runs with the new SelectedTable
     if (config_.enableFrameOnOpen && session_.TableFilled[Index] != 1) form->frame(Index)->setInputEnabled(true);
     form->setFormSizeTwips(target->width + config_.widthMargin, target->height + config_.heightMargin, true);
-    for (const EntryFrame& f : frames_) form->frame(f.table)->setVisible(false);
-    form->frame(Index)->setVisible(true);
+    // Only that frame visible; one already shown is not hidden and shown
+    // again, which would repaint all its boxes.
+    for (const EntryFrame& f : frames_) form->frame(f.table)->setVisible(f.table == Index);
     if (config_.onOpen) config_.onOpen(*form, Index);
     form->show();
 }

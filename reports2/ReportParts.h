@@ -76,6 +76,8 @@ struct ReportPartConfig {
     bool warnOnLoad = true;
     // Frames disabled after an opening from the bench (converter).
     bool disableFramesAfterOpening = false;
+    // The part centred on the screen when it loads.
+    bool centreOnLoad = true;
 };
 
 // One switch item of a part's menu "Отчёт": "2 Часть" to part 1 (index).

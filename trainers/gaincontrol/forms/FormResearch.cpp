@@ -23,6 +23,7 @@
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/bench/BenchControls.h"
 #include "trainers/gaincontrol/forms/FormResearchTexts.h"
+#include "trainers/gaincontrol/forms/report/EntryCells.h"
 
 #include <QAction>
 #include <algorithm>
@@ -210,17 +211,13 @@ void FormResearch::buildReadouts()
 
 void FormResearch::buildButtons()
 {
-    // Along the schematic's foot, each lamp above its button.
-    static const char* const captions[kTableCount + 1] = {"",           "Таблица 1",   "Таблица 2",   "Таблица 3",
-                                                          "Таблица 4.1", "Таблица 4.2", "Таблица 5",   "Таблица 4.3",
-                                                          "Таблица 4.4", "Таблица 4.5", "Таблица 4.6", "Таблица 4.7"};
+    // Along the schematic's foot, each lamp above its button; captions and
+    // tooltips as the data-entry form names the tables.
     for (int n = 1; n <= kTableCount; ++n) {
         const int left = 120 + (n - 1) * 1110;
         auto* b = lab::bench::addTableButton(PictureARU, this, n, left, 6240, 1050, 390, [this, n] { Command_Click(n); });
-        b->setText(QString::fromUtf8(captions[n]));
-        // "Перейти к заполнению таблицы " and the table's number as the caption gives it.
-        b->setToolTip(QStringLiteral("Перейти к заполнению таблицы ") +
-                      QString::fromUtf8(captions[n]).mid(QStringLiteral("Таблица ").size()));
+        b->setText(tableCaption(n));
+        b->setToolTip(tableButtonTooltip(n));
         b->setFont(lab::vbFont("MS Sans Serif", 8.25, false));
         b->setEnabled(false);
         Command[size_t(n)] = b;

@@ -66,6 +66,14 @@ TEST(GainControlBench, FreshBenchStandsInItsStartState)
     EXPECT_EQ(b.bench.ModulationDepth, 0.6f);
     EXPECT_EQ(b.bench.GeneratorLevel, 1e-6f);
     EXPECT_EQ(b.form->windowTitle(), kBenchCaption);
+    // The table buttons' captions and tooltips, the view buttons' captions.
+    EXPECT_EQ(b.command(4)->text(), "Таблица 4.1");
+    EXPECT_EQ(b.command(4)->toolTip(), "Перейти к заполнению таблицы 4.1");
+    EXPECT_EQ(b.command(6)->text(), "Таблица 5");
+    EXPECT_EQ(b.command(6)->toolTip(), "Перейти к заполнению таблицы 5");
+    EXPECT_EQ(b.command(11)->text(), "Таблица 4.7");
+    EXPECT_EQ(b.form->viewButton(1)->text(), "Посмотреть  часть 1 отчёта");
+    EXPECT_EQ(b.form->viewButton(2)->text(), "Посмотреть  часть 2 отчёта");
 }
 
 TEST(GainControlBench, ReviewShowsTheViewButtonsAndCannotBeSwitchedOn)

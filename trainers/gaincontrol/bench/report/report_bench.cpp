@@ -64,6 +64,33 @@ void BM_TableButton(benchmark::State& state)
 }
 BENCHMARK(BM_TableButton)->Unit(benchmark::kMicrosecond);
 
+// The same table button again (the form shown on it already).
+void BM_SameTableButton(benchmark::State& state)
+{
+    lab::MessageBoxRecorder boxes;
+    gaincontrol::ReportState s;
+    Bench bench;
+    gaincontrol::GainControlReport report(bench, s, {});
+    report.openTable(4);
+    lab::deliverRepaints();
+    lab::timeRepeated(state, [&] { report.openTable(4); });
+}
+BENCHMARK(BM_SameTableButton)->Unit(benchmark::kMicrosecond);
+
+// Tables 4.3 and 4.4 in turn: frames of one size, no resize of the form.
+void BM_SameSizeTableButtons(benchmark::State& state)
+{
+    lab::MessageBoxRecorder boxes;
+    gaincontrol::ReportState s;
+    Bench bench;
+    gaincontrol::GainControlReport report(bench, s, {});
+    report.openTable(7);
+    lab::deliverRepaints();
+    int t = 0;
+    lab::timeRepeated(state, [&] { report.openTable(7 + (t++ % 2)); });
+}
+BENCHMARK(BM_SameSizeTableButtons)->Unit(benchmark::kMicrosecond);
+
 // One keystroke: a digit typed into Text_Uhf_simple_E(5), then its removal.
 void BM_Keystroke(benchmark::State& state)
 {

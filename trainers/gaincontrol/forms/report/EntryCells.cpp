@@ -262,5 +262,9 @@ lab::reports2::DataEntryConfig dataEntryConfig()
 
 QString tableCaption(int index) { return u(table(index).button); }
 QString frameCaption(int index) { return u(table(index).frame); }
+QString tableButtonTooltip(int index)
+{
+    return QStringLiteral("Перейти к заполнению таблицы ") + tableCaption(index).section(QLatin1Char(' '), 1);
+}
 
 }  // namespace gaincontrol

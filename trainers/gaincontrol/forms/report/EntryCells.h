@@ -16,6 +16,8 @@ lab::reports2::DataEntryConfig dataEntryConfig();
 // The frame captions and the bench buttons' captions ("Таблица 4.1").
 QString tableCaption(int table);
 QString frameCaption(int table);
+// The button's tooltip: "Перейти к заполнению таблицы 4.1".
+QString tableButtonTooltip(int table);
 
 // The box's range: 0 ... 15000 for a voltage (Uвых, Uнч, Uвх), 0 ... 5000
 // for everything else; the minus passes the character test everywhere.

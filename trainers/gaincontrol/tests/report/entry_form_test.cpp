@@ -77,6 +77,8 @@ TEST_F(EntryForm, EachTableButtonOpensItsFrameAloneAtItsSizePlus1000)
     EXPECT_EQ(gaincontrol::frameCaption(9),
               "Таблица 4.5  Исследование АРУ с  регулировкой в двух каскадах. Зависимость Uвых (Uвх).");
     EXPECT_EQ(gaincontrol::tableCaption(10), "Таблица 4.6");
+    EXPECT_EQ(gaincontrol::tableButtonTooltip(10), "Перейти к заполнению таблицы 4.6");
+    EXPECT_EQ(gaincontrol::tableButtonTooltip(6), "Перейти к заполнению таблицы 5");
 }
 
 TEST_F(EntryForm, TheElevenFramesHold207BoxesAtTheirGridPlaces)

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -133,6 +134,39 @@ TEST_F(Parts, PartOneShowsFinalisedTablesButJudgesThemAll)
     report->openPart(1);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, reportparttext::deviation);
+}
+
+// A deviation found by part 2 is warned of while part 1 first loads, over
+// the still visible bench, before part 1 is filled.
+TEST_F(Parts, TheWarningComesAtTheLoadBeforeTheFill)
+{
+    passingRecord();
+    state.TableFilled[4] = 1;
+    state.TableFilled[1] = 1;
+    r.Kg_reg_Uin_E[2] = 9;  // far off
+    report->openPart(2);
+    ASSERT_EQ(state.MismatchFound, -1);
+    EXPECT_EQ(boxes.count(), 0);
+    report->part(2)->MnuExp->trigger();
+    struct Seen {
+        QString text;
+        bool benchVisible;
+        QString tableOne;
+    };
+    std::vector<Seen> seen;
+    const MessageBoxHandler before = setMessageBoxHandler([&](const MessageBoxRequest& m) {
+        LabLabel* l = report->part(1) ? label(1, "Label_Uhf_reg_Ie_E(1)") : nullptr;
+        seen.push_back({m.text, bench.visible, l ? l->caption() : QStringLiteral("?")});
+        return MsgResult::OK;
+    });
+    report->openPart(1);
+    setMessageBoxHandler(before);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, reportparttext::deviation);
+    EXPECT_TRUE(seen[0].benchVisible);
+    EXPECT_EQ(seen[0].tableOne, "");
+    EXPECT_EQ(label(1, "Label_Uhf_reg_Ie_E(1)")->caption(), dec("2.0"));
+    EXPECT_FALSE(bench.visible);
 }
 
 struct Shown {
@@ -451,6 +485,12 @@ TEST_F(Parts, HeadersMenusAndNames)
     const QSize one = report->part(1)->client()->size(), two = report->part(2)->client()->size();
     EXPECT_EQ(one, QSize(twips(15045), twips(10185)));
     EXPECT_EQ(two, QSize(twips(14985), twips(9285)));
+    // Centred on the screen when they loaded.
+    for (int part : {1, 2}) {
+        const QRect area = report->part(part)->screen()->availableGeometry();
+        const QPoint off = report->part(part)->frameGeometry().center() - area.center();
+        EXPECT_LE(off.manhattanLength(), 4) << part << " " << off.x() << "," << off.y();
+    }
     // Group titles of part 2, verbatim.
     QStringList titles;
     for (LabLabel* l : report->part(2)->findChildren<LabLabel*>()) titles << l->caption();

@@ -70,6 +70,28 @@ TEST_F(Review, RegistrationReadsTheFileIntoTheRecordBeforeTheBenchIsShown)
     EXPECT_EQ(state.MismatchFound, -1);  // the never typed cells of the saved report
 }
 
+TEST_F(Review, NewWorkAfterAReviewStartsAFreshRecordFlagsAndMismatch)
+{
+    ASSERT_TRUE(report->beginReview(savedReport("seen.pes").toStdString()));
+    state.TableFilled[4] = 1;
+    state.MismatchFound = -1;
+    FrmRegistration form(state);
+    form.folder = dir.path();
+    form.load();
+    form.TextSurname->setText("Сидоров");
+    form.TextGroup->setText("РТ-12");
+    bool benchShown = false;
+    form.onNewWork = [&] { benchShown = true; };
+    form.CmdNewWork_Click();
+    EXPECT_TRUE(benchShown);
+    EXPECT_EQ(state.ReviewMode, 0);
+    EXPECT_EQ(state.MismatchFound, 0);
+    EXPECT_EQ(state.TableFilled[4], 0);
+    EXPECT_EQ(state.ReportRecord.Kg_forward_E, 0);
+    EXPECT_EQ(state.ReportRecord.Surname.trimmed(), "Сидоров");
+    EXPECT_FALSE(state.ReportFileName.empty());
+}
+
 TEST_F(Review, AFileTheReaderRefusesGetsItsMessageAndLeavesTheRecord)
 {
     struct Refused {
