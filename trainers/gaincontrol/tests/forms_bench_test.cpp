@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
+#include <map>
 #include <QKeyEvent>
 #include <QDir>
 
@@ -484,6 +486,56 @@ TEST(GainControlBenchPower, TheModulationFrequencyFeedsNothing)
     EXPECT_EQ(b.caption("Label22"), digital);
     EXPECT_EQ(b.caption("Label19"), kg);
     EXPECT_EQ(b.caption("Label30"), ie);
+}
+
+}  // namespace
+}  // namespace gaincontrol::formtest
+
+namespace gaincontrol::formtest {
+namespace {
+
+// The schematic as drawn on the bench: a switch click changes its pixels
+// only inside the places of that switch's fragments (twips / 15), and
+// changes some there, so the drawn fragments line up with the schematic.
+TEST(GainControlBenchLayout, ASwitchRedrawsTheSchematicOnlyAtItsFragmentsPlaces)
+{
+    Bench b;
+    // The readouts written once, so that only the fragments change below.
+    b.click(1);
+    b.click(1);
+    QCoreApplication::processEvents();
+    const std::map<int, std::vector<QPoint>> places = {
+        {1, {{520, 2290}}},
+        {2, {{1620, 600}, {5250, 2790}, {6120, 4890}, {10260, 710}}},
+        {3, {{2620, 4590}}},
+        {4, {{5440, 5070}}},
+        {5, {{5280, 1110}}},
+        {6, {{6680, 2520}}},
+        {8, {{13730, 2340}}},
+    };
+    QWidget* aru = b.form->schematic();
+    for (const auto& [sa, boxes] : places) {
+        const QImage before = aru->grab().toImage();
+        b.click(sa);
+        QCoreApplication::processEvents();
+        const QImage after = aru->grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        std::vector<int> changedIn(boxes.size(), 0);
+        int outside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y)) continue;
+                bool inside = false;
+                for (size_t k = 0; k < boxes.size(); ++k)
+                    if (lab::twipsRect(boxes[k].x(), boxes[k].y(), 600, 600).adjusted(-1, -1, 1, 1).contains(x, y)) {
+                        ++changedIn[k];
+                        inside = true;
+                    }
+                if (!inside) ++outside;
+            }
+        EXPECT_EQ(outside, 0) << "SA" << sa;
+        for (size_t k = 0; k < boxes.size(); ++k) EXPECT_GT(changedIn[k], 20) << "SA" << sa << " place " << k;
+    }
 }
 
 }  // namespace
