@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p anglemodunits bandpassamps constellation envdetectors frontend hissbench interfsim mixerstage receivertests rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p anglemodunits bandpassamps constellation envdetectors frontend gaincontrol hissbench interfsim mixerstage receivertests rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -62,6 +62,14 @@ lab_program_close_test(envdetectors title_titlebar "fixed:FrmBegin\\;trigger:Mnu
 lab_program_close_test(envdetectors title_exit "trigger:mnuВых")
 lab_program_close_test(envdetectors bench_exit "click:CmdДальше\\;fixed:FormResearch\\;click:Pictures72\\;click:Pictures11\\;click:Pictures21\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;click:Pictures91\\;click:LabelHigh(1)\\;trigger:MnuИНИ\\;trigger:MnuЦифровой\\;click:LabelDigVoltmeter(1)\\;trigger:MnuЭтап(3)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Pictures71\\;trigger:mnuВыход")
 lab_program_close_test(envdetectors bench_titlebar "click:CmdДальше\\;fixed:FormResearch\\;close:FormResearch")
+
+lab_program_close_test(gaincontrol title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(gaincontrol title_exit "trigger:mnuВых")
+lab_program_close_test(gaincontrol registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(gaincontrol bench_exit "click:CmdДальше\\;${_student}\\;click:Pictures31\\;click:Pictures51\\;click:Picture4\\;click:LabelVoltmeter(3)\\;click:LabelAtt(5)\\;trigger:MnuИНИ\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture3\\;trigger:mnuВыход")
+lab_program_close_test(gaincontrol bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+lab_program_close_test(gaincontrol report_entry "click:CmdДальше\\;${_student}\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(1)\\;fixed:FrmОтчет\\;close:FrmОтчет\\;trigger:mnuВыход")
+lab_program_close_test(gaincontrol report_parts "click:CmdДальше\\;${_student}\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(2)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command3\\;fixed:FrmОтчет2\\;trigger:Mnu2Часть\\;fixed:FrmОтчет1\\;close:FrmОтчет1\\;click:Picture3\\;trigger:mnuВыход")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 

@@ -48,7 +48,7 @@ def extents(e):
 
 def bench_faults(folder, fragment_boxes, stacks, switch_pictures, schematic=None, schematic_name="Picture1"):
     """The faults of a bench's pictures; schematic: the viewBox the schematic
-    (schematic_name, Picture1 on most benches) must have."""
+    picture (schematic_name, Picture1 on most benches) must have."""
     faults = []
     pic = os.path.join(folder, "pictures")
     schem, box = load(os.path.join(pic, schematic_name + ".svg"))

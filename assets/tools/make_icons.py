@@ -208,9 +208,18 @@ def anglemodunits():
     return tile("#3b5f8a", b)
 
 
+def gaincontrol():
+    """An amplifier triangle with the AGC loop from its output back to its gain."""
+    b = [poly([(10, 14), (10, 42), (32, 28), (10, 14)]), line(4, 28, 10, 28), line(32, 28, 58, 28)]
+    b += [line(46, 28, 46, 52, c=ACCENT), line(46, 52, 20, 52, c=ACCENT), line(20, 52, 20, 36, c=ACCENT)]
+    b.append(poly([(16, 40), (20, 36), (24, 40)], c=ACCENT))
+    b.append(circle(46, 28, 2.5, fill=INK))
+    return tile("#3b5f8a", b)
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
                                  twoportrecast, bandpassamps, rfamplifier, interfsim, envdetectors, receivertests,
-                                 mixerstage, anglemodunits)}
+                                 mixerstage, anglemodunits, gaincontrol)}
 
 
 def main():

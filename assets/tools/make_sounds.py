@@ -12,7 +12,8 @@ button),
 and the converter bench's instrument-button tick and mains sound,
 assets/mixerstage/Звуки/click3.WAV and finish.WAV, and the FM bench's
 time-base click and instrument power sound, assets/anglemodunits/Звуки/click3.WAV and
-finish.WAV (16-bit mono PCM).
+finish.WAV, and the gain-control bench's switch click and power switch sound,
+assets/gaincontrol/Звуки/click.WAV and finish.WAV (16-bit mono PCM).
 """
 import math
 import os
@@ -114,3 +115,5 @@ if __name__ == "__main__":
     write("mixerstage", "finish.WAV", power_switch())
     write("anglemodunits", "click3.WAV", scope_tick())
     write("anglemodunits", "finish.WAV", power_switch())
+    write("gaincontrol", "click.WAV", click())
+    write("gaincontrol", "finish.WAV", power_switch())

@@ -107,4 +107,8 @@ void ProgressForm::showCentred() {
     repaint();
 }
 
+void ProgressForm::Form_QueryUnload(short& Cancel, short UnloadMode) {
+    if (UnloadMode == vbFormControlMenu) Cancel = 1;
+}
+
 }  // namespace lab

@@ -52,6 +52,11 @@ public:
 
     // Centres the form on the screen and shows it, painted.
     void showCentred();
+
+protected:
+    // The form cannot be closed from its window (the calculation it shows
+    // ends it); the program hides or unloads it.
+    void Form_QueryUnload(short& Cancel, short UnloadMode) override;
 };
 
 }  // namespace lab

@@ -54,16 +54,24 @@ inline const QString exitTitle = QStringLiteral("Выход из програм�
 inline const QString benchExitQuestion = QStringLiteral(
     "Убедитесь, что данные эксперимента сохранены и Файл отчёта сформирован! Для выхода нажмите ДА. Для "
     "продолжения работы нажмите НЕТ");
+// The exit question of the bench trainers that warn that nothing is saved
+// (the gain-control, detector, FM and receiver-measurement benches).
+inline const QString benchExitUnsavedQuestion = QStringLiteral(
+    "Данные эксперимента не сохранены! Файл отчёта не сформирован! Для выхода нажмите ДА. Для продолжения работы "
+    "нажмите НЕТ");
 }  // namespace shelltext
 
 // A bench trainer's texts as far as they are common: its title, the exit
 // question above and the title form's and about box's pictures at their
 // usual places; the program adds its literature and help page.
-inline ShellTexts benchShellTexts(const QString& trainerTitle)
+// `exitQuestion` is the bench's "Выход" question (benchExitUnsavedQuestion
+// for the benches that ask it that way).
+inline ShellTexts benchShellTexts(const QString& trainerTitle,
+                                  const QString& exitQuestion = shelltext::benchExitQuestion)
 {
     ShellTexts t;
     t.trainerTitle = trainerTitle;
-    t.exitQuestion = shelltext::benchExitQuestion;
+    t.exitQuestion = exitQuestion;
     t.titlePicture = QStringLiteral("pictures/FrmBegin_Picture4.svg");
     t.aboutPicture = QStringLiteral("pictures/FrmAbout_Picture4.svg");
     t.buildingPicture = QStringLiteral("pictures/FrmBegin_Picture2.svg");

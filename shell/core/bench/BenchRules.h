@@ -59,6 +59,15 @@ inline constexpr std::array<BandStep, 5> kBandsInTenthsKHz = {{
 }};
 inline constexpr BandRule kTenthsKHzValueInKHz{10, 1};
 
+// The gain-control bench's bands: the scroll value in tenths of a kHz in
+// every band, bands 4 and 5 repeating bands 2 and 3 (nothing above 3 MHz),
+// the frequency kept in Hz.
+inline constexpr std::array<BandStep, 5> kBandsInTenthsKHzRepeated = {{
+    {1, 1000, 3000, 1000}, {1, 3000, 10000, 3000}, {1, 10000, 30000, 10000}, {1, 3000, 10000, 3000},
+    {1, 10000, 30000, 10000},
+}};
+inline constexpr BandRule kTenthsKHzValueInHz{10, 1000};
+
 // Generator level in V: value × 10^-6 × multiplier in double, rounded to
 // single once (the table buttons compare it exactly with 1 V).
 float generatorLevel(std::int32_t scrollValue, std::int32_t attenuatorMultiplier);
@@ -90,6 +99,13 @@ struct RangeStep {
 inline constexpr std::array<RangeStep, 7> kSevenRanges = {{
     {"3 мВ", 0.00316f}, {"10 мВ", 0.01f}, {"30 мВ", 0.0316f}, {"100 мВ", 0.1f},
     {"300 мВ", 0.316f}, {"1 В", 1.0f}, {"3 В", 3.16f},
+}};
+
+// The eight ranges 3 mV .. 10 V of the gain-control bench, captioned in
+// volts from 0.1 V on.
+inline constexpr std::array<RangeStep, 8> kEightRanges = {{
+    {"3 мВ", 0.00316f}, {"10 мВ", 0.01f}, {"30 мВ", 0.0316f}, {"0,1 В", 0.1f},
+    {"0,3 В", 0.316f}, {"1 В", 1.0f}, {"3 В", 3.16f}, {"10 В", 10.0f},
 }};
 
 // How a bench draws its needle.

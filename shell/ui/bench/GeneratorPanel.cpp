@@ -188,6 +188,8 @@ void GeneratorPanel::HScrFmod_Change()
 void GeneratorPanel::HScrM_Change()
 {
     Label15->setCaption(fromStd(vbStr(HScrM->value())));
+    if (onModulation)
+        onModulation(static_cast<float>(HScrM->value() / 100.0));
     update();
 }
 

@@ -80,6 +80,8 @@ public:
     // The bench stores the new frequency / level (before its update).
     std::function<void(float)> onFrequency;
     std::function<void(float)> onLevel;
+    // The bench stores the modulation depth, HScrM / 100 (before its update).
+    std::function<void(float)> onModulation;
     // The bench's update, at the end of every handler.
     std::function<void()> onUpdate;
 

@@ -42,10 +42,11 @@ void SwitchBank::build(QWidget* parent)
     stacks_.clear();
     for (int sw = 1; sw <= count(); ++sw) {
         const SwitchSpec& s = spec_.switches[size_t(sw - 1)];
+        const int number = s.number > 0 ? s.number : sw;
         if (spec_.frames) {
             auto* frame = new QWidget(parent);
-            frame->setObjectName(QStringLiteral("FrameSA%1").arg(sw));
-            frame->setStyleSheet(QStringLiteral("#FrameSA%1 { border: 5px solid #808080; }").arg(sw));
+            frame->setObjectName(QStringLiteral("FrameSA%1").arg(number));
+            frame->setStyleSheet(QStringLiteral("#FrameSA%1 { border: 5px solid #808080; }").arg(number));
             frame->setAttribute(Qt::WA_StyledBackground, true);
             setTwipsGeometry(frame, s.left - 75, s.top - 75, s.width + 150, s.height + 150);
         }
@@ -56,22 +57,22 @@ void SwitchBank::build(QWidget* parent)
             sources.push_back({name, assetPath(spec_.pictureFolder + name + QStringLiteral(".svg"))});
         }
         auto* stack = new PictureStack(parent, sources);
-        stack->setObjectName(QStringLiteral("SA%1").arg(sw));
+        stack->setObjectName(QStringLiteral("SA%1").arg(number));
         setTwipsGeometry(stack, s.left, s.top, s.width, s.height);
         for (int p = 1; p <= stack->count(); ++p)
-            stack->picture(p)->setToolTip(QStringLiteral("SA%1").arg(sw));
+            stack->picture(p)->setToolTip(QStringLiteral("SA%1").arg(number));
         stack->clickSound = [] { playClick(); };
         stack->onPositionChanged = [this, sw](int now, int before) { switchChanged(sw, now, before); };
         stacks_.push_back(stack);
 
-        const QString name = QStringLiteral("SA%1").arg(sw);
+        const QString name = QStringLiteral("SA%1").arg(number);
         LabLabel* label = nullptr;
         if (s.nameWidth == 0)
-            label = addLabel(parent, QStringLiteral("LabelSA%1").arg(sw), name, s.left, s.top + s.height - 270, s.width,
-                             255);
+            label = addLabel(parent, QStringLiteral("LabelSA%1").arg(number), name, s.left, s.top + s.height - 270,
+                             s.width, 255);
         else
-            label = addLabel(parent, QStringLiteral("LabelSA%1").arg(sw), name, s.nameLeft, s.nameTop, s.nameWidth,
-                             s.nameHeight);
+            label = addLabel(parent, QStringLiteral("LabelSA%1").arg(number), name, s.nameLeft, s.nameTop,
+                             s.nameWidth, s.nameHeight);
         if (spec_.boxedNames) {
             label->setFont(vbFont("Arial", 12, true));
             label->setBackColor(Qt::white);

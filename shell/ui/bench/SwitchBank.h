@@ -24,6 +24,8 @@ struct SwitchSpec {
     std::vector<std::vector<int>> fragments;  // schematic fragment numbers shown in each position
     // The name label; width 0: inside the stack along its bottom edge.
     int nameLeft = 0, nameTop = 0, nameWidth = 0, nameHeight = 0;
+    // The switch's number in its name ("SA8"); 0: its place in the bank.
+    int number = 0;
 };
 
 struct SwitchBankSpec {

@@ -114,6 +114,74 @@ void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
                             600, 225);
         in->setFont(vbFont("MS Sans Serif", 8.25, true));
     }
+
+    if (spec.distortionMeter) {
+        Picture1 = addInstrumentPanel(parent, QStringLiteral("Picture1"),
+                                      QStringLiteral("Измеритель нелинейных искажений"), spec.left, spec.top, 3795,
+                                      3555);
+        auto* kTitle = addLabel(Picture1, QStringLiteral("LabelDistortionTitle"),
+                                QStringLiteral("ИЗМЕРИТЕЛЬ НЕЛИНЕЙНЫХ ИСКАЖЕНИЙ"), 300, 120, 3195, 480);
+        kTitle->setAlignmentVb(2);
+        kTitle->setFont(vbFont("MS Sans Serif", 8.25, true));
+        kTitle->setWordWrap(true);
+        auto* k = addLabel(Picture1, QStringLiteral("LabelKg"), QStringLiteral("Кг ="), 150, 1020, 900, 450);
+        k->setFont(vbFont("MS Sans Serif", 13.5, true));
+        Label19 = addLabel(Picture1, QStringLiteral("Label19"), QStringLiteral("0"), 1080, 780, 1920, 900);
+        makeDisplay(Label19, 24);
+        Label19->setToolTip(QStringLiteral("Коэффициент гармоник"));
+        auto* pc = addLabel(Picture1, QStringLiteral("LabelKgUnit"), QStringLiteral("%"), 3120, 1020, 450, 450);
+        pc->setFont(vbFont("MS Sans Serif", 13.5, true));
+        auto* in = addLabel(Picture1, QStringLiteral("LabelDistortionInput"), QStringLiteral("ВХОД"), 3795 - 700,
+                            3240, 600, 225);
+        in->setFont(vbFont("MS Sans Serif", 8.25, true));
+        Picture1->hide();
+    }
+}
+
+void VoltmeterPanels::buildInstrumentMenu(QMenuBar* bar)
+{
+    QMenu* meter = bar->addMenu(QStringLiteral("Измерительный прибор"));
+    meter->setObjectName(QStringLiteral("MnuПрибор"));
+    QMenu* mv = meter->addMenu(QStringLiteral("МВ"));
+    mv->setObjectName(QStringLiteral("MnuМВ"));
+    MnuЦифровой = mv->addAction(QStringLiteral("Цифровой"));
+    MnuЦифровой->setObjectName(QStringLiteral("MnuЦифровой"));
+    MnuЦифровой->setCheckable(true);
+    QObject::connect(MnuЦифровой, &QAction::triggered, [this] { MnuЦифровой_Click(); });
+    MnuАналоговый = mv->addAction(QStringLiteral("Аналоговый"));
+    MnuАналоговый->setObjectName(QStringLiteral("MnuАналоговый"));
+    MnuАналоговый->setCheckable(true);
+    QObject::connect(MnuАналоговый, &QAction::triggered, [this] { MnuАналоговый_Click(); });
+    MnuИНИ = meter->addAction(QStringLiteral("ИНИ"));
+    MnuИНИ->setObjectName(QStringLiteral("MnuИНИ"));
+    MnuИНИ->setCheckable(true);
+    QObject::connect(MnuИНИ, &QAction::triggered, [this] { MnuИНИ_Click(); });
+}
+
+void VoltmeterPanels::showInstrument(int which)
+{
+    Picture26->setVisible(which == 0);
+    Picture31->setVisible(which == 1);
+    if (Picture1)
+        Picture1->setVisible(which == 2);
+    if (MnuАналоговый)
+        MnuАналоговый->setChecked(which == 0);
+    if (MnuЦифровой)
+        MnuЦифровой->setChecked(which == 1);
+    if (MnuИНИ)
+        MnuИНИ->setChecked(which == 2);
+}
+
+void VoltmeterPanels::MnuИНИ_Click()
+{
+    if (Picture1)
+        showInstrument(2);
+}
+
+void VoltmeterPanels::setDistortionText(const std::string& text)
+{
+    if (Label19)
+        Label19->setCaption(QString::fromStdString(text));
 }
 
 void VoltmeterPanels::buildMenu(QMenuBar* bar)
@@ -134,6 +202,8 @@ void VoltmeterPanels::showStart()
 {
     MnuЦифровой->setChecked(false);
     MnuАналоговый->setChecked(true);
+    if (MnuИНИ)
+        MnuИНИ->setChecked(false);
     digRow_->showPressed(2);
 }
 
@@ -157,21 +227,9 @@ void VoltmeterPanels::LabelDigVoltmeter_Click(int Index)
         onDigitalRange(Index == 1 ? std::int16_t{1000} : std::int16_t{1});
 }
 
-void VoltmeterPanels::MnuАналоговый_Click()
-{
-    Picture26->show();
-    Picture31->hide();
-    MnuЦифровой->setChecked(false);
-    MnuАналоговый->setChecked(true);
-}
+void VoltmeterPanels::MnuАналоговый_Click() { showInstrument(0); }
 
-void VoltmeterPanels::MnuЦифровой_Click()
-{
-    Picture31->show();
-    Picture26->hide();
-    MnuЦифровой->setChecked(true);
-    MnuАналоговый->setChecked(false);
-}
+void VoltmeterPanels::MnuЦифровой_Click() { showInstrument(1); }
 
 void VoltmeterPanels::drawNeedle(const NeedleLine& needle)
 {

@@ -37,6 +37,9 @@ struct VoltmeterSpec {
     // The FM bench's analog voltmeter also has LblMode(1..2) "DC" / "AC" (signs
     // "=" and "~") and LblPolar(1..2) "-" / "+", AC and "+" pressed at start.
     bool modeAndPolarity = false;
+    // A third instrument at the same place: the distortion meter Picture1
+    // ("ИЗМЕРИТЕЛЬ НЕЛИНЕЙНЫХ ИСКАЖЕНИЙ", "Кг =" Label19 "%"), hidden at start.
+    bool distortionMeter = false;
 };
 
 class VoltmeterPanels {
@@ -47,6 +50,10 @@ public:
     void build(QWidget* parent, const VoltmeterSpec& spec);
     // The menu "Вольтметр" with "Цифровой" and "Аналоговый".
     void buildMenu(QMenuBar* bar);
+    // The menu "Измерительный прибор" (MnuПрибор): the submenu "МВ" (MnuМВ)
+    // with "Цифровой" and "Аналоговый", then "ИНИ" (MnuИНИ), the
+    // distortion meter's item; exactly one of the three ticked.
+    void buildInstrumentMenu(QMenuBar* bar);
 
     // The bench's start: the analog panel in front with its check mark, the
     // digital range "В" pressed.
@@ -57,6 +64,7 @@ public:
     void LabelDigVoltmeter_Click(int Index);
     void MnuАналоговый_Click();
     void MnuЦифровой_Click();
+    void MnuИНИ_Click();
 
     // The bench stores the range and reruns its level handling.
     std::function<void(float fullScale)> onRange;
@@ -65,9 +73,14 @@ public:
     // Clear the dial and draw the needle (colour 12).
     void drawNeedle(const NeedleLine& needle);
     void setDigitalText(const std::string& text);
+    // The distortion meter's number (Label19).
+    void setDistortionText(const std::string& text);
 
     QWidget* analogPanel() const { return Picture26; }
     QWidget* digitalPanel() const { return Picture31; }
+    QWidget* distortionPanel() const { return Picture1; }
+    LabLabel* distortionDisplay() const { return Label19; }
+    QAction* distortionItem() const { return MnuИНИ; }
     Canvas* dial() const { return VOLTMETER; }
     LabLabel* display() const { return Label22; }
     ButtonRow* rangeRow() const { return rangeRow_; }
@@ -81,6 +94,11 @@ private:
     VoltmeterSpec spec_;
     QWidget* Picture26 = nullptr;
     QWidget* Picture31 = nullptr;
+    QWidget* Picture1 = nullptr;
+    LabLabel* Label19 = nullptr;
+    QAction* MnuИНИ = nullptr;
+    // One instrument shown, its item ticked (0 analog, 1 digital, 2 distortion).
+    void showInstrument(int which);
     Canvas* VOLTMETER = nullptr;
     LabLabel* Label22 = nullptr;
     ButtonRow* rangeRow_ = nullptr;

@@ -1,5 +1,6 @@
 #include "trainers/gaincontrol/model/AgcModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Numbers.h"
@@ -56,7 +57,11 @@ void AgcModule::LoadBench(lab::RandomSource& rnd, ReportRecord& record)
     SwitchSA1 = SwitchSA2 = SwitchSA3 = SwitchSA4 = SwitchSA5 = SwitchSA6 = SwitchSA8 = 1;
     SwitchSA7 = 2;
     R8Setting = 6800;
+    R8KnobMode = -1;
     DigitalMultiplier = 1;
+    FullScale = 3.16f;
+    ScaleMinimum = 0;
+    NeedleLength = 2100;
 
     ThermalVoltage = 0.026f;
     Stage1EmitterResistor = 910;
@@ -755,6 +760,54 @@ std::string AgcModule::DistortionText(char decimalSeparator) const
 std::string AgcModule::BaseText(char decimalSeparator) const
 {
     return "Uб=-" + lab::vbFormat(BaseVoltage(), "0.0", decimalSeparator);
+}
+
+std::string AgcModule::DigitalText() const
+{
+    const double value = static_cast<double>(DigitalMultiplier) * VoltmeterReading;
+    if (!std::isfinite(value))
+        return " 0";
+    const double rounded = lab::vbVal(lab::vbFormat(value, "0.00000", '.'));
+    return lab::vbStr(rounded).substr(0, 8);
+}
+
+lab::bench::NeedleLine AgcModule::DrawVoltmeterNeedle()
+{
+    if (!std::isfinite(VoltmeterReading))
+        VoltmeterReading = 0;
+    const double limit = 1.1 * static_cast<double>(FullScale);
+    if (VoltmeterReading > limit)
+        VoltmeterReading = limit;
+    const double degrees = 45.0 + 90.0 * VoltmeterReading / static_cast<double>(FullScale);
+    const double angle = degrees * lab::kPi / 180.0;
+    lab::bench::NeedleLine line;
+    line.Deflection = static_cast<float>(degrees - 45.0);
+    const auto dx = static_cast<std::int16_t>(lab::cint(-std::cos(angle) * NeedleLength));
+    const auto dy = static_cast<std::int16_t>(lab::cint(std::sin(angle) * NeedleLength));
+    line.X1 = NeedlePivot.X;
+    line.Y1 = NeedlePivot.Y;
+    line.X2 = NeedlePivot.X + dx;
+    line.Y2 = NeedlePivot.Y - dy;
+    return line;
+}
+
+float AgcModule::R8FromKnob(double position) const
+{
+    if (!std::isfinite(position))
+        position = 0;
+    const double whole = std::nearbyint(position);
+    const double ohms = R8KnobMode == 1 ? whole : 10 * whole;
+    return static_cast<float>(std::clamp(ohms, 0.0, 6800.0));
+}
+
+R8KnobRange AgcModule::PressR8Knob(int argument)
+{
+    if (argument == 0)
+        R8KnobMode = static_cast<std::int16_t>(R8KnobMode == 1 ? -1 : 1);
+    const double setting = std::clamp(static_cast<double>(R8Setting), 0.0, 6800.0);
+    if (R8KnobMode == 1)
+        return {6800, setting};
+    return {680, setting / 10};
 }
 
 }  // namespace gaincontrol

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell/core/ReportSession.h"
+#include "shell/core/bench/BenchRules.h"
 #include "trainers/gaincontrol/model/ReportRecord.h"
 #include "trainers/gaincontrol/model/StageNetwork.h"
 
@@ -21,6 +22,12 @@ class RandomSource;
 namespace gaincontrol {
 
 inline constexpr int kTableCount = 11;
+
+// The R8 knob's range and position for a mode.
+struct R8KnobRange {
+    double maximum = 680;
+    double position = 680;
+};
 
 // The regulation variants of the bench, as UpdateBench recognises them.
 enum class Variant : std::uint8_t {
@@ -44,6 +51,14 @@ public:
     std::int16_t SwitchSA5 = 0, SwitchSA6 = 0, SwitchSA7 = 0, SwitchSA8 = 0;
     float R8Setting = 0;  // Ω, supply end to wiper
     std::int16_t DigitalMultiplier = 0;
+    // The analog voltmeter's full scale (V) and scale start; the needle's
+    // pivot (twips of the dial) and length.
+    float FullScale = 3.16f;
+    float ScaleMinimum = 0;
+    lab::bench::NeedlePivot NeedlePivot{};
+    std::int16_t NeedleLength = 2100;
+    // -1: the R8 knob in 10-Ω steps over 0 … 680; 1: in 1-Ω steps over 0 … 6800.
+    std::int16_t R8KnobMode = -1;
     static constexpr std::array<float, 9> InputLevelTable = {1e-5f, 1e-4f, 0.001f, 0.002f, 0.005f,
                                                              0.01f, 0.02f, 0.05f,  0.1f};
 
@@ -158,6 +173,25 @@ public:
     std::string BaseText(char decimalSeparator) const;
     // The distortion meter's number (Label19): DistortionReading with "0.0".
     std::string DistortionText(char decimalSeparator) const;
+
+    // The digital voltmeter's text (Label22): DigitalMultiplier ×
+    // VoltmeterReading with five decimals, in the plain number form, cut to
+    // 8 characters.
+    std::string DigitalText() const;
+    // The needle for VoltmeterReading on FullScale: a reading above 1.1 ×
+    // FullScale is clipped and the clip stays in VoltmeterReading; the angle
+    // 45° + 90° × reading / full scale from the pivot.
+    lab::bench::NeedleLine DrawVoltmeterNeedle();
+
+    // R8Setting for a knob position in the mode in force: the whole
+    // position in ohms (mode 1) or ten times it (mode -1), held within
+    // 0 … 6800 Ω whatever the knob reads.
+    float R8FromKnob(double position) const;
+    // A press of the knob: argument 0 toggles R8KnobMode; the range and the
+    // position the knob takes for the mode in force (R8Setting kept).
+    R8KnobRange PressR8Knob(int argument);
+    // The knob at its start: range 0 … 680, position 680.
+    static constexpr R8KnobRange kR8KnobStart{680, 680};
 
     // Stage-1 search statistics of the last call (for tests).
     bool Stage1Converged = false;
