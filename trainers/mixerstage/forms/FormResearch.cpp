@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ProgressForm.h"
+#include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
@@ -45,6 +46,31 @@ QString plain(double v)
 }
 
 int positionOf(const lab::Knob* k) { return static_cast<int>(std::nearbyint(k->knobPosition())); }
+
+// The switches: panel pictures "SA<switch>_<position>" (number 10 * switch +
+// position) and the schematic's contact pictures "SA<switch>_<section>_<position>"
+// (number 100 * switch + 10 * section + position).
+lab::bench::SwitchBankSpec switchBank()
+{
+    lab::bench::SwitchBankSpec spec;
+    const auto contacts = [](int sw, int sections, int positions) {
+        std::vector<std::vector<int>> f(static_cast<std::size_t>(positions));
+        for (int p = 1; p <= positions; ++p)
+            for (int k = 1; k <= sections; ++k) f[static_cast<std::size_t>(p - 1)].push_back(100 * sw + 10 * k + p);
+        return f;
+    };
+    // The names of SA1 and SA2 in the empty foot of their pictures; those of
+    // SA3 and SA4 under the levers.
+    spec.switches = {
+        {8310, 8550, 1485, 1620, {11, 12, 13}, contacts(1, 4, 3)},
+        {8280, 6120, 1485, 1620, {21, 22, 23}, contacts(2, 2, 3)},
+        {10065, 6870, 510, 1395, {31, 32}, contacts(3, 1, 2), 10000, 8300, 640, 255},
+        {10065, 8790, 510, 1395, {41, 42}, contacts(4, 1, 2), 10000, 10220, 640, 255},
+    };
+    spec.pictureName = [](int n) { return QStringLiteral("SA%1_%2").arg(n / 10).arg(n % 10); };
+    spec.fragmentName = [](int n) { return QStringLiteral("SA%1_%2_%3").arg(n / 100).arg(n / 10 % 10).arg(n % 10); };
+    return spec;
+}
 
 struct AttStep {
     float multiplier;
@@ -165,18 +191,23 @@ void FormResearch::buildMenus()
 
 void FormResearch::buildSchematic()
 {
-    PictureAM = new lab::PictureView(client());
+    PictureAM = new lab::SchematicOverlay(client());
     PictureAM->setObjectName(QStringLiteral("PictureAM"));
     PictureAM->setToolTip(QStringLiteral("Схема макета"));
-    PictureAM->loadFile(lab::assetPath(QStringLiteral("pictures/PictureAM.svg")));
+    PictureAM->setBackColor(Qt::white);
+    PictureAM->loadSchematic(lab::assetPath(QStringLiteral("pictures/PictureAM.svg")));
     lab::setTwipsGeometry(PictureAM, 690, 37, 10770, 5925);
-    caption(PictureAM, QStringLiteral("Label8"), QStringLiteral("Угол поворота С3,С18"), 7700, 4900, 1700, 255);
-    Label7 = caption(PictureAM, QStringLiteral("Label7"), QStringLiteral("0.0"), 7900, 5150, 900, 285, 9.75, true);
-    caption(PictureAM, QStringLiteral("Label16"), QStringLiteral("Угол поворота С9"), 9400, 4900, 1350, 255);
-    Label15 = caption(PictureAM, QStringLiteral("Label15"), QStringLiteral("0.0"), 9600, 5150, 900, 285, 9.75, true);
-    Label38 = caption(PictureAM, QStringLiteral("Label38"), QStringLiteral("0"), 9700, 300, 700, 285, 9.75, true);
+    // The contact pictures first, so the readouts stay above them.
+    switches_.addFragments(PictureAM, switchBank());
+    caption(PictureAM, QStringLiteral("Label8"), QStringLiteral("Угол поворота С3,С18"), 8600, 4450, 1900, 255)
+        ->setAlignmentVb(2);
+    Label7 = caption(PictureAM, QStringLiteral("Label7"), QStringLiteral("0.0"), 9100, 4720, 900, 285, 9.75, true);
+    caption(PictureAM, QStringLiteral("Label16"), QStringLiteral("Угол поворота С9"), 8600, 5150, 1900, 255)
+        ->setAlignmentVb(2);
+    Label15 = caption(PictureAM, QStringLiteral("Label15"), QStringLiteral("0.0"), 9100, 5420, 900, 285, 9.75, true);
+    Label38 = caption(PictureAM, QStringLiteral("Label38"), QStringLiteral("0"), 2700, 300, 700, 285, 9.75, true);
     Label38->setToolTip(QStringLiteral("Напряжение питания, В"));
-    Label39 = caption(PictureAM, QStringLiteral("Label39"), QStringLiteral("0.000"), 3300, 5150, 900, 285, 9.75, true);
+    Label39 = caption(PictureAM, QStringLiteral("Label39"), QStringLiteral("0.000"), 4750, 3280, 900, 285, 9.75, true);
     Label39->setToolTip(QStringLiteral("Миллиамперметр"));
     for (auto* l : {Label7, Label15, Label38, Label39}) {
         lab::bench::makeDisplay(l, 9.75);
@@ -303,33 +334,14 @@ void FormResearch::buildGenerators()
 
 void FormResearch::buildSwitches()
 {
-    struct Sw {
-        const char* prefix;
-        int count;
-        int left, top, width, height;
-        const char* tip;
+    switches_.build(client());
+    for (int sw = 1; sw <= 4; ++sw) switches_.stack(sw)->clickSound = [this] { play("click.WAV"); };
+    switches_.onSwitch = [this](int sw, int, int) {
+        if (sw == 1) SA1_Click();
+        else if (sw == 2) SA2_Click();
+        else if (sw == 3) SA3_Click();
+        else SA4_Click();
     };
-    const Sw sws[4] = {{"SA1_", 3, 8310, 8550, 1485, 1620, "SA1"},
-                       {"SA2_", 3, 8280, 6120, 1485, 1620, "SA2"},
-                       {"SA3_", 2, 10065, 6870, 510, 1395, "SA3"},
-                       {"SA4_", 2, 10065, 8790, 510, 1395, "SA4"}};
-    for (int s = 0; s < 4; ++s) {
-        std::vector<lab::PictureSource> pics;
-        for (int i = 1; i <= sws[s].count; ++i) {
-            const QString name = QString::fromUtf8(sws[s].prefix) + QString::number(i);
-            pics.push_back({name, lab::assetPath(QStringLiteral("pictures/%1.svg").arg(name))});
-        }
-        auto* stack = new lab::PictureStack(client(), pics);
-        stack->setObjectName(QStringLiteral("SA%1").arg(s + 1));
-        stack->setToolTip(QString::fromUtf8(sws[s].tip));
-        lab::setTwipsGeometry(stack, sws[s].left, sws[s].top, sws[s].width, sws[s].height);
-        stack->clickSound = [this] { play("click.WAV"); };
-        switches_[static_cast<std::size_t>(s)] = stack;
-    }
-    switches_[0]->onPositionChanged = [this](int, int) { SA1_Click(); };
-    switches_[1]->onPositionChanged = [this](int, int) { SA2_Click(); };
-    switches_[2]->onPositionChanged = [this](int, int) { SA3_Click(); };
-    switches_[3]->onPositionChanged = [this](int, int) { SA4_Click(); };
     lab::bench::PowerLampSpec lamp;
     lamp.name = QStringLiteral("Shape17");
     lamp.left = 10110;
@@ -470,7 +482,7 @@ void FormResearch::Form_Load()
     model_.Knob3Position = positionOf(Knob3);
     model_.LoadBench(random_);
     model_.HScrFPosition = HScrF->value();
-    for (int s = 0; s < 4; ++s) switches_[static_cast<std::size_t>(s)]->setPosition(s == 0 || s == 1 ? 1 : 2);
+    for (int sw = 1; sw <= 4; ++sw) switches_.showPosition(sw, sw <= 2 ? 1 : 2);
     lamp_.setOn(false);
     Picture3->hide();
     Picture4->hide();
@@ -496,7 +508,7 @@ void FormResearch::Form_Load()
     setViewButtonsEnabled(review);
     for (QWidget* w : {voltmeters_.analogPanel(), voltmeters_.digitalPanel(), Picture25, Picture1, Picture3})
         w->setEnabled(!review);
-    for (auto* s : switches_) s->setEnabled(!review);
+    for (int sw = 1; sw <= 4; ++sw) switches_.stack(sw)->setEnabled(!review);
     loading_ = false;
     UpdateBench();
 }
@@ -545,7 +557,7 @@ void FormResearch::needleDrawn(std::int32_t x1, std::int32_t y1, std::int32_t x2
 
 void FormResearch::SA1_Click()
 {
-    const int now = switches_[0]->position();
+    const int now = switches_.stack(1)->position();
     model_.SA1Position = model_.ConverterMode = static_cast<Integer>(now);
     const double lo2 = HScrU2->value() * 1e-3 * model_.Gen2LevelScale / 1000;
     if (now == 2) {
@@ -572,7 +584,7 @@ void FormResearch::SA1_Click()
 
 void FormResearch::SA2_Click()
 {
-    const int now = switches_[1]->position();
+    const int now = switches_.stack(2)->position();
     model_.SA2Position = static_cast<Integer>(now);
     model_.Knob1Position = positionOf(Knob1);
     model_.Knob3Position = positionOf(Knob3);
@@ -588,7 +600,7 @@ void FormResearch::SA2_Click()
 
 void FormResearch::SA3_Click()
 {
-    if (switches_[2]->position() == 1) powerOn();
+    if (switches_.stack(3)->position() == 1) powerOn();
     else powerOff();
 }
 
@@ -615,7 +627,7 @@ void FormResearch::powerOff()
 
 void FormResearch::SA4_Click()
 {
-    model_.SA4Position = static_cast<Integer>(switches_[3]->position());
+    model_.SA4Position = static_cast<Integer>(switches_.stack(4)->position());
     model_.CalcMixerBias();
     model_.CalcAmplifierBias();
     UpdateBench();

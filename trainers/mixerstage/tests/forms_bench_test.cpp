@@ -2,10 +2,12 @@
 // progress form, the switches, generators, knobs and instruments, the table
 // buttons into the data-entry form, the view buttons into the parts.
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/RandomSource.h"
@@ -17,6 +19,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureStack.h"
+#include "platform/ui/SchematicOverlay.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextCell.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
@@ -194,6 +198,59 @@ TEST_F(Bench, R5FlipClampsAndKeepsTheResistance)
     for (double p : {0.0, 470.0}) {
         form()->knob(2)->turnTo(p);
         EXPECT_TRUE(std::isfinite(m().VoltmeterReading));
+    }
+}
+
+// The schematic's contact pictures follow the panel switches: exactly the
+// pictures of each section's position are shown, and a click changes the
+// drawing inside that switch's place on the schematic only.
+TEST_F(Bench, SchematicContactsFollowTheSwitches)
+{
+    lab::SchematicOverlay* sch = form()->schematic();
+    ASSERT_NE(sch, nullptr);
+    ASSERT_TRUE(sch->hasSchematic());
+    const int sections[5] = {0, 4, 2, 1, 1};
+    const int counts[5] = {0, 3, 3, 2, 2};
+    const auto expectShown = [&](int sw, int position) {
+        for (int k = 1; k <= sections[sw]; ++k)
+            for (int p = 1; p <= counts[sw]; ++p) {
+                const QString name = QStringLiteral("SA%1_%2_%3").arg(sw).arg(k).arg(p);
+                ASSERT_NE(sch->fragment(name), nullptr) << name.toStdString();
+                EXPECT_EQ(sch->isFragmentVisible(name), p == position) << name.toStdString();
+            }
+    };
+    // The start: SA1 and SA2 in 1, SA3 off (2), SA4 in 2.
+    for (int sw = 1; sw <= 4; ++sw) expectShown(sw, sw <= 2 ? 1 : 2);
+    // Place of each switch's contacts on the schematic (twips), where a click may change pixels.
+    const QRect places[5] = {{}, {600, 4880, 4200, 740}, {1900, 1100, 6250, 4150}, {600, 370, 600, 430},
+                             {9700, 2950, 550, 700}};
+    struct Step {
+        int sw, position;
+    };
+    const Step steps[] = {{4, 1}, {4, 2}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {2, 1}, {1, 1}, {3, 1}, {3, 2}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(testing::Message() << "SA" << st.sw << " to " << st.position);
+        const QImage before = sch->grab().toImage();
+        click(st.sw);
+        ASSERT_EQ(form()->switchStack(st.sw)->position(), st.position);
+        expectShown(st.sw, st.position);
+        const QImage after = sch->grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        const QRectF box = places[st.sw];
+        const double k = sch->width() / sch->viewBox().width();
+        const QRect px = QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect().adjusted(-2, -2, 2, 2);
+        // The readouts on the schematic (supply, milliammeter) change with the power: not counted.
+        std::vector<QRect> readouts;
+        for (QLabel* l : sch->findChildren<QLabel*>()) readouts.push_back(l->geometry());
+        const auto onReadout = [&](int x, int y) {
+            return std::any_of(readouts.begin(), readouts.end(), [&](const QRect& r) { return r.contains(x, y); });
+        };
+        int inside = 0, outside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y) && !onReadout(x, y)) ++(px.contains(x, y) ? inside : outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
     }
 }
 
