@@ -14,6 +14,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Knob.h"
@@ -250,9 +251,8 @@ void FormResearch::buildGenerators()
             caption(p, QString(), QString::fromUtf8(rows[r]), 60, y, 1000, 255);
             auto* bar = new lab::LabScrollBar(Qt::Horizontal, QString::fromUtf8(bars[r]) + s, p);
             lab::setTwipsGeometry(bar, 1080, y, 1500, 255);
-            bar->setMin(mins[r]);
-            bar->setMax(maxs[r]);
-            bar->setValue(starts[r]);
+            bar->setup(mins[r], maxs[r], starts[r], smalls[r], larges[r]);
+            lab::setHandCursor(bar);
             auto* out = caption(p, QString::fromUtf8(readouts[r]) + s, QString(), 2640, y - 15, 600, 285, 8.25, true);
             lab::bench::makeDisplay(out, 8.25);
             out->setAlignmentVb(2);
@@ -273,6 +273,7 @@ void FormResearch::buildGenerators()
             band->button(i)->setCaption(QString::number(i));
             band->button(i)->setToolTip(QStringLiteral("Диапазон %1").arg(i));
             lab::setTwipsGeometry(band->button(i), 1080 + (i - 1) * 450, 2010, 420, 285);
+            lab::setHandCursor(band->button(i));
         }
         band->showPressed(1);
         caption(p, QString(), QStringLiteral("Аттенюатор"), 60, 2520, 1000, 255);
@@ -284,6 +285,7 @@ void FormResearch::buildGenerators()
             att->button(i)->setToolTip(QStringLiteral("Ослабление сигнала на %1 дБ")
                                            .arg(QString::fromUtf8(st.caption).remove('-').remove(QStringLiteral(" дБ"))));
             lab::setTwipsGeometry(att->button(i), 60 + (i - 1) * 720, 2820, 690, 285);
+            lab::setHandCursor(att->button(i));
         }
         att->showPressed(1);
         if (g.n == 1) {
@@ -368,10 +370,12 @@ void FormResearch::buildKnobs()
         auto* holder = new QWidget(client());
         holder->setObjectName(QString::fromUtf8(k.holder));
         lab::setTwipsGeometry(holder, k.left, k.top, 660, 600);
+        lab::setHandCursor(holder);
         auto* knob = new lab::Knob(QString::fromUtf8(k.name), holder);
         knob->setToolTip(QString::fromUtf8(k.tip));
         lab::setTwipsGeometry(knob, 0, 0, 660, 600);
         knob->setup(0, k.max, k.pos);
+        lab::setHandCursor(knob);
         *k.out = knob;
         caption(client(), QString(), QString::fromUtf8(k.tip), k.left - 200, k.top + 630, 1060, 255)->setAlignmentVb(2);
     }

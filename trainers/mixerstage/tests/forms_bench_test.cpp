@@ -15,6 +15,7 @@
 #include "platform/ui/LabFrame.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/ButtonRow.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
@@ -251,6 +252,45 @@ TEST_F(Bench, SchematicContactsFollowTheSwitches)
                 if (before.pixel(x, y) != after.pixel(x, y) && !onReadout(x, y)) ++(px.contains(x, y) ? inside : outside);
         EXPECT_GT(inside, 0);
         EXPECT_EQ(outside, 0);
+    }
+}
+
+// Every panel picture of the switches shows the grabbing hand while the
+// button is down and the hand after it is released.
+TEST_F(Bench, SwitchPicturesSwapTheHandCursors)
+{
+    const auto take = lab::loadCursorIcon(lab::handTakeIconPath());
+    const auto hand = lab::loadCursorIcon(lab::handIconPath());
+    ASSERT_TRUE(take && hand);
+    ASSERT_NE(take->pixmap().toImage(), hand->pixmap().toImage());
+    for (const char* name : {"SA1_1", "SA2_1", "SA3_2", "SA4_2"}) {
+        SCOPED_TRACE(name);
+        auto* pic = form()->findChild<QWidget*>(QString::fromUtf8(name));
+        ASSERT_NE(pic, nullptr);
+        ASSERT_TRUE(pic->isVisible());
+        EXPECT_EQ(pic->cursor().pixmap().toImage(), hand->pixmap().toImage());
+        lab::testinput::pressMiddle(pic);
+        EXPECT_EQ(pic->cursor().pixmap().toImage(), take->pixmap().toImage());
+        lab::testinput::releaseMiddle(pic);
+        EXPECT_EQ(pic->cursor().pixmap().toImage(), hand->pixmap().toImage());
+    }
+}
+
+// The generators' scroll bars and button rows and the knobs with their
+// holders show the hand.
+TEST_F(Bench, GeneratorControlsAndKnobsShowTheHand)
+{
+    const auto hand = lab::loadCursorIcon(lab::handIconPath());
+    ASSERT_TRUE(hand);
+    QStringList names = {"HScrF", "HScrFmod", "HScrM", "HScrU", "HScrF2", "HScrFmod2", "HScrM2", "HScrU2",
+                         "Knob1", "Knob2", "Knob3", "Picture2", "Picture9", "Picture10"};
+    for (int i = 1; i <= 3; ++i) names << QStringLiteral("LabelF(%1)").arg(i) << QStringLiteral("LabelF2(%1)").arg(i);
+    for (int i = 1; i <= 5; ++i) names << QStringLiteral("LabelAtt(%1)").arg(i);
+    for (int i = 1; i <= 4; ++i) names << QStringLiteral("LabelAtt2(%1)").arg(i);
+    for (const QString& n : names) {
+        auto* w = form()->findChild<QWidget*>(n);
+        ASSERT_NE(w, nullptr) << n.toStdString();
+        EXPECT_EQ(w->cursor().pixmap().toImage(), hand->pixmap().toImage()) << n.toStdString();
     }
 }
 
