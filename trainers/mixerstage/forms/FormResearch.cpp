@@ -139,7 +139,9 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
 {
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\""));
-    setFormSizeTwips(layout::kFormWidth, layout::kFormHeight, true);
+    // The client area holds every control, down to the oscilloscope's foot
+    // and out to the stage hints.
+    setClientSizeTwips(layout::kClientWidth, layout::kClientHeight);
     sound = [](const QString& f) { lab::playSound(f); };
     buildMenus();
     buildSchematic();
@@ -250,14 +252,15 @@ void FormResearch::buildGenerators()
             const int y = 330 + r * 420;
             caption(p, QString(), QString::fromUtf8(rows[r]), 60, y, 1000, 255);
             auto* bar = new lab::LabScrollBar(Qt::Horizontal, QString::fromUtf8(bars[r]) + s, p);
-            lab::setTwipsGeometry(bar, 1080, y, 1500, 255);
+            lab::setTwipsGeometry(bar, 1080, y, 1440, 255);
             bar->setup(mins[r], maxs[r], starts[r], smalls[r], larges[r]);
             lab::setHandCursor(bar);
-            auto* out = caption(p, QString::fromUtf8(readouts[r]) + s, QString(), 2640, y - 15, 600, 285, 8.25, true);
+            // Wide enough for the widest level, "1000.0", "10.000" or "100.00".
+            auto* out = caption(p, QString::fromUtf8(readouts[r]) + s, QString(), 2560, y - 15, 680, 285, 8.25, true);
             lab::bench::makeDisplay(out, 8.25);
             out->setAlignmentVb(2);
             lab::LabLabel* unit =
-                caption(p, r == 3 ? QStringLiteral("LblUU") + s : QString(), QString::fromUtf8(units[r]), 3270, y, 400, 255);
+                caption(p, r == 3 ? QStringLiteral("LblUU") + s : QString(), QString::fromUtf8(units[r]), 3270, y, 410, 255);
             if (r == 3) unit->setCaption(g.n == 1 ? QStringLiteral("мкВ") : QStringLiteral("мВ"));
             lab::LabScrollBar** slot[4] = {g.n == 1 ? &HScrF : &HScrF2, g.n == 1 ? &HScrFmod : &HScrFmod2,
                                            g.n == 1 ? &HScrM : &HScrM2, g.n == 1 ? &HScrU : &HScrU2};
@@ -276,7 +279,7 @@ void FormResearch::buildGenerators()
             lab::setHandCursor(band->button(i));
         }
         band->showPressed(1);
-        caption(p, QString(), QStringLiteral("Аттенюатор"), 60, 2520, 1000, 255);
+        caption(p, QString(), QStringLiteral("Аттенюатор"), 60, 2520, 1300, 255);
         const int steps = g.n == 1 ? 5 : 4;
         auto* att = new lab::ButtonRow(p, QStringLiteral("LabelAtt") + s, steps);
         for (int i = 1; i <= steps; ++i) {
@@ -392,6 +395,10 @@ void FormResearch::buildInstruments()
     spec.top = 6630;
     spec.dialPicture = lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg"));
     voltmeters_.build(client(), spec);
+    // The range captions on one line each ("100 мВ", "300 мВ" are wider than their places).
+    for (int i = 1; i <= 7; ++i)
+        if (auto* l = voltmeters_.analogPanel()->findChild<lab::LabLabel*>(QStringLiteral("LabelVoltmeterCaption(%1)").arg(i)))
+            l->setShrinkToFit(true);
     voltmeters_.onRange = [this](float fullScale) {
         model_.FullScale = fullScale;
         model_.VoltmeterZero = 0;
@@ -425,19 +432,21 @@ void FormResearch::buildInstruments()
         lab::setTwipsGeometry(LabelHigh->button(i), 520 + (i - 1) * 600, 2850, 570, 255);
     }
     LabelHigh->showPressed(3);
-    caption(Picture3, QString(), QStringLiteral("мВ"), 60, 3200, 450, 255);
+    caption(Picture3, QString(), QStringLiteral("мВ"), 60, 3200, 390, 255);
     LabelLevel = new lab::ButtonRow(Picture3, QStringLiteral("LabelLevel"), 5);
     const char* level[5] = {"10000", "1000", "100", "10", "1"};
     const char* levelTip[5] = {"10 В", "1 В", "100 мВ", "10 мВ", "1 мВ"};
     for (int i = 1; i <= 5; ++i) {
         LabelLevel->button(i)->setCaption(QString::fromUtf8(level[i - 1]));
         LabelLevel->button(i)->setToolTip(QString::fromUtf8(levelTip[i - 1]));
-        lab::setTwipsGeometry(LabelLevel->button(i), 520 + (i - 1) * 600, 3200, 570, 255);
+        // Wide enough for "10000".
+        lab::setTwipsGeometry(LabelLevel->button(i), 460 + (i - 1) * 610, 3200, 600, 255);
     }
     LabelLevel->showPressed(4);
     caption(Picture3, QString(), QStringLiteral("Сеть"), 60, 3600, 450, 255);
     LblTurn1 = caption(Picture3, QStringLiteral("LblTurn1"), QString(), 560, 3580, 400, 300);
     LblTurn1->setToolTip(QStringLiteral("Включение сети"));
+    LblTurn1->setBackStyle(1);  // opaque: the mains show red (off) or light green (on)
     LblTurn1->onClick = [this] { LblTurn1_Click(); };
     LabelHigh->onClick = [this](int i) { LabelHigh_Click(i); };
     LabelLevel->onClick = [this](int i) { LabelLevel_Click(i); };

@@ -39,6 +39,7 @@ namespace mixerstage {
 
 namespace layout {
 inline constexpr int kFormWidth = 14565, kFormHeight = 10755;
+inline constexpr int kClientWidth = 14565, kClientHeight = 10680;
 }
 
 class FormResearch : public lab::LabForm, public BenchView {

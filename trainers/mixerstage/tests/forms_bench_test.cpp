@@ -16,6 +16,7 @@
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Cursors.h"
+#include "platform/testsupport/LabelFit.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
@@ -294,6 +295,79 @@ TEST_F(Bench, GeneratorControlsAndKnobsShowTheHand)
     }
 }
 
+// Every region and control in its place as the form gives it, in twips,
+// and wholly inside the client area.
+TEST_F(Bench, RegionsAndControlsInTheirPlaces)
+{
+    struct Place {
+        QString name;
+        int left, top, width, height;  // width 0: the place only
+    };
+    std::vector<Place> places = {
+        {"PictureAM", 690, 37, 10770, 5925}, {"Picture25", 570, 6060, 3700, 3375}, {"Picture1", 4380, 6060, 3700, 3375},
+        {"Picture4", 930, 9570, 3015, 945},  {"Picture2", 4560, 9720, 660, 600},    {"Picture9", 5895, 9690, 660, 600},
+        {"Picture10", 7230, 9690, 660, 600}, {"SA2", 8280, 6120, 1485, 1620},      {"SA1", 8310, 8550, 1485, 1620},
+        {"SA3", 10065, 6870, 510, 1395},     {"SA4", 10065, 8790, 510, 1395},      {"Shape17", 10110, 6390, 375, 375},
+        {"Picture3", 10770, 6630, 3570, 4035}, {"Picture26", 10770, 6630, 0, 0},   {"Picture31", 10770, 6630, 0, 0},
+        {"Command4", 12090, 4770, 2100, 495}, {"Command3", 12090, 5340, 2100, 495}, {"Command1", 12090, 5910, 2100, 495},
+        {"Command(11)", 12540, 4155, 1100, 505},
+    };
+    for (int n = 1; n <= 10; ++n)
+        places.push_back({QStringLiteral("Command(%1)").arg(n), n % 2 ? 11940 : 13185, 1065 + (n - 1) / 2 * 615, 1100, 505});
+    for (int n = 1; n <= 4; ++n) places.push_back({QStringLiteral("Podskaz%1").arg(n), 11700, -1, 2775, 0});
+    QWidget* client = form()->client();
+    const QRect room = client->rect();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name.toStdString());
+        auto* w = form()->findChild<QWidget*>(p.name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->parentWidget(), client);
+        const QRect want = lab::twipsRect(p.left, p.top < 0 ? 0 : p.top, p.width, p.height);
+        EXPECT_EQ(w->geometry().left(), want.left());
+        if (p.top >= 0) EXPECT_EQ(w->geometry().top(), want.top());
+        if (p.width > 0) EXPECT_EQ(w->geometry().width(), want.width());
+        if (p.height > 0) EXPECT_EQ(w->geometry().height(), want.height());
+        if (p.top >= 0) EXPECT_GE(p.top, 0);
+    }
+    // Nothing of the form lies outside its client area.
+    for (QWidget* w : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(room.contains(w->geometry())) << w->objectName().toStdString() << " at "
+                                                  << w->geometry().x() << "," << w->geometry().y() << " "
+                                                  << w->geometry().width() << "x" << w->geometry().height()
+                                                  << " outside " << room.width() << "x" << room.height();
+}
+
+// Every caption fits its label, and every readout its widest value.
+TEST_F(Bench, EveryLabelHoldsItsWidestValue)
+{
+    const QStringList values = {"LblF", "LblF2", "LblFmod", "LblFmod2", "LblM", "LblM2", "LblU", "LblU2",
+                                "Label7", "Label15", "Label38", "Label39", "Label84"};
+    const QStringList bad = lab::testfit::labelsThatDoNotFit(form(), values);
+    EXPECT_TRUE(bad.isEmpty()) << bad.join(QLatin1Char('\n')).toStdString();
+    const auto widest = [&](const char* name, std::initializer_list<const char*> texts) {
+        auto* l = form()->findChild<QLabel*>(QString::fromUtf8(name));
+        ASSERT_NE(l, nullptr) << name;
+        for (const char* t : texts) {
+            const QString text = QString::fromUtf8(t).replace(QLatin1Char('.'), QString::fromStdString(lab::vbFormat(0.5, "0.0")).at(1));
+            EXPECT_EQ(lab::testfit::overflow(l, text).toStdString(), "") << name;
+        }
+    };
+    widest("LblF", {"3000", "999.9"});
+    widest("LblF2", {"3000", "999.9"});
+    widest("LblFmod", {"20000"});
+    widest("LblFmod2", {"20000"});
+    widest("LblM", {" 100", "100"});
+    widest("LblM2", {" 100"});
+    // The level readouts at the top of each attenuator step.
+    widest("LblU", {"1000.0", "10.000", "100.00"});
+    widest("LblU2", {"1000.0", "10.000", "100.00"});
+    widest("Label7", {"180.0"});
+    widest("Label15", {"180.0"});
+    widest("Label38", {"14.0"});
+    widest("Label39", {"20.000"});   // the emitter current in mA with R5 at 0
+    widest("Label84", {"999.999"});  // the own oscillator in kHz (at most about 880)
+}
+
 TEST_F(Bench, KnobCapacitancesAtTheirEnds)
 {
     form()->knob(1)->turnTo(0);
@@ -330,8 +404,12 @@ TEST_F(Bench, GeneratorsAndInstruments)
     // The oscilloscope: "КИА", mains, time base.
     form()->MnuОсциллограф_Click();
     EXPECT_TRUE(form()->findChild<QWidget*>(QStringLiteral("Picture3"))->isVisible());
+    auto* mains = form()->findChild<QWidget*>(QStringLiteral("LblTurn1"));
+    const auto centre = [&] { return mains->grab().toImage().pixelColor(mains->width() / 2, mains->height() / 2); };
+    EXPECT_EQ(centre(), QColor(255, 0, 0));
     form()->LblTurn1_Click();
     EXPECT_TRUE(m().ScopePower);
+    EXPECT_EQ(centre(), QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(sounds.back(), "finish.WAV");
     form()->LabelHigh_Click(4);
     EXPECT_EQ(m().ScopeTimeBase, 2.0f);
