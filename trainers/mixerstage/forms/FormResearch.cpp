@@ -139,6 +139,8 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
 {
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\""));
+    // A fixed window: no minimise or maximise; its close box asks as "Выход" does.
+    setTitleButtons(false, false, true);
     // The client area holds every control, down to the oscilloscope's foot
     // and out to the stage hints.
     setClientSizeTwips(layout::kClientWidth, layout::kClientHeight);

@@ -34,7 +34,8 @@ namespace {
 
 struct Bench : ::testing::Test {
     QTemporaryDir dir;
-    lab::Shell shell{shellTexts(), [] {}};
+    int ended = 0;  // the program's end asked for
+    lab::Shell shell{shellTexts(), [this] { ++ended; }};
     lab::SeededRandom random{2027};
     std::unique_ptr<MixerProgram> program;
     lab::MessageBoxRecorder boxes;
@@ -366,6 +367,35 @@ TEST_F(Bench, EveryLabelHoldsItsWidestValue)
     widest("Label38", {"14.0"});
     widest("Label39", {"20.000"});   // the emitter current in mA with R5 at 0
     widest("Label84", {"999.999"});  // the own oscillator in kHz (at most about 880)
+}
+
+// The close box of the bench's title bar asks as "Выход" does: No keeps
+// the bench, Yes ends the program; in review it ends at once.
+TEST_F(Bench, TheTitleBarCloseAsksTheExitQuestion)
+{
+    EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    boxes.answer(lab::MsgResult::No);
+    EXPECT_FALSE(form()->close());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Выход из программы"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Убедитесь, что данные эксперимента сохранены и Файл отчёта сформирован! "
+                                                "Для выхода нажмите ДА. Для продолжения работы нажмите НЕТ"));
+    EXPECT_EQ(boxes.last().buttons, lab::MsgButtons::YesNo);
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::None);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_TRUE(program->benchForm.isLoaded());
+    boxes.answer(lab::MsgResult::Yes);
+    form()->close();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(ended, 1);
+    program->report.ReviewMode = 1;
+    form()->close();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(ended, 2);
+    program->report.ReviewMode = 0;
 }
 
 TEST_F(Bench, KnobCapacitancesAtTheirEnds)
