@@ -2,6 +2,7 @@
 // progress form, the switches, generators, knobs and instruments, the table
 // buttons into the data-entry form, the view buttons into the parts.
 #include <QAction>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +59,26 @@ struct Bench : ::testing::Test {
     void click(int sw) { form()->switchStack(sw)->advance(); }
     void powerOn() { click(3); }
 };
+
+// A program destroyed takes the forms it unloaded with it: none is left to
+// be deleted in a later event loop, where its destructor would write into
+// the gone program's model.
+TEST(MixerProgramEnd, UnloadedFormsGoWithTheProgram)
+{
+    QTemporaryDir dir;
+    lab::Shell shell{shellTexts(), [] {}};
+    lab::SeededRandom random{7};
+    QPointer<FormResearch> bench;
+    {
+        MixerProgram program(shell, random);
+        ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, dir.path()));
+        bench = program.benchForm.peek();
+        ASSERT_FALSE(bench.isNull());
+        program.returnToRegistration();
+        program.registration.unload();
+    }
+    EXPECT_TRUE(bench.isNull());
+}
 
 TEST_F(Bench, StartStateAsTheLoadLeavesIt)
 {
