@@ -447,12 +447,13 @@ def names(s, x, y, lines, anchor="start", size=140):
         s.text(x, y + i * 160, t, size=size, anchor=anchor)
 
 
-def save_bench(folder, schematic, pictures, board="Входные цепи", ranges=None):
-    """Saves a bench's pictures into folder: the schematic Picture1, its
-    fragments and switch pictures (name -> Svg, in order), the voltmeter dial
-    (ranges: its two scale captions) and the title form's building, emblem and
-    bench pictures, the bench's also for the about box, with its board's name."""
-    schematic.save(os.path.join(folder, "Picture1.svg"))
+def save_bench(folder, schematic, pictures, board="Входные цепи", ranges=None, schematic_name="Picture1"):
+    """Saves a bench's pictures into folder: the schematic (schematic_name,
+    Picture1 on most benches), its fragments and switch pictures (name ->
+    Svg, in order), the voltmeter dial (ranges: its two scale captions) and
+    the title form's building, emblem and bench pictures, the bench's also
+    for the about box, with its board's name."""
+    schematic.save(os.path.join(folder, schematic_name + ".svg"))
     for name, svg in pictures.items():
         svg.save(os.path.join(folder, f"{name}.svg"))
     dial(ranges).save(os.path.join(folder, "VOLTMETER.svg"))

@@ -82,13 +82,16 @@ void BM_BenchEvent(benchmark::State& state)
         switch (kind) {
         case 0: b.form->knob(1)->turnTo(step % 1800); break;
         case 1: b.form->scroll("HScrU")->setValue(1000 + step % 9000); break;
-        default: b.form->switchStack(4)->advance(); break;
+        case 2: b.form->switchStack(4)->advance(); break;
+        case 3: b.form->switchStack(1)->advance(); break;
+        default: b.form->switchStack(2)->advance(); break;
         }
     });
     b.program.returnToRegistration();
 }
-// 0 tuning knob, 1 ГСВ1 level, 2 SA4 click.
-BENCHMARK(BM_BenchEvent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// 0 tuning knob, 1 ГСВ1 level, 2 SA4 click, 3 SA1 click (four contact
+// pictures swapped on the schematic), 4 SA2 click.
+BENCHMARK(BM_BenchEvent)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 void BM_EntryKeystroke(benchmark::State& state)
 {

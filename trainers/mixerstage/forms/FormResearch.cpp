@@ -14,12 +14,14 @@
 #include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ProgressForm.h"
+#include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
@@ -45,6 +47,31 @@ QString plain(double v)
 }
 
 int positionOf(const lab::Knob* k) { return static_cast<int>(std::nearbyint(k->knobPosition())); }
+
+// The switches: panel pictures "SA<switch>_<position>" (number 10 * switch +
+// position) and the schematic's contact pictures "SA<switch>_<section>_<position>"
+// (number 100 * switch + 10 * section + position).
+lab::bench::SwitchBankSpec switchBank()
+{
+    lab::bench::SwitchBankSpec spec;
+    const auto contacts = [](int sw, int sections, int positions) {
+        std::vector<std::vector<int>> f(static_cast<std::size_t>(positions));
+        for (int p = 1; p <= positions; ++p)
+            for (int k = 1; k <= sections; ++k) f[static_cast<std::size_t>(p - 1)].push_back(100 * sw + 10 * k + p);
+        return f;
+    };
+    // The names of SA1 and SA2 in the empty foot of their pictures; those of
+    // SA3 and SA4 under the levers.
+    spec.switches = {
+        {8310, 8550, 1485, 1620, {11, 12, 13}, contacts(1, 4, 3)},
+        {8280, 6120, 1485, 1620, {21, 22, 23}, contacts(2, 2, 3)},
+        {10065, 6870, 510, 1395, {31, 32}, contacts(3, 1, 2), 10000, 8300, 640, 255},
+        {10065, 8790, 510, 1395, {41, 42}, contacts(4, 1, 2), 10000, 10220, 640, 255},
+    };
+    spec.pictureName = [](int n) { return QStringLiteral("SA%1_%2").arg(n / 10).arg(n % 10); };
+    spec.fragmentName = [](int n) { return QStringLiteral("SA%1_%2_%3").arg(n / 100).arg(n / 10 % 10).arg(n % 10); };
+    return spec;
+}
 
 struct AttStep {
     float multiplier;
@@ -112,7 +139,11 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
 {
     setObjectName(QStringLiteral("FormResearch"));
     setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\""));
-    setFormSizeTwips(layout::kFormWidth, layout::kFormHeight, true);
+    // A fixed window: no minimise or maximise; its close box asks as "Выход" does.
+    setTitleButtons(false, false, true);
+    // The client area holds every control, down to the oscilloscope's foot
+    // and out to the stage hints.
+    setClientSizeTwips(layout::kClientWidth, layout::kClientHeight);
     sound = [](const QString& f) { lab::playSound(f); };
     buildMenus();
     buildSchematic();
@@ -165,18 +196,23 @@ void FormResearch::buildMenus()
 
 void FormResearch::buildSchematic()
 {
-    PictureAM = new lab::PictureView(client());
+    PictureAM = new lab::SchematicOverlay(client());
     PictureAM->setObjectName(QStringLiteral("PictureAM"));
     PictureAM->setToolTip(QStringLiteral("Схема макета"));
-    PictureAM->loadFile(lab::assetPath(QStringLiteral("pictures/PictureAM.svg")));
+    PictureAM->setBackColor(Qt::white);
+    PictureAM->loadSchematic(lab::assetPath(QStringLiteral("pictures/PictureAM.svg")));
     lab::setTwipsGeometry(PictureAM, 690, 37, 10770, 5925);
-    caption(PictureAM, QStringLiteral("Label8"), QStringLiteral("Угол поворота С3,С18"), 7700, 4900, 1700, 255);
-    Label7 = caption(PictureAM, QStringLiteral("Label7"), QStringLiteral("0.0"), 7900, 5150, 900, 285, 9.75, true);
-    caption(PictureAM, QStringLiteral("Label16"), QStringLiteral("Угол поворота С9"), 9400, 4900, 1350, 255);
-    Label15 = caption(PictureAM, QStringLiteral("Label15"), QStringLiteral("0.0"), 9600, 5150, 900, 285, 9.75, true);
-    Label38 = caption(PictureAM, QStringLiteral("Label38"), QStringLiteral("0"), 9700, 300, 700, 285, 9.75, true);
+    // The contact pictures first, so the readouts stay above them.
+    switches_.addFragments(PictureAM, switchBank());
+    caption(PictureAM, QStringLiteral("Label8"), QStringLiteral("Угол поворота С3,С18"), 8600, 4450, 1900, 255)
+        ->setAlignmentVb(2);
+    Label7 = caption(PictureAM, QStringLiteral("Label7"), QStringLiteral("0.0"), 9100, 4720, 900, 285, 9.75, true);
+    caption(PictureAM, QStringLiteral("Label16"), QStringLiteral("Угол поворота С9"), 8600, 5150, 1900, 255)
+        ->setAlignmentVb(2);
+    Label15 = caption(PictureAM, QStringLiteral("Label15"), QStringLiteral("0.0"), 9100, 5420, 900, 285, 9.75, true);
+    Label38 = caption(PictureAM, QStringLiteral("Label38"), QStringLiteral("0"), 2700, 300, 700, 285, 9.75, true);
     Label38->setToolTip(QStringLiteral("Напряжение питания, В"));
-    Label39 = caption(PictureAM, QStringLiteral("Label39"), QStringLiteral("0.000"), 3300, 5150, 900, 285, 9.75, true);
+    Label39 = caption(PictureAM, QStringLiteral("Label39"), QStringLiteral("0.000"), 4750, 3280, 900, 285, 9.75, true);
     Label39->setToolTip(QStringLiteral("Миллиамперметр"));
     for (auto* l : {Label7, Label15, Label38, Label39}) {
         lab::bench::makeDisplay(l, 9.75);
@@ -218,15 +254,15 @@ void FormResearch::buildGenerators()
             const int y = 330 + r * 420;
             caption(p, QString(), QString::fromUtf8(rows[r]), 60, y, 1000, 255);
             auto* bar = new lab::LabScrollBar(Qt::Horizontal, QString::fromUtf8(bars[r]) + s, p);
-            lab::setTwipsGeometry(bar, 1080, y, 1500, 255);
-            bar->setMin(mins[r]);
-            bar->setMax(maxs[r]);
-            bar->setValue(starts[r]);
-            auto* out = caption(p, QString::fromUtf8(readouts[r]) + s, QString(), 2640, y - 15, 600, 285, 8.25, true);
+            lab::setTwipsGeometry(bar, 1080, y, 1440, 255);
+            bar->setup(mins[r], maxs[r], starts[r], smalls[r], larges[r]);
+            lab::setHandCursor(bar);
+            // Wide enough for the widest level, "1000.0", "10.000" or "100.00".
+            auto* out = caption(p, QString::fromUtf8(readouts[r]) + s, QString(), 2560, y - 15, 680, 285, 8.25, true);
             lab::bench::makeDisplay(out, 8.25);
             out->setAlignmentVb(2);
             lab::LabLabel* unit =
-                caption(p, r == 3 ? QStringLiteral("LblUU") + s : QString(), QString::fromUtf8(units[r]), 3270, y, 400, 255);
+                caption(p, r == 3 ? QStringLiteral("LblUU") + s : QString(), QString::fromUtf8(units[r]), 3270, y, 410, 255);
             if (r == 3) unit->setCaption(g.n == 1 ? QStringLiteral("мкВ") : QStringLiteral("мВ"));
             lab::LabScrollBar** slot[4] = {g.n == 1 ? &HScrF : &HScrF2, g.n == 1 ? &HScrFmod : &HScrFmod2,
                                            g.n == 1 ? &HScrM : &HScrM2, g.n == 1 ? &HScrU : &HScrU2};
@@ -242,9 +278,10 @@ void FormResearch::buildGenerators()
             band->button(i)->setCaption(QString::number(i));
             band->button(i)->setToolTip(QStringLiteral("Диапазон %1").arg(i));
             lab::setTwipsGeometry(band->button(i), 1080 + (i - 1) * 450, 2010, 420, 285);
+            lab::setHandCursor(band->button(i));
         }
         band->showPressed(1);
-        caption(p, QString(), QStringLiteral("Аттенюатор"), 60, 2520, 1000, 255);
+        caption(p, QString(), QStringLiteral("Аттенюатор"), 60, 2520, 1300, 255);
         const int steps = g.n == 1 ? 5 : 4;
         auto* att = new lab::ButtonRow(p, QStringLiteral("LabelAtt") + s, steps);
         for (int i = 1; i <= steps; ++i) {
@@ -253,6 +290,7 @@ void FormResearch::buildGenerators()
             att->button(i)->setToolTip(QStringLiteral("Ослабление сигнала на %1 дБ")
                                            .arg(QString::fromUtf8(st.caption).remove('-').remove(QStringLiteral(" дБ"))));
             lab::setTwipsGeometry(att->button(i), 60 + (i - 1) * 720, 2820, 690, 285);
+            lab::setHandCursor(att->button(i));
         }
         att->showPressed(1);
         if (g.n == 1) {
@@ -303,33 +341,14 @@ void FormResearch::buildGenerators()
 
 void FormResearch::buildSwitches()
 {
-    struct Sw {
-        const char* prefix;
-        int count;
-        int left, top, width, height;
-        const char* tip;
+    switches_.build(client());
+    for (int sw = 1; sw <= 4; ++sw) switches_.stack(sw)->clickSound = [this] { play("click.WAV"); };
+    switches_.onSwitch = [this](int sw, int, int) {
+        if (sw == 1) SA1_Click();
+        else if (sw == 2) SA2_Click();
+        else if (sw == 3) SA3_Click();
+        else SA4_Click();
     };
-    const Sw sws[4] = {{"SA1_", 3, 8310, 8550, 1485, 1620, "SA1"},
-                       {"SA2_", 3, 8280, 6120, 1485, 1620, "SA2"},
-                       {"SA3_", 2, 10065, 6870, 510, 1395, "SA3"},
-                       {"SA4_", 2, 10065, 8790, 510, 1395, "SA4"}};
-    for (int s = 0; s < 4; ++s) {
-        std::vector<lab::PictureSource> pics;
-        for (int i = 1; i <= sws[s].count; ++i) {
-            const QString name = QString::fromUtf8(sws[s].prefix) + QString::number(i);
-            pics.push_back({name, lab::assetPath(QStringLiteral("pictures/%1.svg").arg(name))});
-        }
-        auto* stack = new lab::PictureStack(client(), pics);
-        stack->setObjectName(QStringLiteral("SA%1").arg(s + 1));
-        stack->setToolTip(QString::fromUtf8(sws[s].tip));
-        lab::setTwipsGeometry(stack, sws[s].left, sws[s].top, sws[s].width, sws[s].height);
-        stack->clickSound = [this] { play("click.WAV"); };
-        switches_[static_cast<std::size_t>(s)] = stack;
-    }
-    switches_[0]->onPositionChanged = [this](int, int) { SA1_Click(); };
-    switches_[1]->onPositionChanged = [this](int, int) { SA2_Click(); };
-    switches_[2]->onPositionChanged = [this](int, int) { SA3_Click(); };
-    switches_[3]->onPositionChanged = [this](int, int) { SA4_Click(); };
     lab::bench::PowerLampSpec lamp;
     lamp.name = QStringLiteral("Shape17");
     lamp.left = 10110;
@@ -356,10 +375,12 @@ void FormResearch::buildKnobs()
         auto* holder = new QWidget(client());
         holder->setObjectName(QString::fromUtf8(k.holder));
         lab::setTwipsGeometry(holder, k.left, k.top, 660, 600);
+        lab::setHandCursor(holder);
         auto* knob = new lab::Knob(QString::fromUtf8(k.name), holder);
         knob->setToolTip(QString::fromUtf8(k.tip));
         lab::setTwipsGeometry(knob, 0, 0, 660, 600);
         knob->setup(0, k.max, k.pos);
+        lab::setHandCursor(knob);
         *k.out = knob;
         caption(client(), QString(), QString::fromUtf8(k.tip), k.left - 200, k.top + 630, 1060, 255)->setAlignmentVb(2);
     }
@@ -376,6 +397,10 @@ void FormResearch::buildInstruments()
     spec.top = 6630;
     spec.dialPicture = lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg"));
     voltmeters_.build(client(), spec);
+    // The range captions on one line each ("100 мВ", "300 мВ" are wider than their places).
+    for (int i = 1; i <= 7; ++i)
+        if (auto* l = voltmeters_.analogPanel()->findChild<lab::LabLabel*>(QStringLiteral("LabelVoltmeterCaption(%1)").arg(i)))
+            l->setShrinkToFit(true);
     voltmeters_.onRange = [this](float fullScale) {
         model_.FullScale = fullScale;
         model_.VoltmeterZero = 0;
@@ -409,19 +434,21 @@ void FormResearch::buildInstruments()
         lab::setTwipsGeometry(LabelHigh->button(i), 520 + (i - 1) * 600, 2850, 570, 255);
     }
     LabelHigh->showPressed(3);
-    caption(Picture3, QString(), QStringLiteral("мВ"), 60, 3200, 450, 255);
+    caption(Picture3, QString(), QStringLiteral("мВ"), 60, 3200, 390, 255);
     LabelLevel = new lab::ButtonRow(Picture3, QStringLiteral("LabelLevel"), 5);
     const char* level[5] = {"10000", "1000", "100", "10", "1"};
     const char* levelTip[5] = {"10 В", "1 В", "100 мВ", "10 мВ", "1 мВ"};
     for (int i = 1; i <= 5; ++i) {
         LabelLevel->button(i)->setCaption(QString::fromUtf8(level[i - 1]));
         LabelLevel->button(i)->setToolTip(QString::fromUtf8(levelTip[i - 1]));
-        lab::setTwipsGeometry(LabelLevel->button(i), 520 + (i - 1) * 600, 3200, 570, 255);
+        // Wide enough for "10000".
+        lab::setTwipsGeometry(LabelLevel->button(i), 460 + (i - 1) * 610, 3200, 600, 255);
     }
     LabelLevel->showPressed(4);
     caption(Picture3, QString(), QStringLiteral("Сеть"), 60, 3600, 450, 255);
     LblTurn1 = caption(Picture3, QStringLiteral("LblTurn1"), QString(), 560, 3580, 400, 300);
     LblTurn1->setToolTip(QStringLiteral("Включение сети"));
+    LblTurn1->setBackStyle(1);  // opaque: the mains show red (off) or light green (on)
     LblTurn1->onClick = [this] { LblTurn1_Click(); };
     LabelHigh->onClick = [this](int i) { LabelHigh_Click(i); };
     LabelLevel->onClick = [this](int i) { LabelLevel_Click(i); };
@@ -470,7 +497,7 @@ void FormResearch::Form_Load()
     model_.Knob3Position = positionOf(Knob3);
     model_.LoadBench(random_);
     model_.HScrFPosition = HScrF->value();
-    for (int s = 0; s < 4; ++s) switches_[static_cast<std::size_t>(s)]->setPosition(s == 0 || s == 1 ? 1 : 2);
+    for (int sw = 1; sw <= 4; ++sw) switches_.showPosition(sw, sw <= 2 ? 1 : 2);
     lamp_.setOn(false);
     Picture3->hide();
     Picture4->hide();
@@ -496,7 +523,7 @@ void FormResearch::Form_Load()
     setViewButtonsEnabled(review);
     for (QWidget* w : {voltmeters_.analogPanel(), voltmeters_.digitalPanel(), Picture25, Picture1, Picture3})
         w->setEnabled(!review);
-    for (auto* s : switches_) s->setEnabled(!review);
+    for (int sw = 1; sw <= 4; ++sw) switches_.stack(sw)->setEnabled(!review);
     loading_ = false;
     UpdateBench();
 }
@@ -545,7 +572,7 @@ void FormResearch::needleDrawn(std::int32_t x1, std::int32_t y1, std::int32_t x2
 
 void FormResearch::SA1_Click()
 {
-    const int now = switches_[0]->position();
+    const int now = switches_.stack(1)->position();
     model_.SA1Position = model_.ConverterMode = static_cast<Integer>(now);
     const double lo2 = HScrU2->value() * 1e-3 * model_.Gen2LevelScale / 1000;
     if (now == 2) {
@@ -572,7 +599,7 @@ void FormResearch::SA1_Click()
 
 void FormResearch::SA2_Click()
 {
-    const int now = switches_[1]->position();
+    const int now = switches_.stack(2)->position();
     model_.SA2Position = static_cast<Integer>(now);
     model_.Knob1Position = positionOf(Knob1);
     model_.Knob3Position = positionOf(Knob3);
@@ -588,7 +615,7 @@ void FormResearch::SA2_Click()
 
 void FormResearch::SA3_Click()
 {
-    if (switches_[2]->position() == 1) powerOn();
+    if (switches_.stack(3)->position() == 1) powerOn();
     else powerOff();
 }
 
@@ -615,7 +642,7 @@ void FormResearch::powerOff()
 
 void FormResearch::SA4_Click()
 {
-    model_.SA4Position = static_cast<Integer>(switches_[3]->position());
+    model_.SA4Position = static_cast<Integer>(switches_.stack(4)->position());
     model_.CalcMixerBias();
     model_.CalcAmplifierBias();
     UpdateBench();

@@ -14,6 +14,7 @@
 #include "shell/ui/ShellTexts.h"
 #include "shell/ui/bench/PowerLamp.h"
 #include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/bench/SwitchBank.h"
 #include "shell/ui/bench/VoltmeterPanels.h"
 #include "trainers/mixerstage/model/MixrModule.h"
 #include "trainers/mixerstage/model/ReportRecord.h"
@@ -31,12 +32,14 @@ class PictureStack;
 class PictureView;
 class ProgressForm;
 class RandomSource;
+class SchematicOverlay;
 }  // namespace lab
 
 namespace mixerstage {
 
 namespace layout {
 inline constexpr int kFormWidth = 14565, kFormHeight = 10755;
+inline constexpr int kClientWidth = 14565, kClientHeight = 10680;
 }
 
 class FormResearch : public lab::LabForm, public BenchView {
@@ -102,7 +105,8 @@ public:
     void setViewButtonsEnabled(bool enabled);
 
     // For tests and checks.
-    lab::PictureStack* switchStack(int sw) const { return switches_.at(static_cast<std::size_t>(sw - 1)); }
+    lab::PictureStack* switchStack(int sw) const { return switches_.stack(sw); }
+    lab::SchematicOverlay* schematic() const { return PictureAM; }
     QPushButton* tableButton(int table) const { return Command.at(static_cast<std::size_t>(table)); }
     QPushButton* viewButton(int part) const;
     lab::Knob* knob(int n) const { return n == 1 ? Knob1 : n == 2 ? Knob2 : n == 3 ? Knob3 : nullptr; }
@@ -140,7 +144,7 @@ private:
     lab::RandomSource& random_;
     bool loading_ = false;
 
-    std::array<lab::PictureStack*, 4> switches_{};
+    lab::bench::SwitchBank switches_;
     lab::bench::PowerLamp lamp_;
     lab::bench::StageMenu stages_;
     lab::bench::VoltmeterPanels voltmeters_;
@@ -154,7 +158,7 @@ private:
     lab::ButtonRow *LabelF = nullptr, *LabelAtt = nullptr, *LabelF2 = nullptr, *LabelAtt2 = nullptr;
     lab::ButtonRow *LabelHigh = nullptr, *LabelLevel = nullptr;
     QWidget *Picture1 = nullptr, *Picture25 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr;
-    lab::PictureView* PictureAM = nullptr;
+    lab::SchematicOverlay* PictureAM = nullptr;
     lab::Canvas* PicHighF = nullptr;
     lab::Knob *Knob1 = nullptr, *Knob2 = nullptr, *Knob3 = nullptr;
     std::array<QPushButton*, 12> Command{};  // [1..11]

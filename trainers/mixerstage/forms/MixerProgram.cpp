@@ -1,5 +1,8 @@
 #include "trainers/mixerstage/forms/MixerProgram.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "platform/core/RandomSource.h"
 #include "platform/ui/LabFrame.h"
 #include "trainers/mixerstage/forms/DataEntryForms.h"
@@ -35,7 +38,14 @@ MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
     entry = std::make_unique<lab::reports2::DataEntry>(dataEntryConfig(), entryFrames(), report, *this);
 }
 
-MixerProgram::~MixerProgram() { model.View = nullptr; }
+MixerProgram::~MixerProgram()
+{
+    model.View = nullptr;
+    // Forms unloaded but not yet deleted (their deletion is posted) refer
+    // to this program's model and record: they go now, while both exist,
+    // and not in a later event loop after the program is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 FormResearch* MixerProgram::bench() const { return benchForm.isLoaded() ? benchForm.peek() : nullptr; }
 

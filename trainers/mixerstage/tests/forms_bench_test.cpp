@@ -2,10 +2,13 @@
 // progress form, the switches, generators, knobs and instruments, the table
 // buttons into the data-entry form, the view buttons into the parts.
 #include <QAction>
+#include <QPointer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/RandomSource.h"
@@ -13,10 +16,14 @@
 #include "platform/ui/LabFrame.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/ButtonRow.h"
+#include "platform/ui/Cursors.h"
+#include "platform/testsupport/LabelFit.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureStack.h"
+#include "platform/ui/SchematicOverlay.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextCell.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
@@ -28,7 +35,8 @@ namespace {
 
 struct Bench : ::testing::Test {
     QTemporaryDir dir;
-    lab::Shell shell{shellTexts(), [] {}};
+    int ended = 0;  // the program's end asked for
+    lab::Shell shell{shellTexts(), [this] { ++ended; }};
     lab::SeededRandom random{2027};
     std::unique_ptr<MixerProgram> program;
     lab::MessageBoxRecorder boxes;
@@ -51,6 +59,26 @@ struct Bench : ::testing::Test {
     void click(int sw) { form()->switchStack(sw)->advance(); }
     void powerOn() { click(3); }
 };
+
+// A program destroyed takes the forms it unloaded with it: none is left to
+// be deleted in a later event loop, where its destructor would write into
+// the gone program's model.
+TEST(MixerProgramEnd, UnloadedFormsGoWithTheProgram)
+{
+    QTemporaryDir dir;
+    lab::Shell shell{shellTexts(), [] {}};
+    lab::SeededRandom random{7};
+    QPointer<FormResearch> bench;
+    {
+        MixerProgram program(shell, random);
+        ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, dir.path()));
+        bench = program.benchForm.peek();
+        ASSERT_FALSE(bench.isNull());
+        program.returnToRegistration();
+        program.registration.unload();
+    }
+    EXPECT_TRUE(bench.isNull());
+}
 
 TEST_F(Bench, StartStateAsTheLoadLeavesIt)
 {
@@ -197,6 +225,200 @@ TEST_F(Bench, R5FlipClampsAndKeepsTheResistance)
     }
 }
 
+// The schematic's contact pictures follow the panel switches: exactly the
+// pictures of each section's position are shown, and a click changes the
+// drawing inside that switch's place on the schematic only.
+TEST_F(Bench, SchematicContactsFollowTheSwitches)
+{
+    lab::SchematicOverlay* sch = form()->schematic();
+    ASSERT_NE(sch, nullptr);
+    ASSERT_TRUE(sch->hasSchematic());
+    const int sections[5] = {0, 4, 2, 1, 1};
+    const int counts[5] = {0, 3, 3, 2, 2};
+    const auto expectShown = [&](int sw, int position) {
+        for (int k = 1; k <= sections[sw]; ++k)
+            for (int p = 1; p <= counts[sw]; ++p) {
+                const QString name = QStringLiteral("SA%1_%2_%3").arg(sw).arg(k).arg(p);
+                ASSERT_NE(sch->fragment(name), nullptr) << name.toStdString();
+                EXPECT_EQ(sch->isFragmentVisible(name), p == position) << name.toStdString();
+            }
+    };
+    // The start: SA1 and SA2 in 1, SA3 off (2), SA4 in 2.
+    for (int sw = 1; sw <= 4; ++sw) expectShown(sw, sw <= 2 ? 1 : 2);
+    // Place of each switch's contacts on the schematic (twips), where a click may change pixels.
+    const QRect places[5] = {{}, {600, 4880, 4200, 740}, {1900, 1100, 6250, 4150}, {600, 370, 600, 430},
+                             {9700, 2950, 550, 700}};
+    struct Step {
+        int sw, position;
+    };
+    const Step steps[] = {{4, 1}, {4, 2}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {2, 1}, {1, 1}, {3, 1}, {3, 2}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(testing::Message() << "SA" << st.sw << " to " << st.position);
+        const QImage before = sch->grab().toImage();
+        click(st.sw);
+        ASSERT_EQ(form()->switchStack(st.sw)->position(), st.position);
+        expectShown(st.sw, st.position);
+        const QImage after = sch->grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        const QRectF box = places[st.sw];
+        const double k = sch->width() / sch->viewBox().width();
+        const QRect px = QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect().adjusted(-2, -2, 2, 2);
+        // The readouts on the schematic (supply, milliammeter) change with the power: not counted.
+        std::vector<QRect> readouts;
+        for (QLabel* l : sch->findChildren<QLabel*>()) readouts.push_back(l->geometry());
+        const auto onReadout = [&](int x, int y) {
+            return std::any_of(readouts.begin(), readouts.end(), [&](const QRect& r) { return r.contains(x, y); });
+        };
+        int inside = 0, outside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y) && !onReadout(x, y)) ++(px.contains(x, y) ? inside : outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+// Every panel picture of the switches shows the grabbing hand while the
+// button is down and the hand after it is released.
+TEST_F(Bench, SwitchPicturesSwapTheHandCursors)
+{
+    const auto take = lab::loadCursorIcon(lab::handTakeIconPath());
+    const auto hand = lab::loadCursorIcon(lab::handIconPath());
+    ASSERT_TRUE(take && hand);
+    ASSERT_NE(take->pixmap().toImage(), hand->pixmap().toImage());
+    for (const char* name : {"SA1_1", "SA2_1", "SA3_2", "SA4_2"}) {
+        SCOPED_TRACE(name);
+        auto* pic = form()->findChild<QWidget*>(QString::fromUtf8(name));
+        ASSERT_NE(pic, nullptr);
+        ASSERT_TRUE(pic->isVisible());
+        EXPECT_EQ(pic->cursor().pixmap().toImage(), hand->pixmap().toImage());
+        lab::testinput::pressMiddle(pic);
+        EXPECT_EQ(pic->cursor().pixmap().toImage(), take->pixmap().toImage());
+        lab::testinput::releaseMiddle(pic);
+        EXPECT_EQ(pic->cursor().pixmap().toImage(), hand->pixmap().toImage());
+    }
+}
+
+// The generators' scroll bars and button rows and the knobs with their
+// holders show the hand.
+TEST_F(Bench, GeneratorControlsAndKnobsShowTheHand)
+{
+    const auto hand = lab::loadCursorIcon(lab::handIconPath());
+    ASSERT_TRUE(hand);
+    QStringList names = {"HScrF", "HScrFmod", "HScrM", "HScrU", "HScrF2", "HScrFmod2", "HScrM2", "HScrU2",
+                         "Knob1", "Knob2", "Knob3", "Picture2", "Picture9", "Picture10"};
+    for (int i = 1; i <= 3; ++i) names << QStringLiteral("LabelF(%1)").arg(i) << QStringLiteral("LabelF2(%1)").arg(i);
+    for (int i = 1; i <= 5; ++i) names << QStringLiteral("LabelAtt(%1)").arg(i);
+    for (int i = 1; i <= 4; ++i) names << QStringLiteral("LabelAtt2(%1)").arg(i);
+    for (const QString& n : names) {
+        auto* w = form()->findChild<QWidget*>(n);
+        ASSERT_NE(w, nullptr) << n.toStdString();
+        EXPECT_EQ(w->cursor().pixmap().toImage(), hand->pixmap().toImage()) << n.toStdString();
+    }
+}
+
+// Every region and control in its place as the form gives it, in twips,
+// and wholly inside the client area.
+TEST_F(Bench, RegionsAndControlsInTheirPlaces)
+{
+    struct Place {
+        QString name;
+        int left, top, width, height;  // width 0: the place only
+    };
+    std::vector<Place> places = {
+        {"PictureAM", 690, 37, 10770, 5925}, {"Picture25", 570, 6060, 3700, 3375}, {"Picture1", 4380, 6060, 3700, 3375},
+        {"Picture4", 930, 9570, 3015, 945},  {"Picture2", 4560, 9720, 660, 600},    {"Picture9", 5895, 9690, 660, 600},
+        {"Picture10", 7230, 9690, 660, 600}, {"SA2", 8280, 6120, 1485, 1620},      {"SA1", 8310, 8550, 1485, 1620},
+        {"SA3", 10065, 6870, 510, 1395},     {"SA4", 10065, 8790, 510, 1395},      {"Shape17", 10110, 6390, 375, 375},
+        {"Picture3", 10770, 6630, 3570, 4035}, {"Picture26", 10770, 6630, 0, 0},   {"Picture31", 10770, 6630, 0, 0},
+        {"Command4", 12090, 4770, 2100, 495}, {"Command3", 12090, 5340, 2100, 495}, {"Command1", 12090, 5910, 2100, 495},
+        {"Command(11)", 12540, 4155, 1100, 505},
+    };
+    for (int n = 1; n <= 10; ++n)
+        places.push_back({QStringLiteral("Command(%1)").arg(n), n % 2 ? 11940 : 13185, 1065 + (n - 1) / 2 * 615, 1100, 505});
+    for (int n = 1; n <= 4; ++n) places.push_back({QStringLiteral("Podskaz%1").arg(n), 11700, -1, 2775, 0});
+    QWidget* client = form()->client();
+    const QRect room = client->rect();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name.toStdString());
+        auto* w = form()->findChild<QWidget*>(p.name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->parentWidget(), client);
+        const QRect want = lab::twipsRect(p.left, p.top < 0 ? 0 : p.top, p.width, p.height);
+        EXPECT_EQ(w->geometry().left(), want.left());
+        if (p.top >= 0) EXPECT_EQ(w->geometry().top(), want.top());
+        if (p.width > 0) EXPECT_EQ(w->geometry().width(), want.width());
+        if (p.height > 0) EXPECT_EQ(w->geometry().height(), want.height());
+        if (p.top >= 0) EXPECT_GE(p.top, 0);
+    }
+    // Nothing of the form lies outside its client area.
+    for (QWidget* w : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(room.contains(w->geometry())) << w->objectName().toStdString() << " at "
+                                                  << w->geometry().x() << "," << w->geometry().y() << " "
+                                                  << w->geometry().width() << "x" << w->geometry().height()
+                                                  << " outside " << room.width() << "x" << room.height();
+}
+
+// Every caption fits its label, and every readout its widest value.
+TEST_F(Bench, EveryLabelHoldsItsWidestValue)
+{
+    const QStringList values = {"LblF", "LblF2", "LblFmod", "LblFmod2", "LblM", "LblM2", "LblU", "LblU2",
+                                "Label7", "Label15", "Label38", "Label39", "Label84"};
+    const QStringList bad = lab::testfit::labelsThatDoNotFit(form(), values);
+    EXPECT_TRUE(bad.isEmpty()) << bad.join(QLatin1Char('\n')).toStdString();
+    const auto widest = [&](const char* name, std::initializer_list<const char*> texts) {
+        auto* l = form()->findChild<QLabel*>(QString::fromUtf8(name));
+        ASSERT_NE(l, nullptr) << name;
+        for (const char* t : texts) {
+            const QString text = QString::fromUtf8(t).replace(QLatin1Char('.'), QString::fromStdString(lab::vbFormat(0.5, "0.0")).at(1));
+            EXPECT_EQ(lab::testfit::overflow(l, text).toStdString(), "") << name;
+        }
+    };
+    widest("LblF", {"3000", "999.9"});
+    widest("LblF2", {"3000", "999.9"});
+    widest("LblFmod", {"20000"});
+    widest("LblFmod2", {"20000"});
+    widest("LblM", {" 100", "100"});
+    widest("LblM2", {" 100"});
+    // The level readouts at the top of each attenuator step.
+    widest("LblU", {"1000.0", "10.000", "100.00"});
+    widest("LblU2", {"1000.0", "10.000", "100.00"});
+    widest("Label7", {"180.0"});
+    widest("Label15", {"180.0"});
+    widest("Label38", {"14.0"});
+    widest("Label39", {"20.000"});   // the emitter current in mA with R5 at 0
+    widest("Label84", {"999.999"});  // the own oscillator in kHz (at most about 880)
+}
+
+// The close box of the bench's title bar asks as "Выход" does: No keeps
+// the bench, Yes ends the program; in review it ends at once.
+TEST_F(Bench, TheTitleBarCloseAsksTheExitQuestion)
+{
+    EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    boxes.answer(lab::MsgResult::No);
+    EXPECT_FALSE(form()->close());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Выход из программы"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Убедитесь, что данные эксперимента сохранены и Файл отчёта сформирован! "
+                                                "Для выхода нажмите ДА. Для продолжения работы нажмите НЕТ"));
+    EXPECT_EQ(boxes.last().buttons, lab::MsgButtons::YesNo);
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::None);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_TRUE(program->benchForm.isLoaded());
+    boxes.answer(lab::MsgResult::Yes);
+    form()->close();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(ended, 1);
+    program->report.ReviewMode = 1;
+    form()->close();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(ended, 2);
+    program->report.ReviewMode = 0;
+}
+
 TEST_F(Bench, KnobCapacitancesAtTheirEnds)
 {
     form()->knob(1)->turnTo(0);
@@ -233,8 +455,12 @@ TEST_F(Bench, GeneratorsAndInstruments)
     // The oscilloscope: "КИА", mains, time base.
     form()->MnuОсциллограф_Click();
     EXPECT_TRUE(form()->findChild<QWidget*>(QStringLiteral("Picture3"))->isVisible());
+    auto* mains = form()->findChild<QWidget*>(QStringLiteral("LblTurn1"));
+    const auto centre = [&] { return mains->grab().toImage().pixelColor(mains->width() / 2, mains->height() / 2); };
+    EXPECT_EQ(centre(), QColor(255, 0, 0));
     form()->LblTurn1_Click();
     EXPECT_TRUE(m().ScopePower);
+    EXPECT_EQ(centre(), QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(sounds.back(), "finish.WAV");
     form()->LabelHigh_Click(4);
     EXPECT_EQ(m().ScopeTimeBase, 2.0f);
