@@ -31,6 +31,8 @@ struct ReportCell {
     ScaledComparison comparison = ScaledComparison::InEntryUnit;
     // The expected value may be negative (judged against |P|).
     bool signedExpected = false;
+    // The prefix of both labels' names ("label_" in some trainers' cells).
+    std::string labelPrefix = "Label_";
 
     bool indexed() const { return first > 0; }
     std::string expectedMember() const { return stem + "_P"; }
