@@ -4,6 +4,8 @@
 #include "trainers/bandpassamps/model/Ifamp.h"
 #include "trainers/bandpassamps/model/ReportRecord.h"
 #include "trainers/bandpassamps/model/TableButtons.h"
+#include "trainers/envdetectors/model/ReferenceCalc.h"
+#include "trainers/envdetectors/model/ReportRecord.h"
 #include "trainers/frontend/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
@@ -136,12 +138,33 @@ bool rfamplifierRecords(const fs::path& folder)
     return state.writeReport() == lab::RecordFileStatus::Ok;
 }
 
+// Saved reports of the detector trainer: the expected values of a powered
+// bench, every entry typed near them; one saved before any power-on.
+bool envdetectorsRecords(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    envdetectors::ReportState state;
+    state.startNewWork({"Кузнецов", "Андрей", "Ильич", "РТ-42"}, (folder / "filled.pes").string());
+    lab::SeededRandom random(2027);
+    envdetectors::AM_Module bench;
+    bench.LoadBench(random);
+    bench.PowerOn(random);
+    envdetectors::CalcReferenceTables(bench, state.ReportRecord, {1e-5f, 0.6f, 100});
+    enterNear(envdetectors::ReportRecord::layout(), &state.ReportRecord);
+    state.ReportRecord.SavedFlag = -1;
+    if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    state.startNewWork({"Белова", "Ольга", "", "4"}, (folder / "empty.pes").string());
+    state.ReportRecord.SavedFlag = -1;
+    return state.writeReport() == lab::RecordFileStatus::Ok;
+}
+
 // The first byte picks the kind of box (see entry_validator_fuzz.cpp).
 bool entryTexts(const fs::path& folder) {
     fs::create_directories(folder);
-    const char* const texts[] = {"12.5", "1,25", " 465", "-3.2", "1e5", "0", "4999.99", "абв", "1.2.3"};
+    const char* const texts[] = {"12.5", "1,25", " 465", "-3.2", "1e5", "0", "4999.99", "абв", "1.2.3",
+                                 "150", "10.5", "99,9"};
     int n = 0;
-    for (char box = 0; box < 7; ++box) {
+    for (char box = 0; box < 10; ++box) {
         for (const char* text : texts) {
             if (!put(folder / ("entry-" + std::to_string(n++)), std::string(1, box) + text)) {
                 return false;
@@ -160,7 +183,8 @@ int main(int argc, char** argv) {
     }
     const fs::path corpus = argv[1];
     if (!frontendRecords(corpus / "frontend_record_fuzz") || !bandpassRecords(corpus / "bandpassamps_record_fuzz") ||
-        !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
+        !rfamplifierRecords(corpus / "rfamplifier_record_fuzz") ||
+        !envdetectorsRecords(corpus / "envdetectors_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
         std::fprintf(stderr, "lab_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }
