@@ -34,7 +34,7 @@ function(lab_program_close_test name case steps)
     TIMEOUT 60)
 endfunction()
 
-foreach(_p bandpassamps constellation frontend hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
+foreach(_p bandpassamps constellation envdetectors frontend hissbench rfamplifier spurfinder tracking twoportmodel twoportrecast)
   lab_program_cli_tests(${_p})
 endforeach()
 
@@ -51,6 +51,11 @@ lab_program_close_test(rfamplifier title_exit "trigger:mnuВых")
 lab_program_close_test(rfamplifier registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
 lab_program_close_test(rfamplifier bench_exit "click:CmdДальше\\;${_student}\\;click:Picture36\\;click:Picture38\\;click:Picture35\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture51\\;trigger:mnuВыход")
 lab_program_close_test(rfamplifier bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+
+lab_program_close_test(envdetectors title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
+lab_program_close_test(envdetectors title_exit "trigger:mnuВых")
+lab_program_close_test(envdetectors bench_exit "click:CmdДальше\\;fixed:FormResearch\\;click:Pictures72\\;click:Pictures11\\;click:Pictures21\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;click:Pictures91\\;click:LabelHigh(1)\\;trigger:MnuИНИ\\;trigger:MnuЦифровой\\;click:LabelDigVoltmeter(1)\\;trigger:MnuЭтап(3)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Pictures71\\;trigger:mnuВыход")
+lab_program_close_test(envdetectors bench_titlebar "click:CmdДальше\\;fixed:FormResearch\\;close:FormResearch")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 

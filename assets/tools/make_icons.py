@@ -146,8 +146,19 @@ def rfamplifier():
     return tile("#8a3b6f", b)
 
 
+def envdetectors():
+    """An AM wave with its envelope, the detector's output, drawn over it."""
+    pts, env = [], []
+    for i in range(121):
+        x = 6 + 52 * i / 120
+        e = 12 * (1 + 0.6 * math.cos(2 * math.pi * (x - 6) / 52))
+        pts.append((round(x, 2), round(32 - e * math.cos(2 * math.pi * 9 * (x - 6) / 52), 2)))
+        env.append((round(x, 2), round(32 - e, 2)))
+    return tile("#3b5f8a", [poly(pts, w=1.5), poly(env, c=ACCENT, w=3)])
+
+
 ICONS = {f.__name__: f for f in (frontend, hissbench, spurfinder, tracking, constellation, twoportmodel,
-                                 twoportrecast, bandpassamps, rfamplifier)}
+                                 twoportrecast, bandpassamps, rfamplifier, envdetectors)}
 
 
 def main():

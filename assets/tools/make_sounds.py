@@ -6,7 +6,9 @@ Writes the switch click every bench plays, assets/common/Звуки/click.WAV, a
 the chimes played after a table is finalised: the input-circuit bench's
 assets/frontend/Звуки/tada.WAV and the band-pass amplifier bench's
 assets/bandpassamps/Звуки/tada.WAV, and the RF amplifier bench's chime and power
-switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV (16-bit mono PCM).
+switch sound, assets/rfamplifier/Звуки/tada.WAV and finish.WAV, and the amplitude-detector bench's
+oscilloscope sounds, assets/envdetectors/Звуки/click3.WAV (its buttons) and finish.WAV (its power
+button) (16-bit mono PCM).
 """
 import math
 import os
@@ -66,9 +68,23 @@ def power_switch():
     return out
 
 
+def soft_click():
+    """A short, duller click than the switches': a damped 900 Hz knock, 40 ms."""
+    rnd = random.Random(13)  # fixed, so the file is the same at every run
+    n = int(0.04 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = math.exp(-t / 0.006)
+        out.append(0.55 * env * (0.25 * rnd.uniform(-1, 1) + 0.75 * math.sin(2 * math.pi * 900 * t)))
+    return out
+
+
 if __name__ == "__main__":
     write("common", "click.WAV", click())
     write("frontend", "tada.WAV", chime())
     write("bandpassamps", "tada.WAV", chime(((587.33, 0.0), (739.99, 0.1), (880.0, 0.2), (1174.66, 0.34))))
     write("rfamplifier", "tada.WAV", chime(((493.88, 0.0), (622.25, 0.11), (739.99, 0.22), (987.77, 0.35))))
     write("rfamplifier", "finish.WAV", power_switch())
+    write("envdetectors", "click3.WAV", soft_click())
+    write("envdetectors", "finish.WAV", power_switch())

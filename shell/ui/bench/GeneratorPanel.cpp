@@ -64,8 +64,12 @@ void GeneratorPanel::build(QWidget* parent, const GeneratorSpec& spec)
         makeDisplay(d, 12);
         d->setToolTip(QString::fromUtf8(r.displayTip));
         *r.display = d;
-        addLabel(gen, QStringLiteral("Unit%1").arg(QString::fromLatin1(r.barName)), QString::fromUtf8(r.unit), 4230,
-                 y + 225, 700, 240);
+        auto* unit = addLabel(gen, QStringLiteral("Unit%1").arg(QString::fromLatin1(r.barName)),
+                              QString::fromUtf8(r.unit), 4230, y + 225, 700, 240);
+        if (r.display == &Label9) {
+            levelUnit_ = unit;
+            if (spec.levelUnitName) unit->setObjectName(QString::fromUtf8(spec.levelUnitName));
+        }
         y += 585;
     }
 
@@ -140,7 +144,16 @@ void GeneratorPanel::showFrequency()
     LblF->setCaption(fromStd(frequencyText(spec_.bandRule, HScrF->value(), BandMultiplier)));
 }
 
-void GeneratorPanel::showLevel() { Label9->setCaption(fromStd(levelText(HScrU->value(), AttenuatorMultiplier))); }
+void GeneratorPanel::showLevel()
+{
+    if (spec_.levelDisplay) {
+        const auto [text, unit] = spec_.levelDisplay(attRow_->pressedIndex(), HScrU->value(), AttenuatorMultiplier);
+        Label9->setCaption(fromStd(text));
+        levelUnit_->setCaption(fromStd(unit));
+        return;
+    }
+    Label9->setCaption(fromStd(levelText(HScrU->value(), AttenuatorMultiplier)));
+}
 
 void GeneratorPanel::showDisplays()
 {

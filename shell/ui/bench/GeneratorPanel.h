@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "shell/core/bench/BenchRules.h"
 
@@ -28,6 +30,13 @@ struct GeneratorSpec {
     std::span<const BandStep> bands = kBandsInKHz;  // five bands; band 1 sets HScrF at design time
     BandRule bandRule = kKHzValueInHz;
     bool outputSocket = false;  // the socket "ВЫХ" under the band row
+    // Where a bench shows the level otherwise than in µV: the display's text
+    // and unit for the pressed attenuator step (1..6), the scroll value and
+    // the multiplier.  Unset: levelText in "мкВ".
+    std::function<std::pair<std::string, std::string>(int step, std::int32_t value, std::int16_t multiplier)>
+        levelDisplay = {};
+    // objectName of the level's unit label; null: "UnitHScrU".
+    const char* levelUnitName = nullptr;
 };
 
 class GeneratorPanel {
@@ -71,6 +80,7 @@ public:
     LabLabel* Label9 = nullptr;
     ButtonRow* attenuatorRow() const { return attRow_; }  // LabelAtt(1..6)
     ButtonRow* bandRow() const { return bandRow_; }       // LabelF(1..5)
+    LabLabel* levelUnit() const { return levelUnit_; }    // the unit beside Label9
 
 private:
     void update();
@@ -81,6 +91,7 @@ private:
     QWidget* panel_ = nullptr;
     ButtonRow* attRow_ = nullptr;
     ButtonRow* bandRow_ = nullptr;
+    LabLabel* levelUnit_ = nullptr;
 };
 
 }  // namespace lab::bench

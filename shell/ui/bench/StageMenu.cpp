@@ -118,6 +118,8 @@ void StageMenu::click(const QString& name)
         if (hasHint)
             for (int i = 0; i < int(hints_.size()); ++i)
                 hints_[size_t(i)]->setVisible(i == it->hint);
+        else if (it->hidesHints)
+            hideHints();
         // An item without lines (a bench's description toggle) shows no message.
         if (!it->lines.empty())
             MsgBox(QString::fromStdString(stageMessage(*it)), MsgButtons::OK, MsgIcon::Information,

@@ -29,6 +29,9 @@ struct StageItem {
     std::vector<const char*> lines;  // message, joined by CR LF; "" is an empty line
     // A submenu: the items below, no action of its own.
     std::vector<StageItem> children = {};
+    // An item without a hint of its own that hides every hint when its mark
+    // is set (a bench's purpose item).
+    bool hidesHints = false;
 };
 
 struct StageHint {

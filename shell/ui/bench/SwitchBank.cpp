@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
@@ -20,8 +21,20 @@ void SwitchBank::addFragments(SchematicOverlay* schematic, const SwitchBankSpec&
     for (const SwitchSpec& s : spec.switches)
         for (const auto& position : s.fragments)
             numbers.insert(position.begin(), position.end());
-    for (int n : numbers)
-        schematic->addFragment(pictureName(n), pictureAsset(spec.pictureFolder, n), false);
+    for (int n : numbers) {
+        const QString name = fragmentNameOf(n);
+        schematic->addFragment(name, assetPath(spec.pictureFolder + name + QStringLiteral(".svg")), false);
+    }
+}
+
+QString SwitchBank::pictureNameOf(int number) const
+{
+    return spec_.pictureName ? spec_.pictureName(number) : pictureName(number);
+}
+
+QString SwitchBank::fragmentNameOf(int number) const
+{
+    return spec_.fragmentName ? spec_.fragmentName(number) : pictureName(number);
 }
 
 void SwitchBank::build(QWidget* parent)
@@ -38,8 +51,10 @@ void SwitchBank::build(QWidget* parent)
         }
 
         std::vector<PictureSource> sources;
-        for (int n : s.pictures)
-            sources.push_back({pictureName(n), pictureAsset(spec_.pictureFolder, n)});
+        for (int n : s.pictures) {
+            const QString name = pictureNameOf(n);
+            sources.push_back({name, assetPath(spec_.pictureFolder + name + QStringLiteral(".svg"))});
+        }
         auto* stack = new PictureStack(parent, sources);
         stack->setObjectName(QStringLiteral("SA%1").arg(sw));
         setTwipsGeometry(stack, s.left, s.top, s.width, s.height);
@@ -82,7 +97,7 @@ void SwitchBank::showFragments(int sw, int position)
     const SwitchSpec& s = spec_.switches[size_t(sw - 1)];
     for (size_t p = 0; p < s.fragments.size(); ++p)
         for (int n : s.fragments[p])
-            schematic_->setFragmentVisible(pictureName(n), int(p) + 1 == position);
+            schematic_->setFragmentVisible(fragmentNameOf(n), int(p) + 1 == position);
 }
 
 void SwitchBank::showPosition(int sw, int position)
@@ -107,10 +122,10 @@ void SwitchBank::switchChanged(int sw, int newPosition, int oldPosition)
     if (schematic_) {
         if (oldPosition >= 1 && oldPosition <= int(s.fragments.size()))
             for (int n : s.fragments[size_t(oldPosition - 1)])
-                schematic_->setFragmentVisible(pictureName(n), false);
+                schematic_->setFragmentVisible(fragmentNameOf(n), false);
         if (newPosition >= 1 && newPosition <= int(s.fragments.size()))
             for (int n : s.fragments[size_t(newPosition - 1)])
-                schematic_->setFragmentVisible(pictureName(n), true);
+                schematic_->setFragmentVisible(fragmentNameOf(n), true);
     }
     if (onSwitch)
         onSwitch(sw, newPosition, oldPosition);

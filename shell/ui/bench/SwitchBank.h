@@ -33,6 +33,10 @@ struct SwitchBankSpec {
     // Name labels: bold blue "MS Sans Serif" 9.75, transparent (false), or
     // bold blue Arial 12 on white with a single border (true).
     bool boxedNames = false;
+    // Object (and file) names of the stacks' pictures and of the fragments by
+    // number, where a bench names them otherwise; unset: "Picture<n>".
+    std::function<QString(int number)> pictureName = {};
+    std::function<QString(int number)> fragmentName = {};
 };
 
 class SwitchBank {
@@ -60,6 +64,9 @@ public:
     void switchChanged(int sw, int newPosition, int oldPosition);
 
 private:
+    QString pictureNameOf(int number) const;
+    QString fragmentNameOf(int number) const;
+
     SwitchBankSpec spec_;
     SchematicOverlay* schematic_ = nullptr;
     std::vector<PictureStack*> stacks_;

@@ -291,6 +291,7 @@ void AM_Module::LoadBench(lab::RandomSource& rnd)
     SA1Position = SA2Position = SA3Position = SA4Position = SA5Position = SA6Position = 1;
     SA7Position = 2;
     SA8Position = SA9Position = 1;
+    R8KnobMode = -1;
     R8Setting = 0;
     BiasVoltage = 0;
     Axes.ValueAxisBottom = -0.05;
@@ -420,6 +421,36 @@ void AM_Module::TurnR8(double knobPosition, int knobMode)
     if (SA7Position == 1)
         Label38Caption = lab::vbFormat(R8Setting / 10 * SupplyVoltage / BiasDivisor, "0.00");
     UpdateBench();
+}
+
+Integer AM_Module::Position(int k) const
+{
+    switch (k) {
+    case 1: return SA1Position;
+    case 2: return SA2Position;
+    case 3: return SA3Position;
+    case 4: return SA4Position;
+    case 5: return SA5Position;
+    case 6: return SA6Position;
+    case 7: return SA7Position;
+    case 8: return SA8Position;
+    case 9: return SA9Position;
+    default: return 0;
+    }
+}
+
+AM_Module::KnobRange AM_Module::R8KnobRange() const
+{
+    if (R8KnobMode == 1)
+        return {4700, R8Setting};
+    return {470, static_cast<Single>(R8Setting / 10)};
+}
+
+AM_Module::KnobRange AM_Module::PressR8(int argument)
+{
+    if (argument == 0)
+        R8KnobMode = static_cast<Integer>(-R8KnobMode);
+    return R8KnobRange();
 }
 
 void AM_Module::ApplyBias()

@@ -42,6 +42,7 @@ struct AM_Module {
     Single ModulationFrequency = 0;  // Hz
     Single ModulationDepth = 0;      // fraction
     Single R8Setting = 0;            // 0 … 4700
+    Integer R8KnobMode = -1;         // 1 coarse, −1 fine (the load's mode)
     Single BiasVoltage = 0;          // V
 
     // --- fixed component values (bench load) -------------------------------------
@@ -140,6 +141,8 @@ struct AM_Module {
     // A click on switch SAk (k = 1 … 9 except 7): the next position, cyclically,
     // what that position writes into the model, then UpdateBench.
     void ClickSwitch(int k);
+    // The position of switch SAk (k = 1 … 9; 0 for any other k).
+    Integer Position(int k) const;
     // The power switch SA7.  On: a new draw from `rnd`, the selected
     // detector's load copied from it, the bias voltmeter and the bias, the
     // bench update (the expected values are the caller's next step).  Off:
@@ -150,6 +153,15 @@ struct AM_Module {
     // that whole number × 10, formed in 32 bits so no position overflows;
     // then the bias and, with the power on, the bias voltmeter.
     void TurnR8(double knobPosition, int knobMode);
+    // R8's knob range in the current mode: coarse 0 … 4700 at R8Setting, fine
+    // 0 … 470 at R8Setting / 10 (single precision).
+    struct KnobRange {
+        double maximum = 0, position = 0;
+    };
+    KnobRange R8KnobRange() const;
+    // The knob pressed: argument 0 flips R8KnobMode, any other leaves it; the
+    // range of the mode then.
+    KnobRange PressR8(int argument);
     // The bias from R8 (rounded to 0.01 V) while the weak-signal detector is
     // selected, else 0.
     void ApplyBias();
