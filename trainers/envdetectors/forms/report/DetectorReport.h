@@ -43,6 +43,9 @@ public:
     void powerOff();
     // The three forms unloaded in that order ("На регистрационную форму").
     void unloadAll();
+    // The model's finalisation flags from the report's (new work at the
+    // registration form starts with none).
+    void flagsToModel() { syncFlags(); }
     // Power-on's last step: the expected values of the circuit in force,
     // with `bench` disabled and the progress form shown meanwhile (both
     // given back on every exit).
