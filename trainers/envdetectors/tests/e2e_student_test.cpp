@@ -68,13 +68,6 @@ const std::map<int, std::map<int, int>> kStages = {
     {9, {{1, 1}, {9, 1}}},
 };
 
-// The entries a student types: each 2 % below its expected value but
-// one per table, 40 % off; the first of each table with a decimal comma.
-struct Typed {
-    QString keys;
-    bool red;
-};
-
 class StudentAndTeacher : public ::testing::Test {
 protected:
     void SetUp() override
@@ -172,7 +165,8 @@ TEST_F(StudentAndTeacher, RegisterMeasureFinaliseCheckPrintSaveAndReview)
     EXPECT_NEAR(program->report.ReportRecord.High_Mkrit1_P, 22.8, 0.05);
 
     // Every table: its stage's switches, its button, the readings typed key
-    // by key, "Финализация".
+    // by key (each 2 % below its expected value but the first of the table,
+    // 40 % over and with a decimal comma), "Финализация".
     for (int t = 1; t <= 9; ++t) {
         SCOPED_TRACE(t);
         for (auto [sw, pos] : kStages.at(t)) setSwitch(sw, pos);
