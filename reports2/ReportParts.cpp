@@ -59,8 +59,9 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
         auto* l = new LabLabel(name, picture);
         l->setFont(bold);
         l->setForeColor(vbColor(color));
+        // Auto-sized on one line: a long title is not wrapped under the header.
+        l->setAutoSize(true);
         l->setCaption(text);
-        l->adjustSize();
         const HeaderPlace p = config_.header.at(static_cast<std::size_t>(at));
         moveTwips(l, p.left, p.top);
         return l;

@@ -20,6 +20,7 @@ constexpr int kRow = 495;
 constexpr int kHeading = 420;  // a column heading over its cells
 constexpr int kPair = 345;     // the "П" / "Э" sub-headings
 constexpr int kTop = 240;      // below the frame caption
+constexpr int kTitleLeft = 3900;  // the long title centred over the page
 
 ReportCell cell(const char* stem, int n, int table, DisplayForm form = DisplayForm::Fixed1,
                 const char* prefix = "Label_")
@@ -87,6 +88,7 @@ ReportPartConfig part1()
     c.clientWidth = kPartWidth - 120;
     c.clientHeight = kPart1Height - 300;
     c.reportMenuName = QStringLiteral("MnuОтчет");
+    c.header[0] = {kTitleLeft, 0};
     c.cells = {
         cell("High_Io_SA6_2", 4, 1), cell("High_Io_SA6_3", 4, 1),                       // 0, 1
         cell("High_UoutF_exp", 0, 2), cell("High_Kd_exp", 0, 2),                        // 2, 3
@@ -197,6 +199,7 @@ ReportPartConfig part2()
     c.clientWidth = kPartWidth - 120;
     c.clientHeight = kPart2Height - 300;
     c.reportMenuName = QStringLiteral("MnuОтчет");
+    c.header[0] = {kTitleLeft, 0};
     c.cells = {
         cell("Low_Uin_SA5_1", 5, 6), cell("Low_Uin_SA5_2", 5, 6),                                       // 0, 1
         cell("Low_Uout_SA5_1", 5, 6), cell("Low_Uout_SA5_2", 5, 6),                                     // 2, 3
