@@ -10,7 +10,10 @@ DetectorProgram::DetectorProgram(const lab::Shell& shell, lab::RandomSource& ran
       benchForm([this, &shell, &random] {
           auto* f = new FormResearch(bench, shell, random);
           f->ReviewMode = report.ReviewMode;  // read by its load
-          f->onPowerOn = [this, f] { parts.calculate(generatorInputs(*f), f); };
+          f->onPowerOn = [this, f] {
+              parts.calculate(generatorInputs(*f), f);
+              f->showState();  // the readings of the bench update that ends the calculation
+          };
           f->onPowerOff = [this] { parts.powerOff(); };
           f->onTablePress = [this](int N) { parts.openTable(N); };
           f->onReportPart1 = [this] { parts.Command4_Click(); };
