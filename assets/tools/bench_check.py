@@ -46,13 +46,14 @@ def extents(e):
     return [(x - w, y - w) for x, y in pts] + [(x + w, y + w) for x, y in pts]
 
 
-def bench_faults(folder, fragment_boxes, stacks, switch_pictures, schematic=None):
-    """The faults of a bench's pictures; schematic: the viewBox Picture1 must have."""
+def bench_faults(folder, fragment_boxes, stacks, switch_pictures, schematic=None, schematic_name="Picture1"):
+    """The faults of a bench's pictures; schematic: the viewBox the schematic
+    (schematic_name, Picture1 on most benches) must have."""
     faults = []
     pic = os.path.join(folder, "pictures")
-    schem, box = load(os.path.join(pic, "Picture1.svg"))
+    schem, box = load(os.path.join(pic, schematic_name + ".svg"))
     if schematic is not None and box != schematic:
-        faults.append(f"Picture1: viewBox {box}, its place is {schematic[2]} x {schematic[3]}")
+        faults.append(f"{schematic_name}: viewBox {box}, its place is {schematic[2]} x {schematic[3]}")
     circles = [(num(c, "cx"), num(c, "cy"), num(c, "r"), c.get("fill")) for c in schem.iter(NS + "circle")]
     contacts = [(x, y) for x, y, r, fill in circles if fill == "white"]
     texts = {}
