@@ -205,3 +205,23 @@ TEST_F(Entry, PowerOffClearsTheFlagsAndUnloadsTheForms)
 }
 
 }  // namespace
+
+namespace {
+
+// A window manager that shows a close box anyway: closing the form leaves
+// the bench as it is, and the next table button opens a fresh form over
+// the entries kept in the record.
+TEST_F(Entry, ClosingTheFormByTheWindowManagerLosesNoEntry)
+{
+    rig.report->openTable(2);
+    rig.type(QStringLiteral("Text_High_UoutF_exp_E"), QStringLiteral("880"));
+    rig.entry()->close();
+    EXPECT_TRUE(rig.entry() == nullptr || !rig.entry()->isVisible());
+    EXPECT_TRUE(rig.bench.window.isVisible());
+    rig.report->openTable(2);
+    ASSERT_NE(rig.entry(), nullptr);
+    EXPECT_TRUE(rig.entry()->isVisible());
+    EXPECT_EQ(member("High_UoutF_exp_E"), 880.0f);
+}
+
+}  // namespace
