@@ -7,6 +7,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,6 +113,7 @@ void ReportPart2::Form_Load()
     if (config_.clearMismatchOnLoad) s.MismatchFound = 0;
     if (s.ReviewMode == 1) MnuСохр->setEnabled(false);
     show();
+    if (config_.centredOnLoad) centreOnScreen(this);
     // The whole fixed-length names; a long one pushes what follows it aside.
     const RecordHead& h = s.head();
     const FixedText* names[] = {&h.Surname, &h.FirstName, &h.Patronymic, &h.Group};

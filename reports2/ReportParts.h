@@ -69,6 +69,8 @@ struct ReportPartConfig {
     bool warnOnLoad = true;
     // Frames disabled after an opening from the bench (converter).
     bool disableFramesAfterOpening = false;
+    // The load centres the part on the screen (the detector trainer's).
+    bool centredOnLoad = false;
 };
 
 // One switch item of a part's menu "Отчёт": "2 Часть" to part 1 (index).

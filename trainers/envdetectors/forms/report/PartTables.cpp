@@ -89,6 +89,7 @@ ReportPartConfig part1()
     c.clientHeight = kPart1Height - 300;
     c.reportMenuName = QStringLiteral("MnuОтчет");
     c.header[0] = {kTitleLeft, 0};
+    c.centredOnLoad = true;
     c.cells = {
         cell("High_Io_SA6_2", 4, 1), cell("High_Io_SA6_3", 4, 1),                       // 0, 1
         cell("High_UoutF_exp", 0, 2), cell("High_Kd_exp", 0, 2),                        // 2, 3
@@ -200,6 +201,7 @@ ReportPartConfig part2()
     c.clientHeight = kPart2Height - 300;
     c.reportMenuName = QStringLiteral("MnuОтчет");
     c.header[0] = {kTitleLeft, 0};
+    c.centredOnLoad = true;
     c.cells = {
         cell("Low_Uin_SA5_1", 5, 6), cell("Low_Uin_SA5_2", 5, 6),                                       // 0, 1
         cell("Low_Uout_SA5_1", 5, 6), cell("Low_Uout_SA5_2", 5, 6),                                     // 2, 3

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,11 @@ TEST_F(Parts, ViewButtonsShowTheirPartAndHideTheBench)
     EXPECT_TRUE(rig.report->part(1)->isVisible());
     EXPECT_FALSE(rig.bench.window.isVisible());
     EXPECT_EQ(rig.report->part(2), nullptr);
+    // Centred on the screen.
+    const QRect screen = rig.report->part(1)->screen()->availableGeometry();
+    const QRect frame = rig.report->part(1)->frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2);
     rig.report->Command3_Click();
     EXPECT_EQ(rig.report->part(2)->objectName(), QStringLiteral("FrmОтчет1"));
     EXPECT_EQ(caption(2, "Label1"), QStringLiteral("Отчёт по лабораторной работе \"Детекторы АМ сигналов\". Часть 2"));
