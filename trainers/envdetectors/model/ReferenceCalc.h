@@ -5,28 +5,16 @@
 // progress form is reached through a callback interface.  No Qt.
 #include <string_view>
 
+#include "shell/core/CalcProgress.h"
+
 #include "trainers/envdetectors/model/AmModule.h"
 #include "trainers/envdetectors/model/ReportRecord.h"
 
 namespace envdetectors {
 
-// What the progress form shows while the calculation runs.  Every member
-// has a default that does nothing.
-class CalcProgress {
-public:
-    virtual ~CalcProgress() = default;
-    // The bench disabled and the progress form shown (once, at the start).
-    virtual void begin() {}
-    // The phase text of Label1 (UTF-8): "Расчет таблицы N...", "" at the end.
-    virtual void phase(std::string_view) {}
-    // ProgressBar1's value, 0 … 900.
-    virtual void show(double) {}
-    // Pending window messages may run here.
-    virtual void yieldEvents() {}
-    // The progress form hidden and the bench enabled.  Runs once for every
-    // begin, also when the calculation ends by an exception.
-    virtual void end() {}
-};
+// What the progress form shows while the calculation runs (the phase texts
+// "Расчет таблицы N...", "" at the end; the bar 0 … 900).
+using CalcProgress = lab::CalcProgress;
 
 inline constexpr double kProgressMaximum = 900;
 

@@ -4,7 +4,6 @@
 #include "trainers/envdetectors/forms/report/EntryTables.h"
 #include "trainers/envdetectors/forms/report/PartTables.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 namespace envdetectors {
@@ -64,41 +63,5 @@ void DetectorReport::calculate(const BenchInputs& inputs, QWidget* bench)
 lab::reports2::DataEntryForm* DetectorReport::entryForm() const { return entry_->form(); }
 
 lab::reports2::ReportPart2* DetectorReport::part(int part) const { return parts_->form(part); }
-
-ProgressOverBench::ProgressOverBench(QWidget* bench) : bench_(bench) {}
-
-ProgressOverBench::~ProgressOverBench()
-{
-    if (form_) end();
-}
-
-void ProgressOverBench::begin()
-{
-    if (bench_) bench_->setEnabled(false);
-    form_ = std::make_unique<lab::ProgressForm>(kProgressMaximum);
-    form_->setObjectName(QStringLiteral("Form1"));
-    form_->showCentred();
-}
-
-void ProgressOverBench::phase(std::string_view text)
-{
-    if (form_) form_->setPhase(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-void ProgressOverBench::show(double value)
-{
-    if (form_) form_->setProgress(value);
-}
-
-void ProgressOverBench::yieldEvents() { QCoreApplication::processEvents(); }
-
-void ProgressOverBench::end()
-{
-    if (form_) {
-        form_->hide();
-        form_.reset();
-    }
-    if (bench_) bench_->setEnabled(true);
-}
 
 }  // namespace envdetectors

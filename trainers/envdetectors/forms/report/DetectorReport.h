@@ -6,6 +6,7 @@
 // lab::reports2::ReportBench and calls the few commands below.
 #include "reports2/DataEntryForm.h"
 #include "reports2/ReportParts.h"
+#include "shell/ui/ProgressOverForm.h"
 #include "shell/ui/ReportPart.h"
 #include "trainers/envdetectors/model/AmModule.h"
 #include "trainers/envdetectors/model/ReferenceCalc.h"
@@ -14,10 +15,6 @@
 #include <memory>
 
 class QWidget;
-
-namespace lab {
-class ProgressForm;
-}
 
 namespace envdetectors {
 
@@ -83,26 +80,12 @@ private:
     std::unique_ptr<lab::reports2::ReportParts> parts_;
 };
 
-// The progress form "Загрузка исходных данных" (ProgressBar1 0 … 900,
-// Label38 "Инициализация параметров макета:", Label1 the phase) over a
-// disabled bench while the calculation runs.  Both are given back when the
-// calculation ends, by an exception too.
-class ProgressOverBench : public CalcProgress {
+// The progress form "Загрузка исходных данных" (ProgressBar1 0 … 900) over a
+// disabled bench while the calculation runs; both given back when it ends,
+// by an exception too.
+class ProgressOverBench : public lab::ProgressOverForm {
 public:
-    explicit ProgressOverBench(QWidget* bench);
-    ~ProgressOverBench() override;
-    void begin() override;
-    void phase(std::string_view text) override;
-    void show(double value) override;
-    void yieldEvents() override;
-    void end() override;
-
-    // The form while the calculation runs, else nullptr.
-    lab::ProgressForm* form() const { return form_.get(); }
-
-private:
-    QWidget* bench_;
-    std::unique_ptr<lab::ProgressForm> form_;
+    explicit ProgressOverBench(QWidget* bench) : ProgressOverForm(bench, kProgressMaximum) {}
 };
 
 }  // namespace envdetectors
