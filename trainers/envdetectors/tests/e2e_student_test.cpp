@@ -152,9 +152,15 @@ TEST_F(StudentAndTeacher, RegisterMeasureFinaliseCheckPrintSaveAndReview)
                 benchEnabledMeanwhile = benchEnabledMeanwhile || bench()->isEnabled();
             }
     });
+    const float level = program->bench.GeneratorLevel, depth = program->bench.ModulationDepth;
+    const float modulation = program->bench.ModulationFrequency;
     watch.start();
     setSwitch(7, 1);
     watch.stop();
+    // The generator as its controls set it, whatever the tables used.
+    EXPECT_EQ(program->bench.GeneratorLevel, level);
+    EXPECT_EQ(program->bench.ModulationDepth, depth);
+    EXPECT_EQ(program->bench.ModulationFrequency, modulation);
     EXPECT_GE(phases.size(), 5u);
     EXPECT_TRUE(phases.count(QStringLiteral("Расчет таблицы 1...")) == 1 ||
                 phases.count(QStringLiteral("Расчет таблицы 2...")) == 1);
