@@ -1,6 +1,5 @@
 #include "trainers/envdetectors/forms/report/DetectorReport.h"
 
-#include "platform/ui/ProgressForm.h"
 #include "trainers/envdetectors/forms/report/EntryTables.h"
 #include "trainers/envdetectors/forms/report/PartTables.h"
 
