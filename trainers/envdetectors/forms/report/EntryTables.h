@@ -14,8 +14,4 @@ const std::vector<lab::reports2::EntryFrame>& entryFrames();
 // Caption, margins (+200 × +1000 twips), and finalisation storing every box.
 lab::reports2::DataEntryConfig entryConfig();
 
-// The form's design size (twips).
-inline constexpr int kEntryFormWidth = 15075;
-inline constexpr int kEntryFormHeight = 9210;
-
 }  // namespace envdetectors

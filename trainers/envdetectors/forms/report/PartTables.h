@@ -15,7 +15,8 @@ namespace envdetectors {
 std::vector<lab::reports2::ReportPartConfig> partConfigs();
 std::map<int, std::vector<lab::reports2::PartSwitch>> partSwitches();
 
-// The forms' outer sizes (twips) and their client areas below the menu.
+// The forms' outer sizes (twips); their client areas are 120 narrower and
+// 300 lower, room for every frame (table 4.3's reaches 10705).
 inline constexpr int kPartWidth = 15270;
 inline constexpr int kPart1Height = 10980;
 inline constexpr int kPart2Height = 10860;
