@@ -327,3 +327,26 @@ TEST_F(Parts, FramesAtTheirPlaces)
 }
 
 }  // namespace
+
+namespace {
+
+// A crafted record under review: a value too large for the check ends it
+// with its message at the first cell of part 2's order; nothing else is
+// coloured, and the fill still shows every cell.
+TEST_F(Parts, ReviewOfACraftedRecordEndsTheCheckWithItsMessage)
+{
+    rig.state.ReviewMode = 1;
+    r().Low_Uin_SA5_1_P[1] = 1e-30f;
+    r().Low_Uin_SA5_1_E[1] = 3e38f;
+    r().Low_Uin_SA5_2_P[1] = 1, r().Low_Uin_SA5_2_E[1] = 1;
+    rig.report->openPart(2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Ошибка при проверке данных!"));
+    EXPECT_EQ(colour(2, "Label_Low_Uin_SA5_1_E(1)"), -1);
+    EXPECT_EQ(colour(2, "Label_Low_Uin_SA5_2_E(1)"), -1);
+    EXPECT_EQ(rig.state.MismatchFound, 0);
+    EXPECT_EQ(caption(2, "Label_Low_Uin_SA5_2_E(1)"), QStringLiteral("1.0"));
+    EXPECT_FALSE(caption(2, "Label_Low_Uin_SA5_1_E(1)").isEmpty());
+}
+
+}  // namespace
