@@ -290,6 +290,12 @@ void FormResearch::buildGenerator()
     spec.levelUnitName = "Label7";
     generator_.build(client(), spec);
     generator_.HScrU->setup(10, 100, 10, 1, 10);
+    // "-100 дБ" and the band row's title are wider than their places: one
+    // line each, the font as small as it needs.
+    QStringList fitted = {QStringLiteral("LabelBandTitle")};
+    for (int i = 1; i <= 6; ++i) fitted << QStringLiteral("LabelAttCaption(%1)").arg(i);
+    for (const QString& name : fitted)
+        if (auto* l = generator_.panel()->findChild<lab::LabLabel*>(name)) l->setShrinkToFit(true);
     generator_.onFrequency = [this](float f) { bench_.GeneratorFrequency = f; };
     generator_.onLevel = [this](float v) { bench_.GeneratorLevel = v; };
     generator_.onUpdate = [this] {
@@ -310,6 +316,10 @@ void FormResearch::buildVoltmeters()
     spec.displayTooltip = "Уровень НЧ сигнала";
     spec.inputLabels = true;
     voltmeters_.build(client(), spec);
+    // The range captions on one line each ("100 мВ", "300 мВ" are wider than their places).
+    for (int i = 1; i <= 7; ++i)
+        if (auto* l = voltmeters_.analogPanel()->findChild<lab::LabLabel*>(QStringLiteral("LabelVoltmeterCaption(%1)").arg(i)))
+            l->setShrinkToFit(true);
     voltmeters_.onRange = [this](float fullScale) {
         bench_.FullScale = fullScale;
         bench_.VoltmeterZero = 0;

@@ -1,6 +1,9 @@
 #include "trainers/envdetectors/model/AmModule.h"
 
+#include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 #include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
@@ -157,28 +160,66 @@ double AM_Module::SolveDiodeOperatingPoint(double Um)
     return c;
 }
 
-double AM_Module::DiodeInstantOutput(double Um)
+AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const
 {
     const double R = LoadResistance;
     const double phi = ThermalVoltage;
     const double Ub = BiasVoltage;
+    InstantPoint p;
     auto eval = [&](double x) {
         const double ex = std::exp(x / phi);
-        InstantDiodeVoltage = x;
-        InstantDcVoltage = R * (Is * (ex - 1));
+        p.DiodeVoltage = x;
+        p.DcVoltage = R * (Is * (ex - 1));
         return R * Is * (ex - 1) - Um + x - Ub;
     };
     const double r0 = eval(0);
     if (Um == 0 && Ub == 0) {
-        InstantDcVoltage = 0;
-        return 0;
+        p.DcVoltage = 0;
+        return p;
     }
     lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
-    InstantDcVoltage = InstantDcVoltage * (1 + ripple()) / 2;
+    p.DcVoltage = p.DcVoltage * (1 + ripple()) / 2;
+    return p;
+}
+
+std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vector<double>& envelope) const
+{
+    std::vector<InstantPoint> out(envelope.size());
+    const std::size_t n = envelope.size();
+    const std::size_t parts = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(SolveThreads, 1)), 1,
+                                                      std::max<std::size_t>(1, n / 1000));
+    auto solve = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            out[i] = SolveInstant(envelope[i]);
+    };
+    if (parts <= 1) {
+        solve(0, n);
+        return out;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(parts - 1);
+    for (std::size_t k = 1; k < parts; ++k) {
+        try {
+            workers.emplace_back(solve, n * k / parts, n * (k + 1) / parts);
+        } catch (const std::system_error&) {
+            solve(n * k / parts, n * (k + 1) / parts);  // no thread to be had: this part here
+        }
+    }
+    solve(0, n / parts);
+    for (std::thread& w : workers)
+        w.join();
+    return out;
+}
+
+double AM_Module::DiodeInstantOutput(double Um)
+{
+    const InstantPoint p = SolveInstant(Um);
+    InstantDiodeVoltage = p.DiodeVoltage;
+    InstantDcVoltage = p.DcVoltage;
     // The quotient has no value at Um = 0 (no caller reads it there).
     if (Um == 0)
         return 0;
-    return (InstantDcVoltage - Ub) / Um;
+    return (InstantDcVoltage - BiasVoltage) / Um;
 }
 
 Single AM_Module::DetectorDcOutput(double Um)
@@ -614,13 +655,23 @@ void AM_Module::MeasureHarmonicDistortion()
         Single ta = 0, tb = 0;
         const double Ie0 = EmitterCurrent;
         const double floorC = static_cast<double>(TransistorEmitterResistance) * Ie0;
-        for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt) {
+        // The diode's solves of the whole period first: they depend on the
+        // envelope alone.
+        const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
+        std::vector<double> envelope;
+        if (diode)
+            for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt)
+                envelope.push_back(AmEnvelope(t));
+        const std::vector<InstantPoint> solved = SolveInstantSweep(envelope);
+        std::size_t step = 0;
+        for (Single t = Axes.TimeAxisStart; t <= Axes.TimeAxisEnd; t = t + dt, ++step) {
             double y = 0;
             p2 = p;
             p = AmSample(t);
-            if (DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode) {
-                EnvelopeSample = AmEnvelope(t);
-                DiodeInstantOutput(EnvelopeSample);
+            if (diode) {
+                EnvelopeSample = envelope[step];
+                InstantDiodeVoltage = solved[step].DiodeVoltage;
+                InstantDcVoltage = solved[step].DcVoltage;
                 const double Ui = InstantDcVoltage, U0i = InstantDiodeVoltage;
                 const double L = Ub + EnvelopeSample - U0i;
                 if (p2 <= p && p >= L && CapacitorVoltage <= L) {
@@ -774,10 +825,18 @@ lab::Drawing AM_Module::DrawOscillogram()
         Single Tc = 0;
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
-        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt) {
+        // The diode's solves of the whole sweep first: they depend on the
+        // envelope alone.
+        std::vector<double> envelope;
+        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt)
+            envelope.push_back(AmEnvelope(t));
+        const std::vector<InstantPoint> solved = SolveInstantSweep(envelope);
+        std::size_t step = 0;
+        for (Single t = a.TimeAxisStart; t <= a.TimeAxisEnd; t = t + dt, ++step) {
             const double u = AmSample(t) + Ub;
-            EnvelopeSample = AmEnvelope(t);
-            DiodeInstantOutput(EnvelopeSample);
+            EnvelopeSample = envelope[step];
+            InstantDiodeVoltage = solved[step].DiodeVoltage;
+            InstantDcVoltage = solved[step].DcVoltage;
             const double Ut = InstantDcVoltage, Ud = InstantDiodeVoltage;
             if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
                 CapacitorVoltage = Ut;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
@@ -117,6 +118,18 @@ struct AM_Module {
     double InputNetworkGain(double omega, double g) const;
     double SolveDiodeOperatingPoint(double Um);
     double DiodeInstantOutput(double Um);
+    // DiodeInstantOutput's solve without touching the state: the load voltage
+    // and the diode voltage it leaves in InstantDcVoltage and
+    // InstantDiodeVoltage.
+    struct InstantPoint {
+        double DcVoltage = 0, DiodeVoltage = 0;
+    };
+    InstantPoint SolveInstant(double Um) const;
+    // SolveInstant of every envelope value of a sweep (the distortion meter's
+    // and the oscilloscope's diode traces), in parts on up to SolveThreads
+    // threads; the points are the same however they are shared out.
+    std::vector<InstantPoint> SolveInstantSweep(const std::vector<double>& envelope) const;
+    int SolveThreads = 8;  // 1: all in turn on the calling thread
     Single DetectorDcOutput(double Um);
     double AmEnvelope(Single t) const;
     double AmSample(Single t) const;

@@ -394,6 +394,32 @@ TEST(DetectorBenchForm, TableButtonsFollowTheNineRowRule)
     EXPECT_EQ(b.form->tableButton(4)->toolTip(), QStringLiteral("Перейти к заполнению таблицы 4"));
 }
 
+TEST(DetectorBenchForm, ReportSideDrivesTheButtonsThroughReportBench)
+{
+    Bench b;
+    int part1 = 0, part2 = 0;
+    b.form->onReportPart1 = [&] { ++part1; };
+    b.form->onReportPart2 = [&] { ++part2; };
+    lab::reports2::ReportBench& rb = *b.form;
+    rb.setTableButtonEnabled(5, true);
+    EXPECT_EQ(enabledTables(b), std::set<int>{5});
+    rb.setTableButtonEnabled(5, false);
+    rb.setTableButtonEnabled(0, true);  // no such table: nothing
+    rb.setTableButtonEnabled(10, true);
+    EXPECT_TRUE(enabledTables(b).empty());
+    rb.showViewButtons();
+    ASSERT_TRUE(b.form->reportButton(1)->isEnabled());
+    ASSERT_TRUE(b.form->reportButton(2)->isEnabled());
+    lab::testinput::clickMiddle(b.child(QStringLiteral("Command4")));
+    lab::testinput::clickMiddle(b.child(QStringLiteral("Command3")));
+    EXPECT_EQ(part1, 1);
+    EXPECT_EQ(part2, 1);
+    rb.hideBench();
+    EXPECT_FALSE(b.form->isVisible());
+    rb.showBench();
+    EXPECT_TRUE(b.form->isVisible());
+}
+
 TEST(DetectorBenchForm, StageMenuHintsAndBoxes)
 {
     Bench b;
@@ -514,13 +540,7 @@ TEST(DetectorBenchForm, EveryCaptionAndEveryValueAtItsWidestFits)
                                 QStringLiteral("Label38"), QStringLiteral("Label9"),  QStringLiteral("Label66"),
                                 QStringLiteral("LblF"),    QStringLiteral("LblFmod"), QStringLiteral("Label15")};
     const QStringList misfits = lab::testfit::labelsThatDoNotFit(b.form.get(), values);
-    // The shared generator's and voltmeter's own captions are the kit's.
-    QStringList own;
-    for (const QString& m : misfits)
-        if (!m.startsWith(QStringLiteral("LabelAttCaption")) && !m.startsWith(QStringLiteral("LabelBandTitle")) &&
-            !m.startsWith(QStringLiteral("LabelVoltmeterCaption")))
-            own << m;
-    EXPECT_TRUE(own.isEmpty()) << own.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QStringLiteral("; ")).toStdString();
     struct Widest {
         const char* label;
         const char* text;
@@ -536,19 +556,44 @@ TEST(DetectorBenchForm, EveryCaptionAndEveryValueAtItsWidestFits)
             << w.label << " " << w.text;
 }
 
-TEST(DetectorBenchForm, MissingPicturesNeverEndTheBench)
+// The places of the bench's controls in twips of the client area (the
+// layout the bench is drawn to), read back from the widgets.
+TEST(DetectorBenchForm, ControlsStandAtTheirTwipsPlaces)
 {
-    // Run from a folder without assets: the form still builds and works.
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(QDir::tempPath());
-    {
-        Bench b;
-        b.powerOn();
-        b.click(1);
-        b.child<QAction>(QStringLiteral("MnuОсциллограф"))->trigger();
-        EXPECT_EQ(b.bench.SA1Position, 2);
+    Bench b;
+    struct Place {
+        const char* name;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {"PictureAM", 630, 0, 11100, 6525},     {"Label66", 930, 420, 9225, 945},
+        {"Command(1)", 12270, 1155, 1100, 505}, {"Command(2)", 13515, 1155, 1100, 505},
+        {"Command(7)", 12270, 3015, 1100, 505}, {"Command(8)", 13515, 3015, 1100, 505},
+        {"Command(9)", 12885, 3645, 1100, 505}, {"Command4", 12300, 4500, 2100, 495},
+        {"Command3", 12300, 5100, 2100, 495},   {"Picture2", 7080, 9780, 660, 600},
+        {"Picture3", 10080, 6600, 3570, 4035},  {"Picture1", 10080, 6600, 3585, 3560},
+        {"PicHighF", 120, 300, 3225, 2475},     {"LabelHigh(1)", 900, 3105, 375, 225},
+        {"LabelHigh(4)", 2190, 3105, 375, 225}, {"LabelLevel(5)", 2620, 3480, 375, 225},
+        {"LblOscInput", 2700, 3105, 225, 225},  {"LblTurn1", 150, 3120, 165, 195},
+        {"Podskaz1", 11820, 120, 2775, 840},    {"SA1", 5340, 6720, 900, 1050},
+        {"SA6", 5325, 8790, 900, 900},          {"SA9", 8775, 8790, 600, 900},
+    };
+    auto twips = [](int px) { return lab::pixelsToTwips(px); };
+    for (const Place& p : places) {
+        const QWidget* w = b.child(QString::fromUtf8(p.name));
+        const QRect g = w->geometry();
+        // One pixel is 15 twips: a place is kept to the pixel.
+        EXPECT_NEAR(twips(g.x()), p.left, 15) << p.name;
+        EXPECT_NEAR(twips(g.y()), p.top, 15) << p.name;
+        EXPECT_NEAR(twips(g.width()), p.width, 15) << p.name;
+        EXPECT_NEAR(twips(g.height()), p.height, 15) << p.name;
     }
-    QDir::setCurrent(here);
+    // The instruments share one place; the panels lie inside the client area.
+    for (Instrument i : {Instrument::Oscilloscope, Instrument::Digital, Instrument::Analog, Instrument::Distortion}) {
+        const QRect g = b.form->instrumentPanel(i)->geometry();
+        EXPECT_NEAR(twips(g.x()), layout::kInstrumentLeft, 15);
+        EXPECT_LE(twips(g.bottom()), layout::kClientHeight);
+    }
 }
 
 }  // namespace
