@@ -60,8 +60,11 @@ lab_program_close_test(rfamplifier report_registration "click:CmdДальше\\;
 
 lab_program_close_test(envdetectors title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
 lab_program_close_test(envdetectors title_exit "trigger:mnuВых")
-lab_program_close_test(envdetectors bench_exit "click:CmdДальше\\;fixed:FormResearch\\;click:Pictures72\\;click:Pictures11\\;click:Pictures21\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;click:Pictures91\\;click:LabelHigh(1)\\;trigger:MnuИНИ\\;trigger:MnuЦифровой\\;click:LabelDigVoltmeter(1)\\;trigger:MnuЭтап(3)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Pictures71\\;trigger:mnuВыход")
-lab_program_close_test(envdetectors bench_titlebar "click:CmdДальше\\;fixed:FormResearch\\;close:FormResearch")
+lab_program_close_test(envdetectors registration_titlebar "click:CmdДальше\\;fixed:FrmRegistration\\;close:FrmRegistration")
+lab_program_close_test(envdetectors bench_exit "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;click:Pictures72\\;click:Pictures11\\;click:Pictures21\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;click:Pictures91\\;click:LabelHigh(1)\\;trigger:MnuИНИ\\;trigger:MnuЦифровой\\;click:LabelDigVoltmeter(1)\\;trigger:MnuЭтап(3)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Pictures71\\;trigger:mnuВыход")
+lab_program_close_test(envdetectors bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
+lab_program_close_test(envdetectors report_entry "click:CmdДальше\\;${_student}\\;click:Pictures72\\;click:Command(9)\\;fixed:FrmОтчет\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command4\\;fixed:FrmОтчет2\\;trigger:MnuЧасть\\;fixed:FrmОтчет1\\;close:FrmОтчет1\\;trigger:mnuВыход")
+lab_program_close_test(envdetectors report_part_exit "click:CmdДальше\\;${_student}\\;click:Pictures72\\;click:Command(9)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command4\\;close:FrmОтчет2\\;fixed:FormResearch\\;click:Command3\\;trigger:mnuOK")
 
 lab_program_close_test(gaincontrol title_titlebar "fixed:FrmBegin\\;trigger:MnuAbout\\;fixed:FrmAbout\\;close:FrmAbout\\;trigger:mnuЛит\\;close:FrmBegin")
 lab_program_close_test(gaincontrol title_exit "trigger:mnuВых")

@@ -29,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lab::rulesSignsEverywhere(0, 5000),
         lab::rulesSignsEverywhere(-5000, 5000),
         lab::rulesSignsEverywhere(0, 15000),
+        // The detector trainer's boxes: kг and mкр, table 4.2's Кд, the rest.
+        lab::rulesForBox("Text_High_Kg_m_20_SA6_1_E", 0, 100),
+        lab::rulesForBox("Text_High_Kd_exp_E", 0, 10),
+        lab::rulesForBox("Text_Low_Kg_SA3_1_E", 0, 10000),
     };
     const lab::NumericFieldRules& r = rules[data[0] % std::size(rules)];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -4,6 +4,8 @@
 #include "trainers/bandpassamps/model/Ifamp.h"
 #include "trainers/bandpassamps/model/ReportRecord.h"
 #include "trainers/bandpassamps/model/TableButtons.h"
+#include "trainers/envdetectors/model/ReferenceCalc.h"
+#include "trainers/envdetectors/model/ReportRecord.h"
 #include "trainers/frontend/model/ReportRecord.h"
 #include "trainers/gaincontrol/model/AgcModule.h"
 #include "trainers/gaincontrol/model/ReferenceCalc.h"
@@ -212,6 +214,26 @@ bool mixerstageRecords(const fs::path& folder)
     return state.writeReport() == lab::RecordFileStatus::Ok;
 }
 
+// Saved reports of the detector trainer: the expected values of a powered
+// bench, every entry typed near them; one saved before any power-on.
+bool envdetectorsRecords(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    envdetectors::ReportState state;
+    state.startNewWork({"Кузнецов", "Андрей", "Ильич", "РТ-42"}, (folder / "filled.pes").string());
+    lab::SeededRandom random(2027);
+    envdetectors::AM_Module bench;
+    bench.LoadBench(random);
+    bench.PowerOn(random);
+    envdetectors::CalcReferenceTables(bench, state.ReportRecord, {1e-5f, 0.6f, 100});
+    enterNear(envdetectors::ReportRecord::layout(), &state.ReportRecord);
+    state.ReportRecord.SavedFlag = -1;
+    if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
+    state.startNewWork({"Белова", "Ольга", "", "4"}, (folder / "empty.pes").string());
+    state.ReportRecord.SavedFlag = -1;
+    return state.writeReport() == lab::RecordFileStatus::Ok;
+}
+
 // Saved reports of the receiver-measurement trainer: never cleared, cleared,
 // one band and all seven fixed.
 bool receiverRecords(const fs::path& folder)
@@ -247,9 +269,9 @@ bool receiverRecords(const fs::path& folder)
 bool entryTexts(const fs::path& folder) {
     fs::create_directories(folder);
     const char* const texts[] = {"12.5", "1,25", " 465", "-3.2", "1e5", "0", "4999.99", "абв", "1.2.3",
-                                 "1200.5-1300.5", "1200-6870", "+5", "-", "5e3", " 5", "5 ", "1-2"};
+                                 "1200.5-1300.5", "1200-6870", "+5", "-", "5e3", " 5", "5 ", "1-2", "150", "10.5", "99,9"};
     int n = 0;
-    for (char box = 0; box < 13; ++box) {
+    for (char box = 0; box < 16; ++box) {
         for (const char* text : texts) {
             if (!put(folder / ("entry-" + std::to_string(n++)), std::string(1, box) + text)) {
                 return false;
@@ -272,7 +294,8 @@ int main(int argc, char** argv) {
         !gaincontrolRecords(corpus / "gaincontrol_record_fuzz") ||
         !receiverRecords(corpus / "receivertests_record_fuzz") ||
         !mixerstageRecords(corpus / "mixerstage_record_fuzz") ||
-        !anglemodunitsRecords(corpus / "anglemodunits_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
+        !anglemodunitsRecords(corpus / "anglemodunits_record_fuzz") ||
+        !envdetectorsRecords(corpus / "envdetectors_record_fuzz") || !entryTexts(corpus / "entry_validator_fuzz")) {
         std::fprintf(stderr, "lab_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }

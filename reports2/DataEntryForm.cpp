@@ -53,7 +53,7 @@ DataEntryForm::DataEntryForm(const DataEntryConfig& config, const std::vector<En
         auto* frame = new LabFrame(QStringLiteral("%1(%2)").arg(config_.frameName).arg(f.table), f.caption, client());
         frame->setFont(vbFont(QStringLiteral("Times New Roman"), 12, true));
         frame->setForeColor(vbColor(0x000000FF));
-        setTwipsGeometry(frame, 0, 0, f.width, f.height);
+        setTwipsGeometry(frame, f.left, f.top, f.width, f.height);
         frameOf_[f.table] = frame;
         for (const EntryHeading& h : f.headings) {
             auto* l = new LabLabel(h.name, frame);

@@ -76,6 +76,9 @@ struct EntryFrame {
     int width = 0, height = 0;  // twips
     std::vector<EntryHeading> headings{};
     std::vector<EntryBox> boxes{};
+    // The frame's place in the form (twips); the frames overlap, only the
+    // selected one is shown.
+    int left = 0, top = 0;
 };
 
 class DataEntryForm;

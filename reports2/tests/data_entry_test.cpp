@@ -46,6 +46,19 @@ struct Entry : ::testing::Test {
     }
 };
 
+// A trainer whose frames stand at places of their own (the detector
+// trainer's 30, 30 and 150, 60) shows each there.
+TEST_F(Entry, AFrameStandsAtItsOwnPlace)
+{
+    auto frames = fixture::entryFrames();
+    frames[0].left = 30, frames[0].top = 30;
+    frames[1].left = 150, frames[1].top = 60;
+    entry = std::make_unique<DataEntry>(config, frames, session, bench);
+    entry->Command_Click(1);
+    EXPECT_EQ(twipsGeometry(form()->frame(1)).topLeft(), QPoint(30, 30));
+    EXPECT_EQ(twipsGeometry(form()->frame(2)).topLeft(), QPoint(150, 60));
+}
+
 TEST_F(Entry, ATableButtonOpensItsFrameAloneAtTheFramesSizePlusTheMargins)
 {
     for (int t : {1, 2, 1}) {

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +92,19 @@ TEST_F(Parts, OpeningShowsThePartHidesTheBenchAndFillsOnlyFinalisedTables)
     EXPECT_EQ(color(entered(1, 0, 1)), qbColor(kColorLightGreen));
     EXPECT_EQ(color(entered(1, 1, 0)), qbColor(kColorLightGreen));
     EXPECT_EQ(color(expected(1, 0, 2)), color(expected(1, 0, 1)));  // never recoloured
+}
+
+// A long title stands whole on one line (it was wrapped under the header).
+TEST_F(Parts, ALongTitleStandsOnOneLine)
+{
+    configs[0].title = QStringLiteral("Отчёт по лабораторной работе \"Детекторы АМ сигналов\". Часть 1");
+    make();
+    parts->open(1);
+    auto* title = parts->form(1)->findChild<LabLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(title, nullptr);
+    const QFontMetrics fm(title->font());
+    EXPECT_GE(title->width(), fm.horizontalAdvance(title->caption()));
+    EXPECT_LT(title->height(), 2 * fm.height());
 }
 
 TEST_F(Parts, LongNamesStandWholeAndApartFromTheCaptions)

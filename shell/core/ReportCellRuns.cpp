@@ -20,8 +20,8 @@ std::string withIndex(std::string name, int index)
 
 }  // namespace
 
-std::string ReportCell::expectedLabel(int index) const { return withIndex("Label_" + stem + "_P", index); }
-std::string ReportCell::enteredLabel(int index) const { return withIndex("Label_" + stem + "_E", index); }
+std::string ReportCell::expectedLabel(int index) const { return withIndex(labelPrefix + stem + "_P", index); }
+std::string ReportCell::enteredLabel(int index) const { return withIndex(labelPrefix + stem + "_E", index); }
 std::string ReportCell::entryBox(int index) const { return withIndex("Text_" + stem + "_E", index); }
 
 CellOrder cellByCell(const std::vector<ReportCell>& cells, std::initializer_list<int> which)

@@ -34,6 +34,8 @@ struct ReportCell {
     // The colour of an entry whose expected value is no positive number
     // (no number but 0 where signedExpected), -1 for the rule's.
     int nonPositiveColor = -1;
+    // The prefix of both labels' names ("label_" in some trainers' cells).
+    std::string labelPrefix = "Label_";
 
     bool indexed() const { return first > 0; }
     std::string expectedMember() const { return stem + "_P"; }

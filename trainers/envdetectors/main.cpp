@@ -1,8 +1,9 @@
-// Amplitude-detector trainer: the title form, then the bench.
+// Amplitude-detector trainer: the title form, the registration, then the
+// bench with its data-entry form and report parts.
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/envdetectors/forms/BenchProgram.h"
+#include "trainers/envdetectors/forms/DetectorProgram.h"
 #include "trainers/envdetectors/forms/FormResearchTexts.h"
 
 int main(int argc, char* argv[])
@@ -21,10 +22,10 @@ int main(int argc, char* argv[])
     const lab::Shell shell{envdetectors::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
-    envdetectors::BenchProgram program(shell, random);
+    envdetectors::DetectorProgram program(shell, random);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
-        title->onNext = [&] { program.showBench(); };
+        title->onNext = [&] { program.showRegistration(); };
         return title;
     });
 }

@@ -206,6 +206,13 @@ TEST(ReportCells, NamesOfTheControls)
     EXPECT_EQ(cells[0].enteredLabel(3), "Label_U_E(3)");
     EXPECT_EQ(cells[0].expectedLabel(1), "Label_U_P(1)");
     EXPECT_EQ(cells[2].entryBox(0), "Text_Kg_E");
+    // A trainer whose labels begin with "label_" names both labels so; the
+    // entry box keeps its "Text_".
+    ReportCell lower = cells[0];
+    lower.labelPrefix = "label_";
+    EXPECT_EQ(lower.enteredLabel(2), "label_U_E(2)");
+    EXPECT_EQ(lower.expectedLabel(0), "label_U_P");
+    EXPECT_EQ(lower.entryBox(1), "Text_U_E(1)");
 }
 
 TEST(ReportCells, OrdersCellByCellAndColumnByColumn)

@@ -1,0 +1,46 @@
+#include "shell/ui/ProgressOverForm.h"
+
+#include "platform/ui/ProgressForm.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace lab {
+
+ProgressOverForm::ProgressOverForm(QWidget* bench, double maximum) : bench_(bench), maximum_(maximum) {}
+
+ProgressOverForm::~ProgressOverForm()
+{
+    if (form_) end();
+}
+
+void ProgressOverForm::begin()
+{
+    if (bench_) bench_->setEnabled(false);
+    form_ = std::make_unique<ProgressForm>(maximum_);
+    form_->setObjectName(QStringLiteral("Form1"));
+    form_->showCentred();
+}
+
+void ProgressOverForm::phase(std::string_view text)
+{
+    if (form_) form_->setPhase(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ProgressOverForm::show(double value)
+{
+    if (form_) form_->setProgress(value);
+}
+
+void ProgressOverForm::yieldEvents() { QCoreApplication::processEvents(); }
+
+void ProgressOverForm::end()
+{
+    if (form_) {
+        form_->hide();
+        form_.reset();
+    }
+    if (bench_) bench_->setEnabled(true);
+}
+
+}  // namespace lab

@@ -1,0 +1,57 @@
+// The report forms as a student sees them: every label holds its text with
+// every cell at its widest value (10000 in every box's unit, the range's
+// top), the boxes hold their widest entry, and, with LAB_PICTURES_DIR set,
+// pictures of the data-entry form on several tables and of both parts.
+#include "report_support.h"
+
+#include "platform/testsupport/LabelFit.h"
+#include "platform/ui/LabFrame.h"
+#include "trainers/envdetectors/forms/report/EntryTables.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace {
+
+using envdetectorstest::Rig;
+
+void save(QWidget* w, const QString& name)
+{
+    const QByteArray dir = qgetenv("LAB_PICTURES_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+TEST(Pictures, EveryLabelHoldsItsWidestValue)
+{
+    lab::MessageBoxRecorder boxes;
+    Rig rig;
+    for (const lab::RecordField& f : envdetectors::ReportRecord::layout().fields()) {
+        if (f.type != lab::FieldType::Single) continue;
+        auto* v = static_cast<float*>(f.locate(&rig.state.ReportRecord));
+        for (int i = 0; i < f.count; ++i) v[i] = 10000;
+    }
+    rig.state.ReportRecord.Surname = "Константинопольский";
+    rig.state.ReportRecord.FirstName = "Александр";
+    rig.state.ReportRecord.Patronymic = "Вячеславович";
+    rig.state.ReportRecord.Group = "РТ-41-2026";
+    for (int t = 1; t <= 9; ++t) rig.state.TableFilled[t] = 1;
+    for (int part : {1, 2}) {
+        rig.report->openPart(part);
+        EXPECT_EQ(lab::testfit::labelsThatDoNotFit(rig.report->part(part)), QStringList()) << part;
+        save(rig.report->part(part), QStringLiteral("part%1").arg(part));
+    }
+    for (int t = 1; t <= 9; ++t) {
+        rig.report->openTable(t);
+        for (lab::TextCell* b : rig.entry()->boxes(t)) {
+            b->setText(QStringLiteral("9999.99"));
+            EXPECT_EQ(lab::testfit::lineEditOverflow(b), QString()) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(lab::testfit::labelsThatDoNotFit(rig.entry()->frame(t)), QStringList()) << t;
+        save(rig.entry(), QStringLiteral("entry%1").arg(t));
+    }
+}
+
+}  // namespace
