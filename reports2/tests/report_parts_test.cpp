@@ -94,10 +94,12 @@ TEST_F(Parts, OpeningShowsThePartHidesTheBenchAndFillsOnlyFinalisedTables)
     EXPECT_EQ(color(expected(1, 0, 2)), color(expected(1, 0, 1)));  // never recoloured
 }
 
-// A long title stands whole on one line (it was wrapped under the header).
+// A long title stands whole on one line with the header on one line (it was
+// wrapped under the header).
 TEST_F(Parts, ALongTitleStandsOnOneLine)
 {
     configs[0].title = QStringLiteral("Отчёт по лабораторной работе \"Детекторы АМ сигналов\". Часть 1");
+    configs[0].headerOnOneLine = true;
     make();
     parts->open(1);
     auto* title = parts->form(1)->findChild<LabLabel*>(QStringLiteral("Label1"));
