@@ -12,9 +12,7 @@ inline const QString kTrainerTitle = QStringLiteral("Амплитудные де
 inline const QString kBenchCaption =
     QStringLiteral("Виртуальная лабораторная работа \"Исследование амплитудного детектора\"");
 // The bench's "Выход" question.
-inline const QString kExitQuestion = QStringLiteral(
-    "Данные эксперимента не сохранены! Файл отчёта не сформирован! Для выхода нажмите ДА. Для продолжения "
-    "работы нажмите НЕТ");
+inline const QString& kExitQuestion = lab::shelltext::benchExitUnsavedQuestion;
 inline const QString kHelpPage = QStringLiteral("LabEnvdet.htm");
 
 lab::ShellTexts shellTexts();

@@ -12,9 +12,7 @@ inline const QString kTitleLabel = QStringLiteral("МЕТРИЧЕСКИЕ ИСП
 inline const QString kBenchCaption = QStringLiteral("Метрические испытания радиоприемного устройства");
 inline const QString kLiterature2 = QStringLiteral("2. Лабораторная работа 'Метрические испытания РПрУ'");
 inline const QString kHelpPage = QStringLiteral("Метрика.htm");
-inline const QString kExitQuestion = QStringLiteral(
-    "Данные эксперимента не сохранены! Файл отчёта не сформирован! Для выхода нажмите ДА. Для продолжения работы "
-    "нажмите НЕТ");
+inline const QString& kExitQuestion = lab::shelltext::benchExitUnsavedQuestion;
 inline const QString kSetupInstruction = QStringLiteral(
     "Для выполнения работы нужно собрать схему исследования, разместив нужные приборы на монтажном столе и "
     "обеспечив соединения кабельными ВЧ и НЧ перемычками.  При отсутствии ошибок  после нажатия на клавишу "
