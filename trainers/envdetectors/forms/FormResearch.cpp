@@ -197,13 +197,11 @@ void FormResearch::buildMenus()
 
 void FormResearch::buildDiagram()
 {
-    PictureAM = new lab::SchematicOverlay(client());
-    PictureAM->setObjectName(QStringLiteral("PictureAM"));
-    PictureAM->setToolTip(QStringLiteral("Схема принципиальная электрическая"));
+    PictureAM = lab::bench::addSchematic(client(), QStringLiteral("PictureAM"),
+                                         QStringLiteral("Схема принципиальная электрическая"),
+                                         lab::assetPath(QStringLiteral("pictures/PictureAM.svg")), layout::kDiagramLeft,
+                                         layout::kDiagramTop, layout::kDiagramWidth, layout::kDiagramHeight);
     PictureAM->setBackColor(Qt::white);
-    PictureAM->loadSchematic(lab::assetPath(QStringLiteral("pictures/PictureAM.svg")));
-    lab::setTwipsGeometry(PictureAM, layout::kDiagramLeft, layout::kDiagramTop, layout::kDiagramWidth,
-                          layout::kDiagramHeight);
     switches_.addFragments(PictureAM, switchBank());
 
     Label66 = lab::bench::addLabel(PictureAM, QStringLiteral("Label66"), QString(), 930, 420, 9225, 945);
