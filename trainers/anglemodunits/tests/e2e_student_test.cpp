@@ -30,25 +30,13 @@
 #include "trainers/anglemodunits/forms/BenchProgram.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
 #include "trainers/anglemodunits/model/ReportCells.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 namespace {
 
 using namespace anglemodunits;
 
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 class StudentAndTeacher : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "trainers/bandpassamps/forms/BenchProgram.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 #include "trainers/bandpassamps/tests/forms_support.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 #include <QAction>
 #include <QFile>
@@ -32,22 +33,7 @@ namespace {
 
 using formtest::kSwitches;
 
-// The printer dialog answered with a PDF file (none: cancelled).
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        if (file_.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 // A whole program on a fixed seed, with the chime and the message boxes heard.
 struct LabRun {

@@ -29,20 +29,12 @@
 #include "trainers/mixerstage/forms/MixerProgram.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReportCells.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 namespace mixerstage {
 namespace {
 
-struct PdfDialogs : lab::PrintDialogs {
-    QString file;
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-};
+using lab::testprint::PdfDialogs;
 
 // The text a careful student types for a cell: the expected value in the
 // entry's unit, one decimal; the wrong one is 30 % off.

@@ -19,28 +19,14 @@
 #include "platform/ui/VbColor.h"
 #include "trainers/receivertests/model/ReportTable.h"
 #include "trainers/receivertests/tests/forms_fixture.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 using namespace receivertests;
 using namespace receivertests::test;
 
 namespace {
 
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        if (file_.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 template <class T>
 T at(const QByteArray& b, int offset)

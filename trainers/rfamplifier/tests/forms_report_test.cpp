@@ -22,6 +22,7 @@
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 #include "trainers/rfamplifier/model/ReportForm.h"
 #include "trainers/rfamplifier/tests/forms_support.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 #include <QAction>
 #include <QFile>
@@ -41,22 +42,7 @@ namespace {
 
 using formtest::kSwitches;
 
-// The printer dialog answered with a PDF file (none: cancelled).
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        if (file_.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 // A whole program on a fixed seed, with the chime heard.
 struct LabRun : lab::benchtest::BenchFormControls<LabRun> {
