@@ -158,7 +158,6 @@ FormResearch::FormResearch(AM_Module& bench, const lab::Shell& shell, lab::Rando
     buildLeads();
     buildButtons();
     stages_.buildHints(client());
-    for (int i = 0; i < stages_.hintCount(); ++i) stages_.hint(i)->setFont(lab::vbFont("Arial", 12, true));
     lab::centreOnScreen(this);
 }
 

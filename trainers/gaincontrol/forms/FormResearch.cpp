@@ -166,7 +166,6 @@ FormResearch::FormResearch(AgcModule& bench, ReportState& report, const lab::She
     buildVoltmeters();
     buildButtons();
     stages_.buildHints(PictureARU);
-    for (int i = 0; i < stages_.hintCount(); ++i) stages_.hint(i)->setFont(lab::vbFont("Arial", 12, true));
     lab::centreOnScreen(this);
 }
 
