@@ -16,6 +16,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/LabFrame.h"
@@ -29,7 +30,6 @@
 #include "trainers/mixerstage/forms/MixerProgram.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReportCells.h"
-#include "platform/testsupport/PdfDialogs.h"
 
 namespace mixerstage {
 namespace {

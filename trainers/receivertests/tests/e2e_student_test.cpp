@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/VbColor.h"
 #include "trainers/receivertests/model/ReportTable.h"
 #include "trainers/receivertests/tests/forms_fixture.h"
-#include "platform/testsupport/PdfDialogs.h"
 
 using namespace receivertests;
 using namespace receivertests::test;

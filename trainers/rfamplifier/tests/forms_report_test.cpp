@@ -9,6 +9,7 @@
 #include "platform/testsupport/BenchFormControls.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/LabelFit.h"
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -18,11 +19,11 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
+#include "shell/ui/testsupport/ProgramEntry.h"
 #include "trainers/rfamplifier/forms/BenchProgram.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 #include "trainers/rfamplifier/model/ReportForm.h"
 #include "trainers/rfamplifier/tests/forms_support.h"
-#include "platform/testsupport/PdfDialogs.h"
 
 #include <QAction>
 #include <QFile>
@@ -66,11 +67,8 @@ struct LabRun : lab::benchtest::BenchFormControls<LabRun> {
     lab::FrmRegistration* reg() { return program->registration.peek(); }
     void registerStudent()
     {
-        reg()->TextSurname->setText(QStringLiteral("Петров"));
-        reg()->TextFirstName->setText(QStringLiteral("Пётр"));
-        reg()->TextPatronymic->setText(QStringLiteral("Петрович"));
-        reg()->TextGroup->setText(QStringLiteral("РТ-21"));
-        reg()->CmdNewWork->click();
+        lab::shelltest::enterStudent(reg(), QStringLiteral("Петров"), QStringLiteral("Пётр"), QStringLiteral("Петрович"),
+                                     QStringLiteral("РТ-21"));
         form = program->benchForm.peek();
     }
     void power() { lab::testinput::clickMiddle(picture(program->bench.SwitchPower == 1 ? 51 : 36)); }
