@@ -216,3 +216,33 @@ function(lab_add_program name)
     lab_add_bench(${name}_bench ${_d}/bench LIBS ${A_BENCH_LIBS})
   endif()
 endfunction()
+
+# lab_add_bare_program_test(NAME STEPS [FOLDER dir] [ENVIRONMENT var=value ...]):
+# the program with none of its assets: a copy of the binary in a folder of
+# its own (bin/NAME-bare, or FOLDER), started offscreen in it and driven by
+# the LAB_TEST_STEPS STEPS; the test NAME_close_without_assets must end by
+# itself with exit code 0, and fails on a caught exception ("Ошибка!") or a
+# step that finds nothing.  ENVIRONMENT: more variables for the program.
+function(lab_add_bare_program_test name steps)
+  cmake_parse_arguments(A "" "FOLDER" "ENVIRONMENT" ${ARGN})
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  set(_bare ${LAB_BIN_DIR}/${name}-bare)
+  if(A_FOLDER)
+    set(_bare ${A_FOLDER})
+  endif()
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_bare}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${name}> ${_bare}/
+    VERBATIM)
+  add_test(NAME ${name}_close_without_assets COMMAND ${_bare}/${name} WORKING_DIRECTORY ${_bare})
+  set(_env "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home")
+  foreach(_e IN LISTS A_ENVIRONMENT)
+    string(APPEND _env ";${_e}")
+  endforeach()
+  set_tests_properties(${name}_close_without_assets PROPERTIES
+    ENVIRONMENT "${_env};LAB_TEST_STEPS=${steps}"
+    FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:"
+    TIMEOUT 60)
+endfunction()

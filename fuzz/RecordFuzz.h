@@ -19,6 +19,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace labfuzz {
 
@@ -81,6 +82,25 @@ inline std::string zeroed(std::string bytes, int from, int to)
 {
     std::memset(bytes.data() + from, 0, static_cast<std::size_t>(to - from));
     return bytes;
+}
+
+// Every table cell pair of a record: the single-precision member "X_P" (the
+// expected values) with its entered "X_E", which must be there with the same
+// type and count.  pair(expected member, expected values, entered values)
+// runs for each; returns how many pairs there are.
+template <class Pair>
+int forEachCellPair(const lab::RecordLayout& layout, void* record, Pair pair)
+{
+    int pairs = 0;
+    for (const lab::RecordField& p : layout.fields()) {
+        const std::string_view name = p.name;
+        if (p.type != lab::FieldType::Single || !name.ends_with("_P")) continue;
+        const lab::RecordField* e = layout.find(std::string(name.substr(0, name.size() - 2)) + "_E");
+        FUZZ_REQUIRE(e && e->type == lab::FieldType::Single && e->count == p.count);
+        pair(p, static_cast<const float*>(p.locate(record)), static_cast<const float*>(e->locate(record)));
+        ++pairs;
+    }
+    return pairs;
 }
 
 // The body of the target of the program whose report state is State (a

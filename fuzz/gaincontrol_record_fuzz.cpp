@@ -15,33 +15,25 @@ using gaincontrol::ReportRecord;
 
 void checkCells(ReportRecord& r)
 {
-    const lab::RecordLayout& layout = ReportRecord::layout();
-    int pairs = 0;
-    for (const lab::RecordField& p : layout.fields()) {
-        const std::string_view name = p.name;
-        if (p.type != lab::FieldType::Single || !name.ends_with("_P")) continue;
-        const lab::RecordField* e = layout.find(std::string(name.substr(0, name.size() - 2)) + "_E");
-        FUZZ_REQUIRE(e && e->type == lab::FieldType::Single && e->count == p.count);
-        const auto* pv = static_cast<const float*>(p.locate(&r));
-        const auto* ev = static_cast<const float*>(e->locate(&r));
-        for (int i = 0; i < p.count; ++i) {
-            for (const lab::CellScale s : {lab::kMilli, lab::kKilo, lab::kMicro, lab::kUnscaled}) {
-                for (const bool single : {true, false}) {
-                    lab::CheckRule rule = lab::kFinalisationCheck;
-                    rule.singleDeviation = single;
-                    try {
-                        const lab::CellVerdict v =
-                            lab::checkScaledCell(ev[i], pv[i], s, lab::ScaledComparison::InEntryUnit, rule);
-                        FUZZ_REQUIRE(v.color == lab::kColorLightGreen || v.color == lab::kColorLightRed);
-                        FUZZ_REQUIRE(!v.mismatch || v.color == lab::kColorLightRed);
-                    } catch (const lab::OverflowError&) {
-                        FUZZ_REQUIRE(single);  // only a deviation rounded to single overflows
+    const int pairs = labfuzz::forEachCellPair(
+        ReportRecord::layout(), &r, [](const lab::RecordField& p, const float* pv, const float* ev) {
+            for (int i = 0; i < p.count; ++i) {
+                for (const lab::CellScale s : {lab::kMilli, lab::kKilo, lab::kMicro, lab::kUnscaled}) {
+                    for (const bool single : {true, false}) {
+                        lab::CheckRule rule = lab::kFinalisationCheck;
+                        rule.singleDeviation = single;
+                        try {
+                            const lab::CellVerdict v =
+                                lab::checkScaledCell(ev[i], pv[i], s, lab::ScaledComparison::InEntryUnit, rule);
+                            FUZZ_REQUIRE(v.color == lab::kColorLightGreen || v.color == lab::kColorLightRed);
+                            FUZZ_REQUIRE(!v.mismatch || v.color == lab::kColorLightRed);
+                        } catch (const lab::OverflowError&) {
+                            FUZZ_REQUIRE(single);  // only a deviation rounded to single overflows
+                        }
                     }
                 }
             }
-        }
-        ++pairs;
-    }
+        });
     FUZZ_REQUIRE(pairs == 46);  // the 46 boxes or box arrays of the data-entry form
 }
 

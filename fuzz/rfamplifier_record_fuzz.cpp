@@ -21,24 +21,16 @@ using rfamplifier::ReportRecord;
 // The table cells pair by name: "X_P" holds the expected values of "X_E".
 void checkCells(ReportRecord& r)
 {
-    const lab::RecordLayout& layout = ReportRecord::layout();
-    int pairs = 0;
-    for (const lab::RecordField& p : layout.fields()) {
-        const std::string_view name = p.name;
-        if (p.type != lab::FieldType::Single || !name.ends_with("_P")) continue;
-        const lab::RecordField* e = layout.find(std::string(name.substr(0, name.size() - 2)) + "_E");
-        FUZZ_REQUIRE(e && e->type == lab::FieldType::Single && e->count == p.count);
-        const auto* pv = static_cast<const float*>(p.locate(&r));
-        const auto* ev = static_cast<const float*>(e->locate(&r));
-        std::vector<lab::CheckedCell> cells;
-        for (int i = 0; i < p.count; ++i) cells.push_back({ev[i], pv[i], true});
-        for (const lab::CheckRule& rule : {lab::kFinalisationCheck, lab::kRecheck}) {
-            const lab::CheckRun run = lab::checkCells(cells, rule);
-            FUZZ_REQUIRE(run.colors.size() <= cells.size());
-            FUZZ_REQUIRE(run.failed || run.colors.size() == cells.size());
-        }
-        ++pairs;
-    }
+    const int pairs = labfuzz::forEachCellPair(
+        ReportRecord::layout(), &r, [](const lab::RecordField& p, const float* pv, const float* ev) {
+            std::vector<lab::CheckedCell> cells;
+            for (int i = 0; i < p.count; ++i) cells.push_back({ev[i], pv[i], true});
+            for (const lab::CheckRule& rule : {lab::kFinalisationCheck, lab::kRecheck}) {
+                const lab::CheckRun run = lab::checkCells(cells, rule);
+                FUZZ_REQUIRE(run.colors.size() <= cells.size());
+                FUZZ_REQUIRE(run.failed || run.colors.size() == cells.size());
+            }
+        });
     FUZZ_REQUIRE(2 * pairs + 5 + 10 == rfamplifier::kRecordMemberCount);
 }
 

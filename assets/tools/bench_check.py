@@ -4,8 +4,9 @@ bench_faults: each schematic fragment shares the schematic's coordinates
 (same viewBox and size), draws only inside the place its picture box has on
 the schematic, turns about a common contact drawn in the schematic and points
 at a contact drawn there; the positions of one switch draw differently; each
-switch picture has the size of its place on the form; missing_files: the
-other files exist.
+switch picture has the size of its place on the form; dial_faults: the
+voltmeter dial has its place's size; missing_files: the other files exist
+(TITLE_FILES: the dial and the title and about pictures every bench has).
 current: every picture the drawing script draws equals the folder's.
 run: the command line of a check script.
 """
@@ -96,6 +97,23 @@ def bench_faults(folder, fragment_boxes, stacks, switch_pictures, schematic=None
         if vb != [0, 0, w, h]:
             faults.append(f"{name}: viewBox {vb}, its place is {w} x {h}")
     return faults
+
+
+# The voltmeter dial's place on the form (twips).
+DIAL = (3495, 2175)
+# The dial, the title form's and the about box's pictures, in every bench's folder.
+TITLE_FILES = ["pictures/VOLTMETER.svg", "pictures/FrmBegin_Picture2.svg", "pictures/FrmBegin_Picture3.svg",
+               "pictures/FrmBegin_Picture4.svg", "pictures/FrmAbout_Picture4.svg"]
+
+
+def dial_faults(folder, dial=DIAL):
+    """The fault of the voltmeter dial (pictures/VOLTMETER.svg) where it is
+    there: a viewBox other than its place (a missing dial is missing_files')."""
+    path = os.path.join(folder, "pictures", "VOLTMETER.svg")
+    if not os.path.exists(path):
+        return []
+    _, vb = load(path)
+    return [] if vb == [0, 0, *dial] else [f"VOLTMETER: viewBox {vb}, its place is {dial[0]} x {dial[1]}"]
 
 
 def missing_files(folder, other_files):

@@ -10,7 +10,7 @@ the drawing script is run into a scratch folder and every picture it draws
 must equal the one in the folder (the pictures follow the script).
 Usage: check_bandpassamps_pictures.py [--current] [assets/bandpassamps]; exit 1 on a fault.
 """
-from bench_check import bench_faults, missing_files, report, run
+from bench_check import TITLE_FILES, bench_faults, missing_files, report, run
 
 # Fragment picture boxes in twips of the schematic: left, top, width, height.
 _SA1_1, _SA1_2 = (600, 2140, 495, 390), (10330, 1490, 585, 465)
@@ -48,8 +48,7 @@ SWITCH_PICTURES = {
     "Picture17": KNOB3, "Picture16": KNOB3, "Picture18": KNOB3,
     "Picture24": LEVER, "Picture23": LEVER, "Picture63": LEVER, "Picture62": LEVER,
 }
-OTHER_FILES = ["pictures/VOLTMETER.svg", "pictures/FrmBegin_Picture2.svg", "pictures/FrmBegin_Picture3.svg",
-               "pictures/FrmBegin_Picture4.svg", "pictures/FrmAbout_Picture4.svg", "УПЧ.htm", "Звуки/tada.WAV"]
+OTHER_FILES = TITLE_FILES + ["УПЧ.htm", "Звуки/tada.WAV"]
 
 
 def main(folder):

@@ -11,9 +11,7 @@ script is run into a scratch folder and every picture it draws must equal the
 one in the folder.
 Usage: check_envdetectors_pictures.py [--current] [assets/envdetectors]; exit 1 on a fault.
 """
-import os
-
-from bench_check import bench_faults, load, missing_files, report, run
+from bench_check import TITLE_FILES, bench_faults, dial_faults, missing_files, report, run
 
 # The switch sections' places on PictureAM (twips): left, top, width, height.
 SECTIONS = {
@@ -42,20 +40,13 @@ SWITCH_PICTURES = {f"Pictures1{p}": ROT1 for p in (1, 2, 3)}
 SWITCH_PICTURES.update({f"Pictures{sw}{p}": LEV1 for sw in (2, 3, 4, 5) for p in (1, 2)})
 SWITCH_PICTURES.update({f"Pictures6{p}": ROT2 for p in (1, 2, 3, 4)})
 SWITCH_PICTURES.update({f"Pictures{sw}{p}": LEV2 for sw in (7, 8, 9) for p in (1, 2)})
-OTHER_FILES = ["pictures/VOLTMETER.svg", "pictures/FrmBegin_Picture2.svg", "pictures/FrmBegin_Picture3.svg",
-               "pictures/FrmBegin_Picture4.svg", "pictures/FrmAbout_Picture4.svg", "LabEnvdet.htm",
-               "Звуки/click3.WAV", "Звуки/finish.WAV"]
-DIAL = (3495, 2175)
+OTHER_FILES = TITLE_FILES + ["LabEnvdet.htm", "Звуки/click3.WAV", "Звуки/finish.WAV"]
 DIAGRAM = [0, 0, 11100, 6525]  # PictureAM
 
 
 def main(folder):
     faults = bench_faults(folder, FRAGMENT_BOXES, list(STACKS.values()), SWITCH_PICTURES, DIAGRAM, "PictureAM")
-    pic = os.path.join(folder, "pictures")
-    if os.path.exists(os.path.join(pic, "VOLTMETER.svg")):
-        _, vb = load(os.path.join(pic, "VOLTMETER.svg"))
-        if vb != [0, 0, *DIAL]:
-            faults.append(f"VOLTMETER: viewBox {vb}, its place is {DIAL[0]} x {DIAL[1]}")
+    faults += dial_faults(folder)
     faults += missing_files(folder, OTHER_FILES)
     return report(faults)
 

@@ -11,9 +11,7 @@ script is run into a scratch folder and every picture it draws must equal
 the one in the folder (the pictures follow the script).
 Usage: check_gaincontrol_pictures.py [--current] [assets/gaincontrol]; exit 1 on a fault.
 """
-import os
-
-from bench_check import bench_faults, load, missing_files, report, run
+from bench_check import TITLE_FILES, bench_faults, dial_faults, missing_files, report, run
 
 BOX = 600
 PLACES = {
@@ -33,20 +31,13 @@ STACKS = list(SECTIONS.values()) + [["Picture23", "Picture24"]]
 LEVER = (510, 1395)
 SWITCH_PICTURES = {f"Pictures{k}{p}": LEVER for k in range(1, 8) for p in (1, 2)}
 SWITCH_PICTURES.update({"Picture3": LEVER, "Picture4": LEVER})
-OTHER_FILES = ["pictures/VOLTMETER.svg", "pictures/FrmBegin_Picture2.svg", "pictures/FrmBegin_Picture3.svg",
-               "pictures/FrmBegin_Picture4.svg", "pictures/FrmAbout_Picture4.svg", "Envdet.htm",
-               "Звуки/click.WAV", "Звуки/finish.WAV"]
-DIAL = (3495, 2175)
+OTHER_FILES = TITLE_FILES + ["Envdet.htm", "Звуки/click.WAV", "Звуки/finish.WAV"]
 SCHEMATIC = [0, 0, 15360, 6780]  # PictureARU
 
 
 def main(folder):
     faults = bench_faults(folder, FRAGMENT_BOXES, STACKS, SWITCH_PICTURES, SCHEMATIC, "PictureARU")
-    pic = os.path.join(folder, "pictures")
-    if os.path.exists(os.path.join(pic, "VOLTMETER.svg")):
-        _, vb = load(os.path.join(pic, "VOLTMETER.svg"))
-        if vb != [0, 0, *DIAL]:
-            faults.append(f"VOLTMETER: viewBox {vb}, its place is {DIAL[0]} x {DIAL[1]}")
+    faults += dial_faults(folder)
     faults += missing_files(folder, OTHER_FILES)
     return report(faults)
 

@@ -11,9 +11,7 @@ script is run into a scratch folder and every picture it draws must equal the
 one in the folder.
 Usage: check_mixerstage_pictures.py [--current] [assets/mixerstage]; exit 1 on a fault.
 """
-import os
-
-from bench_check import bench_faults, load, missing_files, report, run
+from bench_check import TITLE_FILES, bench_faults, dial_faults, missing_files, report, run
 
 # The switch sections' places on PictureAM (twips): left, top, width, height.
 SECTIONS = {f"SA1.{k}": (600 + (k - 1) * 1200, 4880, 600, 740) for k in (1, 2, 3, 4)}
@@ -29,20 +27,13 @@ FRAGMENT_BOXES = {name: SECTIONS[sec] for sec, names in STACKS.items() for name 
 KNOB, LEVER = (1485, 1620), (510, 1395)
 SWITCH_PICTURES = {f"SA{n}_{p}": KNOB for n in (1, 2) for p in (1, 2, 3)}
 SWITCH_PICTURES.update({f"SA{n}_{p}": LEVER for n in (3, 4) for p in (1, 2)})
-OTHER_FILES = ["pictures/VOLTMETER.svg", "pictures/FrmBegin_Picture2.svg", "pictures/FrmBegin_Picture3.svg",
-               "pictures/FrmBegin_Picture4.svg", "pictures/FrmAbout_Picture4.svg", "ПЧ.htm",
-               "Звуки/click3.WAV", "Звуки/finish.WAV"]
-DIAL = (3495, 2175)
+OTHER_FILES = TITLE_FILES + ["ПЧ.htm", "Звуки/click3.WAV", "Звуки/finish.WAV"]
 SCHEMATIC = [0, 0, 10770, 5925]  # PictureAM
 
 
 def main(folder):
     faults = bench_faults(folder, FRAGMENT_BOXES, list(STACKS.values()), SWITCH_PICTURES, SCHEMATIC, "PictureAM")
-    pic = os.path.join(folder, "pictures")
-    if os.path.exists(os.path.join(pic, "VOLTMETER.svg")):
-        _, vb = load(os.path.join(pic, "VOLTMETER.svg"))
-        if vb != [0, 0, *DIAL]:
-            faults.append(f"VOLTMETER: viewBox {vb}, its place is {DIAL[0]} x {DIAL[1]}")
+    faults += dial_faults(folder)
     faults += missing_files(folder, OTHER_FILES)
     return report(faults)
 

@@ -14,7 +14,7 @@ Usage: check_rfamplifier_pictures.py [--current] [assets/rfamplifier]; exit 1 on
 """
 import os
 
-from bench_check import bench_faults, load, missing_files, report, run
+from bench_check import TITLE_FILES, bench_faults, dial_faults, missing_files, report, run
 
 # Fragment picture boxes in twips of the schematic: left, top, width, height.
 _SA1, _SA2 = (1590, 4470, 600, 675), (2120, 1750, 675, 615)
@@ -45,20 +45,13 @@ SWITCH_PICTURES = {
     "Picture54": KNOB5, "Picture53": KNOB5, "Picture41": KNOB5, "Picture40": KNOB5, "Picture39": KNOB5,
     "Picture34": KNOB2, "Picture48": KNOB2, "Picture51": LEVER, "Picture36": LEVER,
 }
-OTHER_FILES = ["pictures/VOLTMETER.svg", "pictures/FrmBegin_Picture2.svg", "pictures/FrmBegin_Picture3.svg",
-               "pictures/FrmBegin_Picture4.svg", "pictures/FrmAbout_Picture4.svg", "Rfamp.htm", "Описание.txt",
-               "Звуки/finish.WAV", "Звуки/tada.WAV"]
-DIAL = (3495, 2175)
+OTHER_FILES = TITLE_FILES + ["Rfamp.htm", "Описание.txt", "Звуки/finish.WAV", "Звуки/tada.WAV"]
 SCHEMATIC = [0, 0, 11610, 6315]  # Picture1
 
 
 def main(folder):
     faults = bench_faults(folder, FRAGMENT_BOXES, STACKS, SWITCH_PICTURES, SCHEMATIC)
-    pic = os.path.join(folder, "pictures")
-    if os.path.exists(os.path.join(pic, "VOLTMETER.svg")):
-        _, vb = load(os.path.join(pic, "VOLTMETER.svg"))
-        if vb != [0, 0, *DIAL]:
-            faults.append(f"VOLTMETER: viewBox {vb}, its place is {DIAL[0]} x {DIAL[1]}")
+    faults += dial_faults(folder)
     desc = os.path.join(folder, "Описание.txt")
     if os.path.isfile(desc):
         try:

@@ -11,6 +11,7 @@
 #include "platform/ui/PrintService.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPart.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -238,16 +239,7 @@ TEST_F(Parts, SavingWritesTheWholeRecordAndReportsOnlyASuccess)
     EXPECT_EQ(boxes.last().title, QString::fromUtf8(reporttext::kErrorTitle));
 }
 
-struct PdfDialogs : PrintDialogs {
-    QString file;
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-};
+using lab::testprint::PdfDialogs;
 
 TEST_F(Parts, APartPrintsToOnePageThroughTheShellsPrintCommand)
 {

@@ -89,6 +89,20 @@ T* at(const std::map<std::string, std::vector<T*>, std::less<>>& m, const std::s
 
 }  // namespace
 
+LabLabel* tableCaption(QWidget* parent, const QString& text, int left, int top, int width, int height, double points)
+{
+    auto* l = new LabLabel(parent);
+    l->setFont(tnr(points));
+    l->setBorderStyle(1);
+    l->setAlignmentVb(2);
+    l->setWordWrap(true);
+    l->setBackColor(vbColor(0x80000005));
+    l->setForeColor(vbColor(0x80000008));
+    l->setCaption(text);
+    setTwipsGeometry(l, left, top, width, height);
+    return l;
+}
+
 TableReportPart::TableReportPart(const ReportPartServices& services, ReportPartSpec spec, QWidget* parent)
     : ReportPartForm(services, parent), spec_(std::move(spec))
 {

@@ -45,6 +45,11 @@ struct CellSize {
     int height = 405;
 };
 
+// A caption cell of a table head: bordered, centred, wrapping Times New
+// Roman in the window colours, at its twips place.
+LabLabel* tableCaption(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                       double points = 12);
+
 class TableReportPart : public ReportPartForm {
     Q_OBJECT
 public:

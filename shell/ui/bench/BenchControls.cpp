@@ -3,6 +3,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
 
@@ -18,6 +19,17 @@ LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
     auto* lb = captionLabel(parent, caption, left, top, width, height);
     lb->setObjectName(name);
     return lb;
+}
+
+SchematicOverlay* addSchematic(QWidget* parent, const QString& name, const QString& toolTip, const QString& svgPath,
+                               int left, int top, int width, int height)
+{
+    auto* picture = new SchematicOverlay(parent);
+    picture->setObjectName(name);
+    picture->setToolTip(toolTip);
+    picture->loadSchematic(svgPath);
+    setTwipsGeometry(picture, left, top, width, height);
+    return picture;
 }
 
 void makeDisplay(LabLabel* label, double points)

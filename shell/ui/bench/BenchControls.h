@@ -12,6 +12,7 @@ class QWidget;
 
 namespace lab {
 class LabLabel;
+class SchematicOverlay;
 }
 
 namespace lab::bench {
@@ -19,6 +20,10 @@ namespace lab::bench {
 // A named caption label at its twips place.
 LabLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                    int height);
+// The bench's schematic: the picture `svgPath` named `name` with its tooltip
+// at its twips place (the caller sets its back colour and fragments).
+SchematicOverlay* addSchematic(QWidget* parent, const QString& name, const QString& toolTip, const QString& svgPath,
+                               int left, int top, int width, int height);
 // A display of the generator or the digital voltmeter: green digits on black, bold.
 void makeDisplay(LabLabel* label, double points);
 // "click.WAV" of the sound folder, synchronously; a missing file is silent.

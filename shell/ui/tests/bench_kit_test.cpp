@@ -16,6 +16,7 @@
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
 #include <QAction>
@@ -234,6 +235,20 @@ TEST(BenchKitSwitches, ClickSwapsFragmentsAndALockedSwitchIgnoresClicks)
     auto* name = form.findChild<lab::LabLabel*>(QStringLiteral("LabelSA2"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->caption(), QStringLiteral("SA2"));
+}
+
+TEST(BenchKitSchematic, NamedAtItsPlaceAndAMissingPictureDrawsNothing)
+{
+    QWidget form;
+    lab::SchematicOverlay* picture =
+        addSchematic(&form, QStringLiteral("PictureAM"), QStringLiteral("Схема"),
+                     QStringLiteral("/nonexistent/PictureAM.svg"), 330, 45, 11610, 6315);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->parentWidget(), &form);
+    EXPECT_EQ(picture->objectName(), QStringLiteral("PictureAM"));
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("Схема"));
+    EXPECT_EQ(picture->geometry(), lab::twipsRect(330, 45, 11610, 6315));
+    EXPECT_FALSE(picture->hasSchematic());
 }
 
 TEST(BenchKitLamp, GreenWhenOnRedWhenOff)

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextCell.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
 #include "shell/ui/TableReportPart.h"
@@ -204,6 +205,25 @@ protected:
     std::unique_ptr<MiniPart> part;
     MessageBoxRecorder boxes;
 };
+
+TEST(TableCaption, BorderedCentredWrappingTimesInTheWindowColours)
+{
+    QWidget parent;
+    LabLabel* head = tableCaption(&parent, QStringLiteral("Fo, кГц"), 2805, 285, 1440, 450);
+    LabLabel* small = tableCaption(&parent, QStringLiteral("SA5 -"), 600, 285, 7200, 225, 9.75);
+    EXPECT_EQ(head->parentWidget(), &parent);
+    EXPECT_EQ(head->caption(), QStringLiteral("Fo, кГц"));
+    EXPECT_EQ(head->geometry(), twipsRect(2805, 285, 1440, 450));
+    EXPECT_EQ(head->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_DOUBLE_EQ(head->font().pointSizeF(), 12);
+    EXPECT_FALSE(head->font().bold());
+    EXPECT_DOUBLE_EQ(small->font().pointSizeF(), 9.75);
+    EXPECT_EQ(head->borderStyle(), 1);
+    EXPECT_TRUE(head->wordWrap());
+    EXPECT_EQ(head->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(head->backColor(), vbColor(0x80000005));
+    EXPECT_EQ(head->foreColor(), vbColor(0x80000008));
+}
 
 TEST_F(TableReportPartTest, LoadLocksEveryTableAndShowsTheHeaderFromTheData)
 {

@@ -40,6 +40,18 @@ inline void expectTitleFormAndAbout(const ShellTexts& texts, const QString& titl
     EXPECT_EQ(about.findChild<LabLabel*>(QStringLiteral("Label1"))->caption(), title);
 }
 
+// A student's names and group typed into the registration form and
+// "Новая работа" pressed.
+inline void enterStudent(FrmRegistration* reg, const QString& surname, const QString& firstName,
+                         const QString& patronymic, const QString& group)
+{
+    reg->TextSurname->setText(surname);
+    reg->TextFirstName->setText(firstName);
+    reg->TextPatronymic->setText(patronymic);
+    reg->TextGroup->setText(group);
+    reg->CmdNewWork->click();
+}
+
 // Registration shown, a student (Иванов Иван Иванович, РТ-11) entered with
 // reports in `folder`, "Новая работа" pressed.
 template <class Program>
@@ -49,11 +61,8 @@ void startNewWork(Program& program, const QString& folder)
     FrmRegistration* reg = program.registration.peek();
     ASSERT_NE(reg, nullptr);
     reg->folder = folder;
-    reg->TextSurname->setText(QStringLiteral("Иванов"));
-    reg->TextFirstName->setText(QStringLiteral("Иван"));
-    reg->TextPatronymic->setText(QStringLiteral("Иванович"));
-    reg->TextGroup->setText(QStringLiteral("РТ-11"));
-    reg->CmdNewWork->click();
+    enterStudent(reg, QStringLiteral("Иванов"), QStringLiteral("Иван"), QStringLiteral("Иванович"),
+                 QStringLiteral("РТ-11"));
 }
 
 }  // namespace lab::shelltest

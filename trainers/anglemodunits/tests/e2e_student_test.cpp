@@ -20,6 +20,7 @@
 
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ui/testsupport/ProgramEntry.h"
 #include "trainers/anglemodunits/forms/BenchProgram.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
 #include "trainers/anglemodunits/model/ReportCells.h"
@@ -35,20 +37,7 @@ namespace {
 
 using namespace anglemodunits;
 
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 class StudentAndTeacher : public ::testing::Test {
 protected:
@@ -108,11 +97,8 @@ TEST_F(StudentAndTeacher, MeasureFinalisePrintSaveAndReview)
     program->showRegistration();
     lab::FrmRegistration* reg = program->registration.peek();
     reg->folder = tmp.path();
-    reg->TextSurname->setText(QStringLiteral("Петров"));
-    reg->TextFirstName->setText(QStringLiteral("Илья"));
-    reg->TextPatronymic->setText(QStringLiteral("Сергеевич"));
-    reg->TextGroup->setText(QStringLiteral("РТ-31"));
-    reg->CmdNewWork->click();
+    lab::shelltest::enterStudent(reg, QStringLiteral("Петров"), QStringLiteral("Илья"), QStringLiteral("Сергеевич"),
+                                 QStringLiteral("РТ-31"));
     ASSERT_NE(bench(), nullptr);
     ASSERT_TRUE(bench()->isVisible());
     const std::string file = program->report.ReportFileName;

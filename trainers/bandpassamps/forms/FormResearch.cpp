@@ -109,11 +109,10 @@ void FormResearch::buildMenus()
 
 void FormResearch::buildSchematic()
 {
-    Picture1 = new lab::SchematicOverlay(client());
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setToolTip(QStringLiteral("Принципиальная электрическая схема макета"));
-    Picture1->loadSchematic(lab::assetPath(QStringLiteral("pictures/Picture1.svg")));
-    lab::setTwipsGeometry(Picture1, 0, 0, layout::kSchematicWidth, layout::kSchematicHeight);
+    Picture1 = lab::bench::addSchematic(client(), QStringLiteral("Picture1"),
+                                        QStringLiteral("Принципиальная электрическая схема макета"),
+                                        lab::assetPath(QStringLiteral("pictures/Picture1.svg")), 0, 0,
+                                        layout::kSchematicWidth, layout::kSchematicHeight);
     switches_.addFragments(Picture1, switchBank());
 }
 

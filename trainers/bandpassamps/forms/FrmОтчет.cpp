@@ -5,7 +5,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/VbColor.h"
 #include "platform/ui/WrappingButton.h"
 #include "trainers/bandpassamps/forms/FormResearch.h"
 #include "trainers/bandpassamps/model/ReportParts.h"
@@ -21,21 +20,8 @@ namespace {
 
 QFont tnr(double points, bool bold = false) { return lab::vbFont(QStringLiteral("Times New Roman"), points, bold); }
 
-// A bordered, centred, wrapping caption cell of a table head.
-lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                       double points = 12)
-{
-    auto* l = new lab::LabLabel(parent);
-    l->setFont(tnr(points));
-    l->setBorderStyle(1);
-    l->setAlignmentVb(2);
-    l->setWordWrap(true);
-    l->setBackColor(lab::vbColor(0x80000005));
-    l->setForeColor(lab::vbColor(0x80000008));
-    l->setCaption(text);
-    lab::setTwipsGeometry(l, left, top, width, height);
-    return l;
-}
+// A caption cell of a table head.
+using lab::tableCaption;
 
 QString sa(int sw, int position) { return QStringLiteral("SA%1 \"%2\"").arg(sw).arg(position); }
 std::string n(int i) { return std::to_string(i); }
@@ -73,22 +59,22 @@ void BandPassPart::buildPart1()
     lab::LabFrame* t1 = addFrame(
         1, QStringLiteral("Таблица 1. Одноконтурный УПЧ. Исследование резонансного коэффициента передачи"), 60, 990, 9530,
         3900);
-    caption(t1, QStringLiteral("Нормированный   уровень АЧХ"), 60, 240, 1410, 1080, 9.75);
-    caption(t1, QStringLiteral("Частота, кГц"), 1470, 240, 8000, 270, 9.75);
+    tableCaption(t1, QStringLiteral("Нормированный   уровень АЧХ"), 60, 240, 1410, 1080, 9.75);
+    tableCaption(t1, QStringLiteral("Частота, кГц"), 1470, 240, 8000, 270, 9.75);
     const char* const levels[] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};
     for (int g = 0; g < 2; ++g) {
         const int x = 1470 + g * 4000;
-        caption(t1, sa(5, g + 1), x, 510, 4000, 270, 9.75);
-        caption(t1, QStringLiteral("fмин"), x, 780, 2000, 270, 9.75);
-        caption(t1, QStringLiteral("fмакс"), x + 2000, 780, 2000, 270, 9.75);
+        tableCaption(t1, sa(5, g + 1), x, 510, 4000, 270, 9.75);
+        tableCaption(t1, QStringLiteral("fмин"), x, 780, 2000, 270, 9.75);
+        tableCaption(t1, QStringLiteral("fмакс"), x + 2000, 780, 2000, 270, 9.75);
         for (int c = 0; c < 2; ++c) {
-            caption(t1, QStringLiteral("П"), x + c * 2000, 1050, 1000, 270, 9.75);
-            caption(t1, QStringLiteral("Э"), x + c * 2000 + 1000, 1050, 1000, 270, 9.75);
+            tableCaption(t1, QStringLiteral("П"), x + c * 2000, 1050, 1000, 270, 9.75);
+            tableCaption(t1, QStringLiteral("Э"), x + c * 2000 + 1000, 1050, 1000, 270, 9.75);
         }
     }
     for (int i = 1; i <= 7; ++i) {
         const int top = 1320 + (i - 1) * kRow1;
-        caption(t1, QString::fromUtf8(levels[i - 1]), 60, top, 1410, kRow1);
+        tableCaption(t1, QString::fromUtf8(levels[i - 1]), 60, top, 1410, kRow1);
         const char* const cols[] = {"1_F_SA5_1_min", "1_F_SA5_1_max", "1_F_SA5_2_min", "1_F_SA5_2_max"};
         for (int c = 0; c < 4; ++c) addCell(t1, cols[c], i, 1470 + c * 2000, top, {1000, kRow1});
     }
@@ -122,18 +108,19 @@ void BandPassPart::buildPart1()
     };
     for (const Wide& w : wide) {
         lab::LabFrame* fr = addFrame(w.table, QString::fromUtf8(w.frameCaption), 60, w.top, 15120, 2550);
-        caption(fr, QStringLiteral("SA5"), 60, 240, 900, 810);
-        caption(fr, QString::fromUtf8(w.head), 960, 240, 14100, 270, 9.75);
+        tableCaption(fr, QStringLiteral("SA5"), 60, 240, 900, 810);
+        tableCaption(fr, QString::fromUtf8(w.head), 960, 240, 14100, 270, 9.75);
         for (int k = 1; k <= 5; ++k) {
             const int x = 960 + (k - 1) * 2820;
-            caption(fr, QString::number(k), x, 510, 2820, 270, 9.75);
-            for (int c = 0; c < 2; ++c) caption(fr, QString::fromUtf8(w.cols[c]), x + c * 1410, 780, 1410, 270, 9.75);
+            tableCaption(fr, QString::number(k), x, 510, 2820, 270, 9.75);
+            for (int c = 0; c < 2; ++c)
+                tableCaption(fr, QString::fromUtf8(w.cols[c]), x + c * 1410, 780, 1410, 270, 9.75);
         }
         for (int r = 0; r < 2; ++r) {
             const int top = 1050 + r * 2 * kRow1;
-            caption(fr, QString::number(r + 1), 60, top, 600, 2 * kRow1);
-            caption(fr, QStringLiteral("П"), 660, top, 300, kRow1);
-            caption(fr, QStringLiteral("Э"), 660, top + kRow1, 300, kRow1);
+            tableCaption(fr, QString::number(r + 1), 60, top, 600, 2 * kRow1);
+            tableCaption(fr, QStringLiteral("П"), 660, top, 300, kRow1);
+            tableCaption(fr, QStringLiteral("Э"), 660, top + kRow1, 300, kRow1);
             for (int k = 1; k <= 5; ++k)
                 for (int c = 0; c < 2; ++c)
                     addCell(fr, std::string(w.stems[c]) + "_SA5_" + n(r + 1), k, 960 + (k - 1) * 2820 + c * 1410, top,
@@ -148,21 +135,21 @@ void BandPassPart::buildPart2()
     lab::LabFrame* t4 = addFrame(
         4, QStringLiteral("Таблица 4.Определение оптимальной емкости конденсатора цепи нейтрализации"), 60, 990, 9570,
         2205);
-    caption(t4, QStringLiteral("SA4"), 60, 270, 600, 675, 9.75);
-    caption(t4, QStringLiteral("SA5"), 660, 270, 600, 675, 9.75);
-    caption(t4, QStringLiteral("Напряжение на базе транзистора при различных положениях SA2, мВ"), 1260, 270, 8250,
+    tableCaption(t4, QStringLiteral("SA4"), 60, 270, 600, 675, 9.75);
+    tableCaption(t4, QStringLiteral("SA5"), 660, 270, 600, 675, 9.75);
+    tableCaption(t4, QStringLiteral("Напряжение на базе транзистора при различных положениях SA2, мВ"), 1260, 270, 8250,
             kHead2, 9.75);
     for (int k = 1; k <= 5; ++k) {
         const int x = 1260 + (k - 1) * 1650;
-        caption(t4, QString::number(k), x, 495, 1650, kHead2, 9.75);
-        caption(t4, QStringLiteral("П"), x, 720, 825, kHead2, 9.75);
-        caption(t4, QStringLiteral("Э"), x + 825, 720, 825, kHead2, 9.75);
+        tableCaption(t4, QString::number(k), x, 495, 1650, kHead2, 9.75);
+        tableCaption(t4, QStringLiteral("П"), x, 720, 825, kHead2, 9.75);
+        tableCaption(t4, QStringLiteral("Э"), x + 825, 720, 825, kHead2, 9.75);
     }
     for (int a = 1; a <= 2; ++a) {
-        caption(t4, QString::number(a), 60, 945 + (a - 1) * 2 * kRow2, 600, 2 * kRow2, 9.75);
+        tableCaption(t4, QString::number(a), 60, 945 + (a - 1) * 2 * kRow2, 600, 2 * kRow2, 9.75);
         for (int b = 1; b <= 2; ++b) {
             const int top = 945 + ((a - 1) * 2 + b - 1) * kRow2;
-            caption(t4, QString::number(b), 660, top, 600, kRow2, 9.75);
+            tableCaption(t4, QString::number(b), 660, top, 600, kRow2, 9.75);
             for (int k = 1; k <= 5; ++k)
                 addCell(t4, "4_U_SA4_" + n(a) + "_SA5_" + n(b), k, 1260 + (k - 1) * 1650, top, {825, kRow2});
         }
@@ -173,16 +160,16 @@ void BandPassPart::buildPart2()
     // Table 5: points f1 to f7; SA8 "1" to "3", each SA6 "1" and "2", each f and U.
     lab::LabFrame* t5 =
         addFrame(5, QStringLiteral("Таблица 5. Исследование двухконтурного каскада УПЧ"), 60, 3240, 15120, 5430);
-    caption(t5, QString(), 60, 270, 600, 900, 9.75);
-    caption(t5, QStringLiteral("Значения координат точки АЧХ по осям"), 660, 270, 14400, kHead2, 9.75);
+    tableCaption(t5, QString(), 60, 270, 600, 900, 9.75);
+    tableCaption(t5, QStringLiteral("Значения координат точки АЧХ по осям"), 660, 270, 14400, kHead2, 9.75);
     for (int g = 1; g <= 3; ++g) {
         const int xg = 660 + (g - 1) * 4800;
-        caption(t5, sa(8, g), xg, 495, 4800, kHead2, 9.75);
+        tableCaption(t5, sa(8, g), xg, 495, 4800, kHead2, 9.75);
         for (int s = 1; s <= 2; ++s) {
             const int xs = xg + (s - 1) * 2400;
-            caption(t5, sa(6, s), xs, 720, 2400, kHead2, 9.75);
-            caption(t5, QStringLiteral("f, кГц"), xs, 945, 1200, kHead2, 9.75);
-            caption(t5, QStringLiteral("U, мВ"), xs + 1200, 945, 1200, kHead2, 9.75);
+            tableCaption(t5, sa(6, s), xs, 720, 2400, kHead2, 9.75);
+            tableCaption(t5, QStringLiteral("f, кГц"), xs, 945, 1200, kHead2, 9.75);
+            tableCaption(t5, QStringLiteral("U, мВ"), xs + 1200, 945, 1200, kHead2, 9.75);
             for (int i = 1; i <= 7; ++i) {
                 const int top = 1170 + (i - 1) * 2 * kRow2;
                 const std::string tail = "_SA8_" + n(g) + "_SA6_" + n(s);
@@ -191,21 +178,23 @@ void BandPassPart::buildPart2()
             }
         }
     }
-    for (int i = 1; i <= 7; ++i) caption(t5, QStringLiteral("f%1").arg(i), 60, 1170 + (i - 1) * 2 * kRow2, 600, 2 * kRow2);
+    for (int i = 1; i <= 7; ++i)
+        tableCaption(t5, QStringLiteral("f%1").arg(i), 60, 1170 + (i - 1) * 2 * kRow2, 600, 2 * kRow2);
 
     // Table 6: points f1 to f9 in columns; frequency and level rows.
     lab::LabFrame* t6 =
         addFrame(6, QStringLiteral("Таблица 6.  Исследование трёхконтурного УПЧ"), 60, 8715, 10620, 1980);
-    caption(t6, QString(), 60, 270, 1500, 2 * kHead2, 9.75);
-    caption(t6, QStringLiteral("Точка АЧХ"), 1560, 270, 9000, kHead2, 9.75);
-    for (int k = 1; k <= 9; ++k) caption(t6, QStringLiteral("f%1").arg(k), 1560 + (k - 1) * 1000, 495, 1000, kHead2, 9.75);
+    tableCaption(t6, QString(), 60, 270, 1500, 2 * kHead2, 9.75);
+    tableCaption(t6, QStringLiteral("Точка АЧХ"), 1560, 270, 9000, kHead2, 9.75);
+    for (int k = 1; k <= 9; ++k)
+        tableCaption(t6, QStringLiteral("f%1").arg(k), 1560 + (k - 1) * 1000, 495, 1000, kHead2, 9.75);
     const char* const rows[] = {"Частота, кГц", "Уровень, мВ"};
     const char* const stems[] = {"6_F", "6_U"};
     for (int r = 0; r < 2; ++r) {
         const int top = 720 + r * 2 * kRow2;
-        caption(t6, QString::fromUtf8(rows[r]), 60, top, 1200, 2 * kRow2, 9.75);
-        caption(t6, QStringLiteral("П"), 1260, top, 300, kRow2, 9.75);
-        caption(t6, QStringLiteral("Э"), 1260, top + kRow2, 300, kRow2, 9.75);
+        tableCaption(t6, QString::fromUtf8(rows[r]), 60, top, 1200, 2 * kRow2, 9.75);
+        tableCaption(t6, QStringLiteral("П"), 1260, top, 300, kRow2, 9.75);
+        tableCaption(t6, QStringLiteral("Э"), 1260, top + kRow2, 300, kRow2, 9.75);
         for (int k = 1; k <= 9; ++k) addCell(t6, stems[r], k, 1560 + (k - 1) * 1000, top, {1000, kRow2}, true);
     }
 

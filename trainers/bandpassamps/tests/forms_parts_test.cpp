@@ -4,6 +4,7 @@
 // review of the saved file through the registration form.
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
+#include "shell/ui/testsupport/ProgramEntry.h"
 #include "trainers/bandpassamps/forms/BenchProgram.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 #include "trainers/bandpassamps/tests/forms_support.h"
@@ -32,22 +34,7 @@ namespace {
 
 using formtest::kSwitches;
 
-// The printer dialog answered with a PDF file (none: cancelled).
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        if (file_.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 // A whole program on a fixed seed, with the chime and the message boxes heard.
 struct LabRun {
@@ -71,11 +58,8 @@ struct LabRun {
     FormResearch* bench() { return program->benchForm.peek(); }
     void registerStudent()
     {
-        reg()->TextSurname->setText(QStringLiteral("Петров"));
-        reg()->TextFirstName->setText(QStringLiteral("Пётр"));
-        reg()->TextPatronymic->setText(QStringLiteral("Петрович"));
-        reg()->TextGroup->setText(QStringLiteral("РТ-21"));
-        reg()->CmdNewWork->click();
+        lab::shelltest::enterStudent(reg(), QStringLiteral("Петров"), QStringLiteral("Пётр"), QStringLiteral("Петрович"),
+                                     QStringLiteral("РТ-21"));
     }
     QWidget* picture(int n) { return bench()->findChild<QWidget*>(QStringLiteral("Picture%1").arg(n)); }
     void setSwitch(int sw, int p)

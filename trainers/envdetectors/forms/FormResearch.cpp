@@ -158,7 +158,6 @@ FormResearch::FormResearch(AM_Module& bench, const lab::Shell& shell, lab::Rando
     buildLeads();
     buildButtons();
     stages_.buildHints(client());
-    for (int i = 0; i < stages_.hintCount(); ++i) stages_.hint(i)->setFont(lab::vbFont("Arial", 12, true));
     lab::centreOnScreen(this);
 }
 
@@ -197,13 +196,11 @@ void FormResearch::buildMenus()
 
 void FormResearch::buildDiagram()
 {
-    PictureAM = new lab::SchematicOverlay(client());
-    PictureAM->setObjectName(QStringLiteral("PictureAM"));
-    PictureAM->setToolTip(QStringLiteral("Схема принципиальная электрическая"));
+    PictureAM = lab::bench::addSchematic(client(), QStringLiteral("PictureAM"),
+                                         QStringLiteral("Схема принципиальная электрическая"),
+                                         lab::assetPath(QStringLiteral("pictures/PictureAM.svg")), layout::kDiagramLeft,
+                                         layout::kDiagramTop, layout::kDiagramWidth, layout::kDiagramHeight);
     PictureAM->setBackColor(Qt::white);
-    PictureAM->loadSchematic(lab::assetPath(QStringLiteral("pictures/PictureAM.svg")));
-    lab::setTwipsGeometry(PictureAM, layout::kDiagramLeft, layout::kDiagramTop, layout::kDiagramWidth,
-                          layout::kDiagramHeight);
     switches_.addFragments(PictureAM, switchBank());
 
     Label66 = lab::bench::addLabel(PictureAM, QStringLiteral("Label66"), QString(), 930, 420, 9225, 945);

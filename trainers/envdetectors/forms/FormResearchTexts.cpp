@@ -115,16 +115,17 @@ lab::bench::StageMenuSpec stageMenuSpec()
 
     constexpr const char* tip = "Начальные положения переключателей";
     constexpr int left = 11820, width = 2775;
+    // The hints in bold Arial 12.
     spec.hints = {
-        {"Podskaz1", "   m=0%; SA1, SA2,     SA4, SA6, SA9  - '2'; SA8 - '1'", tip, left, 120, width, 840},
-        {"Podskaz2", "F=1 кГц; m=30%; SA1, SA2, SA4, SA6 - '2'; SA8 -'1'; Uвх=2.12 В", tip, left, 120, width, 990},
-        {"Podskaz3", "Uвх=2 В; m=30%;  SA1, SA2, SA4, SA6 - '2'; SA8 - '1'", tip, left, 120, width, 840},
-        {"Podskaz4", "Uгсв=0,8 В; m=10%; SA1, SA2, SA4 - '2'; SA6, SA8  - '1'; F=1 кГц", tip, left, 120, width, 990},
-        {"Podskaz5", "Uгсв=0,8 В; m=20%; F=1000 Гц; SA1, SA2, SA4  - '2'; SA8 - '1'", tip, left, 120, width, 990},
-        {"Podskaz6", "F=1 кГц; m=30%; Uсм=0,4 В; SA1 - \"3\"; SA3 - \"2\"; SA5 - \"1\"", tip, left, 120, width, 990},
-        {"Podskaz7", "Uгсв=8 мВ; m=40% и 60%;  SA1 - '3'; SA5, SA9 - '1', SA3 - '2'", tip, left, 150, width, 840},
-        {"Podskaz8", "Uгсв=8 мВ; m=40%; F=1000  Гц; SA1 - '3';   SA5 - '1'", tip, left, 150, width, 840},
-        {"Podskaz9", "  F=1000 Гц; m=40%; SA1 - '1';  SA9 -'1';", tip, left, 150, width, 840},
+        {"Podskaz1", "   m=0%; SA1, SA2,     SA4, SA6, SA9  - '2'; SA8 - '1'", tip, left, 120, width, 840, 12},
+        {"Podskaz2", "F=1 кГц; m=30%; SA1, SA2, SA4, SA6 - '2'; SA8 -'1'; Uвх=2.12 В", tip, left, 120, width, 990, 12},
+        {"Podskaz3", "Uвх=2 В; m=30%;  SA1, SA2, SA4, SA6 - '2'; SA8 - '1'", tip, left, 120, width, 840, 12},
+        {"Podskaz4", "Uгсв=0,8 В; m=10%; SA1, SA2, SA4 - '2'; SA6, SA8  - '1'; F=1 кГц", tip, left, 120, width, 990, 12},
+        {"Podskaz5", "Uгсв=0,8 В; m=20%; F=1000 Гц; SA1, SA2, SA4  - '2'; SA8 - '1'", tip, left, 120, width, 990, 12},
+        {"Podskaz6", "F=1 кГц; m=30%; Uсм=0,4 В; SA1 - \"3\"; SA3 - \"2\"; SA5 - \"1\"", tip, left, 120, width, 990, 12},
+        {"Podskaz7", "Uгсв=8 мВ; m=40% и 60%;  SA1 - '3'; SA5, SA9 - '1', SA3 - '2'", tip, left, 150, width, 840, 12},
+        {"Podskaz8", "Uгсв=8 мВ; m=40%; F=1000  Гц; SA1 - '3';   SA5 - '1'", tip, left, 150, width, 840, 12},
+        {"Podskaz9", "  F=1000 Гц; m=40%; SA1 - '1';  SA9 -'1';", tip, left, 150, width, 840, 12},
     };
     return spec;
 }

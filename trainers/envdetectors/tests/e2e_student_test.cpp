@@ -18,6 +18,7 @@
 #include "trainers/envdetectors/forms/DetectorProgram.h"
 #include "trainers/envdetectors/forms/report/EntryTables.h"
 #include "trainers/envdetectors/forms/report/PartTables.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,16 +49,7 @@ void click(QWidget* w)
     QApplication::sendEvent(w, &release);
 }
 
-struct PdfDialogs : lab::PrintDialogs {
-    QString file;
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-};
+using lab::testprint::PdfDialogs;
 
 // The switch positions of each table's stage (0: any), SA1 … SA9 without SA7.
 const std::map<int, std::map<int, int>> kStages = {

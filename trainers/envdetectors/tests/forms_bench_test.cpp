@@ -596,5 +596,16 @@ TEST(DetectorBenchForm, ControlsStandAtTheirTwipsPlaces)
     }
 }
 
+TEST(DetectorBenchForm, StageHintsAreBoldArialTwelve)
+{
+    Bench b;
+    for (int n = 1; n <= 9; ++n) {
+        const QFont f = b.child(QStringLiteral("Podskaz%1").arg(n))->font();
+        EXPECT_EQ(f.family(), QStringLiteral("Arial")) << n;
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), 12) << n;
+        EXPECT_TRUE(f.bold()) << n;
+    }
+}
+
 }  // namespace
 }  // namespace envdetectors::formtest

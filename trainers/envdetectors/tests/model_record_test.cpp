@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell/ui/testsupport/RecordTable.h"
 #include "trainers/envdetectors/model/ReportRecord.h"
 
 namespace {
@@ -13,12 +14,7 @@ namespace {
 using envdetectors::ReportRecord;
 using lab::FieldType;
 
-struct Member {
-    const char* name;
-    int offset;
-    FieldType type;
-    int count;
-};
+using Member = lab::shelltest::RecordMember;
 
 constexpr auto S = FieldType::Single;
 constexpr auto I = FieldType::Int16;
@@ -72,15 +68,7 @@ TEST(ModelRecord, EveryMemberSitsWhereTheFileTableSaysInStoredOrder)
     ASSERT_EQ(l.length(), 824);
     ASSERT_EQ(l.fields().size(), std::size(kFileTable));
     ASSERT_EQ(l.fields().size(), 5u + 76u);
-    std::size_t i = 0;
-    for (const Member& m : kFileTable) {
-        SCOPED_TRACE(m.name);
-        const lab::RecordField& f = l.fields()[i++];
-        EXPECT_EQ(f.name, m.name);
-        EXPECT_EQ(l.offsetOf(m.name), m.offset);
-        EXPECT_EQ(f.type, m.type);
-        EXPECT_EQ(f.count, m.count);
-    }
+    lab::shelltest::expectMembersInOrder(l, kFileTable);
     // Packed without a gap: each member ends where the next begins.
     for (std::size_t k = 0; k + 1 < std::size(kFileTable); ++k)
         EXPECT_EQ(kFileTable[k].offset + l.fields()[k].size(), kFileTable[k + 1].offset) << kFileTable[k].name;

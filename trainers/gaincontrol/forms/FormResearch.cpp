@@ -166,7 +166,6 @@ FormResearch::FormResearch(AgcModule& bench, ReportState& report, const lab::She
     buildVoltmeters();
     buildButtons();
     stages_.buildHints(PictureARU);
-    for (int i = 0; i < stages_.hintCount(); ++i) stages_.hint(i)->setFont(lab::vbFont("Arial", 12, true));
     lab::centreOnScreen(this);
 }
 
@@ -185,12 +184,11 @@ void FormResearch::buildMenus()
 
 void FormResearch::buildSchematic()
 {
-    PictureARU = new lab::SchematicOverlay(client());
-    PictureARU->setObjectName(QStringLiteral("PictureARU"));
-    PictureARU->setToolTip(QStringLiteral("Схема принципиальная электрическая"));
+    PictureARU = lab::bench::addSchematic(client(), QStringLiteral("PictureARU"),
+                                          QStringLiteral("Схема принципиальная электрическая"),
+                                          lab::assetPath(QStringLiteral("pictures/PictureARU.svg")), 0, 0,
+                                          layout::kSchematicWidth, layout::kSchematicHeight);
     PictureARU->setBackColor(Qt::white);
-    PictureARU->loadSchematic(lab::assetPath(QStringLiteral("pictures/PictureARU.svg")));
-    lab::setTwipsGeometry(PictureARU, 0, 0, layout::kSchematicWidth, layout::kSchematicHeight);
     switches_.addFragments(PictureARU, switchBank());
     for (int n : {kPowerOnFragment, kPowerOffFragment})
         PictureARU->addFragment(lab::bench::pictureName(n), lab::bench::pictureAsset(QStringLiteral("pictures/"), n),

@@ -2,26 +2,16 @@
 // The start-up calculation of the gain-control trainer: every expected
 // value of the eleven report tables for the circuit instance in force,
 // written into the record passed.  No Qt.
-#include <string_view>
-
+#include "shell/core/CalcProgress.h"
 #include "shell/core/ReportSession.h"
 #include "trainers/gaincontrol/model/AgcModule.h"
 #include "trainers/gaincontrol/model/ReportRecord.h"
 
 namespace gaincontrol {
 
-// What the progress form shows while the calculation runs.  Every member
-// has a default that does nothing.
-class CalcProgress {
-public:
-    virtual ~CalcProgress() = default;
-    // The name of the calculation under way (UTF-8).
-    virtual void phase(std::string_view) {}
-    // The bar's value, 0 … 680.
-    virtual void show(double) {}
-    // Pending events may run here.
-    virtual void yieldEvents() {}
-};
+// What the progress form shows while the calculation runs: the phase
+// texts, the bar's values (0 … 680) and the yields.
+using CalcProgress = lab::CalcProgress;
 
 // The bench inputs that the end of the run gives back (the student's
 // generator settings and R8 as the knob computes it).

@@ -308,6 +308,17 @@ TEST(GainControlBench, BandsFourAndFiveRepeatTwoAndThreeAndTheModulationFeedsThe
     EXPECT_EQ(b.bench.GeneratorLevel, 1.0f);
 }
 
+TEST(GainControlBench, StageHintsAreBoldArialTwelve)
+{
+    Bench b;
+    for (int n = 1; n <= 7; ++n) {
+        const QFont f = b.widget(QStringLiteral("Podskaz%1").arg(n))->font();
+        EXPECT_EQ(f.family(), QStringLiteral("Arial")) << n;
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), 12) << n;
+        EXPECT_TRUE(f.bold()) << n;
+    }
+}
+
 TEST(GainControlBench, StageMenuHintsFollowTheMarks)
 {
     Bench b;

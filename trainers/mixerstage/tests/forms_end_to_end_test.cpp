@@ -16,6 +16,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/LabFrame.h"
@@ -33,16 +34,7 @@
 namespace mixerstage {
 namespace {
 
-struct PdfDialogs : lab::PrintDialogs {
-    QString file;
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-};
+using lab::testprint::PdfDialogs;
 
 // The text a careful student types for a cell: the expected value in the
 // entry's unit, one decimal; the wrong one is 30 % off.

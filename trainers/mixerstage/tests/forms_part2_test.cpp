@@ -26,20 +26,12 @@
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 #include "trainers/mixerstage/model/ReportCells.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 namespace mixerstage {
 namespace {
 
-struct PdfDialogs : lab::PrintDialogs {
-    QString file;
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-};
+using lab::testprint::PdfDialogs;
 
 TEST(MixerProgram, TitleFormCarriesTheTrainersTexts)
 {

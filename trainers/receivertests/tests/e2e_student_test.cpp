@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
@@ -25,22 +26,7 @@ using namespace receivertests::test;
 
 namespace {
 
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        if (file_.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 template <class T>
 T at(const QByteArray& b, int offset)

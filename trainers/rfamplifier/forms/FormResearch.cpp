@@ -191,12 +191,11 @@ void FormResearch::buildMenus()
 
 void FormResearch::buildSchematic()
 {
-    Picture1 = new lab::SchematicOverlay(client());
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setToolTip(QStringLiteral("Схема принципиальная электрическая"));
+    Picture1 = lab::bench::addSchematic(client(), QStringLiteral("Picture1"),
+                                        QStringLiteral("Схема принципиальная электрическая"),
+                                        lab::assetPath(QStringLiteral("pictures/Picture1.svg")), layout::kSchematicLeft,
+                                        0, layout::kSchematicWidth, layout::kSchematicHeight);
     Picture1->setBackColor(lab::vbColor(0x00E0E0E0));
-    Picture1->loadSchematic(lab::assetPath(QStringLiteral("pictures/Picture1.svg")));
-    lab::setTwipsGeometry(Picture1, layout::kSchematicLeft, 0, layout::kSchematicWidth, layout::kSchematicHeight);
     switches_.addFragments(Picture1, switchBank());
     for (int n : {kPowerOnFragment, kPowerOffFragment})
         Picture1->addFragment(lab::bench::pictureName(n), lab::bench::pictureAsset(QStringLiteral("pictures/"), n),

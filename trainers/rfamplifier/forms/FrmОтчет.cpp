@@ -6,7 +6,6 @@
 #include "platform/ui/Sound.h"
 #include "platform/ui/TextCell.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/VbColor.h"
 #include "platform/ui/WrappingButton.h"
 #include "trainers/rfamplifier/forms/FormResearch.h"
 #include "trainers/rfamplifier/model/ReportForm.h"
@@ -21,27 +20,14 @@ namespace {
 
 QFont tnr(double points, bool bold = false) { return lab::vbFont(QStringLiteral("Times New Roman"), points, bold); }
 
-// A bordered, centred, wrapping caption cell of a table head.
-lab::LabLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                       double points = 12)
-{
-    auto* l = new lab::LabLabel(parent);
-    l->setFont(tnr(points));
-    l->setBorderStyle(1);
-    l->setAlignmentVb(2);
-    l->setWordWrap(true);
-    l->setBackColor(lab::vbColor(0x80000005));
-    l->setForeColor(lab::vbColor(0x80000008));
-    l->setCaption(text);
-    lab::setTwipsGeometry(l, left, top, width, height);
-    return l;
-}
+// A caption cell of a table head.
+using lab::tableCaption;
 
 // The "П" and "Э" heads of a column pair.
 void pairHeads(QWidget* parent, int left, int top, int width, int height, double points = 12)
 {
-    caption(parent, QStringLiteral("П"), left, top, width, height, points);
-    caption(parent, QStringLiteral("Э"), left + width, top, width, height, points);
+    tableCaption(parent, QStringLiteral("П"), left, top, width, height, points);
+    tableCaption(parent, QStringLiteral("Э"), left + width, top, width, height, points);
 }
 
 std::string n(int i) { return std::to_string(i); }
@@ -80,21 +66,21 @@ void FrmОтчет::buildTable1()
         1, QStringLiteral("Таблица 1. Влияние режима работы транзистора на резонансный коэффициент передачи"), b.left,
         b.top, b.width, b.height);
     constexpr int kPair = 1650, kFirst = 1065, kHead = 285, kHeadHeight = 600, kPe = 270;
-    caption(fr, QString(), 60, kHead, kFirst - 60, kHeadHeight + kPe);
-    caption(fr, QStringLiteral("Iк, мА"), kFirst, kHead, kPair, kHeadHeight);
+    tableCaption(fr, QString(), 60, kHead, kFirst - 60, kHeadHeight + kPe);
+    tableCaption(fr, QStringLiteral("Iк, мА"), kFirst, kHead, kPair, kHeadHeight);
     const QString heads[] = {QStringLiteral("Fмин, кГц   (180 градусов)"),
                              QStringLiteral("     Fср, кГц      (90 градусов)"),
                              QStringLiteral("    Fмакс, кГц    (0 градусов)")};
     for (int k = 1; k <= 3; ++k) {
         const int x = kFirst + kPair + (k - 1) * 2 * kPair;
-        caption(fr, heads[k - 1], x, kHead, kPair, kHeadHeight);
-        caption(fr, QStringLiteral("Ко"), x + kPair, kHead, kPair, kHeadHeight);
+        tableCaption(fr, heads[k - 1], x, kHead, kPair, kHeadHeight);
+        tableCaption(fr, QStringLiteral("Ко"), x + kPair, kHead, kPair, kHeadHeight);
     }
     for (int c = 0; c < 7; ++c) pairHeads(fr, kFirst + c * kPair, kHead + kHeadHeight, kPair / 2, kPe);
     const int rowTop = kHead + kHeadHeight + kPe;
     for (int r = 1; r <= 2; ++r) {
         const int top = rowTop + (r - 1) * kRow;
-        caption(fr, QStringLiteral("SA2-\"%1\"").arg(r), 60, top, kFirst - 60, kRow);
+        tableCaption(fr, QStringLiteral("SA2-\"%1\"").arg(r), 60, top, kFirst - 60, kRow);
         addCell(fr, "Ik", r, kFirst, top);
         for (int k = 1; k <= 3; ++k) {
             const int x = kFirst + kPair + (k - 1) * 2 * kPair;
@@ -111,18 +97,18 @@ void FrmОтчет::buildTable2()
         addFrame(2, QStringLiteral("Таблица 2. Исследование резонансной характеристики"), b.left, b.top, b.width, b.height);
     constexpr int kFirst = 600, kCell = 900, kHead = 285, kHeadRow = 225;
     constexpr double kPoints = 9.75;
-    caption(fr, QString(), 60, kHead, kFirst - 60, 3 * kHeadRow, kPoints);
-    caption(fr, QStringLiteral("SA5 -"), kFirst, kHead, 8 * kCell, kHeadRow, kPoints);
+    tableCaption(fr, QString(), 60, kHead, kFirst - 60, 3 * kHeadRow, kPoints);
+    tableCaption(fr, QStringLiteral("SA5 -"), kFirst, kHead, 8 * kCell, kHeadRow, kPoints);
     const char* const levels[] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};
     for (int k = 4; k >= 1; --k) {
         const int x = kFirst + (4 - k) * 2 * kCell;
-        caption(fr, QString::number(k), x, kHead + kHeadRow, 2 * kCell, kHeadRow, kPoints);
+        tableCaption(fr, QString::number(k), x, kHead + kHeadRow, 2 * kCell, kHeadRow, kPoints);
         pairHeads(fr, x, kHead + 2 * kHeadRow, kCell, kHeadRow, kPoints);
     }
     const int rowTop = kHead + 3 * kHeadRow;
     for (int r = 1; r <= 7; ++r) {
         const int top = rowTop + (r - 1) * kRow;
-        caption(fr, QString::fromUtf8(levels[r - 1]), 60, top, kFirst - 60, kRow);
+        tableCaption(fr, QString::fromUtf8(levels[r - 1]), 60, top, kFirst - 60, kRow);
         for (int k = 4; k >= 1; --k) {
             const std::string stem = "F_B5_" + n(k);
             addCell(fr, stem, r, kFirst + (4 - k) * 2 * kCell, top, {kCell, kRow});
@@ -146,15 +132,15 @@ void FrmОтчет::buildTable3()
                                  b.left, b.top, b.width, b.height);
     constexpr int kBlock = 60, kN1 = 1425, kSub = 2205, kFo = 2805, kSa5 = 4245, kCell = 720;
     constexpr int kHead = 285, kHeadRow = 225;
-    caption(fr, QStringLiteral("SA4"), kBlock, kHead, kN1 - kBlock, 3 * kHeadRow);
-    caption(fr, QStringLiteral("n1"), kN1, kHead, kSub - kN1, 3 * kHeadRow);
-    caption(fr, QString(), kSub, kHead, kFo - kSub, 3 * kHeadRow);
-    caption(fr, QStringLiteral("Fo, кГц"), kFo, kHead, 2 * kCell, 2 * kHeadRow);
+    tableCaption(fr, QStringLiteral("SA4"), kBlock, kHead, kN1 - kBlock, 3 * kHeadRow);
+    tableCaption(fr, QStringLiteral("n1"), kN1, kHead, kSub - kN1, 3 * kHeadRow);
+    tableCaption(fr, QString(), kSub, kHead, kFo - kSub, 3 * kHeadRow);
+    tableCaption(fr, QStringLiteral("Fo, кГц"), kFo, kHead, 2 * kCell, 2 * kHeadRow);
     pairHeads(fr, kFo, kHead + 2 * kHeadRow, kCell, kHeadRow, 9.75);
-    caption(fr, QStringLiteral("SA5 - \"\""), kSa5, kHead, 8 * kCell, kHeadRow, 9.75);
+    tableCaption(fr, QStringLiteral("SA5 - \"\""), kSa5, kHead, 8 * kCell, kHeadRow, 9.75);
     for (int s = 4; s >= 1; --s) {
         const int x = kSa5 + (4 - s) * 2 * kCell;
-        caption(fr, QString::number(s), x, kHead + kHeadRow, 2 * kCell, kHeadRow, 9.75);
+        tableCaption(fr, QString::number(s), x, kHead + kHeadRow, 2 * kCell, kHeadRow, 9.75);
         pairHeads(fr, x, kHead + 2 * kHeadRow, kCell, kHeadRow, 9.75);
     }
     const int rowTop = kHead + 3 * kHeadRow;
@@ -164,10 +150,10 @@ void FrmОтчет::buildTable3()
     const QString angles[] = {QStringLiteral("Cк"), QStringLiteral("Ск")};
     for (int blk = 1; blk <= 2; ++blk) {
         const int top = rowTop + (blk - 1) * 2 * kRow;
-        caption(fr, blocks[blk - 1], kBlock, top, kN1 - kBlock, 2 * kRow);
-        caption(fr, n1[blk - 1], kN1, top, kSub - kN1, 2 * kRow);
-        caption(fr, gains[blk - 1], kSub, top, kFo - kSub, kRow);
-        caption(fr, angles[blk - 1], kSub, top + kRow, kFo - kSub, kRow);
+        tableCaption(fr, blocks[blk - 1], kBlock, top, kN1 - kBlock, 2 * kRow);
+        tableCaption(fr, n1[blk - 1], kN1, top, kSub - kN1, 2 * kRow);
+        tableCaption(fr, gains[blk - 1], kSub, top, kFo - kSub, kRow);
+        tableCaption(fr, angles[blk - 1], kSub, top + kRow, kFo - kSub, kRow);
         addCell(fr, "Fo_B4", blk, kFo, top, {kCell, 2 * kRow});
         for (int s = 4; s >= 1; --s) {
             const int x = kSa5 + (4 - s) * 2 * kCell;
@@ -185,10 +171,10 @@ void FrmОтчет::buildTable4()
     lab::LabFrame* fr =
         addFrame(4, QStringLiteral("Таблица 4. Селективность по зеркальному каналу"), b.left, b.top, b.width, b.height);
     constexpr int kFirst = 1410, kPair = 1650, kHead = 285, kHeadRow = 270;
-    caption(fr, QStringLiteral("Преселектор"), 60, kHead, kFirst - 60, 2 * kHeadRow);
+    tableCaption(fr, QStringLiteral("Преселектор"), 60, kHead, kFirst - 60, 2 * kHeadRow);
     const QString heads[] = {QStringLiteral("Uвых(fo), мВ"), QStringLiteral("Uвых(fзк), мВ"), QStringLiteral("Sзк, дБ")};
     for (int c = 0; c < 3; ++c) {
-        caption(fr, heads[c], kFirst + c * kPair, kHead, kPair, kHeadRow);
+        tableCaption(fr, heads[c], kFirst + c * kPair, kHead, kPair, kHeadRow);
         pairHeads(fr, kFirst + c * kPair, kHead + kHeadRow, kPair / 2, kHeadRow);
     }
     const int rowTop = kHead + 2 * kHeadRow;
@@ -196,7 +182,7 @@ void FrmОтчет::buildTable4()
     const QString names[] = {QStringLiteral("УРЧ"), QStringLiteral("Преселектор")};
     for (int r = 0; r < 2; ++r) {
         const int top = rowTop + r * kRow;
-        caption(fr, names[r], 60, top, kFirst - 60, kRow);
+        tableCaption(fr, names[r], 60, top, kFirst - 60, kRow);
         for (int c = 0; c < 3; ++c) addCell(fr, rows[r][c], 0, kFirst + c * kPair, top);
     }
 }
@@ -207,17 +193,17 @@ void FrmОтчет::buildTable5()
     lab::LabFrame* fr =
         addFrame(5, QStringLiteral("Таблица 5. Исследование апериодического УРЧ"), b.left, b.top, b.width, b.height);
     constexpr int kFirst = 960, kCell = 720, kHead = 285, kHeadRow = 255;
-    caption(fr, QStringLiteral("SA3 - \" \""), 60, kHead, kFirst - 60, 2 * kHeadRow, 9.75);
+    tableCaption(fr, QStringLiteral("SA3 - \" \""), 60, kHead, kFirst - 60, 2 * kHeadRow, 9.75);
     for (int k = 1; k <= 4; ++k) {
         const int x = kFirst + (k - 1) * 2 * kCell;
-        caption(fr, QString::number(k), x, kHead, 2 * kCell, kHeadRow);
+        tableCaption(fr, QString::number(k), x, kHead, 2 * kCell, kHeadRow);
         pairHeads(fr, x, kHead + kHeadRow, kCell, kHeadRow);
     }
     const int rowTop = kHead + 2 * kHeadRow;
     const QString rows[] = {QStringLiteral("525 кГц"), QStringLiteral("1000 кГц"), QStringLiteral("1605 кГц")};
     for (int j = 1; j <= 3; ++j) {
         const int top = rowTop + (j - 1) * kRow;
-        caption(fr, rows[j - 1], 60, top, kFirst - 60, kRow, 9.75);
+        tableCaption(fr, rows[j - 1], 60, top, kFirst - 60, kRow, 9.75);
         for (int k = 1; k <= 4; ++k) addCell(fr, "K_B3_" + n(k), j, kFirst + (k - 1) * 2 * kCell, top, {kCell, kRow});
     }
 }

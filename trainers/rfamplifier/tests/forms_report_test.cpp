@@ -9,6 +9,7 @@
 #include "platform/testsupport/BenchFormControls.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/LabelFit.h"
+#include "platform/testsupport/PdfDialogs.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
+#include "shell/ui/testsupport/ProgramEntry.h"
 #include "trainers/rfamplifier/forms/BenchProgram.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 #include "trainers/rfamplifier/model/ReportForm.h"
@@ -41,22 +43,7 @@ namespace {
 
 using formtest::kSwitches;
 
-// The printer dialog answered with a PDF file (none: cancelled).
-class PdfDialogs : public lab::PrintDialogs {
-public:
-    explicit PdfDialogs(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        if (file_.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-
-private:
-    QString file_;
-};
+using lab::testprint::PdfDialogs;
 
 // A whole program on a fixed seed, with the chime heard.
 struct LabRun : lab::benchtest::BenchFormControls<LabRun> {
@@ -80,11 +67,8 @@ struct LabRun : lab::benchtest::BenchFormControls<LabRun> {
     lab::FrmRegistration* reg() { return program->registration.peek(); }
     void registerStudent()
     {
-        reg()->TextSurname->setText(QStringLiteral("Петров"));
-        reg()->TextFirstName->setText(QStringLiteral("Пётр"));
-        reg()->TextPatronymic->setText(QStringLiteral("Петрович"));
-        reg()->TextGroup->setText(QStringLiteral("РТ-21"));
-        reg()->CmdNewWork->click();
+        lab::shelltest::enterStudent(reg(), QStringLiteral("Петров"), QStringLiteral("Пётр"), QStringLiteral("Петрович"),
+                                     QStringLiteral("РТ-21"));
         form = program->benchForm.peek();
     }
     void power() { lab::testinput::clickMiddle(picture(program->bench.SwitchPower == 1 ? 51 : 36)); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/RandomSource.h"
+#include "shell/ui/testsupport/RecordTable.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
 
@@ -17,12 +18,7 @@ namespace {
 using lab::FieldType;
 using rfamplifier::ReportRecord;
 
-struct Member {
-    const char* name;
-    int offset;
-    FieldType type;
-    int count;
-};
+using Member = lab::shelltest::RecordMember;
 
 constexpr auto S = FieldType::Single;
 constexpr auto I = FieldType::Int16;
@@ -63,15 +59,7 @@ TEST(ModelRecord, EveryMemberSitsWhereTheFileTableSaysInFileOrder)
     ASSERT_EQ(l.length(), 952);
     ASSERT_EQ(l.fields().size(), std::size(kFileTable));
     ASSERT_EQ(l.fields().size(), 71u);
-    int i = 0;
-    for (const Member& m : kFileTable) {
-        SCOPED_TRACE(m.name);
-        const lab::RecordField& f = l.fields()[static_cast<std::size_t>(i++)];
-        EXPECT_EQ(f.name, m.name);
-        EXPECT_EQ(l.offsetOf(m.name), m.offset);
-        EXPECT_EQ(f.type, m.type);
-        EXPECT_EQ(f.count, m.count);
-    }
+    lab::shelltest::expectMembersInOrder(l, kFileTable);
 }
 
 // Writing puts each member's bytes at its offset: table 5 before table 4,

@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPart.h"
+#include "platform/testsupport/PdfDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -623,16 +624,7 @@ TEST_F(Parts, SavingWritesTheWhole2246ByteRecordAndReportsOnlyASuccess)
     EXPECT_EQ(boxes.last().text, "Невозможно создать файл!");
 }
 
-struct PdfDialogs : PrintDialogs {
-    QString file;
-    bool choosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    }
-    bool setUpPage(QPrinter&, QWidget*) override { return true; }
-};
+using lab::testprint::PdfDialogs;
 
 TEST_F(Parts, EachPartPrintsOnOnePageWithinTheMargins)
 {
