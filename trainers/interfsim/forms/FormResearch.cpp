@@ -15,6 +15,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/core/RecordLayout.h"
 #include "shell/core/Validation.h"
 #include "shell/ui/FrmAbout.h"
 #include "shell/ui/ReportPartEntry.h"
@@ -113,18 +114,10 @@ FormResearch::FormResearch(lab::RandomSource& random, const lab::Shell& shell, c
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlag(Qt::Tool, true);
     PicturesFolder = picturesFolder;
-    // StudentName: the surname, 20 characters, blank-padded.
-    std::string name;
-    int chars = 0;
-    for (std::size_t i = 0; i < student.surname.size() && chars < 20; ++chars) {
-        std::size_t n = 1;
-        const unsigned char c = static_cast<unsigned char>(student.surname[i]);
-        if (c >= 0xF0) n = 4; else if (c >= 0xE0) n = 3; else if (c >= 0xC0) n = 2;
-        name.append(student.surname, i, n);
-        i += n;
-    }
-    name.append(static_cast<std::size_t>(20 - chars), ' ');
-    StudentName = name;
+    // StudentName: the surname as the record keeps it, 20 characters, blank-padded.
+    lab::FixedText name(20);
+    name = student.surname;
+    StudentName = name.utf8();
     writePicture = [](const QImage& image, const QString& path) {
         QSaveFile f(path);
         if (!f.open(QIODevice::WriteOnly)) return false;
@@ -564,7 +557,6 @@ void FormResearch::Command1_Click()
 
 void FormResearch::recalculate()
 {
-    if (!isFormLoaded() && !Picture1) return;
     const PlotResult r = bench_.recalculate(panel());
     applyResult(r);
 }
