@@ -35,15 +35,21 @@ def write(folder, name, samples):
         w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, int(v * 32767)))) for v in samples))
 
 
-def click():
-    rnd = random.Random(7)  # fixed, so the file is the same at every run
-    n = int(0.025 * RATE)
+def knock(seed, seconds, tau, amp, noise, tone, freq):
+    """A damped knock: noise and a sine under one decaying envelope."""
+    rnd = random.Random(seed)  # fixed, so the file is the same at every run
+    n = int(seconds * RATE)
     out = []
     for i in range(n):
         t = i / RATE
-        env = math.exp(-t / 0.003)
-        out.append(0.7 * env * (0.6 * rnd.uniform(-1, 1) + 0.4 * math.sin(2 * math.pi * 2200 * t)))
+        env = math.exp(-t / tau)
+        out.append(amp * env * (noise * rnd.uniform(-1, 1) + tone * math.sin(2 * math.pi * freq * t)))
     return out
+
+
+def click():
+    """The switch click, 25 ms."""
+    return knock(7, 0.025, 0.003, 0.7, 0.6, 0.4, 2200)
 
 
 def chime(notes=((523.25, 0.0), (659.25, 0.12), (783.99, 0.24), (1046.5, 0.36))):
@@ -81,26 +87,12 @@ def power_switch():
 
 def soft_click():
     """A short, duller click than the switches': a damped 900 Hz knock, 40 ms."""
-    rnd = random.Random(13)  # fixed, so the file is the same at every run
-    n = int(0.04 * RATE)
-    out = []
-    for i in range(n):
-        t = i / RATE
-        env = math.exp(-t / 0.006)
-        out.append(0.55 * env * (0.25 * rnd.uniform(-1, 1) + 0.75 * math.sin(2 * math.pi * 900 * t)))
-    return out
+    return knock(13, 0.04, 0.006, 0.55, 0.25, 0.75, 900)
 
 
 def scope_tick():
     """The oscilloscope's time-base button: a short, high click, 15 ms."""
-    rnd = random.Random(13)  # fixed, so the file is the same at every run
-    n = int(0.015 * RATE)
-    out = []
-    for i in range(n):
-        t = i / RATE
-        env = math.exp(-t / 0.002)
-        out.append(0.6 * env * (0.4 * rnd.uniform(-1, 1) + 0.6 * math.sin(2 * math.pi * 3300 * t)))
-    return out
+    return knock(13, 0.015, 0.002, 0.6, 0.4, 0.6, 3300)
 
 
 if __name__ == "__main__":
