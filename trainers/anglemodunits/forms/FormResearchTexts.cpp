@@ -8,7 +8,8 @@ const QString kNotes = QStringLiteral("1. Кафедра РПрУ. Конспе�
 
 lab::ShellTexts shellTexts()
 {
-    lab::ShellTexts t = lab::benchShellTexts(kTrainerTitle);
+    // The bench asks the unsaved-report question of the gain-control bench.
+    lab::ShellTexts t = lab::benchShellTexts(kTrainerTitle, lab::shelltext::benchExitUnsavedQuestion);
     t.literatureItem1 = kNotes + QStringLiteral("Часть 2 ");
     t.literatureTitleForm = QStringLiteral("2. Лабораторная работа 'Функциональные узлы ЧМ приемников'");
     t.literatureBench = QStringLiteral("2. Лабораторная работа 'Функциональные узлы ЧМ приемника' ");

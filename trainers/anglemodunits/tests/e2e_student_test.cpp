@@ -255,6 +255,8 @@ TEST_F(StudentAndTeacher, MeasureFinalisePrintSaveAndReview)
     // The teacher reviews the saved file: the same verdicts.
     boxes.answer(lab::MsgResult::Yes);
     bench()->mnuВыход_Click();
+    EXPECT_EQ(boxes.last().text, lab::shelltext::benchExitUnsavedQuestion);
+    EXPECT_EQ(boxes.last().title, lab::shelltext::exitTitle);
     ended = 0;
     program->returnToRegistration();
     reg = program->registration.peek();
