@@ -30,7 +30,11 @@ for i in $(seq 300); do
   [ -n "$win" ] && xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
   win=; sleep 0.1
 done
-[ -n "$win" ] || { echo "the bench never showed"; kill $pid; exit 1; }
+if [ -z "$win" ]; then
+  echo "the bench never showed; visible windows:"
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "  $w $(xdotool getwindowname $w 2>/dev/null)"; done
+  kill $pid; exit 1
+fi
 # The close box once the last step has been taken (and has had its time).
 for i in $(seq 300); do grep -qF "step: $LAST" "$OUT" && break; sleep 0.1; done
 sleep 1
