@@ -1,7 +1,7 @@
 // FM receiver units trainer: the title form, registration, then the bench.
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/anglemodunits/forms/BenchProgram.h"
+#include "trainers/anglemodunits/forms/Program.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
 
 int main(int argc, char* argv[])
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     if (start.answered()) return start.exitCode();
 
     const lab::Shell shell{anglemodunits::shellTexts(), lab::endProgramNow};
-    anglemodunits::BenchProgram program(shell);
+    anglemodunits::Program program(shell);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

@@ -2,7 +2,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/bandpassamps/forms/BenchProgram.h"
+#include "trainers/bandpassamps/forms/Program.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 
 int main(int argc, char* argv[])
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     const lab::Shell shell{bandpassamps::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
-    bandpassamps::BenchProgram program(shell, random);
+    bandpassamps::Program program(shell, random);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

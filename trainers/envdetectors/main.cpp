@@ -3,7 +3,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/envdetectors/forms/DetectorProgram.h"
+#include "trainers/envdetectors/forms/Program.h"
 #include "trainers/envdetectors/forms/FormResearchTexts.h"
 
 int main(int argc, char* argv[])
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     const lab::Shell shell{envdetectors::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
-    envdetectors::DetectorProgram program(shell, random);
+    envdetectors::Program program(shell, random);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

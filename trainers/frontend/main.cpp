@@ -3,7 +3,7 @@
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
 #include "shell/ui/ShellMenus.h"
-#include "trainers/frontend/forms/FrmОтчетProgram.h"
+#include "trainers/frontend/forms/Program.h"
 #include "trainers/frontend/forms/FormResearch.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     const lab::Shell shell{frontend::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
-    frontend::ReportProgram program(shell, random);
+    frontend::Program program(shell, random);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

@@ -2,7 +2,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/gaincontrol/forms/BenchProgram.h"
+#include "trainers/gaincontrol/forms/Program.h"
 #include "trainers/gaincontrol/forms/FormResearchTexts.h"
 
 int main(int argc, char* argv[])
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     const lab::Shell shell{gaincontrol::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
-    gaincontrol::BenchProgram program(shell, random);
+    gaincontrol::Program program(shell, random);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

@@ -2,7 +2,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 
 int main(int argc, char* argv[])
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     const lab::Shell shell{mixerstage::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
-    mixerstage::MixerProgram program(shell, random);
+    mixerstage::Program program(shell, random);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

@@ -4,7 +4,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/receivertests/forms/ReceiverProgram.h"
+#include "trainers/receivertests/forms/Program.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
 #include "trainers/receivertests/forms/ToneLibrary.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     lab::SystemRandom random;
     receivertests::ToneLibrary tone(QCoreApplication::applicationDirPath().toStdString());
 
-    receivertests::ReceiverProgram program(shell, random, tone);
+    receivertests::Program program(shell, random, tone);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

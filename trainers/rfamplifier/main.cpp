@@ -2,7 +2,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/FrmBegin.h"
-#include "trainers/rfamplifier/forms/BenchProgram.h"
+#include "trainers/rfamplifier/forms/Program.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 
 int main(int argc, char* argv[])
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     const lab::Shell shell{rfamplifier::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
 
-    rfamplifier::BenchProgram program(shell, random);
+    rfamplifier::Program program(shell, random);
     return start.runMain<lab::FrmBegin>([&] {
         auto* title = new lab::FrmBegin(shell);
         title->onNext = [&] { program.showRegistration(); };

@@ -1,7 +1,7 @@
 // The bench kit's Qt-free rules with the parameter sets of the input-circuit
 // bench (bands in kHz, frequency in Hz) and of the band-pass bench (bands in
 // tenths of a kHz with a band multiplier, frequency in kHz).
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // with the instrument menu, switches named other than by their place with
 // their own picture stem, a stage item that clears the hints, the generator's
 // modulation depth and the bands that repeat.
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/SwitchBank.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/SwitchBank.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/ButtonRow.h"

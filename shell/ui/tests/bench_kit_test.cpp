@@ -1,12 +1,12 @@
 // The bench kit's panels built with the band-pass bench's parameters (bands
 // in tenths of a kHz with a band multiplier, frequency in kHz, green lamp,
 // a stage submenu) and a few of another bench's (eight ranges).
-#include "shell/ui/bench/BenchControls.h"
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/PowerLamp.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/SwitchBank.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/BenchControls.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/SwitchBank.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/ButtonRow.h"

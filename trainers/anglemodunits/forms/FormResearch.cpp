@@ -24,7 +24,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
 
 namespace anglemodunits {

@@ -16,11 +16,11 @@
 #include "platform/ui/LabForm.h"
 #include "reports2/DataEntryForm.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/BenchInstruments.h"
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/PowerLamp.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/BenchInstruments.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 #include "trainers/anglemodunits/model/FM.h"
 
 class QAction;

@@ -14,7 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/VbColor.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/anglemodunits/forms/FormResearch.h"
 
 namespace anglemodunits {

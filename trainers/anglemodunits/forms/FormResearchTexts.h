@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/benchkit/StageMenu.h"
 
 namespace anglemodunits {
 

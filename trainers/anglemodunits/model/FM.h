@@ -17,7 +17,7 @@
 #include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
 #include "shell/core/StepSearch.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "trainers/anglemodunits/model/ReportRecord.h"
 
 namespace anglemodunits {

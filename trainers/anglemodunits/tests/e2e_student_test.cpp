@@ -29,7 +29,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/anglemodunits/forms/BenchProgram.h"
+#include "trainers/anglemodunits/forms/Program.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
 #include "trainers/anglemodunits/model/ReportCells.h"
 
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         shell = lab::Shell{shellTexts(), [this] { ++ended; }};
-        program = std::make_unique<BenchProgram>(shell, std::make_unique<PdfDialogs>(tmp.filePath("part1.pdf")));
+        program = std::make_unique<Program>(shell, std::make_unique<PdfDialogs>(tmp.filePath("part1.pdf")));
     }
     FormResearch* bench() { return program->benchForm.peek(); }
     template <class T = QWidget>
@@ -87,7 +87,7 @@ protected:
 
     QTemporaryDir tmp;
     lab::Shell shell;
-    std::unique_ptr<BenchProgram> program;
+    std::unique_ptr<Program> program;
     lab::MessageBoxRecorder boxes;
     int ended = 0;
 };

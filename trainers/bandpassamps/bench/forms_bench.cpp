@@ -13,7 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ScrollBar.h"
-#include "trainers/bandpassamps/forms/BenchProgram.h"
+#include "trainers/bandpassamps/forms/Program.h"
 #include "trainers/bandpassamps/forms/FormResearch.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
@@ -80,7 +80,7 @@ struct Program {
     {
         shell.texts = bandpassamps::shellTexts();
         shell.endProgram = [] {};
-        program = std::make_unique<bandpassamps::BenchProgram>(shell, random);
+        program = std::make_unique<bandpassamps::Program>(shell, random);
         program->parts.playSound = [](const QString&) {};
         program->report.ReportFileName = QDir(dir.path()).filePath(QStringLiteral("r.dat")).toStdString();
         form = program->benchForm.get();
@@ -104,7 +104,7 @@ struct Program {
     QTemporaryDir dir;
     lab::SeededRandom random{2026};
     lab::Shell shell;
-    std::unique_ptr<bandpassamps::BenchProgram> program;
+    std::unique_ptr<bandpassamps::Program> program;
     bandpassamps::FormResearch* form = nullptr;
 };
 

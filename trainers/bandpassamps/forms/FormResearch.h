@@ -3,16 +3,16 @@
 // switch fragments, switches SA1..SA10 with the power lamp, the RF
 // generator, the analog and digital voltmeters, the stage menu, the six
 // table buttons and the two report-view buttons.  The panels are the shared
-// bench kit's (shell/ui/bench); the form gives them this bench's parameters
+// bench kit's (shell/ui/benchkit); the form gives them this bench's parameters
 // and maps them to the bench state (Ifamp) and back.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/BenchInstruments.h"
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/PowerLamp.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/SwitchBank.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/BenchInstruments.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/SwitchBank.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 
 #include <array>
 #include <cstdint>

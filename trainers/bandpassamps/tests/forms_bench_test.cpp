@@ -9,7 +9,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "trainers/bandpassamps/tests/forms_support.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/bandpassamps/forms/BenchProgram.h"
+#include "trainers/bandpassamps/forms/Program.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 #include "trainers/bandpassamps/tests/forms_support.h"
 
@@ -43,7 +43,7 @@ struct LabRun {
         : random(seed)
     {
         shell = lab::Shell{shellTexts(), [this] { ++ended; }};
-        program = std::make_unique<BenchProgram>(shell, random, std::move(dialogs));
+        program = std::make_unique<Program>(shell, random, std::move(dialogs));
         program->parts.playSound = [this](const QString& f) { chimes.push_back(f); };
         program->showRegistration();
         reg()->folder = folder;
@@ -110,7 +110,7 @@ struct LabRun {
     lab::Shell shell;
     int ended = 0;
     std::vector<QString> chimes;
-    std::unique_ptr<BenchProgram> program;
+    std::unique_ptr<Program> program;
 };
 
 QString typed(float v) { return QString::number(std::lround(v)); }

@@ -4,7 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/bandpassamps/forms/BenchProgram.h"
+#include "trainers/bandpassamps/forms/Program.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ TEST(BandPassProgram, RegistrationOpensTheBenchAtItsStart)
     int ended = 0;
     const lab::Shell shell = testShell(&ended);
     lab::SeededRandom random(5);
-    BenchProgram program(shell, random);
+    Program program(shell, random);
     QTemporaryDir reports;
     ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, reports.path()));
     ASSERT_TRUE(program.benchForm.isLoaded());

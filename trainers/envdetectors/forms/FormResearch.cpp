@@ -18,7 +18,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/envdetectors/forms/FormResearchTexts.h"
 #include "trainers/envdetectors/model/AmModule.h"
 

@@ -7,7 +7,7 @@
 // distortion meter) with its leads; the table buttons "Таблица 4.1" …
 // "Таблица 4.9" and the two report buttons; the stage menu.  The generator,
 // the voltmeters, the switch bank, the lamp and the stage menu are the shared
-// bench kit's (shell/ui/bench), the knob the platform's; the form gives them
+// bench kit's (shell/ui/benchkit), the knob the platform's; the form gives them
 // this bench's parameters and maps them to AM_Module and back.
 //
 // The report side plugs in through onPowerOn, onPowerOff, onTablePress,
@@ -15,10 +15,10 @@
 #include "platform/ui/LabForm.h"
 #include "reports2/DataEntryForm.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/BenchInstruments.h"
-#include "shell/ui/bench/PowerLamp.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/SwitchBank.h"
+#include "shell/ui/benchkit/BenchInstruments.h"
+#include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/SwitchBank.h"
 
 #include <array>
 #include <functional>

@@ -15,7 +15,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/Registration.h"
-#include "trainers/envdetectors/forms/DetectorProgram.h"
+#include "trainers/envdetectors/forms/Program.h"
 #include "trainers/envdetectors/forms/report/EntryTables.h"
 #include "trainers/envdetectors/forms/report/PartTables.h"
 #include "platform/testsupport/PdfDialogs.h"
@@ -68,7 +68,7 @@ protected:
         shell.endProgram = [this] { ++ended; };
         auto dialogs = std::make_unique<PdfDialogs>();
         dialogs->file = tmp.filePath("part1.pdf");
-        program = std::make_unique<DetectorProgram>(shell, random, std::move(dialogs));
+        program = std::make_unique<Program>(shell, random, std::move(dialogs));
     }
     FormResearch* bench() const { return program->benchForm.isLoaded() ? program->benchForm.peek() : nullptr; }
     lab::FrmRegistration* registration() { return program->registration.get(); }
@@ -121,7 +121,7 @@ protected:
     QTemporaryDir tmp;
     lab::Shell shell;
     lab::SeededRandom random{2468};
-    std::unique_ptr<DetectorProgram> program;
+    std::unique_ptr<Program> program;
     lab::MessageBoxRecorder boxes;
     int ended = 0;
 };

@@ -13,7 +13,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "platform/ui/WrappingButton.h"
 #include "trainers/frontend/model/InputCircuitBench.h"

@@ -3,16 +3,16 @@
 // fragments, switches SA1..SA7, the tuning knob of C15, the RF generator, the
 // analog and digital voltmeters, the stage menu, the seven table buttons and
 // the two report-view buttons.  The generator, voltmeters, switch stacks and
-// stage menu are the shared bench kit's (shell/ui/bench); the form gives them
+// stage menu are the shared bench kit's (shell/ui/benchkit); the form gives them
 // this bench's parameters and maps them to the bench state
 // (InputCircuitBench) and the state back to the controls.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/BenchInstruments.h"
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/SwitchBank.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/BenchInstruments.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/SwitchBank.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 
 #include <QString>
 #include <array>

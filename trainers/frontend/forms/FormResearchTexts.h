@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/benchkit/StageMenu.h"
 
 namespace frontend {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "shell/core/RecordLayout.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "shell/core/ReportSession.h"
 #include "trainers/frontend/model/InputCircuitTransfer.h"
 

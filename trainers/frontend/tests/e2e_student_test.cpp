@@ -14,7 +14,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
-#include "trainers/frontend/forms/FrmОтчетProgram.h"
+#include "trainers/frontend/forms/Program.h"
 #include "trainers/frontend/tests/forms_support.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ protected:
     {
         shell.texts = shellTexts();
         shell.endProgram = [this] { ++ended; };
-        program = std::make_unique<ReportProgram>(shell, random, std::make_unique<formtest::CancelledPrintDialogs>());
+        program = std::make_unique<Program>(shell, random, std::make_unique<formtest::CancelledPrintDialogs>());
         program->parts.playSound = [this](const QString& f) { sounds.push_back(f); };
     }
 
@@ -133,7 +133,7 @@ protected:
     QTemporaryDir tmp;
     lab::Shell shell;
     lab::SeededRandom random{4242};
-    std::unique_ptr<ReportProgram> program;
+    std::unique_ptr<Program> program;
     lab::MessageBoxRecorder boxes;
     std::vector<QString> sounds;
     int ended = 0;

@@ -9,7 +9,7 @@
 #include "shell/ui/FrmBegin.h"
 #include "shell/ui/Registration.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
-#include "trainers/frontend/forms/FrmОтчетProgram.h"
+#include "trainers/frontend/forms/Program.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 #include "platform/ui/Label.h"
 #include "trainers/frontend/tests/forms_support.h"
@@ -28,7 +28,7 @@ protected:
         lab::installFontSubstitutions();
         shell.texts = shellTexts();
         shell.endProgram = [] {};
-        program = std::make_unique<ReportProgram>(shell, random, std::make_unique<formtest::CancelledPrintDialogs>());
+        program = std::make_unique<Program>(shell, random, std::make_unique<formtest::CancelledPrintDialogs>());
     }
     static void expectWhole(QWidget* w)
     {
@@ -40,7 +40,7 @@ protected:
     lab::SeededRandom random{7};
     lab::Shell shell;
     lab::MessageBoxRecorder boxes;
-    std::unique_ptr<ReportProgram> program;
+    std::unique_ptr<Program> program;
 };
 
 TEST_F(ProgramLayoutTest, TitleRegistrationAboutAndBenchCaptionsAreWhole)

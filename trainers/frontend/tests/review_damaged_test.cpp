@@ -9,7 +9,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
-#include "trainers/frontend/forms/FrmОтчетProgram.h"
+#include "trainers/frontend/forms/Program.h"
 #include "trainers/frontend/tests/forms_support.h"
 
 #include <QFontMetrics>
@@ -31,7 +31,7 @@ protected:
     {
         shell.texts = shellTexts();
         shell.endProgram = [] {};
-        program = std::make_unique<ReportProgram>(shell, random, std::make_unique<formtest::CancelledPrintDialogs>());
+        program = std::make_unique<Program>(shell, random, std::make_unique<formtest::CancelledPrintDialogs>());
         program->parts.playSound = [](const QString&) {};
         program->showRegistration();
     }
@@ -74,7 +74,7 @@ protected:
     QTemporaryDir tmp;
     lab::Shell shell;
     lab::SeededRandom random{77};
-    std::unique_ptr<ReportProgram> program;
+    std::unique_ptr<Program> program;
     lab::MessageBoxRecorder boxes;
 };
 

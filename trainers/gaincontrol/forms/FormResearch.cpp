@@ -18,10 +18,10 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/WrappingButton.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/gaincontrol/forms/FormResearchTexts.h"
 #include "trainers/gaincontrol/forms/report/EntryCells.h"
 

@@ -3,7 +3,7 @@
 // literature, exit question, help page), the bench's caption and the stage
 // menu "Порядок работы" with its hint labels Podskaz1 … Podskaz7.
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/benchkit/StageMenu.h"
 
 namespace gaincontrol {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "shell/core/ReportSession.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "trainers/gaincontrol/model/ReportRecord.h"
 #include "trainers/gaincontrol/model/StageNetwork.h"
 

@@ -3,7 +3,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/PictureStack.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/gaincontrol/forms/BenchProgram.h"
+#include "trainers/gaincontrol/forms/Program.h"
 #include "trainers/gaincontrol/forms/FormResearchTexts.h"
 
 #include <QPushButton>
@@ -24,7 +24,7 @@ TEST(GainControlProgram, RegistrationOpensTheBenchAtItsStart)
     int ended = 0;
     const lab::Shell shell{shellTexts(), [&ended] { ++ended; }};
     lab::SeededRandom random(5);
-    BenchProgram program(shell, random);
+    Program program(shell, random);
     QTemporaryDir reports;
     ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, reports.path()));
     ASSERT_TRUE(program.benchForm.isLoaded());

@@ -13,7 +13,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/gaincontrol/forms/BenchProgram.h"
+#include "trainers/gaincontrol/forms/Program.h"
 #include "trainers/gaincontrol/forms/FormResearchTexts.h"
 #include "trainers/gaincontrol/forms/report/EntryCells.h"
 
@@ -77,7 +77,7 @@ struct LabRun {
     lab::Shell shell{shellTexts(), [this] { ++ended; }};
     lab::SeededRandom random{20261231};
     QString pdf;
-    BenchProgram program;
+    Program program;
 };
 
 const lab::reports2::EntryBox& firstBox(const std::vector<lab::reports2::EntryFrame>& frames, int table)

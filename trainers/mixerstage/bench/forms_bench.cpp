@@ -9,7 +9,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
 #include "platform/testsupport/EventSteps.h"
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/forms/ReportForms.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
@@ -35,7 +35,7 @@ void BM_OpenPartTwo(benchmark::State& state)
     lab::benchApplication("mixerstage");
     lab::Shell shell{mixerstage::shellTexts(), [] {}};
     lab::SeededRandom random(2026);
-    mixerstage::MixerProgram program(shell, random);
+    mixerstage::Program program(shell, random);
     mixerstage::CalcProgress none;
     mixerstage::PowerOn(program.model, program.report.ReportRecord, random, none);
     auto& filled = program.report.TableFilled;
@@ -67,7 +67,7 @@ struct Powered {
     QTemporaryDir dir;
     lab::Shell shell{mixerstage::shellTexts(), [] {}};
     lab::SeededRandom random{2026};
-    mixerstage::MixerProgram program{shell, random};
+    mixerstage::Program program{shell, random};
     mixerstage::FormResearch* form = nullptr;
 };
 

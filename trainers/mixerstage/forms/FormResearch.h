@@ -12,10 +12,10 @@
 
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/PowerLamp.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/SwitchBank.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/SwitchBank.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 #include "trainers/mixerstage/model/MixrModule.h"
 #include "trainers/mixerstage/model/ReportRecord.h"
 

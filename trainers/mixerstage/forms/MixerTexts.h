@@ -2,7 +2,7 @@
 // Texts of the frequency-converter trainer: the shell's (title form, about
 // box, literature, exit question, help page).
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/benchkit/StageMenu.h"
 
 namespace mixerstage {
 

@@ -7,7 +7,7 @@
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
 #include "shell/core/StepSearch.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 
 namespace mixerstage {
 

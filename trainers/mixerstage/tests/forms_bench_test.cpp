@@ -27,7 +27,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextCell.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 
 namespace mixerstage {
@@ -38,13 +38,13 @@ struct Bench : ::testing::Test {
     int ended = 0;  // the program's end asked for
     lab::Shell shell{shellTexts(), [this] { ++ended; }};
     lab::SeededRandom random{2027};
-    std::unique_ptr<MixerProgram> program;
+    std::unique_ptr<Program> program;
     lab::MessageBoxRecorder boxes;
     std::vector<QString> sounds;
 
     void SetUp() override
     {
-        program = std::make_unique<MixerProgram>(shell, random);
+        program = std::make_unique<Program>(shell, random);
         ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(*program, dir.path()));
         ASSERT_TRUE(program->benchForm.isLoaded());
         form()->sound = [this](const QString& f) { sounds.push_back(f); };
@@ -70,7 +70,7 @@ TEST(MixerProgramEnd, UnloadedFormsGoWithTheProgram)
     lab::SeededRandom random{7};
     QPointer<FormResearch> bench;
     {
-        MixerProgram program(shell, random);
+        Program program(shell, random);
         ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, dir.path()));
         bench = program.benchForm.peek();
         ASSERT_FALSE(bench.isNull());

@@ -27,7 +27,7 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReportCells.h"
 
@@ -53,7 +53,7 @@ TEST(EndToEnd, AStudentsWorkAndTheTeachersReview)
     lab::SeededRandom random{4242};
     auto dialogs = std::make_unique<PdfDialogs>();
     dialogs->file = dir.filePath("part1.pdf");
-    MixerProgram program(shell, random, std::move(dialogs));
+    Program program(shell, random, std::move(dialogs));
     ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, dir.path()));
     FormResearch* bench = program.benchForm.peek();
     ASSERT_NE(bench, nullptr);

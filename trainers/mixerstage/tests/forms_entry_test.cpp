@@ -10,7 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextCell.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 
@@ -21,12 +21,12 @@ struct Entry : ::testing::Test {
     QTemporaryDir dir;
     lab::Shell shell{shellTexts(), [] {}};
     lab::SeededRandom random{27};
-    std::unique_ptr<MixerProgram> program;
+    std::unique_ptr<Program> program;
     lab::MessageBoxRecorder boxes;
 
     void SetUp() override
     {
-        program = std::make_unique<MixerProgram>(shell, random);
+        program = std::make_unique<Program>(shell, random);
         ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(*program, dir.path()));
     }
     void TearDown() override { program->returnToRegistration(); program->registration.unload(); }

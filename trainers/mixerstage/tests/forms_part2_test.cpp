@@ -22,7 +22,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 #include "trainers/mixerstage/model/ReportCells.h"
@@ -33,7 +33,7 @@ namespace {
 
 using lab::testprint::PdfDialogs;
 
-TEST(MixerProgram, TitleFormCarriesTheTrainersTexts)
+TEST(Program, TitleFormCarriesTheTrainersTexts)
 {
     lab::shelltest::expectTitleFormAndAbout(shellTexts(), QStringLiteral("Транзисторный преобразователь частоты"),
                                             QStringLiteral("2. Лабораторная работа 'Транзисторные преобразователи частоты'"));
@@ -49,7 +49,7 @@ struct PartTwo : ::testing::Test {
     lab::Shell shell{shellTexts(), [this] { ++ended; }};
     lab::SeededRandom random{26};
     PdfDialogs* pdf = nullptr;
-    std::unique_ptr<MixerProgram> program;
+    std::unique_ptr<Program> program;
     lab::MessageBoxRecorder boxes;
 
     void SetUp() override
@@ -57,7 +57,7 @@ struct PartTwo : ::testing::Test {
         auto d = std::make_unique<PdfDialogs>();
         d->file = dir.filePath("part2.pdf");
         pdf = d.get();
-        program = std::make_unique<MixerProgram>(shell, random, std::move(d));
+        program = std::make_unique<Program>(shell, random, std::move(d));
         ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(*program, dir.path()));
     }
     void TearDown() override

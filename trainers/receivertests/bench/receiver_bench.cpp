@@ -12,9 +12,9 @@
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "trainers/receivertests/forms/FrmExp.h"
-#include "trainers/receivertests/forms/ReceiverProgram.h"
+#include "trainers/receivertests/forms/Program.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
 #include "trainers/receivertests/model/ReceiverRecord.h"
@@ -212,7 +212,7 @@ void BM_FormReportSevenBands(benchmark::State& state)
     lab::SeededRandom random(7);
     NoTone tone;
     const lab::Shell shell{receivertests::shellTexts(), [] {}};
-    receivertests::ReceiverProgram program(shell, random, tone, std::make_unique<NoDialogs>());
+    receivertests::Program program(shell, random, tone, std::make_unique<NoDialogs>());
     receivertests::FrmExp* bench = program.benchForm.get();
     bench->playSound = [](const QString&) {};
     bench->show();

@@ -26,11 +26,11 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "shell/core/Validation.h"
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
 
 namespace receivertests {

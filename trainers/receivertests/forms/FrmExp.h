@@ -12,9 +12,9 @@
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
 #include "trainers/receivertests/model/ReceiverRecord.h"
 

@@ -50,7 +50,7 @@ TEST(Student, WholeRunFromRegistrationToReview)
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     ProgramFixture fx;
-    fx.program = std::make_unique<ReceiverProgram>(fx.shell, fx.random, fx.tone, std::make_unique<PdfDialogs>(pdf));
+    fx.program = std::make_unique<Program>(fx.shell, fx.random, fx.tone, std::make_unique<PdfDialogs>(pdf));
     lab::MessageBoxRecorder boxes;
 
     // Registration.

@@ -13,7 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/Twips.h"
-#include "trainers/receivertests/forms/ReceiverProgram.h"
+#include "trainers/receivertests/forms/Program.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
 #include "shell/ui/ReportPart.h"
 
@@ -63,7 +63,7 @@ struct ProgramFixture {
     lab::Shell shell{shellTexts(), [this] { ended = true; }};
     lab::SeededRandom random{20260101};
     RecordingTone tone;
-    std::unique_ptr<ReceiverProgram> program = std::make_unique<ReceiverProgram>(shell, random, tone);
+    std::unique_ptr<Program> program = std::make_unique<Program>(shell, random, tone);
     bool ended = false;
     std::vector<QString> sounds;
 

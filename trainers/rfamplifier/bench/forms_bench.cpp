@@ -18,7 +18,7 @@
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextCell.h"
-#include "trainers/rfamplifier/forms/BenchProgram.h"
+#include "trainers/rfamplifier/forms/Program.h"
 #include "trainers/rfamplifier/forms/FormResearch.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
@@ -95,7 +95,7 @@ struct Program {
     {
         shell.texts = rfamplifier::shellTexts();
         shell.endProgram = [] {};
-        program = std::make_unique<rfamplifier::BenchProgram>(shell, random);
+        program = std::make_unique<rfamplifier::Program>(shell, random);
         program->forms.playSound = [](const QString&) {};
         program->report.ReportFileName = QDir(dir.path()).filePath(QStringLiteral("r.pes")).toStdString();
         form = program->benchForm.get();
@@ -111,7 +111,7 @@ struct Program {
     QTemporaryDir dir;
     lab::SeededRandom random{2026};
     lab::Shell shell;
-    std::unique_ptr<rfamplifier::BenchProgram> program;
+    std::unique_ptr<rfamplifier::Program> program;
     rfamplifier::FormResearch* form = nullptr;
 };
 

@@ -16,10 +16,10 @@
 #include "platform/ui/TextArea.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
 

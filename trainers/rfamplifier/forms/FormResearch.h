@@ -4,17 +4,17 @@
 // tuning knobs C11 and C1, the HF generator, the analog and digital
 // voltmeters, the supply display, the stage menu with the bench
 // description, the five table buttons and "Посмотреть отчёт".  The panels
-// are the shared bench kit's (shell/ui/bench), the knobs the platform's;
+// are the shared bench kit's (shell/ui/benchkit), the knobs the platform's;
 // the form gives them this bench's parameters and maps them to the bench
 // state (Rfamp) and back.
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/BenchInstruments.h"
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/PowerLamp.h"
-#include "shell/ui/bench/StageMenu.h"
-#include "shell/ui/bench/SwitchBank.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/BenchInstruments.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/StageMenu.h"
+#include "shell/ui/benchkit/SwitchBank.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // literature, exit question, help page) and the stage menu "Порядок работы"
 // with its hint labels.
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/benchkit/StageMenu.h"
 
 namespace rfamplifier {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 
 namespace lab {

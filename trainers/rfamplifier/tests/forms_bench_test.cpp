@@ -11,7 +11,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextArea.h"
 #include "platform/ui/Twips.h"
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 #include "trainers/rfamplifier/tests/forms_support.h"
 
 #include <QFile>

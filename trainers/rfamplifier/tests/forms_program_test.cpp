@@ -4,7 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/rfamplifier/forms/BenchProgram.h"
+#include "trainers/rfamplifier/forms/Program.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 
 #include <QLineEdit>
@@ -31,7 +31,7 @@ TEST(RfampProgram, RegistrationOpensTheBenchAtItsStart)
     int ended = 0;
     const lab::Shell shell = testShell(&ended);
     lab::SeededRandom random(5);
-    BenchProgram program(shell, random);
+    Program program(shell, random);
     QTemporaryDir reports;
     ASSERT_NO_FATAL_FAILURE(lab::shelltest::startNewWork(program, reports.path()));
     ASSERT_TRUE(program.benchForm.isLoaded());

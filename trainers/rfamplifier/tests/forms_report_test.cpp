@@ -20,7 +20,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/core/Check.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
-#include "trainers/rfamplifier/forms/BenchProgram.h"
+#include "trainers/rfamplifier/forms/Program.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 #include "trainers/rfamplifier/model/ReportForm.h"
 #include "trainers/rfamplifier/tests/forms_support.h"
@@ -51,7 +51,7 @@ struct LabRun : lab::benchtest::BenchFormControls<LabRun> {
         : BenchFormControls(kSwitches),
           random(seed),
           shell{shellTexts(), [this] { ++ended; }},
-          program(std::make_unique<BenchProgram>(shell, random, std::make_unique<PdfDialogs>(pdf))),
+          program(std::make_unique<Program>(shell, random, std::make_unique<PdfDialogs>(pdf))),
           bench(program->bench)
     {
         program->forms.playSound = [this](const QString& f) { chimes.push_back(f); };
@@ -107,7 +107,7 @@ struct LabRun : lab::benchtest::BenchFormControls<LabRun> {
     std::vector<QString> chimes;
     lab::SeededRandom random;
     lab::Shell shell;
-    std::unique_ptr<BenchProgram> program;
+    std::unique_ptr<Program> program;
     Rfamp& bench;
     FormResearch* form = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 
 namespace lab::bench {
 

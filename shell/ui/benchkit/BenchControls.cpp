@@ -1,4 +1,4 @@
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 
 #include "platform/ui/App.h"
 #include "platform/ui/Fonts.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/bench/SwitchBank.h"
+#include "shell/ui/benchkit/SwitchBank.h"
 
 #include <set>
 
@@ -9,7 +9,7 @@
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 
 namespace lab::bench {
 

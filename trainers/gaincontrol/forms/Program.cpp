@@ -1,4 +1,4 @@
-#include "trainers/gaincontrol/forms/BenchProgram.h"
+#include "trainers/gaincontrol/forms/Program.h"
 
 namespace gaincontrol {
 
@@ -26,7 +26,7 @@ void BenchLink::hideBench()
     if (FormResearch* f = loaded()) f->hideBench();
 }
 
-BenchProgram::BenchProgram(const lab::Shell& shell, lab::RandomSource& random,
+Program::Program(const lab::Shell& shell, lab::RandomSource& random,
                            std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] {
@@ -47,11 +47,11 @@ BenchProgram::BenchProgram(const lab::Shell& shell, lab::RandomSource& random,
 {
 }
 
-BenchProgram::~BenchProgram() = default;
+Program::~Program() = default;
 
-void BenchProgram::showRegistration() { registration.get()->show(); }
+void Program::showRegistration() { registration.get()->show(); }
 
-void BenchProgram::returnToRegistration()
+void Program::returnToRegistration()
 {
     benchForm.unload();
     showRegistration();

@@ -1,10 +1,10 @@
-#include "trainers/envdetectors/forms/DetectorProgram.h"
+#include "trainers/envdetectors/forms/Program.h"
 
 #include "platform/ui/ScrollBar.h"
 
 namespace envdetectors {
 
-DetectorProgram::DetectorProgram(const lab::Shell& shell, lab::RandomSource& random,
+Program::Program(const lab::Shell& shell, lab::RandomSource& random,
                                  std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] {
@@ -35,11 +35,11 @@ DetectorProgram::DetectorProgram(const lab::Shell& shell, lab::RandomSource& ran
 {
 }
 
-DetectorProgram::~DetectorProgram() = default;
+Program::~Program() = default;
 
-void DetectorProgram::showRegistration() { registration.get()->show(); }
+void Program::showRegistration() { registration.get()->show(); }
 
-FormResearch* DetectorProgram::openBench()
+FormResearch* Program::openBench()
 {
     if (FormResearch* f = benchForm.peek(); f && benchForm.isLoaded()) f->ReviewMode = report.ReviewMode;
     FormResearch* f = benchForm.get();
@@ -47,14 +47,14 @@ FormResearch* DetectorProgram::openBench()
     return f;
 }
 
-void DetectorProgram::returnToRegistration()
+void Program::returnToRegistration()
 {
     parts.unloadAll();
     benchForm.unload();
     showRegistration();
 }
 
-BenchInputs DetectorProgram::generatorInputs(const FormResearch& form) const
+BenchInputs Program::generatorInputs(const FormResearch& form) const
 {
     BenchInputs in{bench.GeneratorLevel, bench.ModulationDepth, bench.ModulationFrequency};
     if (auto* m = form.findChild<lab::LabScrollBar*>(QStringLiteral("HScrM")))
@@ -64,21 +64,21 @@ BenchInputs DetectorProgram::generatorInputs(const FormResearch& form) const
     return in;
 }
 
-void DetectorProgram::BenchLink::setTableButtonEnabled(int table, bool enabled)
+void Program::BenchLink::setTableButtonEnabled(int table, bool enabled)
 {
     if (p_.benchForm.isLoaded()) p_.benchForm.peek()->setTableButtonEnabled(table, enabled);
 }
 
-void DetectorProgram::BenchLink::setTableLamp(int, int) {}
+void Program::BenchLink::setTableLamp(int, int) {}
 
-void DetectorProgram::BenchLink::showViewButtons()
+void Program::BenchLink::showViewButtons()
 {
     if (p_.benchForm.isLoaded()) p_.benchForm.peek()->showViewButtons();
 }
 
-void DetectorProgram::BenchLink::showBench() { p_.openBench(); }
+void Program::BenchLink::showBench() { p_.openBench(); }
 
-void DetectorProgram::BenchLink::hideBench()
+void Program::BenchLink::hideBench()
 {
     if (p_.benchForm.isLoaded()) p_.benchForm.peek()->hideBench();
 }

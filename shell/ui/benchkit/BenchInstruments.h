@@ -2,8 +2,8 @@
 // The generator and the two voltmeters of a bench form, with the form's named
 // handlers of their controls passed on to the panels. A bench form derives
 // from it beside LabForm and builds the panels with its own specs.
-#include "shell/ui/bench/GeneratorPanel.h"
-#include "shell/ui/bench/VoltmeterPanels.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/VoltmeterPanels.h"
 
 #include <cstdint>
 

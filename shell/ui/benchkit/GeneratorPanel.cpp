@@ -1,4 +1,4 @@
-#include "shell/ui/bench/GeneratorPanel.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
 
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/ButtonRow.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "shell/ui/bench/BenchControls.h"
+#include "shell/ui/benchkit/BenchControls.h"
 
 namespace lab::bench {
 

@@ -23,13 +23,13 @@ class RandomSource;
 
 namespace envdetectors {
 
-class DetectorProgram {
+class Program {
 public:
     // shell and random must outlive the program; dialogs answer the printer
     // and page set-up dialogs (the standard ones unless given).
-    DetectorProgram(const lab::Shell& shell, lab::RandomSource& random,
+    Program(const lab::Shell& shell, lab::RandomSource& random,
                     std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
-    ~DetectorProgram();
+    ~Program();
 
     // After the title form: the registration form.
     void showRegistration();
@@ -53,7 +53,7 @@ private:
     // The bench form as the report forms see it, whether or not it is loaded.
     class BenchLink : public lab::reports2::ReportBench {
     public:
-        explicit BenchLink(DetectorProgram& p) : p_(p) {}
+        explicit BenchLink(Program& p) : p_(p) {}
         void setTableButtonEnabled(int table, bool enabled) override;
         void setTableLamp(int table, int paletteColor) override;
         void showViewButtons() override;
@@ -61,7 +61,7 @@ private:
         void hideBench() override;
 
     private:
-        DetectorProgram& p_;
+        Program& p_;
     };
     BenchLink link_;
 

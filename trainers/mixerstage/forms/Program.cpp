@@ -1,4 +1,4 @@
-#include "trainers/mixerstage/forms/MixerProgram.h"
+#include "trainers/mixerstage/forms/Program.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,7 +10,7 @@
 
 namespace mixerstage {
 
-MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
+Program::Program(const lab::Shell& shell, lab::RandomSource& random,
                            std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] {
@@ -38,7 +38,7 @@ MixerProgram::MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
     entry = std::make_unique<lab::reports2::DataEntry>(dataEntryConfig(), entryFrames(), report, *this);
 }
 
-MixerProgram::~MixerProgram()
+Program::~Program()
 {
     model.View = nullptr;
     // Forms unloaded but not yet deleted (their deletion is posted) refer
@@ -47,21 +47,21 @@ MixerProgram::~MixerProgram()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-FormResearch* MixerProgram::bench() const { return benchForm.isLoaded() ? benchForm.peek() : nullptr; }
+FormResearch* Program::bench() const { return benchForm.isLoaded() ? benchForm.peek() : nullptr; }
 
-void MixerProgram::setTableButtonEnabled(int table, bool enabled)
+void Program::setTableButtonEnabled(int table, bool enabled)
 {
     if (table >= 1 && table <= 11) tableButtonEnabled[static_cast<std::size_t>(table)] = enabled;
     if (auto* b = bench()) b->setTableButtonEnabled(table, enabled);
 }
 
-void MixerProgram::showViewButtons()
+void Program::showViewButtons()
 {
     viewButtonsEnabled = true;
     if (auto* b = bench()) b->setViewButtonsEnabled(true);
 }
 
-void MixerProgram::reportsAtPowerOff()
+void Program::reportsAtPowerOff()
 {
     if (auto* f = entry->form())
         for (int t = 1; t <= 11; ++t)
@@ -73,9 +73,9 @@ void MixerProgram::reportsAtPowerOff()
     parts->unload({1, 2, 3});
 }
 
-void MixerProgram::showRegistration() { registration.get()->show(); }
+void Program::showRegistration() { registration.get()->show(); }
 
-void MixerProgram::returnToRegistration()
+void Program::returnToRegistration()
 {
     entry->unload();
     parts->unload(kUnloadOrder);
@@ -84,13 +84,13 @@ void MixerProgram::returnToRegistration()
     showRegistration();
 }
 
-void MixerProgram::showBench()
+void Program::showBench()
 {
     if (auto* b = bench()) b->show();
     else showRegistration();
 }
 
-void MixerProgram::hideBench()
+void Program::hideBench()
 {
     if (auto* b = bench()) b->hide();
 }

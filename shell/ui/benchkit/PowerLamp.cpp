@@ -1,4 +1,4 @@
-#include "shell/ui/bench/PowerLamp.h"
+#include "shell/ui/benchkit/PowerLamp.h"
 
 #include "platform/ui/Shape.h"
 #include "platform/ui/Twips.h"

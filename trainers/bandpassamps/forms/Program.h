@@ -21,13 +21,13 @@ class RandomSource;
 
 namespace bandpassamps {
 
-class BenchProgram {
+class Program {
 public:
     // shell and random must outlive the program; dialogs answer the printer
     // and page set-up dialogs (the standard ones unless given).
-    BenchProgram(const lab::Shell& shell, lab::RandomSource& random,
+    Program(const lab::Shell& shell, lab::RandomSource& random,
                  std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
-    ~BenchProgram();
+    ~Program();
 
     // After the title form: the registration form.
     void showRegistration();

@@ -18,13 +18,13 @@
 
 namespace anglemodunits {
 
-class BenchProgram : private lab::reports2::ReportBench {
+class Program : private lab::reports2::ReportBench {
 public:
     // shell must outlive the program; dialogs answer the printer and page
     // set-up dialogs (the standard ones unless given).
-    explicit BenchProgram(const lab::Shell& shell,
+    explicit Program(const lab::Shell& shell,
                           std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
-    ~BenchProgram() override;
+    ~Program() override;
 
     // After the title form: the registration form.
     void showRegistration();

@@ -1,4 +1,4 @@
-#include "trainers/receivertests/forms/ReceiverProgram.h"
+#include "trainers/receivertests/forms/Program.h"
 
 #include "platform/ui/MessageBox.h"
 #include "shell/ui/ReportPart.h"
@@ -18,7 +18,7 @@ lab::ShellTexts shellTexts()
     return t;
 }
 
-ReceiverProgram::ReceiverProgram(const lab::Shell& shell, lab::RandomSource& random, ToneOutput& tone,
+Program::Program(const lab::Shell& shell, lab::RandomSource& random, ToneOutput& tone,
                                  std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random, &tone] {
@@ -52,19 +52,19 @@ ReceiverProgram::ReceiverProgram(const lab::Shell& shell, lab::RandomSource& ran
 {
 }
 
-ReceiverProgram::~ReceiverProgram() = default;
+Program::~Program() = default;
 
-void ReceiverProgram::showRegistration() { registration.get()->show(); }
+void Program::showRegistration() { registration.get()->show(); }
 
-void ReceiverProgram::showSetup() { setupForm.get()->show(); }
+void Program::showSetup() { setupForm.get()->show(); }
 
-void ReceiverProgram::showBench()
+void Program::showBench()
 {
     FrmExp* f = benchForm.get();
     f->showMaximized();
 }
 
-void ReceiverProgram::showReport()
+void Program::showReport()
 {
     FrmОтчет* f = reportForm.get();
     f->show();
@@ -87,7 +87,7 @@ void ReceiverProgram::showReport()
     }
 }
 
-void ReceiverProgram::returnToRegistration()
+void Program::returnToRegistration()
 {
     reportForm.unload();
     benchForm.unload();

@@ -1,8 +1,8 @@
-#include "trainers/frontend/forms/FrmОтчетProgram.h"
+#include "trainers/frontend/forms/Program.h"
 
 namespace frontend {
 
-ReportProgram::ReportProgram(const lab::Shell& shell, lab::RandomSource& random,
+Program::Program(const lab::Shell& shell, lab::RandomSource& random,
                              std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] { return new FormResearch(bench, report, shell, random, &parts); }),
@@ -19,11 +19,11 @@ ReportProgram::ReportProgram(const lab::Shell& shell, lab::RandomSource& random,
 {
 }
 
-ReportProgram::~ReportProgram() = default;
+Program::~Program() = default;
 
-void ReportProgram::showRegistration() { registration.get()->show(); }
+void Program::showRegistration() { registration.get()->show(); }
 
-void ReportProgram::returnToRegistration()
+void Program::returnToRegistration()
 {
     parts.unloadBoth();
     benchForm.unload();

@@ -1,4 +1,4 @@
-#include "shell/ui/bench/StageMenu.h"
+#include "shell/ui/benchkit/StageMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 
 class QAction;
 class QMenuBar;

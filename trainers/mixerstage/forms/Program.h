@@ -20,12 +20,12 @@ class RandomSource;
 
 namespace mixerstage {
 
-class MixerProgram : public lab::reports2::ReportBench {
+class Program : public lab::reports2::ReportBench {
 public:
     // shell and random must outlive the program.
-    MixerProgram(const lab::Shell& shell, lab::RandomSource& random,
+    Program(const lab::Shell& shell, lab::RandomSource& random,
                  std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
-    ~MixerProgram() override;
+    ~Program() override;
 
     // After the title form: the registration form.
     void showRegistration();

@@ -1,10 +1,10 @@
-#include "trainers/anglemodunits/forms/BenchProgram.h"
+#include "trainers/anglemodunits/forms/Program.h"
 
 #include "trainers/anglemodunits/forms/ReportForms.h"
 
 namespace anglemodunits {
 
-BenchProgram::BenchProgram(const lab::Shell& shell, std::unique_ptr<lab::PrintDialogs> dialogs)
+Program::Program(const lab::Shell& shell, std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell] {
           auto* f = new FormResearch(bench, report, shell);
@@ -26,11 +26,11 @@ BenchProgram::BenchProgram(const lab::Shell& shell, std::unique_ptr<lab::PrintDi
 {
 }
 
-BenchProgram::~BenchProgram() = default;
+Program::~Program() = default;
 
-void BenchProgram::showRegistration() { registration.get()->show(); }
+void Program::showRegistration() { registration.get()->show(); }
 
-void BenchProgram::returnToRegistration()
+void Program::returnToRegistration()
 {
     parts.unload({1, 2});
     entry.unload();
@@ -38,24 +38,24 @@ void BenchProgram::returnToRegistration()
     showRegistration();
 }
 
-void BenchProgram::setTableButtonEnabled(int table, bool enabled)
+void Program::setTableButtonEnabled(int table, bool enabled)
 {
     if (FormResearch* f = loadedBench())
         f->setTableButtonEnabled(table, enabled);
 }
 
-void BenchProgram::setTableLamp(int, int) {}
+void Program::setTableLamp(int, int) {}
 
-void BenchProgram::showViewButtons()
+void Program::showViewButtons()
 {
     if (FormResearch* f = loadedBench())
         f->showViewButtons();
 }
 
-void BenchProgram::showBench() { benchForm.get()->show(); }
+void Program::showBench() { benchForm.get()->show(); }
 
 // Opening a report part hides the bench and the data-entry form.
-void BenchProgram::hideBench()
+void Program::hideBench()
 {
     if (FormResearch* f = loadedBench())
         f->hide();

@@ -20,13 +20,13 @@ class RandomSource;
 
 namespace receivertests {
 
-class ReceiverProgram {
+class Program {
 public:
     // shell, random and tone must outlive the program; dialogs answer the
     // printer and page set-up dialogs (the standard ones unless given).
-    ReceiverProgram(const lab::Shell& shell, lab::RandomSource& random, ToneOutput& tone,
+    Program(const lab::Shell& shell, lab::RandomSource& random, ToneOutput& tone,
                     std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
-    ~ReceiverProgram();
+    ~Program();
 
     void showRegistration();
     // After new work: the set-up.

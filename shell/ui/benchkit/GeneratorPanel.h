@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 
 class QWidget;
 

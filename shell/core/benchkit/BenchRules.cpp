@@ -1,4 +1,4 @@
-#include "shell/core/bench/BenchRules.h"
+#include "shell/core/benchkit/BenchRules.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "trainers/rfamplifier/forms/BenchProgram.h"
+#include "trainers/rfamplifier/forms/Program.h"
 
 namespace rfamplifier {
 
-BenchProgram::BenchProgram(const lab::Shell& shell, lab::RandomSource& random,
+Program::Program(const lab::Shell& shell, lab::RandomSource& random,
                            std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] {
@@ -24,11 +24,11 @@ BenchProgram::BenchProgram(const lab::Shell& shell, lab::RandomSource& random,
 {
 }
 
-BenchProgram::~BenchProgram() = default;
+Program::~Program() = default;
 
-void BenchProgram::showRegistration() { registration.get()->show(); }
+void Program::showRegistration() { registration.get()->show(); }
 
-void BenchProgram::returnToRegistration()
+void Program::returnToRegistration()
 {
     forms.unloadAll();
     benchForm.unload();
