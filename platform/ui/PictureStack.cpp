@@ -74,7 +74,7 @@ void PictureView::paintSvg(QPainter& p) {
         return;
     }
     const QImage beneath = target->copy(place);
-    if (drawn_.isNull() || beneath_ != beneath || drawnHints_ != p.renderHints()) {
+    if (drawn_.isNull() || beneath_ != beneath || drawnHints_ != static_cast<int>(p.renderHints().toInt())) {
         QImage drawn = beneath.copy();
         {
             QPainter q(&drawn);
@@ -83,7 +83,7 @@ void PictureView::paintSvg(QPainter& p) {
         }
         beneath_ = beneath;
         drawn_ = drawn;
-        drawnHints_ = p.renderHints();
+        drawnHints_ = static_cast<int>(p.renderHints().toInt());
     }
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, drawn_);

@@ -95,8 +95,9 @@ TEST(PlotScale, ClampedScaleKeepsEveryValueOnThePlot)
         lab::PlotScale open = s;
         open.ClampToPlot = false;
         EXPECT_EQ(s.ToPixelX(c.x), c.px) << c.x;
-        if (c.x >= 0 && c.x <= 1e-3)
+        if (c.x >= 0 && c.x <= 1e-3) {
             EXPECT_EQ(s.ToPixelX(c.x), open.ToPixelX(c.x)) << "inside, as unclamped: " << c.x;
+        }
     }
     const struct {
         double y;

@@ -49,8 +49,9 @@ TEST(SafeName, NamesBecomeOneHarmlessPathComponent)
     };
     for (const auto& c : cases) {
         const std::string got = lab::makeSafeFileName(c.in);
-        if (c.out)
+        if (c.out) {
             EXPECT_EQ(got, c.out) << c.in;
+        }
         EXPECT_FALSE(got.empty());
         EXPECT_NE(got.front(), '.') << c.in;
         EXPECT_EQ(got.find('/'), std::string::npos);

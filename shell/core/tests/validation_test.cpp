@@ -36,7 +36,7 @@ TEST_P(EntryCases, EndsAsExpected)
     EXPECT_EQ(o.text, c.finalText);
     EXPECT_EQ(o.messages, c.messages);
     ASSERT_EQ(o.stored.has_value(), c.stored.has_value());
-    if (c.stored) EXPECT_FLOAT_EQ(*o.stored, *c.stored);
+    if (c.stored) { EXPECT_FLOAT_EQ(*o.stored, *c.stored); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +167,7 @@ TEST(EntryValidation, ReceiverVariantResetsToItsOwnText)
         EXPECT_EQ(o.text, r.finalText) << r.text;
         EXPECT_EQ(o.messages, r.messages) << r.text;
         ASSERT_EQ(o.stored.has_value(), r.stored.has_value()) << r.text;
-        if (r.stored) EXPECT_FLOAT_EQ(*o.stored, *r.stored) << r.text;
+        if (r.stored) { EXPECT_FLOAT_EQ(*o.stored, *r.stored) << r.text; }
     }
 }
 
@@ -205,7 +205,7 @@ TEST(EntryValidation, SignsEverywhereVariant)
         EXPECT_EQ(o.text, r.finalText) << r.text;
         EXPECT_EQ(o.messages, r.messages) << r.text;
         ASSERT_EQ(o.stored.has_value(), r.stored.has_value()) << r.text;
-        if (r.stored) EXPECT_FLOAT_EQ(*o.stored, *r.stored) << r.text;
+        if (r.stored) { EXPECT_FLOAT_EQ(*o.stored, *r.stored) << r.text; }
     }
     // The shared rules keep refusing '+'.
     EXPECT_EQ(enterText("+5", lab::rulesMinusEverywhere(0, 5000)).text, "0");
@@ -239,7 +239,7 @@ TEST(EntryValidationFuzz, RandomTextsEndInAcceptedState)
             ASSERT_LE(*o.stored, r.max) << text;
             // With 0 in the range the last store is the value shown; without
             // it a rejected "0" stores nothing and an earlier nested store stays.
-            if (r.min <= 0 && 0 <= r.max) ASSERT_FLOAT_EQ(*o.stored, lab::entryValue(o.text)) << text;
+            if (r.min <= 0 && 0 <= r.max) { ASSERT_FLOAT_EQ(*o.stored, lab::entryValue(o.text)) << text; }
         }
         if (o.stored && lab::entryValue(o.text) >= r.min && lab::entryValue(o.text) <= r.max) {
             EntryOutcome again = enterText(o.text, r);

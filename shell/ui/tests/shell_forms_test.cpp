@@ -148,7 +148,7 @@ TEST_F(TitleForm, AboutIsModalAndReturnsWhenClosed) {
                 sawAbout = about->isShownModal();
                 auto* l1 = about->findChild<LabLabel*>(QStringLiteral("Label1"));
                 EXPECT_NE(l1, nullptr);
-                if (l1) EXPECT_EQ(l1->caption(), shell.texts.trainerTitle);
+                if (l1) { EXPECT_EQ(l1->caption(), shell.texts.trainerTitle); }
                 EXPECT_EQ(about->windowTitle(), QStringLiteral("О программе"));
                 for (QWidget* c : about->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                     EXPECT_TRUE(about->client()->rect().contains(c->geometry())) << c->objectName().toStdString();
@@ -159,7 +159,7 @@ TEST_F(TitleForm, AboutIsModalAndReturnsWhenClosed) {
     EXPECT_TRUE(sawAbout);
     QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* about = qobject_cast<FrmAbout*>(w)) EXPECT_FALSE(about->isVisible());
+        if (auto* about = qobject_cast<FrmAbout*>(w)) { EXPECT_FALSE(about->isVisible()); }
 }
 
 // The trainer's title reaches over the lower edge of the suite's bordered

@@ -42,8 +42,9 @@ void expectOnlyRowChanged(const ReportRecord& a, const ReportRecord& b, const st
         const auto& vb = mb.at(name);
         for (size_t k = 0; k < va.size(); ++k) {
             if (name == row) {
-                if (va[k] != 0)
+                if (va[k] != 0) {
                     EXPECT_GT(std::fabs(va[k] - vb[k]), 0.01 * std::fabs(va[k])) << name << " " << k + 1;
+                }
             } else {
                 EXPECT_NEAR(va[k], vb[k], 3e-4 * std::fabs(va[k]) + 1e-3) << name << " " << k + 1;
             }
@@ -83,8 +84,9 @@ TEST(ModelExpected, InvariantsOfTheSetUps)
     EXPECT_EQ(r.Uout_SA1_2_P[1], 0);
     EXPECT_EQ(r.Kg_SA1_4_P[1], 0);
     for (int i = 2; i <= 11; ++i) {
-        if (i <= 4)  // linear up to about the half spread
+        if (i <= 4) {  // linear up to about the half spread
             EXPECT_GT(r.Uout_SA1_2_P[i], r.Uout_SA1_2_P[i - 1]) << i;
+        }
         EXPECT_GT(r.Kg_SA1_2_P[i], r.Kg_SA1_2_P[i - 1]) << i;
     }
     // Table 1: every row at one generator frequency; at 10 mV the rows rise

@@ -154,8 +154,9 @@ TEST(ModelDistortion, RcFactorsAtOneKilohertz)
         EXPECT_NEAR(0.3 / m.HarmonicAmplitude[c.harmonic], c.factor, 1e-4) << c.unit << " " << c.harmonic;
         EXPECT_NEAR(m.HarmonicAmplitude[0], 0, 1e-7);
         for (int n = 1; n <= 6; ++n)
-            if (n != c.harmonic)
+            if (n != c.harmonic) {
                 EXPECT_NEAR(m.HarmonicAmplitude[n], 0, 1e-7) << n;
+            }
     }
 }
 

@@ -324,8 +324,9 @@ TEST(ModelScreens, LimiterOutputSpectrumAndLfHarmonics)
     auto lines = linesOf(m.DrawSpectrum().drawing, 3);
     ASSERT_EQ(lines.size(), 9u);
     for (const auto& l : lines)
-        if (l.x1 <= -20)
+        if (l.x1 <= -20) {
             EXPECT_EQ(l.y2, 0) << l.x1;
+        }
     // The discriminator's LF display at resonance with no deviation: all
     // amplitudes 0 but the mean's, whose line reaches 2.0.
     FM d = powered(2);
@@ -373,8 +374,9 @@ TEST(ModelScreens, ExtremeSettingsDrawFinitePictures)
                 ASSERT_TRUE(v.scope && v.spectrum && v.needle) << unit << on << at;
                 EXPECT_TRUE(allFinite(v.scope->drawing)) << unit << on << at;
                 EXPECT_TRUE(allFinite(v.spectrum->drawing)) << unit << on << at;
-                if (v.response)
+                if (v.response) {
                     EXPECT_TRUE(allFinite(v.response->drawing));
+                }
                 EXPECT_TRUE(std::isfinite(m.VoltmeterReading));
                 // Δf = 0 too.
                 m.FrequencyDeviation = 0;

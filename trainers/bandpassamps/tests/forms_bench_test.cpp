@@ -418,8 +418,9 @@ TEST_P(StageItems, ShowTheirMessageAndOnlyTheirHint)
     for (const char* h : {"Label13", "Label14", "Label17", "Label18", "Label32", "Label33"}) {
         const bool mine = c.hint && std::string(h) == c.hint;
         EXPECT_EQ(b.child<QWidget>(QString::fromUtf8(h))->isVisible(), mine) << h;
-        if (mine)
+        if (mine) {
             EXPECT_TRUE(b.child<lab::LabLabel>(QString::fromUtf8(h))->caption().contains(QString::fromUtf8(c.hintText)));
+        }
     }
     // The second click clears the mark, hides every hint and shows nothing.
     b.form->MnuЭтап_Click(QString::fromUtf8(c.item));

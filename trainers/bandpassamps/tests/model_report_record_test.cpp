@@ -53,7 +53,7 @@ TEST(ReportRecord, EveryMemberAtItsOffset)
         ASSERT_TRUE(f) << m.name;
         EXPECT_EQ(l.offsetOf(m.name), m.offset) << m.name;
         EXPECT_EQ(f->count, m.count) << m.name;
-        if (m.offset >= 72 && m.offset < 1592) EXPECT_EQ(f->type, lab::FieldType::Single) << m.name;
+        if (m.offset >= 72 && m.offset < 1592) { EXPECT_EQ(f->type, lab::FieldType::Single) << m.name; }
     }
     // Head, 60 table members, 25 model members: nothing else.
     EXPECT_EQ(l.fields().size(), 5u + 60u + 25u);
@@ -83,7 +83,7 @@ TEST(ReportRecord, TableElementsOnFileAndBack)
     EXPECT_EQ(at(1662), 1.7e-11f);
     std::set<int> set = {72, 452, 1444, 1588, 1662};
     for (int off = 72; off < 1592; off += 4)
-        if (!set.count(off)) EXPECT_EQ(at(off), 0.0f) << off;
+        if (!set.count(off)) { EXPECT_EQ(at(off), 0.0f) << off; }
     ReportRecord back;
     ReportRecord::layout().read(bytes, &back);
     EXPECT_EQ(back, r);

@@ -221,8 +221,8 @@ TEST_F(StudentAndTeacher, MeasureFinaliseSaveAndReview)
             sawGreen = sawGreen || c == 10;
             sawRed = sawRed || c == 12;
         }
-        if (s.table == 2) EXPECT_EQ(count(lab::reportparttext::deviation), 1);
-        if (s.table == 4) EXPECT_EQ(sounds.size(), 1u);
+        if (s.table == 2) { EXPECT_EQ(count(lab::reportparttext::deviation), 1); }
+        if (s.table == 4) { EXPECT_EQ(sounds.size(), 1u); }
         part->Command1->click();
         EXPECT_TRUE(bench()->isVisible());
     }

@@ -238,7 +238,7 @@ TEST_F(BenchForm, ControlsStandWhereTheBenchDrawingPutsThem) {
         const QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
         const QRect want = lab::twipsRect(p.left < 0 ? 0 : p.left, p.top, p.width, p.height);
         EXPECT_EQ(at.size(), want.size()) << p.name;
-        if (p.left >= 0) EXPECT_EQ(at.topLeft(), want.topLeft()) << p.name;
+        if (p.left >= 0) { EXPECT_EQ(at.topLeft(), want.topLeft()) << p.name; }
     }
 }
 
@@ -539,7 +539,7 @@ TEST_F(BenchForm, EachStageHasItsTitleHintAndLines) {
         EXPECT_EQ(lines.size(), st.lines) << st.item;
         EXPECT_TRUE(lines.front().startsWith(QString::fromUtf8(st.firstLine))) << st.item;
         for (const char* h : {"Label13", "Label14", "Label17", "Label18"})
-            if (st.hint) EXPECT_EQ(label(h)->isVisible(), std::strcmp(h, st.hint) == 0) << st.item << h;
+            if (st.hint) { EXPECT_EQ(label(h)->isVisible(), std::strcmp(h, st.hint) == 0) << st.item << h; }
         action(item)->trigger();  // unchecks: no box
         EXPECT_EQ(boxes.count(), 1) << st.item;
     }
@@ -575,7 +575,7 @@ TEST_F(BenchForm, ExitAsksUnlessAReportIsReviewed) {
             EXPECT_EQ(boxes.last().buttons, lab::MsgButtons::YesNo);
             EXPECT_EQ(boxes.last().icon, lab::MsgIcon::None);
         }
-        if (!c.ended) EXPECT_TRUE(form->isVisible());
+        if (!c.ended) { EXPECT_TRUE(form->isVisible()); }
     }
 }
 

@@ -121,9 +121,10 @@ TEST_F(ReportLayoutTest, TwentyCharacterNamesStayClearOfTheNextCaption)
             EXPECT_GE(a->x(), 0) << a->objectName().toStdString();
             EXPECT_LE(a->mapTo(p(n), QPoint(a->width(), 0)).x(), p(n)->width()) << a->objectName().toStdString();
             for (lab::LabLabel* b : header)
-                if (a != b)
+                if (a != b) {
                     EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                         << a->objectName().toStdString() << " " << b->objectName().toStdString();
+                }
         }
         EXPECT_EQ(at("Label_FIO(1)")->caption().toStdString(), surname);
     }

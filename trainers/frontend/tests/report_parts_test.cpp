@@ -148,7 +148,7 @@ TEST_F(ReportPartsTest, ControlsSitAtTheirPlacesInTwips)
         ASSERT_NE(w, nullptr);
         const QRect g = lab::twipsGeometry(w);
         EXPECT_EQ(g.topLeft(), QPoint(c.left, c.top));
-        if (c.width) EXPECT_EQ(g.size(), QSize(c.width, c.height));
+        if (c.width) { EXPECT_EQ(g.size(), QSize(c.width, c.height)); }
     }
     for (int n : {1, 2}) {
         EXPECT_EQ(p(n)->clientSizeTwips(), QSize(15270, 10740)) << n;

@@ -123,7 +123,7 @@ TEST(InputCircuitRecord, SavedFileBytes)
     std::set<int> set;
     for (int o : {0, 20, 60, 70, 908, 936, 940, 276, 1196, 1128}) set.insert(o);
     for (int i = 72; i < 1200; i += 4)
-        if (!set.count(i)) EXPECT_EQ(b.substr(static_cast<std::size_t>(i), 4), std::string(4, '\0')) << i;
+        if (!set.count(i)) { EXPECT_EQ(b.substr(static_cast<std::size_t>(i), 4), std::string(4, '\0')) << i; }
 }
 
 TEST(InputCircuitRecord, NamesNeverAssignedAreZeroBytes)

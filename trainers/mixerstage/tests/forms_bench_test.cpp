@@ -346,10 +346,10 @@ TEST_F(Bench, RegionsAndControlsInTheirPlaces)
         ASSERT_EQ(w->parentWidget(), client);
         const QRect want = lab::twipsRect(p.left, p.top < 0 ? 0 : p.top, p.width, p.height);
         EXPECT_EQ(w->geometry().left(), want.left());
-        if (p.top >= 0) EXPECT_EQ(w->geometry().top(), want.top());
-        if (p.width > 0) EXPECT_EQ(w->geometry().width(), want.width());
-        if (p.height > 0) EXPECT_EQ(w->geometry().height(), want.height());
-        if (p.top >= 0) EXPECT_GE(p.top, 0);
+        if (p.top >= 0) { EXPECT_EQ(w->geometry().top(), want.top()); }
+        if (p.width > 0) { EXPECT_EQ(w->geometry().width(), want.width()); }
+        if (p.height > 0) { EXPECT_EQ(w->geometry().height(), want.height()); }
+        if (p.top >= 0) { EXPECT_GE(p.top, 0); }
     }
     // Nothing of the form lies outside its client area.
     for (QWidget* w : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

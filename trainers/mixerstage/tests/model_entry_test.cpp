@@ -78,7 +78,7 @@ TEST(ConverterEntry, RandomKeystrokesAndPastesNeverStoreANonFiniteValue)
             EXPECT_GE(*out.stored, rules.min) << text;
             EXPECT_LE(*out.stored, rules.max) << text;
         }
-        if (!signedBox) EXPECT_EQ(out.text.find('-'), std::string::npos) << text;
+        if (!signedBox) { EXPECT_EQ(out.text.find('-'), std::string::npos) << text; }
     }
 }
 

@@ -123,7 +123,7 @@ TEST(ConverterTables, EveryExpectedMemberIsWrittenAndFinite)
             const auto* v = static_cast<const float*>(f.locate(&rec));
             for (int i = 0; i < f.count; ++i) {
                 EXPECT_TRUE(std::isfinite(v[i])) << f.name << "(" << i + 1 << ")";
-                if (f.name.ends_with("_P")) EXPECT_NE(v[i], -123456.0f) << seed << " " << f.name << "(" << i + 1 << ")";
+                if (f.name.ends_with("_P")) { EXPECT_NE(v[i], -123456.0f) << seed << " " << f.name << "(" << i + 1 << ")"; }
             }
         }
         EXPECT_EQ(rec.Table2_Fmin_P[1], rec.Table2_Fmax_P[1]);

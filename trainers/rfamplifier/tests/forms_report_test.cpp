@@ -328,8 +328,9 @@ TEST(RfampReport, WholeLaboratoryRunSaveprintAndReview)
         verdicts = colours(run.report());
         EXPECT_EQ(verdicts, atFinalisation);
         for (const auto& [name, colour] : verdicts)
-            if (name != QStringLiteral("Text_F_B5_4_E(1)") && name != QStringLiteral("Text_K_B3_2_E(3)"))
+            if (name != QStringLiteral("Text_F_B5_4_E(1)") && name != QStringLiteral("Text_K_B3_2_E(3)")) {
                 EXPECT_EQ(colour, kGreen.name()) << name.toStdString();
+            }
         for (const lab::LabLabel* l : run.report()->findChildren<lab::LabLabel*>())
             if (l->objectName().startsWith(QStringLiteral("Label_"))) shownP[l->objectName()] = l->caption();
         if (const QByteArray shots = qgetenv("LAB_SCREENSHOTS"); !shots.isEmpty())

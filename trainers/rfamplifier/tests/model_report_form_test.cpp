@@ -225,7 +225,7 @@ TEST(RfampReportForm, BandEdgeBoxUnderRandomKeystrokesAndPastes)
             if (next == text) continue;  // no change, no event
             const lab::EntryOutcome o = lab::enterText(next, rules);
             ASSERT_TRUE(o.stored.has_value() && o.storedUpper.has_value()) << next;
-            if (!o.messages.empty()) ASSERT_EQ(o.text, "0") << next;
+            if (!o.messages.empty()) { ASSERT_EQ(o.text, "0") << next; }
             text = o.text;
             lower = *o.stored;
             upper = *o.storedUpper;

@@ -107,16 +107,18 @@ TEST_F(Layout, BothPartsShowEveryValueWholeInsideTheirFrames)
                     << part << " " << l->objectName().toStdString() << " " << l->caption().toStdString();
                 if (!l->objectName().startsWith("Label_")) continue;
                 for (LabLabel* o : labels)
-                    if (o != l && o->objectName().startsWith("Label_"))
+                    if (o != l && o->objectName().startsWith("Label_")) {
                         EXPECT_FALSE(l->geometry().intersects(o->geometry().adjusted(1, 1, -1, -1)))
                             << l->objectName().toStdString() << " " << o->objectName().toStdString();
+                    }
             }
         }
         // Near the expected values, every entry passes.
         for (LabLabel* l : p->findChildren<LabLabel*>()) {
-            if (l->objectName().startsWith("Label_") && l->objectName().contains("_E"))
+            if (l->objectName().startsWith("Label_") && l->objectName().contains("_E")) {
                 EXPECT_NE(l->palette().color(QPalette::WindowText), qbColor(kColorLightRed))
                     << l->objectName().toStdString() << " " << l->caption().toStdString();
+            }
         }
         shot(p, QStringLiteral("part-%1").arg(part));
     }

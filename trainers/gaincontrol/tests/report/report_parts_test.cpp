@@ -117,7 +117,7 @@ TEST_F(Parts, PartOneShowsFinalisedTablesButJudgesThemAll)
     for (LabLabel* l : enteredLabels(1)) {
         const int t = tableOf(l->objectName());
         ASSERT_TRUE(t == 1 || t == 2 || t == 3 || t == 6) << l->objectName().toStdString();
-        if (t != 1) EXPECT_EQ(l->caption(), t == 6 ? " " : "") << l->objectName().toStdString();
+        if (t != 1) { EXPECT_EQ(l->caption(), t == 6 ? " " : "") << l->objectName().toStdString(); }
         EXPECT_FALSE(untouched(l)) << l->objectName().toStdString();
         ++judged;
     }
