@@ -154,6 +154,7 @@ function(lab_add_trainer name)
     endif()
   endforeach()
   install(TARGETS ${name} RUNTIME DESTINATION ${LAB_INSTALL_BINDIR})
+  lab_program_cli_tests(${name})
 
   if(NOT A_TITLE)
     set(A_TITLE ${name})
@@ -246,3 +247,6 @@ function(lab_add_bare_program_test name steps)
     FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:"
     TIMEOUT 60)
 endfunction()
+
+# Each program started, answered and closed as a user does it.
+include(${CMAKE_CURRENT_LIST_DIR}/ProgramTests.cmake)
