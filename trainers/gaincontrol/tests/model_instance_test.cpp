@@ -108,13 +108,28 @@ TEST(Instance, LoadSetsTheStartStateAndTheFixedRecordValues)
     EXPECT_EQ(m.EmitterCouplingResistor, 24000);
     EXPECT_EQ(rec.CircuitC2, 7.5e-12f);
     EXPECT_EQ(rec.CircuitC3, 75e-12f);
-    const std::pair<int, float> fixed[] = {{1, 110000}, {2, 2000},  {3, 910},    {5, 6800},   {6, 2400},
-                                           {7, 24000},  {9, 510000}, {11, 27000}, {12, 3300}, {15, 2200},
-                                           {16, 510},   {18, 27000}, {19, 2700},  {20, 120},  {23, 7500},
-                                           {24, 510}};
-    for (const auto& [i, r] : fixed)
+    // The record carries the circuit the model computes with: each saved
+    // resistor is the model's own element of the same entry, the R8 entry
+    // its setting, and the elements the record leaves out stay 0 there
+    // although the model has them.
+    const std::pair<int, float> carried[] = {
+        {1, m.Stage1FeedbackResistor},     {2, m.Stage1BaseResistor},         {3, m.Stage1EmitterResistor},
+        {5, float(m.R8Setting)},           {6, m.Stage1LoadResistor},         {7, m.EmitterCouplingResistor},
+        {9, m.Stage2SupplyResistor},       {11, m.Stage2UpperDividerResistor}, {12, m.Stage2LowerDividerResistor},
+        {15, m.Stage2LoadResistor},        {16, m.Stage2EmitterResistor},     {17, m.BiasResistorR},
+        {18, m.Stage3UpperDividerResistor}, {19, m.Stage3LowerDividerResistor}, {20, m.Stage3EmitterResistor},
+        {23, m.BiasChainResistorA},        {24, m.BiasChainResistorB}};
+    for (const auto& [i, r] : carried) {
+        EXPECT_GT(r, 0) << i;
         EXPECT_EQ(rec.CircuitR[i], r) << i;
-    for (int i : {4, 8, 10, 13, 14, 21, 22, 25, 26, 27})
+    }
+    const std::pair<int, float> left[] = {{4, m.NetworkResistorC},  {8, m.NetworkResistorD},  {10, m.NetworkResistorG},
+                                          {13, m.NetworkResistorH}, {14, m.NetworkResistorF}, {22, m.NetworkResistorE}};
+    for (const auto& [i, r] : left) {
+        EXPECT_GT(r, 0) << i;
+        EXPECT_EQ(rec.CircuitR[i], 0) << i;
+    }
+    for (int i : {21, 25, 26, 27})
         EXPECT_EQ(rec.CircuitR[i], 0) << i;
 }
 

@@ -51,21 +51,41 @@ TEST(Draws, NewReceiverTakesItsParametersInOrder)
 
 TEST(Draws, BandEdgesAndTuningStartsPerBand)
 {
-    for (int band = 1; band <= 7; ++band) {
-        const BandDraw& d = kBands[size_t(band - 1)];
+    // The band table of the bench's description: lower edge l + m*Rnd, upper
+    // t + u*Rnd, tuning o + h*Rnd (kHz, floored), worked out by hand at
+    // Rnd = 0 and at Rnd = 0.9999 (the slider's own draw 0.5).
+    const struct {
+        int band;
+        std::int16_t lowMin, lowMax;
+        float lowStart;
+        std::int16_t highMin, highMax;
+        float highKnob;
+        std::int32_t highSlider;
+    } cases[] = {
+        {1, 145, 280, 180, 151, 289, 229, 205},
+        {2, 510, 1550, 970, 534, 1629, 1019, 995},
+        {3, 3850, 5800, 4800, 4049, 6099, 5099, 4950},
+        {4, 5925, 6175, 6000, 5974, 6224, 6099, 6050},
+        {5, 7075, 7275, 7150, 7124, 7324, 7249, 7200},
+        {6, 9475, 9775, 9600, 9524, 9824, 9699, 9650},
+        {7, 11675, 12075, 11800, 11724, 12124, 11899, 11850},
+    };
+    for (const auto& e : cases) {
         lab::ScriptedRandom low({0.0, 0.0, 0.0, 0.0});
         ReceiverBench b;
-        BandChoice c = b.DrawBand(band, low);
-        EXPECT_EQ(c.Fmin, std::int16_t(d.l));
-        EXPECT_EQ(c.Fmax, std::int16_t(d.t));
-        EXPECT_EQ(c.KnobStart, float(d.o));
-        EXPECT_EQ(c.SliderStart, std::int32_t(d.o));
-        EXPECT_EQ(b.BandFmin[size_t(band)], c.Fmin);
+        BandChoice c = b.DrawBand(e.band, low);
+        EXPECT_EQ(c.Fmin, e.lowMin) << e.band;
+        EXPECT_EQ(c.Fmax, e.lowMax) << e.band;
+        EXPECT_EQ(c.KnobStart, e.lowStart) << e.band;
+        EXPECT_EQ(c.SliderStart, std::int32_t(e.lowStart)) << e.band;
+        EXPECT_EQ(b.BandFmin[size_t(e.band)], c.Fmin);
+        EXPECT_EQ(b.BandFmax[size_t(e.band)], c.Fmax);
         lab::ScriptedRandom high({0.9999, 0.9999, 0.9999, 0.5});
-        c = b.DrawBand(band, high);
-        EXPECT_EQ(c.Fmin, std::int16_t(std::floor(d.l + 0.9999 * d.m)));
-        EXPECT_EQ(c.Fmax, std::int16_t(std::floor(d.t + 0.9999 * d.u)));
-        EXPECT_EQ(c.SliderStart, std::int32_t(std::floor(d.o + 0.5 * d.h)));
+        c = b.DrawBand(e.band, high);
+        EXPECT_EQ(c.Fmin, e.highMin) << e.band;
+        EXPECT_EQ(c.Fmax, e.highMax) << e.band;
+        EXPECT_EQ(c.KnobStart, e.highKnob) << e.band;
+        EXPECT_EQ(c.SliderStart, e.highSlider) << e.band;
         EXPECT_EQ(high.reseedCount(), 2u);
     }
     lab::ScriptedRandom none({});
