@@ -1,19 +1,19 @@
 #pragma once
-// Pixel-exact picture comparison of a window against reference renders kept
-// beside a program's tests: one line per state, "name painted shown", each a
-// SHA-256 of the window's pixels (size included): as a full paint draws them
-// (grab), and as the window shows them after the event loop delivered the
-// repaints of the events so far (the offscreen platform's backing store,
-// which a repaint that leaves a stale region gets wrong).  The two may differ
-// by a shade at a glyph's edge (text drawn on an opaque or a transparent
-// surface), so each has its own reference.  A mismatch leaves the picture as
-// a PNG file in the temporary folder and names it.  LAB_WRITE_PICTURES=1
-// writes the reference file instead (review the PNGs it leaves in the
-// temporary folder before committing it).
+// Picture comparison of a window against reference renders kept as PNG files
+// beside a program's tests.  PictureLog keeps one state per name: the
+// window's pixels as a full paint draws them (grab), NAME.png, and as the
+// window shows them after the event loop delivered the repaints of the events
+// so far (the offscreen platform's backing store, which a repaint that leaves
+// a stale region gets wrong), NAME-shown.png where it differs from the full
+// paint.  Pictures are held to their references by matchesPicture: a shade
+// at a glyph's or a line's edge, or a one-pixel shift of one, as a font or Qt
+// upgrade gives, passes; a missing, moved or changed text or line fails.  A
+// mismatch leaves the picture as a PNG file in the temporary folder and names
+// it.  LAB_WRITE_PICTURES=1 writes the references instead (look at them
+// before committing).
 #include "platform/testsupport/Repaints.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,14 +33,46 @@
 
 namespace lab::testpictures {
 
-// The pixels with their size, so two pictures of one hash are one picture.
-inline QString pictureHash(const QImage& picture) {
-    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()) + ':');
-    for (int y = 0; y < img.height(); ++y)
-        h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4));
-    return QString::fromLatin1(h.result().toHex());
+// How far two pictures of one size differ: the pixels of either that find no
+// pixel within one place of them in the other whose every channel is within
+// `shade` of theirs.  Both ways, so a thin line missing or added is counted.
+inline long unmatchedPixels(const QImage& actual, const QImage& expected, int shade = 48) {
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != e.size()) return long(a.width()) * a.height() + long(e.width()) * e.height();
+    const int w = a.width(), h = a.height();
+    auto close = [shade](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) <= shade && std::abs(qGreen(p) - qGreen(q)) <= shade &&
+               std::abs(qBlue(p) - qBlue(q)) <= shade;
+    };
+    auto unmatched = [&](const QImage& from, const QImage& in) {
+        long count = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* f = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+            const auto* same = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (close(f[x], same[x])) continue;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy) {
+                    const int yy = y + dy;
+                    if (yy < 0 || yy >= h) continue;
+                    const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(yy));
+                    for (int dx = -1; dx <= 1 && !found; ++dx) {
+                        const int xx = x + dx;
+                        found = xx >= 0 && xx < w && close(f[x], row[xx]);
+                    }
+                }
+                if (!found) ++count;
+            }
+        }
+        return count;
+    };
+    return unmatched(a, e) + unmatched(e, a);
+}
+
+// A picture is its reference's when at most a few pixels stay unmatched.
+inline bool matchesPicture(const QImage& actual, const QImage& expected) {
+    return unmatchedPixels(actual, expected) <= 4;
 }
 
 // Runs the calling test again, alone, in a fresh process of this test
@@ -67,61 +100,51 @@ inline bool inFreshProcess() {
 
 class PictureLog {
 public:
-    // file: the reference file, e.g. LAB_TEST_DATA_DIR "/pictures/bench.txt".
-    explicit PictureLog(QString file)
-        : file_(std::move(file)), write_(qEnvironmentVariableIntValue("LAB_WRITE_PICTURES") == 1) {
-        QFile f(file_);
-        if (!write_ && f.open(QIODevice::ReadOnly)) {
-            QTextStream in(&f);
-            while (!in.atEnd()) {
-                const QStringList parts = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (parts.size() == 3) reference_[parts[0]] = {parts[1], parts[2]};
-            }
-        }
-    }
-    ~PictureLog() {
-        if (!write_) return;
-        QFile f(file_);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            ADD_FAILURE() << "cannot write " << file_.toStdString();
-            return;
-        }
-        QTextStream out(&f);
-        for (const auto& [name, h] : written_) out << name << ' ' << h.first << ' ' << h.second << '\n';
+    // file: names the reference folder, e.g. LAB_TEST_DATA_DIR "/pictures/bench.txt"
+    // keeps its pictures in LAB_TEST_DATA_DIR "/pictures/bench/".
+    explicit PictureLog(const QString& file)
+        : dir_(QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName()),
+          stem_(QFileInfo(file).completeBaseName()),
+          write_(qEnvironmentVariableIntValue("LAB_WRITE_PICTURES") == 1) {
+        if (write_) QDir().mkpath(dir_);
     }
 
     // Compares (or records) the window's pictures in state `name`.
     void check(const QString& name, QWidget* window) {
         deliverRepaints();
-        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-        const QImage painted = window->grab().toImage();
-        const std::pair<QString, QString> hashes{pictureHash(painted), pictureHash(shown)};
-        const QString stem = QDir::temp().filePath(
-            QStringLiteral("lab-picture-%1-%2").arg(QFileInfo(file_).completeBaseName(), name));
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString paintedFile = QDir(dir_).filePath(name + QStringLiteral(".png"));
+        const QString shownFile = QDir(dir_).filePath(name + QStringLiteral("-shown.png"));
+        const QString temp = QDir::temp().filePath(QStringLiteral("lab-picture-%1-%2").arg(stem_, name));
         if (write_) {
-            written_.emplace_back(name, hashes);
-            painted.save(stem + QStringLiteral("-painted.png"));
-            shown.save(stem + QStringLiteral("-shown.png"));
+            EXPECT_TRUE(painted.save(paintedFile)) << paintedFile.toStdString();
+            QFile::remove(shownFile);
+            if (shown != painted) {
+                EXPECT_TRUE(shown.save(shownFile)) << shownFile.toStdString();
+            }
             return;
         }
-        const auto it = reference_.find(name);
-        ASSERT_NE(it, reference_.end()) << "no reference picture " << name.toStdString() << " in "
-                                        << file_.toStdString() << " (LAB_WRITE_PICTURES=1 writes them)";
-        if (hashes.first != it->second.first) painted.save(stem + QStringLiteral("-painted.png"));
-        if (hashes.second != it->second.second) shown.save(stem + QStringLiteral("-shown.png"));
-        EXPECT_EQ(hashes.first.toStdString(), it->second.first.toStdString())
-            << name.toStdString() << ": a full paint of the window differs from its reference; see "
-            << stem.toStdString() << "-painted.png";
-        EXPECT_EQ(hashes.second.toStdString(), it->second.second.toStdString())
-            << name.toStdString() << ": the window as shown differs from its reference; see " << stem.toStdString()
-            << "-shown.png";
+        const QImage paintedRef(paintedFile);
+        ASSERT_FALSE(paintedRef.isNull()) << "no reference picture " << paintedFile.toStdString()
+                                          << " (LAB_WRITE_PICTURES=1 writes them)";
+        const QImage shownRef = QFileInfo::exists(shownFile) ? QImage(shownFile) : paintedRef;
+        const bool paintedOk = matchesPicture(painted, paintedRef);
+        const bool shownOk = matchesPicture(shown, shownRef);
+        if (!paintedOk) painted.save(temp + QStringLiteral("-painted.png"));
+        if (!shownOk) shown.save(temp + QStringLiteral("-shown.png"));
+        EXPECT_TRUE(paintedOk) << name.toStdString() << ": a full paint of the window differs from "
+                               << paintedFile.toStdString() << " in " << unmatchedPixels(painted, paintedRef)
+                               << " pixels; see " << temp.toStdString() << "-painted.png";
+        EXPECT_TRUE(shownOk) << name.toStdString() << ": the window as shown differs from its reference in "
+                             << unmatchedPixels(shown, shownRef) << " pixels; see " << temp.toStdString()
+                             << "-shown.png";
     }
 
 private:
-    QString file_;
+    QString dir_;
+    QString stem_;
     bool write_;
-    std::map<QString, std::pair<QString, QString>> reference_;
-    std::vector<std::pair<QString, std::pair<QString, QString>>> written_;
 };
 
 
@@ -154,22 +177,11 @@ inline QString differenceFromReference(const QImage& picture, const QString& ref
                          .arg(expected.width())
                          .arg(expected.height());
     } else {
-        long count = 0;
-        int firstX = -1, firstY = -1;
-        for (int y = 0; y < actual.height(); ++y) {
-            const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
-            const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-            for (int x = 0; x < actual.width(); ++x) {
-                if ((a[x] & 0xFFFFFF) == (e[x] & 0xFFFFFF)) continue;
-                if (count++ == 0) firstX = x, firstY = y;
-            }
-        }
-        if (count > 0)
-            difference = QStringLiteral("%1: %2 pixels differ from the reference, the first at (%3, %4)")
+        const long count = unmatchedPixels(actual, expected);
+        if (!matchesPicture(actual, expected))
+            difference = QStringLiteral("%1: %2 pixels differ from the reference beyond a shade or a one-pixel shift")
                              .arg(name)
-                             .arg(count)
-                             .arg(firstX)
-                             .arg(firstY);
+                             .arg(count);
     }
     if (!difference.isEmpty()) actual.save(name + QStringLiteral(".actual.png"));
     return difference;
