@@ -23,7 +23,7 @@ public:
     // shell must outlive the program; dialogs answer the printer and page
     // set-up dialogs (the standard ones unless given).
     explicit Program(const lab::Shell& shell,
-                          std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
+                     std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
     ~Program() override;
 
     // After the title form: the registration form.

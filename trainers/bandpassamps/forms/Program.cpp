@@ -3,7 +3,7 @@
 namespace bandpassamps {
 
 Program::Program(const lab::Shell& shell, lab::RandomSource& random,
-                           std::unique_ptr<lab::PrintDialogs> dialogs)
+                 std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] {
           auto* f = new FormResearch(bench, report, shell, random);

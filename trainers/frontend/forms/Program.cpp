@@ -3,7 +3,7 @@
 namespace frontend {
 
 Program::Program(const lab::Shell& shell, lab::RandomSource& random,
-                             std::unique_ptr<lab::PrintDialogs> dialogs)
+                 std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] { return new FormResearch(bench, report, shell, random, &parts); }),
       registration([this] {

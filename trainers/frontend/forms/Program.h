@@ -24,7 +24,7 @@ public:
     // shell and random must outlive the program; dialogs answer the printer
     // and page set-up dialogs (the standard ones unless given).
     Program(const lab::Shell& shell, lab::RandomSource& random,
-                  std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
+            std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
     ~Program();
 
     // After the title form: the registration form.

@@ -11,7 +11,7 @@
 namespace mixerstage {
 
 Program::Program(const lab::Shell& shell, lab::RandomSource& random,
-                           std::unique_ptr<lab::PrintDialogs> dialogs)
+                 std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random] {
           auto* f = new FormResearch(model, report, shell, random);

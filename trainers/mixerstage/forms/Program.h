@@ -24,7 +24,7 @@ class Program : public lab::reports2::ReportBench {
 public:
     // shell and random must outlive the program.
     Program(const lab::Shell& shell, lab::RandomSource& random,
-                 std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
+            std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
     ~Program() override;
 
     // After the title form: the registration form.

@@ -19,7 +19,7 @@ lab::ShellTexts shellTexts()
 }
 
 Program::Program(const lab::Shell& shell, lab::RandomSource& random, ToneOutput& tone,
-                                 std::unique_ptr<lab::PrintDialogs> dialogs)
+                 std::unique_ptr<lab::PrintDialogs> dialogs)
     : printer(std::move(dialogs)),
       benchForm([this, &shell, &random, &tone] {
           // A new load starts from the initial state.

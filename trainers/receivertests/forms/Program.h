@@ -25,7 +25,7 @@ public:
     // shell, random and tone must outlive the program; dialogs answer the
     // printer and page set-up dialogs (the standard ones unless given).
     Program(const lab::Shell& shell, lab::RandomSource& random, ToneOutput& tone,
-                    std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
+            std::unique_ptr<lab::PrintDialogs> dialogs = lab::standardPrintDialogs());
     ~Program();
 
     void showRegistration();
