@@ -53,6 +53,7 @@ struct Bench {
 
 void BM_SwitchClick(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("bandpassamps");
     Bench b;
     const int sw = int(state.range(0));
@@ -66,12 +67,33 @@ BENCHMARK(BM_SwitchClick)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
 void BM_GeneratorStep(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("bandpassamps");
     Bench b;
     lab::LabScrollBar* bar = b.form->generator().HScrF;
     lab::timeScrollSteps(state, bar);
 }
 BENCHMARK(BM_GeneratorStep)->Unit(benchmark::kMicrosecond);
+
+// SA9 to "on": a new instance, the update, the needle and the repaint (the
+// switch-off after each is not timed).
+void BM_PowerOn(benchmark::State& state)
+{
+    state.SetLabel("power-on");
+    lab::benchApplication("bandpassamps");
+    Bench b;
+    b.click(9);  // off
+    lab::deliverRepaints();
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        times.time([&] { b.click(9); });
+        state.PauseTiming();
+        b.click(9);
+        lab::deliverRepaints();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PowerOn)->Unit(benchmark::kMicrosecond);
 
 // The whole program, the bench powered and set up for table 1 (SA5 "1") or
 // table 6 (three-circuit filter, 10 mV).
@@ -112,6 +134,7 @@ struct Program {
 // values stored, the part's boxes set and the part shown with its repaint.
 void BM_TablePressShowsPart(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::benchApplication("bandpassamps");
     const int table = int(state.range(0));
     lab::MessageBoxRecorder boxes;
@@ -129,6 +152,7 @@ BENCHMARK(BM_TablePressShowsPart)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond)
 // read, labels and boxes filled and the whole part rechecked (part 2: 122 cells).
 void BM_ReviewLoadsPart(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::benchApplication("bandpassamps");
     const int part = int(state.range(0));
     lab::MessageBoxRecorder boxes;  // the save's confirmation, the review's warning

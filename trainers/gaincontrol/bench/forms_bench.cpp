@@ -50,6 +50,7 @@ struct Bench {
 // manual set-up (SA2, SA3, SA5 at 2).
 void BM_R8Step(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("gaincontrol");
     Bench b;
     if (state.range(0) == 1) {
@@ -72,6 +73,7 @@ BENCHMARK(BM_R8Step)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchClick(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("gaincontrol");
     Bench b;
     const int sa = int(state.range(0));
@@ -81,6 +83,7 @@ BENCHMARK(BM_SwitchClick)->DenseRange(1, 6)->Arg(8)->Unit(benchmark::kMicrosecon
 
 void BM_LevelStep(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("gaincontrol");
     Bench b;
     lab::timeScrollSteps(state, b.form->generator().HScrU);
@@ -92,6 +95,7 @@ BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
 // switch-off after each is not timed).
 void BM_PowerOn(benchmark::State& state)
 {
+    state.SetLabel("power-on");
     lab::benchApplication("gaincontrol");
     Bench b(false);
     lab::EventTimes times(state);

@@ -1,12 +1,16 @@
 // Bench events through the form, with the repaint the event loop then
 // delivers on the offscreen platform: a scroll-bar step of F1 (the box's
 // validation, the whole recalculation and the redraw) with the training
-// view and every product bar on, and a switch of the conversion type.
+// view and every product bar on, a switch of the conversion type, a
+// product bar ticked and unticked, the pointer over the plot with its
+// readout, and the legend shown and hidden.  Label "event": an action on the
+// window.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
 #include "platform/testsupport/EventSteps.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScrollBar.h"
@@ -14,6 +18,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -39,6 +45,7 @@ struct Bench {
 void BM_InterfererStep(benchmark::State& state)
 {
     lab::benchApplication("interfsim");
+    state.SetLabel("event");
     Bench b;
     lab::timeScrollSteps(state, b.form->HScroll[2]);
 }
@@ -47,6 +54,7 @@ BENCHMARK(BM_InterfererStep)->Unit(benchmark::kMicrosecond);
 void BM_ConversionType(benchmark::State& state)
 {
     lab::benchApplication("interfsim");
+    state.SetLabel("event");
     Bench b;
     int k = 0;
     lab::timeRepeated(state, [&] {
@@ -55,5 +63,46 @@ void BM_ConversionType(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ConversionType)->Unit(benchmark::kMicrosecond);
+
+// The tenth product bar ticked and unticked in turn (the whole recalculation).
+void BM_ProductCheck(benchmark::State& state)
+{
+    lab::benchApplication("interfsim");
+    state.SetLabel("event");
+    Bench b;
+    lab::LabCheckBox* box = b.form->Check[10];
+    lab::timeRepeated(state, [&] { box->click(); });
+}
+BENCHMARK(BM_ProductCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotMouseMove(benchmark::State& state)
+{
+    lab::benchApplication("interfsim");
+    state.SetLabel("event");
+    Bench b;
+    QWidget* plot = b.form->Picture1;
+    const int width = plot->width();
+    int x = 0;
+    lab::timeRepeated(state, [&] {
+        x = (x + 3) % width;
+        const QPointF p(x, plot->height() / 2);
+        QMouseEvent e(QEvent::MouseMove, p, plot->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot, &e);
+    });
+}
+BENCHMARK(BM_PlotMouseMove)->Unit(benchmark::kMicrosecond);
+
+// "Легенда" and "Спрятать" in turn.
+void BM_Legend(benchmark::State& state)
+{
+    lab::benchApplication("interfsim");
+    state.SetLabel("event");
+    Bench b;
+    lab::timeRepeated(state, [&] {
+        if (b.form->Command2->isVisible()) b.form->Command2->click();
+        else b.form->Command3->click();
+    });
+}
+BENCHMARK(BM_Legend)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

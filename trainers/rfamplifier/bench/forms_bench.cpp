@@ -58,6 +58,7 @@ struct Bench {
 
 void BM_SwitchClick(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("rfamplifier");
     Bench b;
     const int sw = int(state.range(0));
@@ -71,6 +72,7 @@ BENCHMARK(BM_SwitchClick)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 void BM_KnobStep(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("rfamplifier");
     Bench b;
     lab::Knob* knob = b.form->knob(1);
@@ -80,12 +82,34 @@ BENCHMARK(BM_KnobStep)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelStep(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("rfamplifier");
     Bench b;
     lab::LabScrollBar* bar = b.form->generator().HScrU;
     lab::timeScrollSteps(state, bar);
 }
 BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
+
+// The power switch on: a new instance, the expected values of every table,
+// the update and the repaint (the switch-off after each is not timed).
+void BM_PowerOn(benchmark::State& state)
+{
+    state.SetLabel("power-on");
+    lab::benchApplication("rfamplifier");
+    Bench b;
+    lab::PictureStack* power = b.form->powerSwitch();
+    lab::testinput::clickMiddle(power->visiblePicture());  // off
+    lab::deliverRepaints();
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        times.time([&] { lab::testinput::clickMiddle(power->visiblePicture()); });
+        state.PauseTiming();
+        lab::testinput::clickMiddle(power->visiblePicture());
+        lab::deliverRepaints();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PowerOn)->Unit(benchmark::kMicrosecond);
 
 // The whole program, powered at its start set-up, every table finalised
 // once, so that a finalisation's check and "Посмотреть отчёт" take all 78
@@ -120,6 +144,7 @@ struct Program {
 // left out.
 void BM_Finalisation(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("rfamplifier");
     lab::MessageBoxRecorder boxes;
     Program p;
@@ -138,6 +163,7 @@ BENCHMARK(BM_Finalisation)->Unit(benchmark::kMillisecond);
 // check of all five tables, with the repaint.
 void BM_ViewReport(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::benchApplication("rfamplifier");
     lab::MessageBoxRecorder boxes;
     Program p;
@@ -155,6 +181,7 @@ BENCHMARK(BM_ViewReport)->Unit(benchmark::kMillisecond);
 // its boxes, the bench hidden and the form shown, with the repaint.
 void BM_TablePress(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::benchApplication("rfamplifier");
     lab::MessageBoxRecorder boxes;
     Program p;
@@ -172,6 +199,7 @@ BENCHMARK(BM_TablePress)->Unit(benchmark::kMillisecond);
 // and a gain box of table 3.
 void BM_Keystroke(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::benchApplication("rfamplifier");
     lab::MessageBoxRecorder boxes;
     Program p;
@@ -197,6 +225,7 @@ BENCHMARK(BM_Keystroke)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 // label and box filled, all five tables checked, the form shown.
 void BM_ReviewOpening(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::benchApplication("rfamplifier");
     lab::MessageBoxRecorder boxes;  // the save's confirmation, the review's warning
     Program p;

@@ -1,6 +1,7 @@
 // The gain-control report forms: opening a part from the bench (fill and
 // check of all its cells, with the repaint), a table button, and one
-// keystroke in an entry box (validation, store, repaint).
+// keystroke in an entry box (validation, store, repaint).  Labels: "open"
+// for a part or table opened, "event" for the keystroke.
 #include "platform/testsupport/EventSteps.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/MessageBox.h"
@@ -35,6 +36,7 @@ void filled(gaincontrol::ReportState& s, bool review)
 
 void openPart(benchmark::State& state, int part, bool review)
 {
+    state.SetLabel("open");
     lab::MessageBoxRecorder boxes;
     gaincontrol::ReportState s;
     filled(s, review);
@@ -53,6 +55,7 @@ BENCHMARK(BM_ReviewPart2)->Unit(benchmark::kMicrosecond);
 
 void BM_TableButton(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::MessageBoxRecorder boxes;
     gaincontrol::ReportState s;
     Bench bench;
@@ -67,6 +70,7 @@ BENCHMARK(BM_TableButton)->Unit(benchmark::kMicrosecond);
 // The same table button again (the form shown on it already).
 void BM_SameTableButton(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::MessageBoxRecorder boxes;
     gaincontrol::ReportState s;
     Bench bench;
@@ -80,6 +84,7 @@ BENCHMARK(BM_SameTableButton)->Unit(benchmark::kMicrosecond);
 // Tables 4.3 and 4.4 in turn: frames of one size, no resize of the form.
 void BM_SameSizeTableButtons(benchmark::State& state)
 {
+    state.SetLabel("open");
     lab::MessageBoxRecorder boxes;
     gaincontrol::ReportState s;
     Bench bench;
@@ -94,6 +99,7 @@ BENCHMARK(BM_SameSizeTableButtons)->Unit(benchmark::kMicrosecond);
 // One keystroke: a digit typed into Text_Uhf_simple_E(5), then its removal.
 void BM_Keystroke(benchmark::State& state)
 {
+    state.SetLabel("event");
     lab::MessageBoxRecorder boxes;
     gaincontrol::ReportState s;
     Bench bench;
