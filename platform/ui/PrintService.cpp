@@ -1,9 +1,9 @@
 #include "platform/ui/PrintService.h"
 
-#include "platform/ui/WindowCapture.h"
+#include "platform/ui/PageSetupDialog.h"
+#include "platform/ui/WindowPainter.h"
 
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,10 +33,7 @@ public:
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
     }
-    bool setUpPage(QPrinter& printer, QWidget* parent) override {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
-    }
+    bool setUpPage(QPrinter& printer, QWidget* parent) override { return runPageSetUp(printer, parent); }
 };
 
 }  // namespace
@@ -60,6 +57,12 @@ QRectF fitInside(const QSizeF& sourceSize, const QRectF& area) {
     return QRectF(area.topLeft(), size);
 }
 
+QRectF pagePlace(const QPrinter& printer, const QSize& windowSize) {
+    // The painter's origin is the top-left corner inside the margins.
+    const QRect inside = printer.pageLayout().paintRectPixels(printer.resolution());
+    return fitInside(QSizeF(windowSize), QRectF(0, 0, inside.width(), inside.height()));
+}
+
 std::unique_ptr<PrintDialogs> standardPrintDialogs() { return std::make_unique<StandardDialogs>(); }
 
 bool printWindowPage(QPrinter& printer, QWidget* window, const PrintMargins& margins) {
@@ -68,10 +71,7 @@ bool printWindowPage(QPrinter& printer, QWidget* window, const PrintMargins& mar
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    // The painter's origin is the top-left corner inside the margins.
-    const QRect inside = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRectF area(0, 0, inside.width(), inside.height());
-    renderWindow(painter, window, fitInside(QSizeF(window->size()), area));
+    paintWindow(painter, window, pagePlace(printer, window->size()));
     return painter.end();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Printing a report part as a picture of its window: the printer dialog, the
-// page set-up dialog opened at margins left 20, top 20, right 10, bottom 20 mm,
-// then the window rendered at the printer's resolution, fitted inside the
-// margins with its aspect kept, on one page.  Cancelling the printer dialog
-// prints nothing; a cancelled page set-up prints with the default margins.
-// A file chosen in the printer dialog gets a PDF.
+// Printing a report part: the printer dialog, the page set-up dialog opened
+// at margins left 20, top 20, right 10, bottom 20 mm, then the window drawn
+// from its controls (text, lines and fills; pictures as images, see
+// WindowPainter.h), fitted inside the margins with its aspect kept, on one
+// page.  Cancelling the printer dialog prints nothing; a cancelled page
+// set-up prints with the default margins.  A file chosen in the printer
+// dialog gets a PDF.
 #include <QMarginsF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -50,7 +52,9 @@ public:
     virtual bool setUpPage(QPrinter& printer, QWidget* parent) = 0;
 };
 
-// QPrintDialog and QPageSetupDialog.
+// QPrintDialog, then the page set-up for the printer chosen (runPageSetUp:
+// QPageSetupDialog for a printer of the print system, the suite's own
+// dialog for a PDF file).
 std::unique_ptr<PrintDialogs> standardPrintDialogs();
 
 enum class PrintOutcome {
@@ -84,6 +88,10 @@ private:
 
 // A one-off print with the standard dialogs.
 PrintOutcome printWindow(QWidget* window);
+
+// Where a window of windowSize lies on the printer's page, in the printer's
+// pixels from the top-left corner inside its margins.
+QRectF pagePlace(const QPrinter& printer, const QSize& windowSize);
 
 // The page itself on a printer that is already set up: margins applied,
 // the window fitted inside them.  False when the printer cannot be started.

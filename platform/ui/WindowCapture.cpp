@@ -24,16 +24,4 @@ QImage captureWindow(QWidget* window, double scale) {
     return image;
 }
 
-void renderWindow(QPainter& painter, QWidget* window, const QRectF& target) {
-    if (!window || target.isEmpty()) return;
-    window->ensurePolished();
-    const QSize logical = window->size();
-    if (logical.isEmpty()) return;
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / logical.width(), target.height() / logical.height());
-    window->render(&painter, QPoint(), QRegion(), kWholeWindow);
-    painter.restore();
-}
-
 }  // namespace lab

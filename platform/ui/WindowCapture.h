@@ -2,10 +2,9 @@
 // Pictures of a program's window, rendered from the widgets themselves (not
 // through the screen or the clipboard, which is left alone): the window's
 // client area with its menu bar and every child control, as the user sees it.
+// (A printed window is drawn from its controls instead: WindowPainter.h.)
 #include <QImage>
-#include <QRectF>
 
-class QPainter;
 class QWidget;
 
 namespace lab {
@@ -14,9 +13,5 @@ namespace lab {
 // is scale times the window's logical size).  No window, an empty one or a
 // scale that is not a positive number gives a null image.
 QImage captureWindow(QWidget* window, double scale = 1.0);
-
-// The window drawn into any painter (a printer's, a PDF's) filling target,
-// in the painter's coordinates; vector where the device allows it.
-void renderWindow(QPainter& painter, QWidget* window, const QRectF& target);
 
 }  // namespace lab
