@@ -12,22 +12,49 @@
 #include "shell/core/RecordLayout.h"
 #include "shell/core/ReportSession.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace labfuzz {
 
-// The file a review reads, one per process.
+// The file a review reads, one per process, removed when it ends; in
+// memory (/dev/shm) where there is such a folder, so that rewriting it per
+// input never waits on a disk.
 inline const std::string& scratchFile()
 {
-    static const std::string path = "/tmp/lab-fuzz-record-" + std::to_string(::getpid()) + ".pes";
+    static const std::string path = [] {
+        const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string p = std::string(folder) + "/lab-fuzz-record-" + std::to_string(::getpid()) + ".pes";
+        std::atexit([] { std::remove(scratchFile().c_str()); });
+        return p;
+    }();
     return path;
+}
+
+// The bytes as the whole content of the scratch file (rewritten in place:
+// one open, write and close per input).
+inline void putScratch(const std::string& bytes)
+{
+    const int fd = ::open(scratchFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    FUZZ_REQUIRE(fd >= 0);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        FUZZ_REQUIRE(n > 0);
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 
 // The head's names as the report parts show them.
@@ -52,11 +79,67 @@ inline void showValue(float v, lab::DisplayForm form)
     }
 }
 
+// A value in a display form, as showValue, once per process: the forms are
+// pure functions of the value, and a fuzzed record mostly repeats the
+// numbers of the one before it.
+// The memory is one fixed table (a value and form per slot, the last one
+// shown there), so no input allocates for it: libFuzzer takes an input that
+// keeps memory for a possible leak and runs it again under LeakSanitizer.
+inline void showValueOnce(float v, lab::DisplayForm form)
+{
+    static std::array<std::uint64_t, 1u << 16> shown{};  // key + 1; 0 is an empty slot
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const std::uint64_t key = ((std::uint64_t{bits} << 8) | static_cast<std::uint8_t>(form)) + 1;
+    std::uint64_t& slot = shown[(key * 0x9E3779B97F4A7C15ull) >> 48];
+    if (slot == key) return;
+    showValue(v, form);
+    slot = key;
+}
+
+// True the first time (in this process, as far as a fixed table of 64 Ki
+// slots remembers) a 64-bit digest is seen.
+inline bool firstTime(std::uint64_t digest)
+{
+    static std::array<std::uint64_t, 1u << 16> seen{};  // digest | 1; 0 is an empty slot
+    const std::uint64_t key = digest | 1;
+    std::uint64_t& slot = seen[(key * 0x9E3779B97F4A7C15ull) >> 48];
+    if (slot == key) return false;
+    slot = key;
+    return true;
+}
+
+// A digest (FNV-1a) of the bits of every expected and entered value a cell
+// order visits in a record.
+template <class Cells, class Order>
+std::uint64_t valuesHash(const Cells& cells, const Order& order, const void* record)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mix = [&h](float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001b3ull;
+    };
+    for (const auto& visit : order) {
+        mix(cells.expected(record, visit));
+        mix(cells.entered(record, visit));
+    }
+    return h;
+}
+
+// A number in every display form (once per process).
+inline void showInEveryForm(float v)
+{
+    using lab::DisplayForm;
+    for (const DisplayForm form : {DisplayForm::IntegerSpaced, DisplayForm::Integer, DisplayForm::Fixed1,
+                                   DisplayForm::Fixed2, DisplayForm::Fixed3})
+        showValueOnce(v, form);
+}
+
 // Every number of the record (each element of each member) in every
 // display form.
 inline void showEveryNumber(const lab::RecordLayout& layout, void* record)
 {
-    using lab::DisplayForm;
     for (const lab::RecordField& f : layout.fields()) {
         void* at = f.locate(record);
         for (int i = 0; i < f.count; ++i) {
@@ -69,9 +152,7 @@ inline void showEveryNumber(const lab::RecordLayout& layout, void* record)
             case lab::FieldType::Double: v = static_cast<float>(static_cast<const double*>(at)[i]); break;
             case lab::FieldType::SelfTyped: v = static_cast<float>(static_cast<const lab::SelfTyped*>(at)[i].value); break;
             }
-            for (const DisplayForm form : {DisplayForm::IntegerSpaced, DisplayForm::Integer, DisplayForm::Fixed1,
-                                           DisplayForm::Fixed2, DisplayForm::Fixed3})
-                showValue(v, form);
+            showInEveryForm(v);
         }
     }
 }
@@ -91,16 +172,23 @@ inline std::string zeroed(std::string bytes, int from, int to)
 template <class Pair>
 int forEachCellPair(const lab::RecordLayout& layout, void* record, Pair pair)
 {
-    int pairs = 0;
-    for (const lab::RecordField& p : layout.fields()) {
-        const std::string_view name = p.name;
-        if (p.type != lab::FieldType::Single || !name.ends_with("_P")) continue;
-        const lab::RecordField* e = layout.find(std::string(name.substr(0, name.size() - 2)) + "_E");
-        FUZZ_REQUIRE(e && e->type == lab::FieldType::Single && e->count == p.count);
-        pair(p, static_cast<const float*>(p.locate(record)), static_cast<const float*>(e->locate(record)));
-        ++pairs;
+    // The pairs of a layout found once (one layout per target).
+    static const lab::RecordLayout* found = nullptr;
+    static std::vector<std::pair<const lab::RecordField*, const lab::RecordField*>> pairs;
+    if (found != &layout) {
+        pairs.clear();
+        for (const lab::RecordField& p : layout.fields()) {
+            const std::string_view name = p.name;
+            if (p.type != lab::FieldType::Single || !name.ends_with("_P")) continue;
+            const lab::RecordField* e = layout.find(std::string(name.substr(0, name.size() - 2)) + "_E");
+            FUZZ_REQUIRE(e && e->type == lab::FieldType::Single && e->count == p.count);
+            pairs.emplace_back(&p, e);
+        }
+        found = &layout;
     }
-    return pairs;
+    for (const auto& [p, e] : pairs)
+        pair(*p, static_cast<const float*>(p->locate(record)), static_cast<const float*>(e->locate(record)));
+    return static_cast<int>(pairs.size());
 }
 
 // The body of the target of the program whose report state is State (a
@@ -117,7 +205,7 @@ int fuzzReportRecord(const std::uint8_t* data, std::size_t size, Taken taken)
     // In memory.
     Record record;
     record.Surname = "Прежний";
-    const std::string prior = layout.write(&record);
+    static const std::string prior = layout.write(&record);
     if (size < length) {
         bool refused = false;
         try {
@@ -136,10 +224,7 @@ int fuzzReportRecord(const std::uint8_t* data, std::size_t size, Taken taken)
     }
 
     // Through the file, as a review reads it.
-    {
-        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    putScratch(bytes);
     State state;
     state.ReportRecord.Surname = "Прежний";
     state.startReview(scratchFile());
@@ -149,7 +234,6 @@ int fuzzReportRecord(const std::uint8_t* data, std::size_t size, Taken taken)
     const bool valid = size >= length && flag == -1;
     FUZZ_REQUIRE((status == lab::RecordFileStatus::Ok) == valid);
     FUZZ_REQUIRE(state.recordBytes() == (valid ? bytes.substr(0, length) : prior));
-    std::remove(scratchFile().c_str());
     return 0;
 }
 
@@ -169,7 +253,7 @@ int fuzzSelfTypedReportRecord(const std::uint8_t* data, std::size_t size, Taken 
 
     Record record;
     record.Surname = "Прежний";
-    const std::string prior = layout.write(&record);
+    static const std::string prior = layout.write(&record);
     bool took = false;
     std::string expected;
     try {
@@ -188,10 +272,7 @@ int fuzzSelfTypedReportRecord(const std::uint8_t* data, std::size_t size, Taken 
         taken(record, expected);
     }
 
-    {
-        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    putScratch(bytes);
     State state;
     state.ReportRecord.Surname = "Прежний";
     state.startReview(scratchFile());
@@ -201,7 +282,6 @@ int fuzzSelfTypedReportRecord(const std::uint8_t* data, std::size_t size, Taken 
     const bool valid = took && flag == -1;
     FUZZ_REQUIRE((status == lab::RecordFileStatus::Ok) == valid);
     FUZZ_REQUIRE(state.recordBytes() == (valid ? expected : prior));
-    std::remove(scratchFile().c_str());
     return 0;
 }
 

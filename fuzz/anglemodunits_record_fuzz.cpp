@@ -5,6 +5,7 @@
 // then says "Ошибка при проверке данных!"), with the cells before it judged.
 #include "fuzz/RecordFuzz.h"
 #include "shell/core/ReportCellRuns.h"
+#include "shell/core/ReviewValue.h"
 #include "trainers/anglemodunits/model/ReportCells.h"
 #include "trainers/anglemodunits/model/ReportRecord.h"
 
@@ -14,15 +15,24 @@ using anglemodunits::ReportRecord;
 
 void checkParts(ReportRecord& r)
 {
-    lab::TableFlags filled(anglemodunits::kTableCount);
-    for (const anglemodunits::ReportPartCells& part : {anglemodunits::part1Cells(), anglemodunits::part2Cells()}) {
-        const lab::BoundCells cells(part.cells, ReportRecord::layout());
+    // The parts and their cells bound once, for every input.
+    static const anglemodunits::ReportPartCells parts[] = {anglemodunits::part1Cells(), anglemodunits::part2Cells()};
+    static const lab::BoundCells bound[] = {{parts[0].cells, ReportRecord::layout()},
+                                            {parts[1].cells, ReportRecord::layout()}};
+    static const lab::TableFlags filled(anglemodunits::kTableCount);
+    for (int k = 0; k < 2; ++k) {
+        const anglemodunits::ReportPartCells& part = parts[k];
+        const lab::BoundCells& cells = bound[k];
         const auto shown = lab::runFill(cells, part.reviewFill, &r, filled, ',');
         FUZZ_REQUIRE(shown.size() == part.reviewFill.order.size());
         const lab::PartCheck c = lab::runCheck(cells, part.reviewCheck, &r, filled, anglemodunits::kFmCheck);
         FUZZ_REQUIRE(c.failed || c.colors.size() == part.reviewCheck.order.size());
-        for (const lab::CheckedVisit& v : c.colors)
+        for (const lab::CheckedVisit& v : c.colors) {
             FUZZ_REQUIRE(v.color == lab::kColorBlack || v.color == lab::kColorLightRed);
+            // A damaged value is red even where the FM rule paints black.
+            if (lab::isDamagedValue(cells.expected(&r, v.visit)) || lab::isDamagedValue(cells.entered(&r, v.visit)))
+                FUZZ_REQUIRE(v.color == lab::kColorLightRed);
+        }
     }
 }
 

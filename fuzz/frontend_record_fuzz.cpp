@@ -17,8 +17,8 @@ void showAndCheck(frontend::ReportRecord& r)
         for (int i = 1; i <= n; ++i) {
             const float p = frontend::expectedValue(r, f, i);
             const float e = frontend::enteredValue(r, f, i);
-            labfuzz::showValue(p, f.form);
-            labfuzz::showValue(e, f.form);
+            labfuzz::showValueOnce(p, f.form);
+            labfuzz::showValueOnce(e, f.form);
             cells.push_back({e, p, true});
         }
         const lab::CheckRun run = lab::checkCells(cells, lab::kRecheck);

@@ -8,6 +8,8 @@
 #include "trainers/gaincontrol/model/ReportRecord.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,15 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkCells(r);
             ReportRecord cleared = r;
             gaincontrol::clearExpected(cleared);
-            std::string expect = bytes;
-            for (const lab::RecordField& f : ReportRecord::layout().fields()) {
-                const std::string_view n = f.name;
-                if (n.ends_with("_P") || n == "RegPointCurrent" || n == "RegPointFrequency")
-                {
-                    const int at = *ReportRecord::layout().offsetOf(f.name);
-                    expect = labfuzz::zeroed(expect, at, at + f.size());
+            // The byte ranges of the expected members, found once.
+            static const std::vector<std::pair<int, int>> expectedRanges = [] {
+                std::vector<std::pair<int, int>> v;
+                for (const lab::RecordField& f : ReportRecord::layout().fields()) {
+                    const std::string_view n = f.name;
+                    if (n.ends_with("_P") || n == "RegPointCurrent" || n == "RegPointFrequency") {
+                        const int at = *ReportRecord::layout().offsetOf(f.name);
+                        v.emplace_back(at, at + f.size());
+                    }
                 }
-            }
+                return v;
+            }();
+            std::string expect = bytes;
+            for (const auto& [from, to] : expectedRanges) expect = labfuzz::zeroed(std::move(expect), from, to);
             FUZZ_REQUIRE(ReportRecord::layout().write(&cleared) == expect);
         });
 }

@@ -43,13 +43,34 @@ void reviewAsTheFormDoes(ReportRecord& r)
 {
     static const lab::ReportPartSpec spec = rfamplifier::reportFormSpec();
     const lab::RecordLayout& layout = ReportRecord::layout();
-    for (const lab::ReportCellFamily& f : spec.families) {
+    // Each family's members located once (as lab::cellValue finds them).
+    struct Members {
+        const lab::RecordField *p, *e, *p2, *e2;
+    };
+    static const std::vector<Members> members = [&] {
+        std::vector<Members> v;
+        for (const lab::ReportCellFamily& f : spec.families)
+            v.push_back({layout.find(f.expectedMember), layout.find(f.enteredMember),
+                         f.isBandEdgePair() ? layout.find(f.upperExpectedMember) : nullptr,
+                         f.isBandEdgePair() ? layout.find(f.upperEnteredMember) : nullptr});
+        return v;
+    }();
+    const auto value = [&r](const lab::RecordField* m, int i) {
+        FUZZ_REQUIRE(m && m->type == lab::FieldType::Single);
+        const float* first = static_cast<const float*>(m->locate(&r));
+        if (m->count == 1 && (i == 0 || i == 1)) return *first;
+        FUZZ_REQUIRE(i >= 1 && i <= m->count);
+        return first[i - 1];
+    };
+    for (std::size_t k = 0; k < spec.families.size(); ++k) {
+        const lab::ReportCellFamily& f = spec.families[k];
+        const Members& m = members[k];
         for (int i = f.firstIndex(); i <= f.lastIndex(); ++i) {
-            const float p = lab::cellValue(layout, &r, f.expectedMember, i);
-            const float e = lab::cellValue(layout, &r, f.enteredMember, i);
+            const float p = value(m.p, i);
+            const float e = value(m.e, i);
             if (f.isBandEdgePair()) {
-                const float p2 = lab::cellValue(layout, &r, f.upperExpectedMember, i);
-                const float e2 = lab::cellValue(layout, &r, f.upperEnteredMember, i);
+                const float p2 = value(m.p2, i);
+                const float e2 = value(m.e2, i);
                 FUZZ_REQUIRE(!lab::bandEdgeText(lab::bandEdgeExpected(p, f.scale), lab::bandEdgeExpected(p2, f.scale),
                                                 f.reviewForm)
                                   .empty());
@@ -71,6 +92,8 @@ void reviewAsTheFormDoes(ReportRecord& r)
             const lab::ReviewedEntry shown = lab::reviewedEntry(e, f.reviewForm, f.entry, '.');
             FUZZ_REQUIRE(!shown.text.empty());
             if (shown.typeable) FUZZ_REQUIRE(lab::enterText(shown.text, f.entry).messages.empty());
+            // A damaged value is never taken for one a student typed.
+            if (lab::isDamagedValue(e)) FUZZ_REQUIRE(!shown.typeable);
             for (const lab::CheckRule* rule : {&f.finalCheck, &f.recheck}) {
                 try {
                     const lab::CellVerdict v = lab::judgeCell(f, *rule, e, p);

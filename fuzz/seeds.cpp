@@ -13,6 +13,9 @@
 #include "trainers/receivertests/model/ReceiverRecord.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 #include "trainers/mixerstage/model/ReportRecord.h"
+#include "shell/core/ReportCells.h"
+#include "shell/core/ReviewValue.h"
+#include "trainers/rfamplifier/model/ReportForm.h"
 #include "trainers/rfamplifier/model/ReportRecord.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
 #include "trainers/anglemodunits/model/FM.h"
@@ -74,6 +77,30 @@ void enterNear(const lab::RecordLayout& layout, void* record)
         const float sign = entered.ends_with("_Upper_E") ? -1.0f : 1.0f;
         for (int i = 0; i < p.count; ++i) ev[i] = sign * pv[i] * 1.04f;
     }
+}
+
+// Every entry box of a first-generation report part typed as a student
+// types it: in the box's unit, 4 % over its expected value where the box
+// takes that (else the expected value itself); a band-edge box with the
+// whole-number edges of its expected pair (the upper stored negated).
+void enterAsTyped(const lab::ReportPartSpec& spec, const lab::RecordLayout& layout, void* record)
+{
+    for (const lab::ReportCellFamily& f : spec.families)
+        for (int i = f.firstIndex(); i <= f.lastIndex(); ++i) {
+            const float p = lab::cellValue(layout, record, f.expectedMember, i);
+            if (f.isBandEdgePair()) {
+                const float p2 = lab::cellValue(layout, record, f.upperExpectedMember, i);
+                lab::cellValue(layout, record, f.enteredMember, i) = static_cast<float>(lab::bandEdgeExpected(p, f.scale));
+                lab::cellValue(layout, record, f.upperEnteredMember, i) =
+                    -static_cast<float>(lab::bandEdgeExpected(p2, f.scale));
+                continue;
+            }
+            float& e = lab::cellValue(layout, record, f.enteredMember, i);
+            for (const double over : {1.04, 1.0}) {
+                e = static_cast<float>(f.scale.toEntryUnit(p) * over);
+                if (lab::reviewedEntry(e, f.reviewForm, f.entry, '.').typeable) break;
+            }
+        }
 }
 
 // The band-pass switches SA1..SA8, SA10 of one table column (0: as it is),
@@ -138,7 +165,7 @@ bool rfamplifierRecords(const fs::path& folder)
     lab::SeededRandom random(2026);
     rfamplifier::Rfamp bench;
     bench.PowerOn(random, state.ReportRecord);
-    enterNear(rfamplifier::ReportRecord::layout(), &state.ReportRecord);
+    enterAsTyped(rfamplifier::reportFormSpec(), rfamplifier::ReportRecord::layout(), &state.ReportRecord);
     state.ReportRecord.SavedFlag = -1;
     if (state.writeReport() != lab::RecordFileStatus::Ok) return false;
     state.startNewWork({"Орлова", "Мария", "", "3"}, (folder / "empty.pes").string());

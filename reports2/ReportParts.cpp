@@ -183,16 +183,25 @@ LabFrame* ReportPart2::frame(const QString& name) const
     return nullptr;
 }
 
-void ReportPart2::runFillOf(const PartRoutine& r)
+bool ReportPart2::runFillOf(const PartRoutine& r)
 {
     const ReportSession& s = session();
+    bool damaged = false;
     for (const FilledCell& f : runFill(*cells_, r, s.recordObject(), s.TableFilled, decimalSeparator())) {
-        if (LabLabel* e = enteredLabel(f.visit)) e->setCaption(q(f.enteredText));
-        if (LabLabel* p = expectedLabel(f.visit)) p->setCaption(q(f.expectedText));
+        LabLabel* e = enteredLabel(f.visit);
+        LabLabel* p = expectedLabel(f.visit);
+        if (e) e->setCaption(q(f.enteredText));
+        if (p) p->setCaption(q(f.expectedText));
+        if (!f.damaged) continue;
+        // Red whether or not the check reaches the cell.
+        damaged = true;
+        for (LabLabel* l : {e, p})
+            if (l) l->setForeColor(qbColor(kColorLightRed));
     }
+    return damaged;
 }
 
-void ReportPart2::runCheckOf(const PartRoutine& r, const CheckRule& rule)
+bool ReportPart2::runCheckOf(const PartRoutine& r, const CheckRule& rule)
 {
     ReportSession& s = session();
     const PartCheck c = runCheck(*cells_, r, s.recordObject(), s.TableFilled, rule);
@@ -207,13 +216,16 @@ void ReportPart2::runCheckOf(const PartRoutine& r, const CheckRule& rule)
     }
     if (c.mismatch) s.MismatchFound = -1;
     if (c.failed) reportCheckError();
+    return c.damaged > 0;
 }
 
 void ReportPart2::fillAndCheck(bool review)
 {
-    runFillOf(review ? config_.reviewFill : config_.fill);
-    runCheckOf(review ? config_.reviewCheck : config_.check,
-               review && config_.reviewRule ? *config_.reviewRule : config_.rule);
+    const bool filledDamaged = runFillOf(review ? config_.reviewFill : config_.fill);
+    const bool checkedDamaged = runCheckOf(review ? config_.reviewCheck : config_.check,
+                                           review && config_.reviewRule ? *config_.reviewRule : config_.rule);
+    // One message for the whole file, whichever part meets its damage first.
+    if (filledDamaged || checkedDamaged) reportDamagedRecord(session());
 }
 
 ReportParts::ReportParts(std::vector<ReportPartConfig> parts, std::map<int, std::vector<PartSwitch>> switches,

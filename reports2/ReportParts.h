@@ -130,8 +130,9 @@ protected:
     void Form_Load() override;
 
 private:
-    void runFillOf(const PartRoutine& r);
-    void runCheckOf(const PartRoutine& r, const CheckRule& rule);
+    // Each true when it met a damaged value.
+    bool runFillOf(const PartRoutine& r);
+    bool runCheckOf(const PartRoutine& r, const CheckRule& rule);
 
     ReportParts& owner_;
     int index_;

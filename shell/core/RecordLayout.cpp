@@ -134,7 +134,10 @@ namespace {
 template <class U>
 void putLe(std::string& out, U v)
 {
-    for (std::size_t i = 0; i < sizeof(U); ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    // The bytes gathered first: one append per value.
+    char b[sizeof(U)];
+    for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    out.append(b, sizeof(U));
 }
 
 template <class U>

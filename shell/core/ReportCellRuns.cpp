@@ -111,8 +111,9 @@ std::vector<FilledCell> runFill(const BoundCells& cells, const PartRoutine& rout
     for (const CellVisit& v : routine.order) {
         const ReportCell& c = cells.cells().at(static_cast<std::size_t>(v.cell));
         if (!visited(c, routine, filled)) continue;
-        out.push_back({v, shown(c.scale.toEntryUnit(cells.expected(record, v)), c.form, decimalSeparator),
-                       shown(cells.entered(record, v), c.form, decimalSeparator)});
+        const float p = cells.expected(record, v), e = cells.entered(record, v);
+        out.push_back({v, shown(c.scale.toEntryUnit(p), c.form, decimalSeparator), shown(e, c.form, decimalSeparator),
+                       isDamagedValue(p) || isDamagedValue(e)});
     }
     return out;
 }
@@ -129,9 +130,14 @@ PartCheck runCheck(const BoundCells& cells, const PartRoutine& routine, const vo
         r.singleDeviation = c.singleDeviation;
         r.signedExpected = c.signedExpected;
         if (c.nonPositiveColor >= 0) r.nonPositiveColor = c.nonPositiveColor;
+        const float p = cells.expected(record, v), e = cells.entered(record, v);
+        if (isDamagedValue(p) || isDamagedValue(e)) {
+            out.colors.push_back({v, kColorLightRed});
+            ++out.damaged;
+            continue;
+        }
         try {
-            const CellVerdict verdict =
-                checkScaledCell(cells.entered(record, v), cells.expected(record, v), c.scale, c.comparison, r);
+            const CellVerdict verdict = checkScaledCell(e, p, c.scale, c.comparison, r);
             out.colors.push_back({v, verdict.color});
             out.mismatch = out.mismatch || verdict.mismatch;
         } catch (const ArithmeticError&) {

@@ -95,6 +95,8 @@ struct FilledCell {
     CellVisit visit;
     std::string expectedText;  // s * P rounded to single, in the cell's form
     std::string enteredText;   // E as stored, in the cell's form
+    // E or P is damaged (isDamagedValue): the cell is shown red.
+    bool damaged = false;
 };
 // The fill: every visit of the order whose table is finalised (or all, for
 // a routine that is not guarded).  A value that the cell's form cannot hold
@@ -111,10 +113,13 @@ struct PartCheck {
     std::vector<CheckedVisit> colors;  // in visiting order, up to a failure
     bool mismatch = false;             // some cell raised MismatchFound
     bool failed = false;               // a run-time error stopped the check
+    int damaged = 0;                   // visits with a damaged value (red)
 };
 // The check: each visit judged by the 10 % rule with the cell's scale,
 // precision and sign, the colours of `rule`; stops at the first run-time
-// error (failed, the cells before it judged).
+// error (failed, the cells before it judged).  A visit with a damaged value
+// (E or P no finite single) is not judged: red, no mismatch, and the check
+// goes on.
 PartCheck runCheck(const BoundCells& cells, const PartRoutine& routine, const void* record,
                    const TableFlags& filled, CheckRule rule);
 

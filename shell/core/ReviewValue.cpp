@@ -1,8 +1,10 @@
 #include "shell/core/ReviewValue.h"
 
 #include "platform/core/VbRuntime.h"
+#include "shell/core/ReportSession.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lab {
 
@@ -52,6 +54,20 @@ ReviewedEntry reviewedBandEdges(float lower, float upper, DisplayForm form, cons
         if (typed.messages.empty()) return {std::move(typed.text), true};
     }
     return {vbStr(lower) + "-" + vbStr(magnitude), false};
+}
+
+bool isDamagedValue(double v) { return !(std::fabs(v) <= std::numeric_limits<float>::max()); }
+
+std::string damagedRecordMessage(const std::string& file)
+{
+    return "Файл отчёта повреждён: " + file + " — значения, которые нельзя проверить, показаны красным.";
+}
+
+bool noteDamagedValues(ReportSession& session)
+{
+    if (session.DamagedValuesReported) return false;
+    session.DamagedValuesReported = true;
+    return true;
 }
 
 std::string wholeNumberOrGeneral(float v, double factor)

@@ -11,6 +11,8 @@
 
 namespace lab {
 
+class ReportSession;
+
 struct ReviewedEntry {
     // What the box shows: the display form as the box's validation leaves it
     // for a value that could have been typed, else the general number form.
@@ -34,6 +36,17 @@ ReviewedEntry reviewedBandEdges(float lower, float upper, DisplayForm form, cons
 // The display form of a saved value, or nothing where that form cannot hold
 // it (not finite, or beyond the integer forms).
 std::optional<std::string> displayValueIfAny(float v, DisplayForm form, char decimalSeparator);
+
+// A saved value that no program writes: not a finite number, or beyond the
+// single range in which the report cells show and judge it.  The review
+// shows its cell red, goes on with the other cells and says once that the
+// file is damaged.
+bool isDamagedValue(double v);
+// That one message, naming the file.
+std::string damagedRecordMessage(const std::string& file);
+// A review met damaged values: true only the first time for the session's
+// file under review (its DamagedValuesReported), when the message is due.
+bool noteDamagedValues(ReportSession& session);
 
 // A model parameter as a report part's Label36 shows it: Str(CInt(factor *
 // v)), the product in double.  Where CInt cannot hold it (beyond 16 bits,

@@ -175,15 +175,24 @@ void ReportPartForm::fillEnteredBox(TextCell* box, const ReviewedEntry& e, const
     }
 }
 
+void ReportPartForm::markDamaged(TextCell* box)
+{
+    damaged_.insert(box);
+    paintVerdict(box, kColorLightRed);
+}
+
 bool ReportPartForm::reportDamagedEntries()
 {
     if (damaged_.empty()) return false;
-    ReportSession& s = session();
-    if (!s.DamagedValuesReported) {
-        s.DamagedValuesReported = true;
-        MsgBox(reportparttext::damagedValues + q(s.SavedReportFileName), MsgButtons::OK, MsgIcon::Critical,
-               reportparttext::errorTitle);
-    }
+    reportDamagedRecord(session());
+    return true;
+}
+
+bool reportDamagedRecord(ReportSession& session)
+{
+    if (!noteDamagedValues(session)) return false;
+    MsgBox(q(damagedRecordMessage(session.SavedReportFileName)), MsgButtons::OK, MsgIcon::Critical,
+           reportparttext::errorTitle);
     return true;
 }
 

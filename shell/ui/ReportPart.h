@@ -43,10 +43,12 @@ inline const QString finalisationError =
     QStringLiteral("Работа выполнена не полностью!!! Не все режимы Вами исследованы!");
 inline const QString errorTitle = QStringLiteral("Ошибка!");
 inline const QString printFailed = QStringLiteral("Не удалось напечатать отчёт: принтер недоступен.");
-inline const QString damagedValues = QStringLiteral(
-    "В файле отчёта есть значения, которые не могли быть введены (не числа или вне допустимых пределов); "
-    "они отмечены красным:\n");
 }  // namespace reportparttext
+
+// The review's one message for a file with damaged values ("Файл отчёта
+// повреждён: <file> — ..."), critical, "Ошибка!", shown only the first time
+// for the file under review; true when the message was shown.
+bool reportDamagedRecord(ReportSession& session);
 
 // text as a widget of that width can show it on one line: whole, or cut at
 // the right with an ellipsis.
@@ -129,9 +131,13 @@ protected:
     // The same with the text worked out already (general: the text's
     // general number form, shown cut to the box where the text is too wide).
     void fillEnteredBox(TextCell* box, const ReviewedEntry& e, const QString& general);
+    // Marks a box as damaged (red through every recheck), e.g. for an
+    // expected value that is no number.
+    void markDamaged(TextCell* box);
     // After the fill and the recheck: true when the part holds damaged
-    // values; the first part of a reviewed file that does says so in one
-    // message (critical, "Ошибка!"), which stands for the deviation warning.
+    // values; the first part of a reviewed file that does says so in the
+    // file's one message (reportDamagedRecord), which stands for the
+    // deviation warning.
     bool reportDamagedEntries();
 
     ReportPartServices services_;

@@ -501,6 +501,12 @@ void TableReportPart::recheckWholePart()
     }
 }
 
+bool TableReportPart::expectedDamaged(const ReportCellFamily& f, int i) const
+{
+    if (isDamagedValue(expectedValue(f, i))) return true;
+    return f.isBandEdgePair() && isDamagedValue(upperExpectedValue(f, i));
+}
+
 void TableReportPart::fillExpected()
 {
     for (const ReportCellFamily& f : spec_.families)
@@ -514,6 +520,8 @@ void TableReportPart::fillExpected()
             } else {
                 fillExpectedLabel(label, inEntryUnit(f, expectedValue(f, i)), f.reviewForm);
             }
+            // A damaged expected value is red, as is its entry.
+            if (expectedDamaged(f, i)) label->setForeColor(qbColor(kColorLightRed));
         }
 }
 
@@ -528,6 +536,8 @@ void TableReportPart::fillEntered()
             } else {
                 fillEnteredBox(b, enteredValue(f, i), f.reviewForm, f.entry);
             }
+            // No verdict against an expected value that is no number.
+            if (expectedDamaged(f, i)) markDamaged(b);
             if (spec_.reviewFillEnablesBoxes) b->setEnabled(true);
         }
 }

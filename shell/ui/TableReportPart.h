@@ -149,6 +149,8 @@ private:
     void showModelParameters();
     void lockTables();
     void paintChecked(const CellStep& c, const CheckRule& rule);
+    // The cell's expected value (either edge of a band-edge pair) is damaged.
+    bool expectedDamaged(const ReportCellFamily& f, int i) const;
 
     ReportPartSpec spec_;
     // The check orders, expanded once.

@@ -324,4 +324,47 @@ TEST(ReportCells, ACellsOwnColourForANonPositiveExpectedValue)
     EXPECT_FALSE(c.mismatch);
 }
 
+// A damaged value (no finite single) in either member is red and unjudged
+// under every rule, raises no mismatch, and the check goes on past it to a
+// sound cell; the fill marks the same visits, and a sound record none.
+TEST(ReportCells, ADamagedValueIsRedAndTheCheckGoesOn)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const BoundCells cells(twoTableCells(), TwoTables::layout());
+    TableFlags flags(2);
+    const PartRoutine all{cellByCell(cells.cells(), {0, 1, 3}), false};
+    const TwoTables sound = sampleRecord();
+    for (const auto& v : runFill(cells, all, &sound, flags, '.')) EXPECT_FALSE(v.damaged);
+    struct Case {
+        float* (*member)(TwoTables&);
+        float value;
+    } cases[] = {
+        {[](TwoTables& r) { return &r.U_E[1]; }, nan},
+        {[](TwoTables& r) { return &r.U_E[1]; }, -inf},
+        {[](TwoTables& r) { return &r.U_P[1]; }, nan},
+        {[](TwoTables& r) { return &r.U_P[1]; }, inf},
+    };
+    // The FM-like rule paints a non-positive expected value black: never a damaged one.
+    const CheckRule black{.tolerance = 10, .passColor = kColorBlack, .nonPositiveColor = kColorBlack};
+    const CheckRule zeroFails{.tolerance = 10, .passColor = kColorBlack, .zeroExpectedFails = true};
+    for (const Case& k : cases)
+        for (const CheckRule& rule : {kFinalisationCheck, kRecheck, black, zeroFails}) {
+            TwoTables r = sampleRecord();
+            r.U_E[2] = 200;  // a pass after the damaged cell
+            *k.member(r) = k.value;
+            const auto filled = runFill(cells, all, &r, flags, '.');
+            ASSERT_EQ(filled.size(), 5u);
+            EXPECT_TRUE(filled[0].damaged);
+            for (std::size_t i = 1; i < filled.size(); ++i) EXPECT_FALSE(filled[i].damaged);
+            const PartCheck c = runCheck(cells, all, &r, flags, rule);
+            EXPECT_FALSE(c.failed);
+            EXPECT_EQ(c.damaged, 1);
+            ASSERT_EQ(c.colors.size(), 5u);
+            EXPECT_EQ(c.colors[0].color, kColorLightRed) << k.value;
+            EXPECT_EQ(c.colors[1].color, rule.passColor);
+            EXPECT_FALSE(c.mismatch);  // the others pass
+        }
+}
+
 }  // namespace

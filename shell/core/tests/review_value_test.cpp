@@ -2,6 +2,8 @@
 // been typed at all.
 #include "shell/core/ReviewValue.h"
 #include "platform/core/VbRuntime.h"
+#include "shell/core/RecordLayout.h"
+#include "shell/core/ReportSession.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,45 @@ TEST(ReviewValue, ModelParameterWholeOrGeneral)
     EXPECT_EQ(lab::wholeNumberOrGeneral(32767.4f), " 32767");
     EXPECT_EQ(lab::wholeNumberOrGeneral(40000), " 40000");
     EXPECT_EQ(lab::wholeNumberOrGeneral(nan), lab::vbStr(static_cast<double>(nan)));
+}
+
+using namespace lab;
+
+// No program writes a value that is not a finite single; every finite
+// single (the largest included) is no damage, a double beyond them is.
+TEST(ReviewValue, DamagedValuesAreTheNonFiniteAndThoseBeyondSingle)
+{
+    const double maxSingle = std::numeric_limits<float>::max();
+    for (double v : {0.0, -0.0, 1e-45, -3.5, maxSingle, -maxSingle}) EXPECT_FALSE(isDamagedValue(v)) << v;
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), maxSingle * 2, -1e300})
+        EXPECT_TRUE(isDamagedValue(v)) << v;
+    EXPECT_EQ(damagedRecordMessage("/home/a/РТ-31_Иванов.pes"),
+              "Файл отчёта повреждён: /home/a/РТ-31_Иванов.pes — значения, которые нельзя проверить, показаны красным.");
+}
+
+// The one message per reviewed file: due once, again for the next review.
+TEST(ReviewValue, OneDamagedMessagePerReviewedFile)
+{
+    struct Mini : RecordHead {
+        static const RecordLayout& layout()
+        {
+            static const RecordLayout l = [] {
+                RecordLayoutOf<Mini> b;
+                addRecordHead(b);
+                return b.build();
+            }();
+            return l;
+        }
+    };
+    ReportSessionOf<Mini> s(1);
+    s.startReview("a.pes");
+    EXPECT_TRUE(noteDamagedValues(s));
+    EXPECT_FALSE(noteDamagedValues(s));
+    s.startReview("b.pes");
+    EXPECT_TRUE(noteDamagedValues(s));
+    s.startNewWork({}, "c.pes");
+    EXPECT_TRUE(noteDamagedValues(s));
 }
 
 }  // namespace

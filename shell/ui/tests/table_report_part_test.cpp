@@ -373,7 +373,7 @@ TEST_F(TableReportPartTest, ReviewFillsFromTheSavedFileWithoutStoringAndTheReche
     EXPECT_FALSE(part->MnuСохр->isEnabled());
     // One message for the damaged value, in place of the deviation warning.
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith(reportparttext::damagedValues));
+    EXPECT_EQ(boxes.last().text, QString::fromStdString(damagedRecordMessage(session.SavedReportFileName)));
 }
 
 // A value the file holds that no box could have taken fails like any other

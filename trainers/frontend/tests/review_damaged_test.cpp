@@ -144,8 +144,7 @@ TEST_P(DamagedRecords, OpenRedWithOneMessageAndEveryValueFits)
     two->Command3->click();  // back to part 1: a recheck keeps the red
 
     ASSERT_EQ(boxes.count(), 1) << c.label << ": " << boxes.last().text.toStdString();
-    EXPECT_EQ(boxes.last().text,
-              lab::reportparttext::damagedValues + QString::fromStdString(file("damaged.pes")));
+    EXPECT_EQ(boxes.last().text, QString::fromStdString(lab::damagedRecordMessage(file("damaged.pes"))));
     int cells = 0;
     for (ReportPartBase* part : {one, two})
         for (const auto& f : cellFamilies()) {
@@ -194,7 +193,7 @@ TEST_F(TeacherReview, OneDamagedValueAmongSoundOnes)
     ReportPartBase* one = program->parts.peek(1);
     ASSERT_NE(one, nullptr);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith(lab::reportparttext::damagedValues));
+    EXPECT_EQ(boxes.last().text, QString::fromStdString(lab::damagedRecordMessage(file("one.pes"))));
     EXPECT_EQ(one->entryBox("Fmax", 1)->text(), QStringLiteral("466"));
     EXPECT_EQ(one->entryBox("Fmax", 1)->foreColor(), lab::qbColor(0));
     EXPECT_EQ(one->entryBox("Fmax", 2)->text(), QStringLiteral(" 6000.5"));

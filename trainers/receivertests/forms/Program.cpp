@@ -76,7 +76,10 @@ void Program::showReport()
         f->showTable(fill);
         f->showGrid(model.Plot);
         f->showCurves(DrawFidelityCurvesReview(model, report.ReportRecord));
-        if (fill.MismatchFound)
+        // A damaged file's one message stands for the deviation warning.
+        if (fill.damaged)
+            lab::reportDamagedRecord(report);
+        else if (fill.MismatchFound)
             lab::MsgBox(lab::reportparttext::deviation);
         f->setBenchItemsEnabled(false);
     } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/VbRuntime.h"
+#include "shell/core/ReviewValue.h"
 
 namespace receivertests {
 
@@ -42,6 +43,16 @@ double entered(const ReceiverRecord& r, Column c, int k)
     case Column::Pmax: return r.Pmax_E[k];
     }
     return 0;
+}
+
+// The stored P value of band k, in the record's unit.
+double storedExpected(const ReceiverRecord& r, Column c, int k)
+{
+    switch (c) {
+    case Column::Fo: return r.Fo_P[k];
+    case Column::Ep: return r.Ep_P[k];
+    default: return shownExpected(r, c, k);
+    }
 }
 
 float singleDeviation(float e, float p) { return std::fabs(e - p) * 100.0f / p; }
@@ -112,14 +123,26 @@ ReportFill fill(const ReceiverRecord& r, const std::array<std::int16_t, 8>* fixe
             const ColumnSpec& s = specs[size_t(ci)];
             CellPair& cell = out.cells[size_t(ci)][size_t(k)];
             const double p = shownExpected(r, s.column, k);
-            const bool stored = isEdge(s.column) ? p >= 1 : p > 0;
+            const double e = entered(r, s.column, k);
+            const bool damaged =
+                lab::isDamagedValue(storedExpected(r, s.column, k)) || lab::isDamagedValue(e);
+            const bool stored = (isEdge(s.column) ? p >= 1 : p > 0) || damaged;
             cell.shown = stored && (!fixed || (*fixed)[size_t(k)] == 1);
             if (!cell.shown) {
                 cell.eColor = 12;
                 continue;
             }
-            cell.p = lab::vbFormat(p, s.pFormat);
-            cell.e = lab::vbFormat(entered(r, s.column, k), s.eFormat);
+            // A damaged value in the general number form.
+            const auto text = [](double v, const char* format) {
+                return lab::isDamagedValue(v) ? lab::vbStr(v) : lab::vbFormat(v, format);
+            };
+            cell.p = text(p, s.pFormat);
+            cell.e = text(e, s.eFormat);
+            if (damaged) {
+                cell.damaged = out.damaged = true;
+                cell.eColor = 12;
+                continue;
+            }
             cell.deviation = deviation(r, s.column, k);
             const bool fails = cell.deviation > 10;
             cell.eColor = fails ? 12 : 10;

@@ -31,12 +31,15 @@ struct CellPair {
     int eColor = 12;   // QBColor of the "Э" text: 10 light green, 12 light red
     bool shown = false;
     double deviation = 0;
+    // P or E is damaged (a record no program wrote): shown red, not judged.
+    bool damaged = false;
 };
 
 struct ReportFill {
     // [column][band 1..7]
     std::array<std::array<CellPair, 8>, kColumns> cells;
     bool MismatchFound = false;  // review only
+    bool damaged = false;        // some shown cell is damaged
 };
 
 // The P value a column shows for band k (Fo in kHz, Ep in µV).

@@ -584,7 +584,7 @@ TEST(RfampReport, ReviewShowsUntypeableValuesAsFailures)
     EXPECT_EQ(review.box(QStringLiteral("Text_K_B3_1_E(1)"))->foreColor(), kRed);
     EXPECT_EQ(QByteArray::fromStdString(ReportRecord::layout().write(&review.record())), QByteArray::fromStdString(bytes));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("В файле отчёта есть значения")));
+    EXPECT_EQ(boxes.last().text, QString::fromStdString(lab::damagedRecordMessage(file.toStdString())));
     EXPECT_EQ(review.ended, 0);
 }
 
