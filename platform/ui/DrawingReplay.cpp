@@ -15,7 +15,13 @@ QColor colorOn(const Canvas* canvas, int color) { return color == kForeColor ? c
 
 void drawPicture(Canvas* canvas, const Drawing& drawing)
 {
-    for (const DrawItem& item : drawing) {
+    drawPicture(canvas, drawing.data(), drawing.data() + drawing.size());
+}
+
+void drawPicture(Canvas* canvas, const DrawItem* first, const DrawItem* last)
+{
+    for (const DrawItem* at = first; at != last; ++at) {
+        const DrawItem& item = *at;
         if (const auto* l = std::get_if<DrawLine>(&item)) {
             canvas->setDrawWidth(l->width);
             canvas->line(l->x1, l->y1, l->x2, l->y2, colorOn(canvas, l->color));

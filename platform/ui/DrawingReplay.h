@@ -14,6 +14,8 @@ class Canvas;
 // items one by one leaves it: the width, the end point of the last line and
 // the text colour and font size of the last text.
 void drawPicture(Canvas* canvas, const Drawing& drawing);
+// The items first … last of a picture, the box as the items before them left it.
+void drawPicture(Canvas* canvas, const DrawItem* first, const DrawItem* last);
 
 // The caption lines, in the box's current text colour and font size.
 void printCaptions(Canvas* canvas, const std::vector<CaptionLine>& lines);

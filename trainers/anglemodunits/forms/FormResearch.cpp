@@ -245,29 +245,44 @@ lab::LabLabel* powerButton(QWidget* panel, const char* name)
 void FormResearch::buildScope()
 {
     PictureОсц = screenPanel("PictureОсц", "Осциллограф", "ВЧ ОСЦИЛЛОГРАФ");
-    PicОсц = makeScreen(PictureОсц, "PicОсц", int(kScopeWidth), int(kScopeHeight));
+    lab::bench::ScopeSpec spec;
+    spec.screen = {QStringLiteral("PicОсц"), 600, 330, int(kScopeWidth), int(kScopeHeight), Qt::black,
+                   lab::qbColor(9), QString()};
+    spec.power.text = QStringLiteral("   ");
+    spec.power.left = 5160;
+    spec.power.top = 690;
+    spec.power.width = 450;
+    spec.power.height = 285;
+    spec.power.toolTip = QStringLiteral("Кнопка включения питания прибора");
+    // Six time bases, two to a line.
+    lab::bench::ScopeRowSpec bases;
+    bases.name = QStringLiteral("LabelHigh");
+    bases.count = 6;
+    bases.left = 4920 + 142, bases.top = 1590, bases.width = 255, bases.height = 225;
+    bases.dx = 540, bases.dy = 600, bases.columns = 2;
+    bases.pressed = 5;
+    spec.rows = {bases};
+    scope_.build(PictureОсц, spec);
+    PicОсц = scope_.screen();
+    LblTurn1 = scope_.powerButton();
+    LabelHigh = scope_.row(0);
     Label44 = caption(PictureОсц, QStringLiteral("Label44"), QStringLiteral("Y   20 мВ/дел"), 600, 3210, 2000, 240);
     Label44->hide();
-    LblTurn1 = powerButton(PictureОсц, "LblTurn1");
+    caption(PictureОсц, QStringLiteral("LblTurn1Caption"), QStringLiteral("Сеть"), 5100, 420, 600, 225);
     caption(PictureОсц, QStringLiteral("LabelHighUnit"), QStringLiteral("мкс"), 5100, 1080, 600, 225);
-    LabelHigh = new lab::ButtonRow(PictureОсц, QStringLiteral("LabelHigh"), 6);
-    const char* bases[6] = {"1000", "300", "100", "30", "10", "3"};
+    const char* captions[6] = {"1000", "300", "100", "30", "10", "3"};
     for (int i = 1; i <= 6; ++i) {
-        auto* c = caption(PictureОсц, QStringLiteral("LabelHighCaption(%1)").arg(i), QString::fromUtf8(bases[i - 1]),
+        auto* c = caption(PictureОсц, QStringLiteral("LabelHighCaption(%1)").arg(i), QString::fromUtf8(captions[i - 1]),
                           4920 + ((i - 1) % 2) * 540, 1350 + ((i - 1) / 2) * 600, 540, 225, 7.5, false);
         c->setAlignmentVb(2);
-        lab::LabLabel* b = LabelHigh->button(i);
-        lab::setTwipsGeometry(b, 4920 + ((i - 1) % 2) * 540 + 142, 1590 + ((i - 1) / 2) * 600, 255, 225);
-        lab::setHandCursor(b);
     }
-    LabelHigh->setPressOnClick(false);
-    LabelHigh->showPressed(5);
 }
 
 void FormResearch::buildAnalyser()
 {
     Analizator = screenPanel("Analizator", "Анализатор АЧХ", "АНАЛИЗАТОР АЧХ");
     PicHighF = makeScreen(Analizator, "PicHighF", int(kResponseWidth), int(kResponseHeight));
+    responseScreen_.attach(PicHighF);
     Label43 = caption(Analizator, QStringLiteral("Label43"), QStringLiteral("Y   75 мВ/дел"), 600, 3210, 2000, 240);
     for (int side = 0; side < 2; ++side)
         caption(Analizator, QStringLiteral("AnalizatorJackName%1").arg(side + 1),
@@ -301,6 +316,7 @@ void FormResearch::buildSpectrum()
 {
     PictureSpectr = screenPanel("PictureSpectr", "Анализатор спектра", "СПЕКТРОАНАЛИЗАТОР");
     PicSpectr = makeScreen(PictureSpectr, "PicSpectr", int(kResponseWidth), int(kResponseHeight));
+    spectrumScreen_.attach(PicSpectr);
     LblYСА = caption(PictureSpectr, QStringLiteral("LblYСА"), QStringLiteral("Y   мВ"), 600, 3000, 1800, 225);
     LblХСА = caption(PictureSpectr, QStringLiteral("LblХСА"), QStringLiteral("X  10 кГц/дел"), 2700, 3000, 2200, 225);
     LblYСА->hide();
@@ -485,15 +501,13 @@ void FormResearch::showScope(const ScopeScreen& s)
 {
     if (!s.drawn)
         return;
-    PicОсц->cls();
-    lab::drawPicture(PicОсц, s.drawing);
+    scope_.show(s.drawing);
     Label44->setCaption(QString::fromStdString(s.Label44));
 }
 
 void FormResearch::showResponse(const ResponseScreen& s)
 {
-    PicHighF->cls();
-    lab::drawPicture(PicHighF, s.drawing);
+    responseScreen_.show(s.drawing);
     Label43->setCaption(QString::fromStdString(s.Label43));
 }
 
@@ -502,8 +516,7 @@ void FormResearch::showSpectrum(const SpectrumScreen& s)
     if (!s.drawn)
         return;
     PicSpectr->setScale(s.left, s.top, s.right, s.bottom);
-    PicSpectr->cls();
-    lab::drawPicture(PicSpectr, s.drawing);
+    spectrumScreen_.show(s.drawing, s.gridItems);
     LblYСА->setCaption(QString::fromStdString(s.LblYСА));
     LblХСА->setCaption(QString::fromStdString(s.LblХСА));
     Label61->setVisible(s.Label61Visible);

@@ -19,6 +19,7 @@
 #include "shell/ui/benchkit/BenchInstruments.h"
 #include "shell/ui/benchkit/GeneratorPanel.h"
 #include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/ScopePanel.h"
 #include "shell/ui/benchkit/StageMenu.h"
 #include "shell/ui/benchkit/VoltmeterPanels.h"
 #include "trainers/anglemodunits/model/FM.h"
@@ -211,6 +212,8 @@ private:
     lab::SchematicOverlay* Picture1 = nullptr;
     std::array<lab::PictureStack*, 4> SA{};  // [1..3]
     QWidget* PictureОсц = nullptr;
+    lab::bench::ScopePanel scope_;
+    lab::bench::GraticuleScreen responseScreen_, spectrumScreen_;
     lab::Canvas* PicОсц = nullptr;
     lab::LabLabel* Label44 = nullptr;
     lab::LabLabel* LblTurn1 = nullptr;

@@ -195,7 +195,7 @@ void FormResearch::LblTurn1_Click()
 {
     sound(QStringLiteral("finish.WAV"));
     if (bench_.ScopePower == "Off") {
-        powerLook(LblTurn1, true);
+        scope_.showPower(true);
         bench_.ScopePower = "On";
         Label44->show();
         mirrorView();
@@ -208,8 +208,8 @@ void FormResearch::LblTurn1_Click()
 
 void FormResearch::ScopeOff()
 {
-    PicОсц->cls();
-    powerLook(LblTurn1, false);
+    scope_.clear();
+    scope_.showPower(false);
     bench_.ScopePower = "Off";
     Label44->hide();
 }
@@ -231,7 +231,7 @@ void FormResearch::PictureОсц_Click()
         showWires({}, {3, 13, 18});
         showWireRange(28, 31, true);
         bench_.ScopeAtOutput = "Yes";
-        PicОсц->cls();
+        scope_.clear();
         if (bench_.ScopePower == "On") {
             ScopeScreen grid;
             grid.drawn = true;
@@ -266,7 +266,7 @@ void FormResearch::LblTurn2_Click()
 
 void FormResearch::SpectrumOff()
 {
-    PicSpectr->cls();
+    spectrumScreen_.clear();
     powerLook(LblTurn2, false);
     bench_.SpectrumPower = "Off";
     LblYСА->hide();

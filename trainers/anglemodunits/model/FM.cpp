@@ -56,15 +56,8 @@ std::optional<std::pair<float, float>> tracePoint(const FM& m, Single x, Single 
 
 void gridLines(lab::Drawing& d, const lab::PlotScale& p)
 {
-    const double left = p.PixelLeft, right = p.PixelRight, top = p.PixelTop, bottom = p.PixelBottom;
-    for (int k = 0; k <= 20; ++k) {
-        const double x = left + k * (right - left) / 20;
-        lab::append(d, lab::DrawLine{float(x), float(top), float(x), float(bottom), 6, 1});
-    }
-    for (int k = 0; k <= 20; ++k) {
-        const double y = top + k * (bottom - top) / 20;
-        lab::append(d, lab::DrawLine{float(left), float(y), float(right), float(y), 6, 1});
-    }
+    lab::bench::appendGrid(d, {double(p.PixelLeft), double(p.PixelTop), double(p.PixelRight), double(p.PixelBottom)},
+                           kScreenGrid);
 }
 
 void spectrumLine(lab::Drawing& d, double x1, double y1, double x2, double y2, int color, int width)
@@ -822,6 +815,7 @@ SpectrumScreen FM::DrawSpectrumGrid()
         for (Single x = Single(-10 * R); x <= Single(10 * R); x = x + 10)
             spectrumLine(s.drawing, x, 0, x, G, x == 0 ? 12 : 6, 1);
     }
+    s.gridItems = s.drawing.size();
     s.LblYСА = LblYCaption;
     s.LblХСА = LblXCaption;
     s.Label61Visible = Label61Visible;

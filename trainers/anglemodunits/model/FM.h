@@ -18,6 +18,7 @@
 #include "platform/core/PlotScale.h"
 #include "shell/core/StepSearch.h"
 #include "shell/core/benchkit/BenchRules.h"
+#include "shell/core/benchkit/ScopeGrid.h"
 #include "trainers/anglemodunits/model/ReportRecord.h"
 
 namespace anglemodunits {
@@ -34,6 +35,8 @@ inline constexpr Integer UnitRatioDetector = 4;
 // Outer sizes of the screens in twips.
 inline constexpr float kScopeWidth = 3945, kScopeHeight = 2835;        // PicОсц
 inline constexpr float kResponseWidth = 4380, kResponseHeight = 2655;  // PicHighF
+// Both screens' graticule: 20 divisions each way.
+inline constexpr lab::bench::GridRule kScreenGrid{20, lab::bench::GridStepping::Multiplied};
 inline constexpr float kDialWidth = 3495, kDialHeight = 2175;          // VOLTMETER
 
 inline constexpr const char* kLabel61Text = "Максимальный номер гармоники ограничен значением 2000!!!";
@@ -52,6 +55,7 @@ struct SpectrumScreen {    // PicSpectr, in the user scale below (y upwards)
     bool drawn = false;
     double left = 0, top = 0, right = 0, bottom = 0;
     lab::Drawing drawing;
+    std::size_t gridItems = 0;  // the graticule's lines at the start of the drawing
     std::string LblYСА, LblХСА;
     bool Label61Visible = false;
     std::string LblYCaption = "Y   мВ", LblXCaption = "X  10 кГц";

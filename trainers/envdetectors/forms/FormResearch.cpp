@@ -334,42 +334,46 @@ void FormResearch::buildOscilloscope()
                                        layout::kInstrumentLeft, layout::kInstrumentTop, 3570, 4035);
     panelCaption(Picture3, QStringLiteral("Label6"), QStringLiteral("ОСЦИЛЛОГРАФ"), 180, 60, 2400, 225, 8.25, true)
         ->setAlignmentVb(0);
-    PicHighF = new lab::Canvas(QStringLiteral("PicHighF"), Picture3);
-    PicHighF->setBackColor(Qt::white);
-    lab::setTwipsGeometry(PicHighF, layout::kScreenLeft, layout::kScreenTop, layout::kScreenWidth,
-                          layout::kScreenHeight);
-    PicHighF->setToolTip(QStringLiteral("Экран осциллографа"));
+    lab::bench::ScopeSpec spec;
+    spec.screen = {QStringLiteral("PicHighF"), layout::kScreenLeft, layout::kScreenTop, layout::kScreenWidth,
+                   layout::kScreenHeight, Qt::white, QColor(), QStringLiteral("Экран осциллографа")};
+    spec.power.left = 150;
+    spec.power.top = 3120;
+    spec.power.width = 165;
+    spec.power.height = 195;
+    spec.power.toolTip = QStringLiteral("Включение осциллографа");
+    // Time base (captions above the buttons) and sensitivity (captions under them).
+    lab::bench::ScopeRowSpec high;
+    high.name = QStringLiteral("LabelHigh");
+    high.count = 4;
+    high.left = 900, high.top = 3105, high.width = 375, high.height = 225, high.dx = 430;
+    high.toolTips = {QStringLiteral("Длительность развёртки, мкс/дел")};
+    high.pressed = 3;
+    high.designMark = true;
+    lab::bench::ScopeRowSpec level = high;
+    level.name = QStringLiteral("LabelLevel");
+    level.count = 5;
+    level.top = 3480;
+    level.toolTips = {QStringLiteral("Чувствительность, мВ/дел")};
+    level.pressed = 4;
+    spec.rows = {high, level};
+    scope_.build(Picture3, spec);
+    PicHighF = scope_.screen();
+    LblTurn1 = scope_.powerButton();
+    LabelHigh = scope_.row(0);
+    LabelLevel = scope_.row(1);
 
-    // Time base: captions above the buttons, the unit after them.
-    LabelHigh = new lab::ButtonRow(Picture3, QStringLiteral("LabelHigh"), 4);
-    LabelHigh->setPressOnClick(false);
-    const char* high[4] = {"200", "20", "2", "0.2"};
-    for (int i = 1; i <= 4; ++i) {
-        const int x = 900 + (i - 1) * 430;
-        panelCaption(Picture3, QStringLiteral("LabelHighCaption(%1)").arg(i), QString::fromUtf8(high[i - 1]), x - 60,
-                     2865, 495, 225);
-        lab::setTwipsGeometry(LabelHigh->button(i), x, 3105, 375, 225);
-        LabelHigh->button(i)->setToolTip(QStringLiteral("Длительность развёртки, мкс/дел"));
-        lab::setHandCursor(LabelHigh->button(i));
-    }
+    const char* highCaptions[4] = {"200", "20", "2", "0.2"};
+    for (int i = 1; i <= 4; ++i)
+        panelCaption(Picture3, QStringLiteral("LabelHighCaption(%1)").arg(i), QString::fromUtf8(highCaptions[i - 1]),
+                     900 + (i - 1) * 430 - 60, 2865, 495, 225);
     panelCaption(Picture3, QStringLiteral("LabelHighUnit"), QStringLiteral("мкс"), 450, 3105, 420, 225);
-    LabelHigh->markPressed(3);
     LabelHigh->onClick = [this](int i) { LabelHigh_Click(i); };
-
-    // Sensitivity: captions under the buttons.
-    LabelLevel = new lab::ButtonRow(Picture3, QStringLiteral("LabelLevel"), 5);
-    LabelLevel->setPressOnClick(false);
-    const char* level[5] = {"10000", "1000", "100", "10", "1"};
-    for (int i = 1; i <= 5; ++i) {
-        const int x = 900 + (i - 1) * 430;
-        lab::setTwipsGeometry(LabelLevel->button(i), x, 3480, 375, 225);
-        LabelLevel->button(i)->setToolTip(QStringLiteral("Чувствительность, мВ/дел"));
-        lab::setHandCursor(LabelLevel->button(i));
-        panelCaption(Picture3, QStringLiteral("LabelLevelCaption(%1)").arg(i), QString::fromUtf8(level[i - 1]), x - 60,
-                     3720, 495, 225);
-    }
+    const char* levelCaptions[5] = {"10000", "1000", "100", "10", "1"};
+    for (int i = 1; i <= 5; ++i)
+        panelCaption(Picture3, QStringLiteral("LabelLevelCaption(%1)").arg(i), QString::fromUtf8(levelCaptions[i - 1]),
+                     900 + (i - 1) * 430 - 60, 3720, 495, 225);
     panelCaption(Picture3, QStringLiteral("LabelLevelUnit"), QStringLiteral("мВ"), 450, 3480, 420, 225);
-    LabelLevel->markPressed(4);
     LabelLevel->onClick = [this](int i) { LabelLevel_Click(i); };
 
     panelCaption(Picture3, QStringLiteral("LabelDC"), QStringLiteral("DC"), 2640, 2865, 345, 225);
@@ -381,11 +385,6 @@ void FormResearch::buildOscilloscope()
     LblOscInput->onClick = [this] { LblOscInput_Click(); };
 
     panelCaption(Picture3, QStringLiteral("LabelСеть"), QStringLiteral("Сеть"), 60, 2865, 420, 225);
-    LblTurn1 = lab::bench::addLabel(Picture3, QStringLiteral("LblTurn1"), QString(), 150, 3120, 165, 195);
-    LblTurn1->setBackColor(lab::vbColor(0x000000FF));
-    LblTurn1->setBackStyle(1);
-    LblTurn1->setToolTip(QStringLiteral("Включение осциллографа"));
-    lab::setHandCursor(LblTurn1);
     LblTurn1->onClick = [this] { LblTurn1_Click(); };
 
     panelCaption(Picture3, QStringLiteral("LabelY"), QStringLiteral("Y"), 3150, 2820, 300, 240, 8.25, true);
@@ -523,9 +522,8 @@ void FormResearch::loadStep()
     LabelLevel->showPressed(4);
     LblOscInput->setBackColor(lab::vbColor(0x00E0E0E0));
     LblOscInput->setBorderStyle(0);
-    LblTurn1->setBackColor(lab::vbColor(0x000000FF));
-    LblTurn1->setBorderStyle(0);
-    PicHighF->cls();
+    scope_.showPower(false);
+    scope_.clear();
     loading_ = false;
 
     // The readouts keep their design captions until the first control event.
@@ -578,8 +576,7 @@ void FormResearch::DrawOscillogram()
 {
     // Drawn to its end before any other event runs.
     if (!bench_.ScopePower) return;
-    PicHighF->cls();
-    lab::drawPicture(PicHighF, bench_.DrawOscillogram());
+    scope_.show(bench_.DrawOscillogram());
 }
 
 // ---------------------------------------------------------------- switches
@@ -739,14 +736,12 @@ void FormResearch::LblTurn1_Click()
 {
     play("finish.WAV");
     if (!bench_.ScopePower) {
-        LblTurn1->setBorderStyle(1);
-        LblTurn1->setBackColor(lab::vbColor(0x0080FF80));
+        scope_.showPower(true);
         bench_.ScopePower = true;
         commonTail();
     } else {
-        PicHighF->cls();
-        LblTurn1->setBorderStyle(0);
-        LblTurn1->setBackColor(lab::vbColor(0x000000FF));
+        scope_.clear();
+        scope_.showPower(false);
         bench_.ScopePower = false;
     }
 }

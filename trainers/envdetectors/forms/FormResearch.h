@@ -17,6 +17,7 @@
 #include "shell/ui/ShellTexts.h"
 #include "shell/ui/benchkit/BenchInstruments.h"
 #include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/ScopePanel.h"
 #include "shell/ui/benchkit/StageMenu.h"
 #include "shell/ui/benchkit/SwitchBank.h"
 
@@ -173,6 +174,7 @@ private:
     lab::bench::SwitchBank switches_;
     lab::bench::PowerLamp lamp_;
     lab::bench::StageMenu stages_;
+    lab::bench::ScopePanel scope_;
 
     lab::SchematicOverlay* PictureAM = nullptr;
     lab::LabLabel* Label66 = nullptr;

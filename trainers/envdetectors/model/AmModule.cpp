@@ -1115,14 +1115,8 @@ lab::Drawing AM_Module::DrawOscillogram()
     a.TimeAxisStart = 0;
     a.TimeAxisEnd = static_cast<Single>(1e-6 * ScopeTimeBase);
 
-    const double sx = (a.PixelRight - a.PixelLeft) / 10.0;
-    for (double x = a.PixelLeft; x <= a.PixelRight; x += sx)
-        lab::append(d, lab::DrawLine{static_cast<float>(x), static_cast<float>(a.PixelTop), static_cast<float>(x),
-                                     static_cast<float>(a.PixelBottom), 6, 1});
-    const double sy = (a.PixelBottom - a.PixelTop) / 10.0;
-    for (double y = a.PixelTop; y <= a.PixelBottom; y += sy)
-        lab::append(d, lab::DrawLine{static_cast<float>(a.PixelLeft), static_cast<float>(y),
-                                     static_cast<float>(a.PixelRight), static_cast<float>(y), 6, 1});
+    lab::bench::appendGrid(d, {double(a.PixelLeft), double(a.PixelTop), double(a.PixelRight), double(a.PixelBottom)},
+                           kScreenGrid);
     if (SA7Position != 1) {
         const float mid = a.PixelBottom / 2.0f;
         lab::append(d, lab::DrawLine{static_cast<float>(a.PixelLeft), mid, static_cast<float>(a.PixelRight), mid, 12, 1});

@@ -14,6 +14,7 @@
 #include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
 #include "platform/core/RandomSource.h"
+#include "shell/core/benchkit/ScopeGrid.h"
 
 namespace envdetectors {
 
@@ -95,6 +96,8 @@ struct AM_Module {
     double TraceDcLevel = 0;
     Single OutputCouplingCapacitance = 0;
     float ScreenWidth = 3225, ScreenHeight = 2475;  // PicHighF, twips
+    // Its graticule: ten divisions each way, stepped in double.
+    static constexpr lab::bench::GridRule kScreenGrid{10, lab::bench::GridStepping::AddedInDouble};
 
     // --- what the form shows (the model touches no widget) --------------------------
     bool Label66Visible = false;

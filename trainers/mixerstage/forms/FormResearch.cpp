@@ -420,35 +420,44 @@ void FormResearch::buildInstruments()
     Picture3->setPalette(pal);
     lab::setTwipsGeometry(Picture3, 10770, 6630, 3570, 4035);
     caption(Picture3, QString(), QStringLiteral("ОСЦИЛЛОГРАФ"), 60, 30, 3450, 255, 8.25, true)->setAlignmentVb(2);
-    PicHighF = new lab::Canvas(Picture3);
-    PicHighF->setObjectName(QStringLiteral("PicHighF"));
-    PicHighF->setBackColor(QColor(Qt::white));
-    lab::setTwipsGeometry(PicHighF, 172, 300, 3225, 2475);
+    lab::bench::ScopeSpec scopeSpec;
+    scopeSpec.screen = {QStringLiteral("PicHighF"), 172, 300, 3225, 2475, Qt::white, QColor(), QString()};
+    scopeSpec.power.left = 560;
+    scopeSpec.power.top = 3580;
+    scopeSpec.power.width = 400;
+    scopeSpec.power.height = 300;
+    scopeSpec.power.toolTip = QStringLiteral("Включение сети");
+    scopeSpec.power.fontPoints = 8.25;
+    scopeSpec.power.handCursor = false;
+    lab::bench::ScopeRowSpec high;
+    high.name = QStringLiteral("LabelHigh");
+    high.count = 4;
+    high.left = 520, high.top = 2850, high.width = 570, high.height = 255, high.dx = 600;
+    high.captions = {QStringLiteral("200"), QStringLiteral("20"), QStringLiteral("2"), QStringLiteral("0.2")};
+    high.toolTips = {QStringLiteral("200 мкС"), QStringLiteral("20 мкС"), QStringLiteral("2 мкС"),
+                     QStringLiteral("0,2 мкС")};
+    high.handCursor = false;
+    high.pressOnClick = true;
+    high.pressed = 3;
+    lab::bench::ScopeRowSpec level = high;
+    level.name = QStringLiteral("LabelLevel");
+    level.count = 5;
+    // Wide enough for "10000".
+    level.left = 460, level.top = 3200, level.width = 600, level.dx = 610;
+    level.captions = {QStringLiteral("10000"), QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"),
+                      QStringLiteral("1")};
+    level.toolTips = {QStringLiteral("10 В"), QStringLiteral("1 В"), QStringLiteral("100 мВ"), QStringLiteral("10 мВ"),
+                      QStringLiteral("1 мВ")};
+    level.pressed = 4;
+    scopeSpec.rows = {high, level};
+    scope_.build(Picture3, scopeSpec);
+    PicHighF = scope_.screen();
+    LblTurn1 = scope_.powerButton();
+    LabelHigh = scope_.row(0);
+    LabelLevel = scope_.row(1);
     caption(Picture3, QString(), QStringLiteral("мкс"), 60, 2850, 450, 255);
-    LabelHigh = new lab::ButtonRow(Picture3, QStringLiteral("LabelHigh"), 4);
-    const char* high[4] = {"200", "20", "2", "0.2"};
-    const char* highTip[4] = {"200 мкС", "20 мкС", "2 мкС", "0,2 мкС"};
-    for (int i = 1; i <= 4; ++i) {
-        LabelHigh->button(i)->setCaption(QString::fromUtf8(high[i - 1]));
-        LabelHigh->button(i)->setToolTip(QString::fromUtf8(highTip[i - 1]));
-        lab::setTwipsGeometry(LabelHigh->button(i), 520 + (i - 1) * 600, 2850, 570, 255);
-    }
-    LabelHigh->showPressed(3);
     caption(Picture3, QString(), QStringLiteral("мВ"), 60, 3200, 390, 255);
-    LabelLevel = new lab::ButtonRow(Picture3, QStringLiteral("LabelLevel"), 5);
-    const char* level[5] = {"10000", "1000", "100", "10", "1"};
-    const char* levelTip[5] = {"10 В", "1 В", "100 мВ", "10 мВ", "1 мВ"};
-    for (int i = 1; i <= 5; ++i) {
-        LabelLevel->button(i)->setCaption(QString::fromUtf8(level[i - 1]));
-        LabelLevel->button(i)->setToolTip(QString::fromUtf8(levelTip[i - 1]));
-        // Wide enough for "10000".
-        lab::setTwipsGeometry(LabelLevel->button(i), 460 + (i - 1) * 610, 3200, 600, 255);
-    }
-    LabelLevel->showPressed(4);
     caption(Picture3, QString(), QStringLiteral("Сеть"), 60, 3600, 450, 255);
-    LblTurn1 = caption(Picture3, QStringLiteral("LblTurn1"), QString(), 560, 3580, 400, 300);
-    LblTurn1->setToolTip(QStringLiteral("Включение сети"));
-    LblTurn1->setBackStyle(1);  // opaque: the mains show red (off) or light green (on)
     LblTurn1->onClick = [this] { LblTurn1_Click(); };
     LabelHigh->onClick = [this](int i) { LabelHigh_Click(i); };
     LabelLevel->onClick = [this](int i) { LabelLevel_Click(i); };
@@ -553,9 +562,7 @@ bool FormResearch::scopeShown() const { return Picture3 && Picture3->isVisible()
 
 void FormResearch::scopeDrawn(const lab::Drawing& d)
 {
-    if (d.empty()) return;  // off: the screen keeps what it shows
-    PicHighF->cls();
-    lab::drawPicture(PicHighF, d);
+    scope_.show(d);  // off (empty): the screen keeps what it shows
 }
 
 void FormResearch::needleDrawn(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -825,8 +832,7 @@ void FormResearch::LabelLevel_Click(int Index)
 
 void FormResearch::showScopePower()
 {
-    LblTurn1->setBorderStyle(model_.ScopePower ? 1 : 0);
-    LblTurn1->setBackColor(lab::vbColor(model_.ScopePower ? 0x0080FF80 : 0x000000FF));
+    scope_.showPower(model_.ScopePower);
 }
 
 void FormResearch::LblTurn1_Click()
@@ -835,7 +841,7 @@ void FormResearch::LblTurn1_Click()
     model_.ScopePower = !model_.ScopePower;
     showScopePower();
     if (model_.ScopePower) UpdateBench();
-    else PicHighF->cls();
+    else scope_.clear();
 }
 
 void FormResearch::MnuОсциллограф_Click()

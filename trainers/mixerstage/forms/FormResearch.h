@@ -13,6 +13,7 @@
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
 #include "shell/ui/benchkit/PowerLamp.h"
+#include "shell/ui/benchkit/ScopePanel.h"
 #include "shell/ui/benchkit/StageMenu.h"
 #include "shell/ui/benchkit/SwitchBank.h"
 #include "shell/ui/benchkit/VoltmeterPanels.h"
@@ -148,6 +149,7 @@ private:
     lab::bench::PowerLamp lamp_;
     lab::bench::StageMenu stages_;
     lab::bench::VoltmeterPanels voltmeters_;
+    lab::bench::ScopePanel scope_;
     lab::LabLabel *Label7 = nullptr, *Label15 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
     lab::LabLabel *Label84 = nullptr, *LblF = nullptr, *LblFmod = nullptr, *LblM = nullptr, *LblU = nullptr,
                   *LblUU = nullptr;

@@ -366,9 +366,9 @@ lab::Drawing Mixr_Module::DrawOscillogram()
     Axes.TimeAxisEnd = T;
     Axes.ValueAxisBottom = -ScopeScaleTop;
     Axes.ValueAxisTop = ScopeScaleTop;
-    const float W = Axes.PixelRight, Hb = Axes.PixelBottom;
-    for (float x = 0; x <= W; x += W / 10) lab::append(d, lab::DrawLine{x, float(Axes.PixelTop), x, Hb, 6, 1});
-    for (float y = 0; y <= Hb; y += Hb / 10) lab::append(d, lab::DrawLine{float(Axes.PixelLeft), y, W, y, 6, 1});
+    lab::bench::appendGrid(
+        d, {double(Axes.PixelLeft), double(Axes.PixelTop), double(Axes.PixelRight), double(Axes.PixelBottom)},
+        kScreenGrid);
     lab::append(d, lab::DrawPoint{float(Axes.ToPixelX(0)), float(Axes.ToPixelY(0)), 0, 1});
 
     const Single fc = SignalFrequency;

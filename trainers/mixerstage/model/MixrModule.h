@@ -15,6 +15,7 @@
 #include "platform/core/PlotScale.h"
 #include "platform/core/RandomSource.h"
 #include "shell/core/ReportSession.h"
+#include "shell/core/benchkit/ScopeGrid.h"
 
 namespace mixerstage {
 
@@ -103,6 +104,8 @@ struct Mixr_Module {
     Single ScopeTimeBase = 0;    // µs over ten divisions
     double ScopeScaleTop = 0, ScopeScaleBottom = 0;
     float ScreenWidth = 3225, ScreenHeight = 2475;  // PicHighF, twips
+    // Its graticule: ten divisions each way, stepped in single precision.
+    static constexpr lab::bench::GridRule kScreenGrid{10, lab::bench::GridStepping::AddedInSingle};
     lab::PlotScale Axes;
     Single FullScale = 0, VoltmeterZero = 0;
     Integer NeedleLength = 0, NeedlePivotX = 0, NeedlePivotY = 0;

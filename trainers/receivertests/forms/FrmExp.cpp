@@ -234,41 +234,58 @@ void FrmExp::buildReceiver()
 void FrmExp::buildScopes()
 {
     struct Scope {
+        lab::bench::ScopePanel* panel;
         QWidget** box;
         const char* name;
         const char* title;
         int top;
-        lab::Canvas** screen;
         const char* screenName;
         int screenHeight;
-        lab::LabLabel** sw;
         const char* swName;
-        lab::ButtonRow** row;
         const char* rowName;
         std::vector<QString> captions;
         const char* unit;
     };
     Scope scopes[2] = {
-        {&Picture3, "Picture3", "ВЧ ОСЦИЛЛОГРАФ", 60, &PicHighF, "PicHighF", kHfScreenHeight, &LblTurn1, "LblTurn1",
-         &highRow_, "LabelHigh", {"2000", "200", "20", "2"}, "мкс"},
-        {&Picture1, "Picture1", "НЧ ОСЦИЛЛОГРАФ", 3650, &PicLowF, "PicLowF", kLfScreenHeight, &LblTurn2, "LblTurn2",
-         &lowRow_, "LabelLow", {"10", "1", "0,1"}, "мс"},
+        {&highScope_, &Picture3, "Picture3", "ВЧ ОСЦИЛЛОГРАФ", 60, "PicHighF", kHfScreenHeight, "LblTurn1", "LabelHigh",
+         {"2000", "200", "20", "2"}, "мкс"},
+        {&lowScope_, &Picture1, "Picture1", "НЧ ОСЦИЛЛОГРАФ", 3650, "PicLowF", kLfScreenHeight, "LblTurn2", "LabelLow",
+         {"10", "1", "0,1"}, "мс"},
     };
+    constexpr int kRowLeft = 1500, kRowTop = 2985, kPitch = 600;
     for (Scope& s : scopes) {
         auto* box = panelBox(client(), QString::fromUtf8(s.name), QString::fromUtf8(s.title), 7600, s.top, 5100, 3540,
                              QString());
         *s.box = box;
         label(box, QStringLiteral("%1Title").arg(QString::fromUtf8(s.name)), QString::fromUtf8(s.title), 0, 30, 5100,
               255, 9.75, true, 2);
-        auto* screen = new lab::Canvas(QString::fromUtf8(s.screenName), box);
-        screen->setBackColor(Qt::white);
-        lab::setTwipsGeometry(screen, 157, 300, kHfScreenWidth, s.screenHeight);
-        *s.screen = screen;
-        *s.sw = switchLabel(box, QString::fromUtf8(s.swName), 157, 3090);
-        *s.row = buttonRow(box, QString::fromUtf8(s.rowName), s.captions, 1500, 2985, 600);
+        lab::bench::ScopeSpec spec;
+        spec.screen = {QString::fromUtf8(s.screenName), 157, 300, kHfScreenWidth, s.screenHeight, Qt::white, QColor(),
+                       QString()};
+        spec.power = {QString::fromUtf8(s.swName), QStringLiteral("Сеть"), 157, 3090, 615, 300,
+                      QStringLiteral("Включение питания"), 8.25, true, 2, true, kOffColor, kOnColor};
+        lab::bench::ScopeRowSpec row;
+        row.name = QString::fromUtf8(s.rowName);
+        row.count = int(s.captions.size());
+        row.left = kRowLeft + (kPitch - 255) / 2, row.top = kRowTop + 240, row.width = 255, row.height = 225;
+        row.dx = kPitch;
+        spec.rows = {row};
+        s.panel->build(box, spec);
+        // The captions above the buttons, the unit after them.
+        for (int i = 1; i <= row.count; ++i) {
+            auto* cap = label(box, QStringLiteral("%1Caption(%2)").arg(row.name).arg(i), s.captions[size_t(i - 1)],
+                              kRowLeft + (i - 1) * kPitch, kRowTop, kPitch, 225, 7.5, false, 2);
+            cap->setWordWrap(false);
+        }
         label(box, QStringLiteral("%1Unit").arg(QString::fromUtf8(s.rowName)), QString::fromUtf8(s.unit),
-              1500 + int(s.captions.size()) * 600 + 60, 3225, 500, 225, 8.25, true);
+              kRowLeft + row.count * kPitch + 60, 3225, 500, 225, 8.25, true);
     }
+    PicHighF = highScope_.screen();
+    PicLowF = lowScope_.screen();
+    LblTurn1 = highScope_.powerButton();
+    LblTurn2 = lowScope_.powerButton();
+    highRow_ = highScope_.row(0);
+    lowRow_ = lowScope_.row(0);
     LblTurn1->onClick = [this] { LblTurn1_Click(); };
     LblTurn2->onClick = [this] { LblTurn2_Click(); };
     highRow_->onClick = [this](int i) { LabelHigh_Click(i); };
@@ -574,20 +591,20 @@ void FrmExp::DrawHighScope()
     const auto d = bench_.DrawHighScope(generator_.HScrF->min());
     if (!d)
         return;
-    PicHighF->cls();
-    lab::drawPicture(PicHighF, *d);
+    highScope_.show(*d);
 }
 
 void FrmExp::DrawLowScope()
 {
-    PicLowF->cls();
     lab::Drawing d = bench_.LowScopeGrid();
-    if (bench_.LfScopePower == "Off")
+    if (bench_.LfScopePower == "Off") {
+        lowScope_.clear();
         return;
+    }
     if (bench_.powerOn())
         UpdateBench();
     bench_.LowScopeTrace(d, random_);
-    lab::drawPicture(PicLowF, d);
+    lowScope_.show(d);
 }
 
 void FrmExp::ClearResults()
@@ -751,12 +768,12 @@ void FrmExp::LblTurn1_Click()
 {
     playSound(QStringLiteral("finish.WAV"));
     if (bench_.HfScopePower == "Off") {
-        setSwitchLook(LblTurn1, true);
+        highScope_.showPower(true);
         bench_.HfScopePower = "On";
         DrawHighScope();
     } else {
-        PicHighF->cls();
-        setSwitchLook(LblTurn1, false);
+        highScope_.clear();
+        highScope_.showPower(false);
         bench_.HfScopePower = "Off";
     }
 }
@@ -765,12 +782,12 @@ void FrmExp::LblTurn2_Click()
 {
     playSound(QStringLiteral("finish.WAV"));
     if (bench_.LfScopePower == "Off") {
-        setSwitchLook(LblTurn2, true);
+        lowScope_.showPower(true);
         bench_.LfScopePower = "On";
         DrawLowScope();
     } else {
-        PicLowF->cls();
-        setSwitchLook(LblTurn2, false);
+        lowScope_.clear();
+        lowScope_.showPower(false);
         bench_.LfScopePower = "Off";
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
 #include "shell/ui/benchkit/GeneratorPanel.h"
+#include "shell/ui/benchkit/ScopePanel.h"
 #include "shell/ui/benchkit/StageMenu.h"
 #include "shell/ui/benchkit/VoltmeterPanels.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
@@ -145,6 +146,7 @@ private:
     lab::LabLine* Line22 = nullptr;
 
     QWidget* Picture3 = nullptr;
+    lab::bench::ScopePanel highScope_, lowScope_;
     lab::Canvas* PicHighF = nullptr;
     lab::LabLabel* LblTurn1 = nullptr;
     lab::ButtonRow* highRow_ = nullptr;

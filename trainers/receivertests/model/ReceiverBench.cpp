@@ -319,20 +319,6 @@ float ReceiverBench::HfTraceCarrier(int carrierScaleMin) const
     return GeneratorFrequency;
 }
 
-namespace {
-
-void grid(lab::Drawing& d, double left, double right, double top, double bottom, double yFrom, double yTo)
-{
-    const double dx = (right - left) / 10;
-    for (double x = left; x <= right; x += dx)
-        lab::append(d, lab::DrawLine{float(x), float(yFrom), float(x), float(yTo), 6, 1});
-    const double dy = (bottom - top) / 10;
-    for (double y = yFrom; y <= yTo; y += dy)
-        lab::append(d, lab::DrawLine{float(left), float(y), float(right), float(y), 6, 1});
-}
-
-}  // namespace
-
 std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin)
 {
     if (HfScopePower == "Off")
@@ -347,20 +333,55 @@ std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin)
     Plot.ValueAxisBottom = -ymax;
     Plot.TimeAxisStart = 0;
     Plot.TimeAxisEnd = float(double(HfTimeBase) * 1e-6);
-    grid(d, Plot.PixelLeft, Plot.PixelRight, Plot.PixelTop, Plot.PixelBottom, Plot.PixelTop, Plot.PixelBottom);
+    lab::bench::appendGrid(d, screenArea(Plot), kHfScreenGrid);
     const float x0 = Plot.ToPixelX(0.0f);
     const float y0 = Plot.ToPixelY(FuncY(0, GeneratorFrequency));
     lab::append(d, lab::DrawPoint{x0, y0, lab::kForeColor, 1});
     const float carrier = HfTraceCarrier(carrierScaleMin);
+    formHfTraceSteps(carrier);
+    const HfTraceSteps& s = hfSteps_;
     lab::DrawPolyline trace{{}, 9, 1};
-    trace.points.reserve(53004);
+    trace.points.reserve(s.t.size() + 1);
     trace.points.emplace_back(x0, y0);
-    const float xmax = Plot.TimeAxisEnd;
-    const float step = xmax / 53000.0f;
-    for (float t = 0; t <= xmax; t += step)
-        trace.points.emplace_back(float(Plot.ToPixelX(t)), float(Plot.ToPixelY(FuncY(t, carrier))));
+    // FuncY(t, carrier) with its cosines kept.
+    const double m = double(ModulationDepth), A = double(GeneratorAmplitude);
+    for (std::size_t i = 0; i < s.t.size(); ++i)
+        trace.points.emplace_back(s.x[i], float(Plot.ToPixelY(float((m * s.cosModulation[i] + 1) * A * s.cosCarrier[i]))));
     lab::append(d, std::move(trace));
     return d;
+}
+
+void ReceiverBench::formHfTraceSteps(float carrier)
+{
+    HfTraceSteps& s = hfSteps_;
+    const float xmax = Plot.TimeAxisEnd;
+    if (!s.times || s.timeAxisEnd != xmax) {
+        s.t.clear();
+        s.x.clear();
+        const float step = xmax / 53000.0f;
+        for (float t = 0; t <= xmax; t += step) {
+            s.t.push_back(t);
+            s.x.push_back(float(Plot.ToPixelX(t)));
+        }
+        s.timeAxisEnd = xmax;
+        s.times = true;
+        s.modulationCosines = s.carrierCosines = false;
+    }
+    const std::size_t n = s.t.size();
+    if (!s.modulationCosines || s.modulation != ModulationFrequency) {
+        s.cosModulation.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            s.cosModulation[i] = std::cos(kTwoPiWritten * double(ModulationFrequency) * double(s.t[i]));
+        s.modulation = ModulationFrequency;
+        s.modulationCosines = true;
+    }
+    if (!s.carrierCosines || s.carrier != carrier) {
+        s.cosCarrier.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            s.cosCarrier[i] = std::cos(kTwoPiWritten * double(carrier) * double(s.t[i]));
+        s.carrier = carrier;
+        s.carrierCosines = true;
+    }
 }
 
 lab::Drawing ReceiverBench::LowScopeGrid()
@@ -374,8 +395,7 @@ lab::Drawing ReceiverBench::LowScopeGrid()
         return d;
     Plot.TimeAxisStart = 0;
     Plot.TimeAxisEnd = float(double(LfTimeBase) * 1e-3);
-    grid(d, Plot.PixelLeft, Plot.PixelRight, Plot.PixelTop, Plot.PixelBottom, Plot.PixelTop - 200,
-         Plot.PixelBottom + 200);
+    lab::bench::appendGrid(d, screenArea(Plot), kLfScreenGrid);
     return d;
 }
 

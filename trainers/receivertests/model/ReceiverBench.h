@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
+#include "shell/core/benchkit/ScopeGrid.h"
 
 namespace lab {
 class RandomSource;
@@ -60,6 +62,15 @@ struct BandChoice {
 // The HF oscilloscope's screen and the LF one's, twips.
 inline constexpr int kHfScreenWidth = 4785, kHfScreenHeight = 2655;
 inline constexpr int kLfScreenWidth = 4785, kLfScreenHeight = 2670;
+// Their graticules: ten divisions each way, stepped in double; the LF
+// screen's lines run 200 twips into its margins above and below.
+inline constexpr lab::bench::GridRule kHfScreenGrid{10, lab::bench::GridStepping::AddedInDouble};
+inline constexpr lab::bench::GridRule kLfScreenGrid{10, lab::bench::GridStepping::AddedInDouble, 6, 1, 200};
+// The area a screen's divisions split: its plot scale's pixel bounds.
+inline lab::bench::GridArea screenArea(const lab::PlotScale& p)
+{
+    return {double(p.PixelLeft), double(p.PixelTop), double(p.PixelRight), double(p.PixelBottom)};
+}
 
 // 100·sqrt(1/3² + 1/5² + … + 1/19²): the distortion of a square wave
 // counted to its 19th harmonic, the distortion meter's cap.
@@ -176,6 +187,19 @@ struct ReceiverBench {
     // after the bench has run its update.
     lab::Drawing LowScopeGrid();
     void LowScopeTrace(lab::Drawing& d, lab::RandomSource& rnd);
+
+private:
+    // The HF trace's steps: their times and screen x for a time base, and
+    // FuncY's two cosines for a modulation frequency and a carrier, so a
+    // depth or level step forms only the products (the same values).
+    struct HfTraceSteps {
+        float timeAxisEnd = 0, modulation = 0, carrier = 0;
+        bool times = false, modulationCosines = false, carrierCosines = false;
+        std::vector<float> t, x;
+        std::vector<double> cosModulation, cosCarrier;
+    };
+    void formHfTraceSteps(float carrier);
+    HfTraceSteps hfSteps_;
 };
 
 float AttenuationDb(float x, std::int16_t n);
