@@ -1,5 +1,6 @@
 #include "platform/ui/Sound.h"
 
+#include "platform/sound/PcmOutput.h"
 #include "platform/ui/App.h"
 #include "platform/ui/FileLookup.h"
 
@@ -11,8 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,22 +21,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool soundSwitchedOff() {
-    const char* v = std::getenv("LAB_SOUND");
-    return v && std::strcmp(v, "off") == 0;
-}
-
-// ALSA reports a missing card on stderr; a trainer without sound is normal.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 struct SndFileCloser {
     void operator()(SNDFILE* f) const { sf_close(f); }
-};
-struct PcmCloser {
-    void operator()(snd_pcm_t* p) const {
-        snd_pcm_drop(p);
-        snd_pcm_close(p);
-    }
 };
 
 struct Samples {
@@ -63,14 +48,9 @@ bool readSamples(const QString& path, Samples& out) {
 }
 
 SoundOutcome play(const Samples& s, const char* device) {
-    snd_lib_error_set_handler(&quietAlsa);
-    snd_pcm_t* raw = nullptr;
-    if (snd_pcm_open(&raw, device, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0 || !raw)
-        return SoundOutcome::NoDevice;
-    std::unique_ptr<snd_pcm_t, PcmCloser> pcm(raw);
-    if (snd_pcm_set_params(raw, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           unsigned(s.channels), unsigned(s.rate), 1, 100000) < 0)
-        return SoundOutcome::NoDevice;
+    const PcmDevice pcm = openPlayback(device, unsigned(s.channels), unsigned(s.rate), 100000);
+    if (!pcm) return SoundOutcome::NoDevice;
+    snd_pcm_t* raw = pcm.get();
 
     // The whole wait is bounded by the sound's length plus a second.
     const auto length = std::chrono::milliseconds(s.frames * 1000 / s.rate);
@@ -118,7 +98,7 @@ SoundOutcome playSound(const QString& fileName) {
     if (soundSwitchedOff()) return SoundOutcome::Off;
     const QString dir = assetPath(QStringLiteral("Звуки"));
     const QString found = findFileIgnoringCase(dir, fileName);
-    return playSoundFile(found.isEmpty() ? QDir(dir).filePath(fileName) : found);
+    return playSoundFile(found.isEmpty() ? QDir(dir).filePath(fileName) : found, soundDevice());
 }
 
 }  // namespace lab

@@ -15,9 +15,11 @@ enum class SoundOutcome {
     NoDevice,  // the device could not be opened, set up or written
 };
 
-// Plays "Звуки/<fileName>" from the program folder and returns when it ends
+// Plays "Звуки/<fileName>" from the program folder on the output
+// LAB_SOUND_DEVICE names ("default" when unset) and returns when it ends
 // ("click.WAV", "tada.WAV", "finish.WAV").  A name whose letter case differs
-// from the file on disk is still found.
+// from the file on disk is still found.  The device is opened through
+// platform/sound/PcmOutput.h, as the tone libraries' is.
 SoundOutcome playSound(const QString& fileName);
 
 // Plays any WAV file on the given ALSA device ("default", "null", ...).

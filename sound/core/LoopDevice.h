@@ -10,7 +10,7 @@
 #include <span>
 #include <thread>
 
-struct _snd_pcm;
+#include "platform/sound/PcmOutput.h"
 
 namespace lab::sound {
 
@@ -30,12 +30,10 @@ public:
 void storeShared(std::span<std::int16_t> to, std::span<const std::int16_t> from);
 std::int16_t loadShared(const std::int16_t& sample);
 
-// True when LAB_SOUND=off asks for no sound device at all.
-bool soundDisabled();
-
 // ALSA playback of the output LAB_SOUND_DEVICE names ("default" when unset;
-// "null" plays into nothing, for tests), opened non-blocking so a missing
-// device returns at once.  start and stop may come from any thread.
+// "null" plays into nothing, for tests), opened through the suite's one
+// opener (platform/sound/PcmOutput.h): LAB_SOUND=off or a missing device
+// returns at once.  start and stop may come from any thread.
 class AlsaLoopDevice final : public LoopDevice {
 public:
     AlsaLoopDevice() = default;
@@ -52,7 +50,7 @@ private:
     void run();
 
     std::mutex mutex_;  // guards all but stopping_, which the playback thread reads
-    _snd_pcm* pcm_ = nullptr;
+    PcmDevice pcm_;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     const std::int16_t* samples_ = nullptr;
