@@ -4,7 +4,10 @@
 // the file's size per page, and every text the window shows (labels, text
 // boxes, frame captions, check and option buttons, command buttons, menu
 // items) found as text in the PDF.  With LAB_PRINT_DIR set, every print
-// checked is also copied there (<suite>.<test>-<window>.pdf) to be looked at.
+// checked is also copied there (<suite>.<test>-<window>.pdf, with a -window.png
+// picture of the window) to be looked at.
+#include "platform/ui/WindowCapture.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
@@ -115,6 +118,7 @@ inline void expectPrintedAsText(const QString& pdf, QWidget* window, const QStri
                              window->objectName() + QStringLiteral(".pdf");
         QFile::remove(copy);
         QFile::copy(pdf, copy);
+        captureWindow(window).save(copy.left(copy.size() - 4) + QStringLiteral("-window.png"));
     }
     const int pages = pdfPages(pdf);
     ASSERT_GE(pages, 1) << pdf.toStdString();
