@@ -4,7 +4,10 @@
 // the file's size per page, and every text the window shows (labels, text
 // boxes, frame captions, check and option buttons, command buttons, menu
 // items) found as text in the PDF.  With LAB_PRINT_DIR set, every print
-// checked is also copied there (<window name>.pdf) to be looked at.
+// checked is also copied there (<suite>.<test>-<window>.pdf, with a -window.png
+// picture of the window) to be looked at.
+#include "platform/ui/WindowCapture.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
@@ -93,7 +96,7 @@ inline QStringList shownTexts(QWidget* window)
 }
 
 // Blanks, line ends and mnemonic marks out: a text as a run of characters,
-// however the PDF reader splits or joins its words.
+// however the PDF reader joins its words.
 inline QString compact(QString s)
 {
     s.remove(QRegularExpression(QStringLiteral("\\s+")));
@@ -109,9 +112,13 @@ inline void expectPrintedAsText(const QString& pdf, QWidget* window, const QStri
     ASSERT_TRUE(havePdfTools()) << "pdftotext and pdfinfo (poppler-utils, tools/setup test) read the print";
     ASSERT_TRUE(window);
     if (const QString keep = qEnvironmentVariable("LAB_PRINT_DIR"); !keep.isEmpty()) {
-        const QString copy = keep + QLatin1Char('/') + window->objectName() + QStringLiteral(".pdf");
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString copy = keep + QLatin1Char('/') + QString::fromUtf8(test ? test->test_suite_name() : "") +
+                             QLatin1Char('.') + QString::fromUtf8(test ? test->name() : "") + QLatin1Char('-') +
+                             window->objectName() + QStringLiteral(".pdf");
         QFile::remove(copy);
         QFile::copy(pdf, copy);
+        captureWindow(window).save(copy.left(copy.size() - 4) + QStringLiteral("-window.png"));
     }
     const int pages = pdfPages(pdf);
     ASSERT_GE(pages, 1) << pdf.toStdString();
@@ -119,8 +126,14 @@ inline void expectPrintedAsText(const QString& pdf, QWidget* window, const QStri
     const QString found = compact(pdfText(pdf));
     const QStringList texts = shownTexts(window) + alsoExpected;
     ASSERT_FALSE(texts.isEmpty());
+    // Word by word: a reader takes the lines of a wrapped caption apart and
+    // joins a word hyphenated at a line's end.
     for (const QString& t : texts)
-        EXPECT_TRUE(found.contains(compact(t))) << "not printed as text: \"" << t.toStdString() << "\"";
+        for (QString word : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (word.size() > 1 && word.endsWith(QLatin1Char('-'))) word.chop(1);
+            EXPECT_TRUE(found.contains(compact(word)))
+                << "not printed as text: \"" << word.toStdString() << "\" of \"" << t.toStdString() << "\"";
+        }
 }
 
 }  // namespace lab::testprint

@@ -12,6 +12,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPart.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,6 +261,7 @@ TEST_F(Parts, APartPrintsToOnePageThroughTheShellsPrintCommand)
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    lab::testprint::expectPrintedAsText(dir.filePath("part.pdf"), parts->form(1));
     EXPECT_EQ(printer.margins().left, 20);
     EXPECT_EQ(printer.margins().right, 10);
 }

@@ -136,6 +136,10 @@ public:
         onPicture->setCaption(QStringLiteral("Uвых, мВ"));
         lab::setTwipsGeometry(onPicture, 3000, 1500, 1400, 300);
 
+        auto* hidden = lab::captionLabel(c, QStringLiteral("Скрытая подпись"), 4800, 4500, 3000, 300);
+        hidden->setObjectName(QStringLiteral("Label36"));
+        hidden->hide();
+
         corner = lab::captionLabel(c, QStringLiteral("Угол"), 8400, 5850, 1100, 300);
         corner->setObjectName(QStringLiteral("LabelCorner"));
         corner->setFont(tnr(10));
@@ -183,6 +187,7 @@ TEST_F(PrintedReport, PageHoldsTheTextsAndOnlyThePictureAsAnImage)
     ASSERT_TRUE(lab::printWindowToPdf(&window, file));
     lab::testprint::expectPrintedAsText(file, &window, {QStringLiteral("12,345"), QStringLiteral("Частота")});
     EXPECT_EQ(lab::testprint::pdfPages(file), 1);
+    EXPECT_FALSE(lab::testprint::pdfText(file).contains(QStringLiteral("Скрытая"))) << "a hidden label is not printed";
     // Only the picture box is an image; its caption is text over it.
     if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) {
         EXPECT_EQ(imageCount(file), 1);

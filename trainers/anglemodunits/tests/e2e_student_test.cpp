@@ -21,6 +21,7 @@
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
@@ -209,6 +210,7 @@ TEST_F(StudentAndTeacher, MeasureFinalisePrintSaveAndReview)
     boxes.answer(lab::MsgResult::Yes);
     child<QAction>(one, QStringLiteral("mnuПеч"))->trigger();
     EXPECT_GT(QFileInfo(tmp.filePath("part1.pdf")).size(), 1000);
+    lab::testprint::expectPrintedAsText(tmp.filePath("part1.pdf"), one);
     EXPECT_EQ(program->printer.printer().pageLayout().pageSize().id(), QPageSize::A4);
 
     // "Открыть отчет 2" refills and rechecks part 2.

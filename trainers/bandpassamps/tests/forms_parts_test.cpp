@@ -5,6 +5,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -459,6 +460,7 @@ TEST(BandPassParts, PrintToPdfAndBackToRegistration)
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
+    lab::testprint::expectPrintedAsText(pdf, run.part(2));
     // "На регистрационную форму" asks, then unloads the parts and the bench.
     boxes.answer(lab::MsgResult::Yes);
     run.part(2)->MnuRet_Click();

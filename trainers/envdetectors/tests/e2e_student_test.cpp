@@ -19,6 +19,7 @@
 #include "trainers/envdetectors/forms/report/EntryTables.h"
 #include "trainers/envdetectors/forms/report/PartTables.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 
 #include <QApplication>
 #include <QFile>
@@ -233,6 +234,7 @@ TEST_F(StudentAndTeacher, RegisterMeasureFinaliseCheckPrintSaveAndReview)
     const QByteArray pdfBytes = pdf.readAll();
     EXPECT_TRUE(pdfBytes.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(pdfBytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    lab::testprint::expectPrintedAsText(tmp.filePath("part1.pdf"), program->parts.part(1));
 
     // "Сохранить": 824 bytes, the head in code page 1251 padded with blanks,
     // the saved flag, every member at its offset.

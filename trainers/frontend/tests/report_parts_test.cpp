@@ -1,6 +1,8 @@
 // The two report parts driven through their controls: load, typing,
 // finalisation and its colours, completion, recheck, saving, review of a
 // saved report, the menus and the close box.
+#include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -402,6 +404,33 @@ TEST_F(ReportPartsTest, ReviewFillsFromTheFileAndKeepsTheVerdicts)
     EXPECT_TRUE(part->Label36->isVisibleTo(part));
     EXPECT_FALSE(part->frame(1)->isInputEnabled());
     EXPECT_EQ(countMessages(kDeviation), 1);
+}
+
+// Both parts of a reviewed report printed to PDF: every caption, name and
+// value as text, each page small.
+TEST_F(ReportPartsTest, FilledPartsPrintAsText)
+{
+    rec().P_Fmax[2] = 465.5f;
+    rec().E_Fmax[2] = 464.5f;
+    rec().P_4_Foa[2] = 700;
+    rec().SavedFlag = -1;
+    ASSERT_EQ(state.writeReport(), lab::RecordFileStatus::Ok);
+    ReportState review;
+    review.startReview((dir / "work.pes").string());
+    const QString pdf = QString::fromStdString((dir / "part.pdf").string());
+    lab::PrintService pdfPrinter(std::make_unique<lab::testprint::PdfDialogs>(pdf));
+    ReportForms rf(review, {&review, &pdfPrinter, [] {}, [] {}}, BenchLink{[] { return nullptr; }, [] {}});
+    const QStringList values[] = {{QStringLiteral("Иванов"), QStringLiteral("466"), QStringLiteral("464")},
+                                  {QStringLiteral("700")}};
+    for (int n : {1, 2}) {
+        ReportPartBase* part = rf.part(n);
+        part->show();
+        boxes.answer(MsgResult::Yes);
+        part->mnuПеч_Click();
+        lab::testprint::expectPrintedAsText(pdf, part, values[n - 1]);
+        part->hide();
+        QFile::remove(pdf);
+    }
 }
 
 TEST_F(ReportPartsTest, ReviewWithoutFileFillsFromMemory)

@@ -17,6 +17,7 @@
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/LabFrame.h"
@@ -128,6 +129,7 @@ TEST(EndToEnd, AStudentsWorkAndTheTeachersReview)
     QFile pdf(dir.filePath("part1.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    lab::testprint::expectPrintedAsText(dir.filePath("part1.pdf"), program.parts->form(1));
     program.parts->form(1)->MnuСохр->trigger();
     const QString file = QString::fromStdString(program.report.ReportFileName);
     QFile saved(file);

@@ -27,6 +27,7 @@
 #include "trainers/mixerstage/model/ReferenceTables.h"
 #include "trainers/mixerstage/model/ReportCells.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 
 namespace mixerstage {
 namespace {
@@ -157,6 +158,7 @@ TEST_F(PartTwo, PrintsToOnePdfPageAndSaves1520Bytes)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    lab::testprint::expectPrintedAsText(dir.filePath("part2.pdf"), part());
 
     part()->MnuСохр->trigger();
     QFile saved(QString::fromStdString(program->report.ReportFileName));

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
@@ -176,6 +177,7 @@ TEST(Student, WholeRunFromRegistrationToReview)
     rep->findChild<QAction*>(QStringLiteral("mnuПеч"))->trigger();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+    lab::testprint::expectPrintedAsText(pdf, rep);
     if (const QByteArray shots = qgetenv("LAB_SHOTS"); !shots.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/report.pdf"));
 

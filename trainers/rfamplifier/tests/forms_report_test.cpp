@@ -10,6 +10,7 @@
 #include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/LabelFit.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -346,6 +347,7 @@ TEST(RfampReport, WholeLaboratoryRunSaveprintAndReview)
         boxes.answer(lab::MsgResult::Yes);
         run.report()->mnuПеч->trigger();
         EXPECT_GT(QFile(pdf).size(), 1000);
+        lab::testprint::expectPrintedAsText(pdf, run.report());
     }
 
     // The saved bytes: 952, the names in code page 1251, the saved flag, the

@@ -13,6 +13,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPart.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/PrintedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -651,6 +652,7 @@ TEST_F(Parts, EachPartPrintsOnOnePageWithinTheMargins)
         EXPECT_EQ(printer.margins().right, 10);
         EXPECT_EQ(printer.margins().bottom, 20);
         f.close();
+        lab::testprint::expectPrintedAsText(dir.filePath("part.pdf"), report->part(part));
         QFile::remove(dir.filePath("part.pdf"));
     }
 }
