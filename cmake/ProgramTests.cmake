@@ -32,6 +32,24 @@ function(lab_program_close_test name case steps)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_SOUND=off;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home;LAB_TEST_STEPS=${steps}"
     FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:"
     TIMEOUT 60)
+  set_property(GLOBAL PROPERTY LAB_STEPS_${name}_${case} "${steps}")
+endfunction()
+
+# lab_program_box_tests(NAME CASE...): the close tests CASE of NAME again with
+# the real message and input boxes, each closed as it comes (boxes:auto): the
+# program must go on to every later step and end only through the script's
+# own exit, never because a box was closed.
+function(lab_program_box_tests name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  foreach(_case IN LISTS ARGN)
+    get_property(_steps GLOBAL PROPERTY LAB_STEPS_${name}_${_case})
+    if(NOT _steps)
+      message(FATAL_ERROR "no close test ${name} ${_case}")
+    endif()
+    lab_program_close_test(${name} boxes_${_case} "boxes:auto\\;${_steps}")
+  endforeach()
 endfunction()
 
 foreach(_p anglemodunits bandpassamps constellation envdetectors frontend gaincontrol hissbench interfsim mixerstage receivertests rfamplifier spurfinder tracking twoportmodel twoportrecast)
@@ -122,3 +140,33 @@ lab_program_close_test(anglemodunits title_exit "trigger:mnuВых")
 lab_program_close_test(anglemodunits bench_exit "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:PicSA1_1\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;trigger:MnuАнализатор2\\;click:LblTurn2\\;trigger:MnuАнализатор\\;trigger:MnuЭтап3\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
 lab_program_close_test(anglemodunits bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 lab_program_close_test(anglemodunits report_part1 "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:Command(1)\\;trigger:MnuФин\\;click:Command1\\;fixed:FrmОтчет1\\;trigger:MnuОтчет2\\;close:FrmОтчет2\\;trigger:mnuВыход")
+
+# Message boxes a student raises at the bench, real and closed one by one
+# (by the title bar where a box has one button): the program goes on to every
+# later step and ends only through the script's exit.
+lab_program_close_test(interfsim training "click:CmdДальше\\;${_student}\\;boxes:real\\;trigger:mnu23\\;box:OK\\;box:close\\;trigger:mnu28\\;trigger:mnu27\\;trigger:mnu25\\;trigger:mnu24\\;trigger:h2\\;close:FrmAbout\\;trigger:mnu2")
+lab_program_close_test(interfsim stage_save "click:CmdДальше\\;${_student}\\;boxes:real\\;trigger:Mnu11\\;box:OK\\;click:Command4\\;box:OK\\;trigger:h2\\;close:FrmAbout\\;trigger:mnu2")
+# A typed letter over the selected Fмин: two messages, then the box holds its
+# value again; a paste into each of the first three boxes: one message each.
+lab_program_close_test(interfsim validation "click:CmdДальше\\;${_student}\\;boxes:real\\;type:Text1=а\\;box:OK\\;box:close\\;expect:Text1= 100\\;paste:Text1=абв\\;box:OK\\;expect:Text1= 100\\;paste:Text2=абв\\;box:close\\;expect:Text2=1100\\;paste:Text3=абв\\;box:OK\\;expect:Text3=10\\;trigger:h2\\;close:FrmAbout\\;trigger:mnu2")
+lab_program_close_test(constellation data_length "set:Text2=1e3x\\;click:Command1\\;set:Text2=1e3\\;click:Command1\\;close:Form1")
+lab_program_close_test(twoportmodel entries "set:Text1=700abc\\;click:Command1\\;set:Text1=0\\;click:Command1\\;set:Text1=1e3\\;click:Command1\\;trigger:Out")
+lab_program_close_test(twoportrecast entries "type:Text13=x\\;paste:Text14=абв\\;set:Text18=0\\;click:Command1\\;close:Form1")
+lab_program_close_test(spurfinder entries "type:Text1=x\\;type:Text3=12\\;paste:Text1=абв\\;type:Text1=1.5\\;expect:Text1=1\\;trigger:NВыход")
+lab_program_close_test(tracking sliders "click:Option4(4)\\;slide:HScroll2=49\\;slide:HScroll6=50\\;slide:HScroll6=51\\;slide:HScroll6=300\\;slide:HScroll10=0\\;slide:HScroll10=500\\;trigger:Mnu4")
+
+lab_program_box_tests(bandpassamps title_titlebar title_exit bench_exit bench_titlebar)
+lab_program_box_tests(rfamplifier title_titlebar bench_exit report_titlebar report_exit report_registration)
+lab_program_box_tests(envdetectors title_titlebar bench_exit report_entry report_part_exit)
+lab_program_box_tests(gaincontrol title_titlebar bench_exit report_entry report_parts)
+lab_program_box_tests(constellation data_length)
+lab_program_box_tests(frontend title_titlebar bench_exit report_part1 report_part2)
+lab_program_box_tests(hissbench bench_exit bench_titlebar)
+lab_program_box_tests(spurfinder exit entries)
+lab_program_box_tests(interfsim title_titlebar bench_exit bench_titlebar)
+lab_program_box_tests(tracking exit sliders)
+lab_program_box_tests(twoportmodel exit entries)
+lab_program_box_tests(twoportrecast titlebar entries)
+lab_program_box_tests(receivertests title_titlebar setup_exit)
+lab_program_box_tests(mixerstage title_titlebar bench_exit part_titlebar)
+lab_program_box_tests(anglemodunits title_titlebar bench_exit report_part1)

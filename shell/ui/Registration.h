@@ -24,6 +24,14 @@ inline const QString needName = QStringLiteral("Введите фамилию и
 inline const QString folderShown = QStringLiteral("Отчёты сохраняются в папке:\n");
 inline const QString noFolder =
     QStringLiteral("У пользователя нет домашней папки: отчёт не может быть сохранён.");
+// New work whose files cannot be written where they go: the folder, what
+// is saved there ("отчёт", "рисунки") and why not.
+inline QString cannotSave(const QString& what, const QString& folder, const QString& reason)
+{
+    return QStringLiteral("Сохранить %1 в папке\n%2\nне удастся: %3.\n"
+                          "Работать с программой и печатать можно, но сохранить %1 там нельзя.")
+        .arg(what, folder, reason);
+}
 }  // namespace registrationtext
 
 // The report file for a student: <folder>/<group>_<surname>.pes with every
@@ -49,9 +57,16 @@ public:
     // The reports folder (lab::reportsDir() unless replaced); empty when the
     // user has no home, which the form says.
     QString folder;
+    // What new work saves into the folder, as cannotSave names it.
+    QString savedThere = QStringLiteral("отчёт");
+    // Why nothing can be saved into a folder (empty: it can);
+    // lab::folderWriteProblem unless replaced (tests).
+    std::function<QString(const QString&)> folderProblem;
 
     // "Начать новую работу": the names are required; the record, the
-    // finalised tables and the mismatch flag start afresh.
+    // finalised tables and the mismatch flag start afresh.  A folder that
+    // cannot take the files is named, with the reason, before the work
+    // starts; the work starts all the same.
     void CmdNewWork_Click();
     // "Просмотреть сохранённый отчёт": the chosen file is read; a missing,
     // short or foreign file is refused with its message, the record is
