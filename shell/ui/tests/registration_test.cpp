@@ -11,6 +11,7 @@
 #include "shell/ui/ReportPartEntry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -336,6 +337,15 @@ TEST(NumericEntry, APasteIsJudgedOnce)
     EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("   ERROR: Это цифровое поле!"));
     EXPECT_EQ(boxes.messages()[1].text, QStringLiteral("   ERROR: Out of Range 10- 2000"));
     EXPECT_EQ(cell.text(), QStringLiteral("100"));
+    // A burst of characters in one key event (an input method, compressed
+    // keys) is judged once too.
+    boxes.clear();
+    cell.setText(QStringLiteral("150"));
+    cell.setCursorPosition(3);
+    QKeyEvent burst(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("абв"));
+    QApplication::sendEvent(&cell, &burst);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(cell.text(), QStringLiteral("150"));
     // A program write of a bad text is judged as before, character by character.
     boxes.clear();
     cell.setText(QStringLiteral("abc"));
