@@ -109,7 +109,7 @@ void FrmRegistration::CmdNewWork_Click()
     if (!folder.isEmpty()) QDir().mkpath(folder);
     const QString problem = folderProblem ? folderProblem(folder) : QString();
     if (!problem.isEmpty())
-        MsgBox(registrationtext::cannotSave(savedThere, QDir::toNativeSeparators(folder), problem), MsgButtons::OK,
+        MsgBox(registrationtext::cannotSave(savedThere, QDir::toNativeSeparators(folder), problem, printsWhatItSaves), MsgButtons::OK,
                MsgIcon::Exclamation);
     StudentName s{surname.toStdString(), TextFirstName->text().trimmed().toStdString(),
                   TextPatronymic->text().trimmed().toStdString(), group.toStdString()};

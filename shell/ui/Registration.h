@@ -25,12 +25,14 @@ inline const QString folderShown = QStringLiteral("Отчёты сохраняю
 inline const QString noFolder =
     QStringLiteral("У пользователя нет домашней папки: отчёт не может быть сохранён.");
 // New work whose files cannot be written where they go: the folder, what
-// is saved there ("отчёт", "рисунки") and why not.
-inline QString cannotSave(const QString& what, const QString& folder, const QString& reason)
+// is saved there ("отчёт", "рисунки"), why not, and whether the program
+// prints what it cannot save.
+inline QString cannotSave(const QString& what, const QString& folder, const QString& reason, bool prints = true)
 {
-    return QStringLiteral("Сохранить %1 в папке\n%2\nне удастся: %3.\n"
-                          "Работать с программой и печатать можно, но сохранить %1 там нельзя.")
-        .arg(what, folder, reason);
+    return QStringLiteral("Сохранить %1 в папке\n%2\nне удастся: %3.\n").arg(what, folder, reason) +
+           (prints ? QStringLiteral("Работать с программой и печатать можно, но сохранить %1 там нельзя.")
+                   : QStringLiteral("Работать с программой можно, но сохранить %1 там нельзя."))
+               .arg(what);
 }
 }  // namespace registrationtext
 
@@ -59,6 +61,7 @@ public:
     QString folder;
     // What new work saves into the folder, as cannotSave names it.
     QString savedThere = QStringLiteral("отчёт");
+    bool printsWhatItSaves = true;
     // Why nothing can be saved into a folder (empty: it can);
     // lab::folderWriteProblem unless replaced (tests).
     std::function<QString(const QString&)> folderProblem;

@@ -25,6 +25,7 @@ FrmRegistration* makeStudentRegistration(StudentSession& session, std::function<
     // No report file is written: the form's folder is where the pictures go.
     form->folder = picturesDir();
     form->savedThere = QStringLiteral("рисунки");
+    form->printsWhatItSaves = false;
     form->onNewWork = [form, onNewWork = std::move(onNewWork)] {
         if (onNewWork) onNewWork();
         form->unload();

@@ -427,6 +427,8 @@ TEST_P(UnwritableFolder, RegistrationSaysSoBeforeTheBenchOpens)
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(form->folder))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Сохранить отчёт в папке"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Работать с программой и печатать можно, но сохранить отчёт там нельзя.")))
+        << text.toStdString();
     EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Exclamation);
     EXPECT_FALSE(session.ReportFileName.empty());
 }

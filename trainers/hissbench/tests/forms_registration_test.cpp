@@ -44,6 +44,8 @@ TEST(Registration, AHomeThatIsAFileIsNamedBeforeTheBench)
     EXPECT_TRUE(text.startsWith(QStringLiteral("Сохранить рисунки в папке"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("находится файл"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Работать с программой можно, но сохранить рисунки там нельзя.")))
+        << text.toStdString();
 }
 
 }  // namespace
