@@ -153,6 +153,7 @@ lab_program_close_test(constellation data_length "set:Text2=1e3x\\;click:Command
 lab_program_close_test(twoportmodel entries "set:Text1=700abc\\;click:Command1\\;set:Text1=0\\;click:Command1\\;set:Text1=1e3\\;click:Command1\\;trigger:Out")
 lab_program_close_test(twoportrecast entries "type:Text13=x\\;paste:Text14=абв\\;set:Text18=0\\;click:Command1\\;close:Form1")
 lab_program_close_test(spurfinder entries "type:Text1=x\\;type:Text3=12\\;paste:Text1=абв\\;type:Text1=1.5\\;expect:Text1=1\\;trigger:NВыход")
+lab_program_close_test(hissbench picture "${_student}\\;trigger:Mnu3\\;trigger:Mnu3\\;trigger:Mnu5")
 lab_program_close_test(tracking sliders "click:Option4(4)\\;slide:HScroll2=49\\;slide:HScroll6=50\\;slide:HScroll6=51\\;slide:HScroll6=300\\;slide:HScroll10=0\\;slide:HScroll10=500\\;trigger:Mnu4")
 
 lab_program_box_tests(bandpassamps title_titlebar title_exit bench_exit bench_titlebar)
@@ -161,7 +162,7 @@ lab_program_box_tests(envdetectors title_titlebar bench_exit report_entry report
 lab_program_box_tests(gaincontrol title_titlebar bench_exit report_entry report_parts)
 lab_program_box_tests(constellation data_length)
 lab_program_box_tests(frontend title_titlebar bench_exit report_part1 report_part2)
-lab_program_box_tests(hissbench bench_exit bench_titlebar)
+lab_program_box_tests(hissbench bench_exit bench_titlebar picture)
 lab_program_box_tests(spurfinder exit entries)
 lab_program_box_tests(interfsim title_titlebar bench_exit bench_titlebar)
 lab_program_box_tests(tracking exit sliders)
