@@ -34,6 +34,24 @@ function(lab_program_close_test name case steps)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_SOUND=off;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home;LAB_TEST_STEPS=${steps}"
     FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:"
     TIMEOUT 60)
+  set_property(GLOBAL PROPERTY LAB_STEPS_${name}_${case} "${steps}")
+endfunction()
+
+# lab_program_box_tests(NAME CASE...): the close tests CASE of NAME again with
+# the real message and input boxes, each closed as it comes (boxes:auto): the
+# program must go on to every later step and end only through the script's
+# own exit, never because a box was closed.
+function(lab_program_box_tests name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  foreach(_case IN LISTS ARGN)
+    get_property(_steps GLOBAL PROPERTY LAB_STEPS_${name}_${_case})
+    if(NOT _steps)
+      message(FATAL_ERROR "no close test ${name} ${_case}")
+    endif()
+    lab_program_close_test(${name} boxes_${_case} "boxes:auto\\;${_steps}")
+  endforeach()
 endfunction()
 
 # The registration filled in as a student does it, for the steps of the

@@ -6,12 +6,17 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtTranslations.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/UserFolders.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStringList>
@@ -21,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #ifndef LAB_VERSION
@@ -46,7 +52,43 @@ void initApplication(QApplication& app, const QString& programName, const QStrin
 // ---------------------------------------------------------------------------
 // Exceptions out of event handlers
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// A window of the program itself: not a message, input, file or printer
+// dialog, not a menu or tool tip.
+bool isProgramWindow(const QObject* o) {
+    if (!o || !o->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(o);
+    if (!w->isWindow() || qobject_cast<const QDialog*>(w)) return false;
+    const Qt::WindowType t = w->windowType();
+    return t == Qt::Window || t == Qt::Dialog || t == Qt::Tool || t == Qt::Sheet || t == Qt::Drawer;
+}
+
+// The form an event for `o` belongs to: the nearest form among its owners
+// (a menu's, a timer's, a control's), else the nearest window of the program.
+QWidget* formOf(QObject* o) {
+    QWidget* window = nullptr;
+    for (; o; o = o->parent()) {
+        if (auto* f = qobject_cast<LabForm*>(o)) return f;
+        if (!window && isProgramWindow(o)) window = static_cast<QWidget*>(o);
+    }
+    return window;
+}
+
+bool programWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && isProgramWindow(w)) return true;
+    return false;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The program ends through its own exits (menus, the close boxes that
+    // end it), or when the student has closed the last of its windows; a
+    // message box closing, or a bench that is a tool window, never ends it.
+    setQuitOnLastWindowClosed(false);
+}
 
 QString Application::errorText(const std::exception* e) {
     if (e && dynamic_cast<const ArithmeticError*>(e))
@@ -55,7 +97,19 @@ QString Application::errorText(const std::exception* e) {
     return QStringLiteral("Внутренняя ошибка программы. Действие не выполнено, введённые данные сохранены.");
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) { return deliverGuarded(receiver, event); }
+bool Application::notify(QObject* receiver, QEvent* event) {
+    std::optional<RaisingForm> raising;
+    if (QWidget* form = formOf(receiver)) raising.emplace(form);
+    const bool windowClose = event->type() == QEvent::Close && isProgramWindow(receiver);
+    const bool delivered = deliverGuarded(receiver, event);
+    if (windowClose && event->isAccepted()) {
+        // Once whatever the close leads to has been shown.
+        QTimer::singleShot(0, this, [] {
+            if (!programWindowShown()) QCoreApplication::exit(0);
+        });
+    }
+    return delivered;
+}
 
 bool Application::deliverGuarded(QObject* receiver, QEvent* event) {
     try {
@@ -115,9 +169,22 @@ QString commandLineAnswer(int argc, char** argv, const ProgramInfo& info) {
 //   fixed:NAME    fails unless the shown window NAME keeps its size (no
 //                 resizing, no maximise button)
 //   close:NAME    closes a shown window as its title bar's close box does
+//   slide:NAME=N  moves the scroll bar NAME to N
+//   type:NAME=TEXT selects the whole text of an entry box and types TEXT,
+//                 key by key, as the keyboard does
+//   paste:NAME=TEXT selects the whole text of an entry box and pastes TEXT
+//   expect:NAME=TEXT fails unless the entry box NAME shows TEXT
+//   boxes:real    from here on message and input boxes are the real modal
+//                 boxes, answered by the box steps
+//   box:BUTTON    presses OK, Yes, No or Cancel of the shown message box, or
+//                 closes it by its title bar (close)
+//   boxes:auto    real boxes too, each answered as it comes: a box with one
+//                 button closed by its title bar, else Yes (or OK); an input
+//                 box gets "Тест"
 // Message and input boxes answer Yes (else OK) and "Тест", and are written
-// to standard error. A step whose object never shows up, or a program still
-// running 10 s after the last step, ends the run with exit code 3.
+// to standard error. A step whose object never shows up, a program still
+// running 10 s after the last step, or one that ends before its last step
+// ends the run with exit code 3.
 
 namespace {
 
@@ -153,10 +220,21 @@ void clickWidget(QWidget* w) {
     QApplication::sendEvent(w, &release);
 }
 
+QMessageBox* shownMessageBox() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(top); b && b->isVisible()) return b;
+    return nullptr;
+}
+
 class TestSteps : public QObject {
 public:
     TestSteps(const QString& script, QObject* parent) : QObject(parent) {
         steps_ = script.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // A program that ends by itself before its last step has gone
+        // without the student leaving it.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            if (index_ < steps_.size()) fail(qPrintable(QStringLiteral("ended before step ") + steps_[index_]));
+        });
         setMessageBoxHandler([](const MessageBoxRequest& r) {
             std::fprintf(stderr, "box: %s: %s\n", qPrintable(r.title), qPrintable(r.text));
             return r.buttons == MsgButtons::YesNo || r.buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
@@ -178,7 +256,39 @@ private:
         std::_Exit(3);
     }
 
+    // A real box shown now, answered (boxes:auto); true when there was one.
+    bool answerShownBox() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            if (auto* d = qobject_cast<QInputDialog*>(top)) {
+                std::fprintf(stderr, "input: %s: %s\n", qPrintable(d->windowTitle()), qPrintable(d->labelText()));
+                d->setTextValue(QStringLiteral("Тест"));
+                d->accept();
+                return true;
+            }
+        }
+        QMessageBox* b = shownMessageBox();
+        if (!b) return false;
+        std::fprintf(stderr, "box: %s: %s\n", qPrintable(b->windowTitle()), qPrintable(b->text()));
+        const QList<QAbstractButton*> buttons = b->buttons();
+        if (buttons.size() == 1) {
+            b->close();
+        } else if (QAbstractButton* yes = b->button(QMessageBox::Yes)) {
+            yes->click();
+        } else if (QAbstractButton* ok = b->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            fail(qPrintable(QStringLiteral("no answer for: ") + b->text()));
+        }
+        return true;
+    }
+
     void tick() {
+        if (autoBoxes_ && answerShownBox()) {
+            tries_ = 0;
+            schedule();
+            return;
+        }
         if (index_ >= steps_.size()) {
             if (++tries_ > 100) {
                 QStringList open;
@@ -210,6 +320,65 @@ private:
                     if (w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
                         fail(qPrintable(QStringLiteral("maximise button: ") + arg));
                 };
+        } else if (verb == QLatin1String("slide")) {
+            const QString name = arg.section(QLatin1Char('='), 0, 0);
+            const int value = arg.section(QLatin1Char('='), 1).toInt();
+            if (QPointer<LabScrollBar> b = findShown<LabScrollBar>(name)) act = [b, value] { if (b) b->setValue(value); };
+        } else if (verb == QLatin1String("type") || verb == QLatin1String("paste")) {
+            const QString name = arg.section(QLatin1Char('='), 0, 0);
+            const QString text = arg.section(QLatin1Char('='), 1);
+            const bool typed = verb == QLatin1String("type");
+            if (QPointer<QLineEdit> e = findShown<QLineEdit>(name))
+                act = [e, text, typed] {
+                    if (!e) return;
+                    e->setFocus();
+                    e->selectAll();
+                    if (!typed) {
+                        e->insert(text);
+                        return;
+                    }
+                    for (const QChar ch : text) {
+                        if (!e) return;
+                        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                        QApplication::sendEvent(e, &press);
+                    }
+                };
+        } else if (verb == QLatin1String("expect")) {
+            const QString name = arg.section(QLatin1Char('='), 0, 0);
+            const QString text = arg.section(QLatin1Char('='), 1);
+            if (QPointer<QLineEdit> e = findShown<QLineEdit>(name))
+                act = [this, e, text, step] {
+                    if (e && e->text() != text)
+                        fail(qPrintable(step + QStringLiteral(": shows '") + e->text() + QLatin1Char('\'')));
+                };
+        } else if (verb == QLatin1String("boxes")) {
+            const bool automatic = arg == QLatin1String("auto");
+            act = [this, automatic] {
+                setMessageBoxHandler({});
+                setInputBoxHandler({});
+                autoBoxes_ = automatic;
+            };
+        } else if (verb == QLatin1String("box")) {
+            if (QPointer<QMessageBox> b = shownMessageBox())
+                act = [this, b, arg] {
+                    if (!b) return;
+                    std::fprintf(stderr, "box: %s: %s\n", qPrintable(b->windowTitle()), qPrintable(b->text()));
+                    if (arg == QLatin1String("close")) {
+                        b->close();
+                        return;
+                    }
+                    static const struct { const char* name; QMessageBox::StandardButton button; } buttons[] = {
+                        {"OK", QMessageBox::Ok}, {"Yes", QMessageBox::Yes}, {"No", QMessageBox::No},
+                        {"Cancel", QMessageBox::Cancel}};
+                    for (const auto& k : buttons)
+                        if (arg == QLatin1String(k.name)) {
+                            if (QAbstractButton* button = b->button(k.button)) {
+                                button->click();
+                                return;
+                            }
+                        }
+                    fail(qPrintable(QStringLiteral("no button ") + arg + QStringLiteral(" on: ") + b->text()));
+                };
         } else if (verb == QLatin1String("close")) {
             if (QPointer<QWidget> w = findShown<QWidget>(arg); w && w->isWindow()) act = [w] { if (w) w->close(); };
         } else {
@@ -231,6 +400,7 @@ private:
     QStringList steps_;
     qsizetype index_ = 0;
     int tries_ = 0;
+    bool autoBoxes_ = false;
 };
 
 }  // namespace

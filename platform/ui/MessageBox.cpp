@@ -38,13 +38,13 @@ MsgResult defaultAnswer(MsgButtons b) {
     }
 }
 
-// The owner of a box: the active window, unless it is hidden or on its way
-// out (an unloaded form is deleted later, and would take the box with it).
-QWidget* ownerWindow() {
-    QWidget* w = QApplication::activeWindow();
-    if (!w || !w->isVisible() || w->testAttribute(Qt::WA_WState_Hidden)) return nullptr;
-    return w;
+// The forms whose events are being handled, innermost last.
+std::vector<QPointer<QWidget>>& raisingForms() {
+    static std::vector<QPointer<QWidget>> forms;
+    return forms;
 }
+
+QWidget* ownerWindow() { return messageBoxOwner(); }
 
 MsgResult realMessageBox(const MessageBoxRequest& r) {
     QPointer<QMessageBox> owned = new QMessageBox(qtIcon(r.icon), r.title, r.text, QMessageBox::NoButton, ownerWindow());
@@ -84,6 +84,21 @@ MsgResult realMessageBox(const MessageBoxRequest& r) {
     return defaultAnswer(r.buttons);  // closed by the title bar
 }
 }  // namespace
+
+RaisingForm::RaisingForm(QWidget* form) { raisingForms().emplace_back(form); }
+
+RaisingForm::~RaisingForm() { raisingForms().pop_back(); }
+
+QWidget* messageBoxOwner() {
+    const auto& forms = raisingForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        QWidget* w = it->data();
+        // A hidden or unloaded form is on its way out (an unload deletes it
+        // later, and would take the box with it).
+        if (w && w->isVisible() && !w->testAttribute(Qt::WA_WState_Hidden)) return w;
+    }
+    return nullptr;
+}
 
 namespace {
 QString& programTitle() {

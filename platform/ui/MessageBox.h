@@ -3,6 +3,9 @@
 // title unless one is given, OK or Yes/No buttons, no icon unless asked.
 // Tests (and any caller without a desktop) install a handler that sees each
 // request and gives the answer instead of a real modal box.
+// A box is owned by the form whose event raised it (the form of the control,
+// menu or timer being handled), never by whatever window is active; with no
+// such form shown the box has no owner.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -44,6 +47,19 @@ QString InputBox(const QString& prompt, const QString& title = QString(),
 // The same, telling Cancel (nullopt) from an empty answer.
 std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title = QString(),
                                         const QString& defaultText = QString());
+
+// While it lives, `form` is the form whose event is being handled: a box
+// raised meanwhile is owned by it (lab::Application sets one per event).
+class RaisingForm {
+public:
+    explicit RaisingForm(QWidget* form);
+    ~RaisingForm();
+    RaisingForm(const RaisingForm&) = delete;
+    RaisingForm& operator=(const RaisingForm&) = delete;
+};
+// The owner of a box raised now: the innermost form being handled that is
+// still shown; nullptr when there is none.
+QWidget* messageBoxOwner();
 
 using MessageBoxHandler = std::function<MsgResult(const MessageBoxRequest&)>;
 // nullopt stands for Cancel.

@@ -14,6 +14,11 @@ TextCell::TextCell(const QString& objectName, QWidget* parent) : TextCell(parent
 
 void TextCell::setText(const QString& t) {
     if (t == text()) return;
+    ++programWrites_;
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{programWrites_};
     QLineEdit::setText(t);
     // A text the program writes into a box the user is not typing in is
     // shown from its first character, as the old boxes showed it: a value
@@ -26,6 +31,7 @@ void TextCell::setText(const QString& t) {
 
 void TextCell::textWasChanged(const QString& now) {
     if (now == lastText_) return;
+    before_ = lastText_;
     lastText_ = now;
     if (onChange) onChange();
     emit changed();

@@ -26,6 +26,12 @@ public:
     QString Text() const { return text(); }
     void setText(const QString& t);
 
+    // While the change handler runs: the text before this change, and
+    // whether the student made it (typed, pasted, dropped) rather than the
+    // program (setText).
+    QString textBeforeChange() const { return before_; }
+    bool isStudentChange() const { return programWrites_ == 0; }
+
     void setForeColor(const QColor& c);
     QColor foreColor() const;
     void setBackColor(const QColor& c);
@@ -50,7 +56,9 @@ private:
     void textWasChanged(const QString& now);
 
     QString lastText_;
+    QString before_;
     int typing_ = 0;
+    int programWrites_ = 0;
 };
 
 }  // namespace lab

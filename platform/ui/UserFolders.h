@@ -8,6 +8,8 @@
 // empty path, and nothing is written anywhere else.
 #include <QString>
 
+#include <functional>
+
 namespace lab {
 
 // The user's home: HOME when it is an absolute path, else the home of the
@@ -33,5 +35,17 @@ QString userDataDirFor(const QString& programName);
 // The same rule over given values (tests): empty when xdgDataHome is not
 // absolute and home is empty.
 QString userDataDirIn(const QString& xdgDataHome, const QString& home, const QString& programName);
+
+// Why nothing can be saved into `folder`: the folder chain is created on the
+// way and a small probe file written, flushed to the disk and removed.  An
+// empty text when that works; else the reason in a few Russian words ("нет
+// прав на запись", "на диске нет места", "на месте папки … файл", …).
+QString folderWriteProblem(const QString& folder);
+// The same with the probe's write given: it writes into the open file and
+// returns 0 or an errno value (tests: a full disk).
+using ProbeWrite = std::function<int(int fd)>;
+QString folderWriteProblem(const QString& folder, const ProbeWrite& write);
+// The reason for an errno value, as folderWriteProblem words it.
+QString folderErrorReason(int error);
 
 }  // namespace lab

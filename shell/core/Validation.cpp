@@ -3,6 +3,7 @@
 #include "platform/core/Utf8.h"
 #include "platform/core/VbRuntime.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -10,6 +11,7 @@
 namespace lab {
 
 const char* const kNotNumericMessage = "   ERROR: Это цифровое поле!";
+const char* const kNotWholeMessage = "   ERROR: Здесь нужно целое число!";
 
 std::string outOfRangeMessage(float min, float max)
 {
@@ -42,6 +44,13 @@ NumericFieldRules rulesSigned(float min, float max) { return {min, max, true, tr
 NumericFieldRules rulesReceiver(float min, float max, std::string resetText)
 {
     return {min, max, false, false, std::move(resetText)};
+}
+
+NumericFieldRules rulesReceiverCount(float min, float max, std::string resetText)
+{
+    NumericFieldRules r = rulesReceiver(min, max, std::move(resetText));
+    r.wholeNumber = true;
+    return r;
 }
 
 NumericFieldRules rulesBandEdges(float min, float max, float upperMax)
@@ -157,6 +166,12 @@ private:
         return rules_.min <= v && v <= rules_.max;
     }
 
+    bool isWhole() const
+    {
+        const float v = entryValue(encode(text_));
+        return v == std::floor(v);
+    }
+
     void rangeMessage()
     {
         out_.messages.push_back(rules_.spacedRangeMessage ? spacedOutOfRangeMessage(rules_.min, rules_.max)
@@ -218,6 +233,8 @@ private:
             rangeMessage();
         } else if (rules_.bandEdges && !upperInRange()) {
             out_.messages.push_back(outOfRangeMessage(rules_.min, rules_.upperMax));
+        } else if (rules_.wholeNumber && !isWhole()) {
+            out_.messages.push_back(kNotWholeMessage);
         } else {
             accepted = 1;
         }
@@ -238,6 +255,104 @@ EntryOutcome enterText(std::string_view text, const NumericFieldRules& rules)
     Box box(rules, out);
     box.changedTo(std::move(t));
     out.text = encode(box.text());
+    return out;
+}
+
+int insertedCharacters(std::string_view before, std::string_view after)
+{
+    const std::u32string a = decode(before);
+    const std::u32string b = decode(after);
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    return static_cast<int>(b.size() - head - tail);
+}
+
+EntryOutcome enterChange(std::string_view before, std::string_view text, const NumericFieldRules& rules)
+{
+    EntryOutcome out = enterText(text, rules);
+    if (out.messages.empty() || insertedCharacters(before, text) <= 1) return out;
+    EntryOutcome once;
+    once.text = std::string(before);
+    once.messages.push_back(out.messages.front());
+    once.changes = 1;
+    return once;
+}
+
+EntryReading readEntryWhole(std::string_view text, const NumberSyntax& syntax)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return {0, EntryProblem::Empty};
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    std::string number;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            number += c;
+            digits = true;
+        } else if ((c == '.' || (syntax.commaIsPoint && c == ',')) && !point) {
+            number += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return {0, EntryProblem::NotNumber};
+    if (syntax.exponent && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+        const std::size_t first = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
+        if (j == first) return {0, EntryProblem::NotNumber};
+        number += exponent;
+        i = j;
+    }
+    if (i != text.size()) return {0, EntryProblem::NotNumber};
+    if (number.front() == '.') number.insert(number.begin(), '0');
+    double value = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small a number reads as 0; too large a one has no value.
+        const std::size_t e = number.find('e');
+        const bool tiny = e != std::string::npos ? number[e + 1] == '-' : number.rfind("0.", 0) == 0;
+        if (!tiny) return {0, EntryProblem::TooLarge};
+        value = 0;
+    } else if (r.ec != std::errc()) {
+        return {0, EntryProblem::NotNumber};
+    }
+    if (!std::isfinite(value)) return {0, EntryProblem::TooLarge};
+    if (std::fabs(value) < std::numeric_limits<double>::min()) value = 0;  // below the normal range
+    if (negative) value = -value;
+    if (syntax.wholeOnly && value != std::floor(value)) return {value, EntryProblem::NotWhole};
+    return {value, EntryProblem::None};
+}
+
+std::string entryProblemMessage(EntryProblem problem, std::string_view caption, std::string_view text)
+{
+    const char* reason = nullptr;
+    switch (problem) {
+    case EntryProblem::None: return std::string();
+    case EntryProblem::Empty: reason = "поле пусто, введите число"; break;
+    case EntryProblem::NotNumber: reason = "это не число"; break;
+    case EntryProblem::TooLarge: reason = "число слишком велико"; break;
+    case EntryProblem::NotWhole: reason = "здесь нужно целое число"; break;
+    }
+    std::u32string shown = decode(text);
+    const bool cut = shown.size() > 20;
+    if (cut) shown.resize(20);
+    std::string out = "Значение \"";
+    out += caption;
+    if (problem != EntryProblem::Empty) out += "\" = \"" + encode(shown) + (cut ? "…" : "");
+    out += "\": ";
+    out += reason;
+    out += '.';
     return out;
 }
 

@@ -39,10 +39,15 @@ struct NumericFieldRules {
     // The range message spelt "   ERROR: Out of Range  " & Str(min) & " ... " &
     // Str(max) (the FM report) instead of the shared "…Range" & Str(min) & "-" & Str(max).
     bool spacedRangeMessage = false;
+    // A count: a value in range with a fraction ("1.5") is refused with
+    // kNotWholeMessage ("2." is 2).
+    bool wholeNumber = false;
 };
 
 // "   ERROR: Это цифровое поле!"
 extern const char* const kNotNumericMessage;
+// "   ERROR: Здесь нужно целое число!"
+extern const char* const kNotWholeMessage;
 // "   ERROR: Out of Range" & Str(min) & "-" & Str(max): " 0- 5000".
 std::string outOfRangeMessage(float min, float max);
 
@@ -64,6 +69,8 @@ NumericFieldRules rulesSigned(float min, float max);
 // refused in every box), the range tested after the walk; a refused value is
 // replaced by resetText.
 NumericFieldRules rulesReceiver(float min, float max, std::string resetText = "0");
+// The same for a box that holds a count (whole numbers only).
+NumericFieldRules rulesReceiverCount(float min, float max, std::string resetText = "0");
 
 // A band-edge box: '-' passes, lower edge in min..max, upper edge's
 // magnitude in min..upperMax.
@@ -102,6 +109,39 @@ struct EntryOutcome {
 // the value of the text".  A run whose text a nested run has shortened below
 // its position stops its walk there and judges the text as it now stands.
 EntryOutcome enterText(std::string_view text, const NumericFieldRules& rules);
+
+// A change the student made to a box holding `before` (typed, pasted,
+// dropped): one that puts in a single character runs the chain as
+// enterText does.  One that puts in more at once (a paste, a burst of
+// characters) is judged once: when the chain would raise any message, only
+// its first is given, the box keeps `before` (its last good value) and
+// nothing is stored; otherwise it is enterText's outcome.
+EntryOutcome enterChange(std::string_view before, std::string_view text, const NumericFieldRules& rules);
+
+// How many characters a change from `before` to `after` puts in: the
+// characters of `after` between the part both texts start with and the part
+// both end with (code points).
+int insertedCharacters(std::string_view before, std::string_view after);
+
+// An entry read whole, for the programs that read a box only when they
+// compute: blanks around the number, an optional sign, digits with at most
+// one point (or comma, when commaIsPoint) and, when exponent allows it, an
+// exponent ("1e3", "2.5E-2"); nothing else.
+struct NumberSyntax {
+    bool exponent = false;
+    bool commaIsPoint = false;
+    bool wholeOnly = false;  // a fraction ("1.5") is refused; "2.0" is 2
+};
+enum class EntryProblem { None, Empty, NotNumber, TooLarge, NotWhole };
+struct EntryReading {
+    double value = 0;
+    EntryProblem problem = EntryProblem::None;
+    bool ok() const { return problem == EntryProblem::None; }
+};
+EntryReading readEntryWhole(std::string_view text, const NumberSyntax& syntax);
+// What is wrong with an entry, in words: 'Значение "<caption>" = "<text>":
+// <reason>.' (the text cut to 20 characters); empty for EntryProblem::None.
+std::string entryProblemMessage(EntryProblem problem, std::string_view caption, std::string_view text);
 
 // The value a handler stores for a text: its leading number (point only) as
 // a single; beyond the single range it is an infinity of its sign (which no

@@ -78,6 +78,7 @@ FrmRegistration::FrmRegistration(ReportSession& session, QWidget* parent) : LabF
     setTwipsGeometry(CmdReview, 3360, 3420, 3480, 510);
     connect(CmdReview, &QPushButton::clicked, this, &FrmRegistration::CmdReview_Click);
 
+    folderProblem = [](const QString& f) { return folderWriteProblem(f); };
     chooseSavedReport = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Сохранённый отчёт"), folder,
                                             QStringLiteral("Отчёты (*.pes)"));
@@ -106,6 +107,10 @@ void FrmRegistration::CmdNewWork_Click()
         return;
     }
     if (!folder.isEmpty()) QDir().mkpath(folder);
+    const QString problem = folderProblem ? folderProblem(folder) : QString();
+    if (!problem.isEmpty())
+        MsgBox(registrationtext::cannotSave(savedThere, QDir::toNativeSeparators(folder), problem, printsWhatItSaves), MsgButtons::OK,
+               MsgIcon::Exclamation);
     StudentName s{surname.toStdString(), TextFirstName->text().trimmed().toStdString(),
                   TextPatronymic->text().trimmed().toStdString(), group.toStdString()};
     session_.startNewWork(s, reportFileNameFor(folder, group, surname).toStdString());

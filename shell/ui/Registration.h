@@ -24,6 +24,16 @@ inline const QString needName = QStringLiteral("Введите фамилию и
 inline const QString folderShown = QStringLiteral("Отчёты сохраняются в папке:\n");
 inline const QString noFolder =
     QStringLiteral("У пользователя нет домашней папки: отчёт не может быть сохранён.");
+// New work whose files cannot be written where they go: the folder, what
+// is saved there ("отчёт", "рисунки"), why not, and whether the program
+// prints what it cannot save.
+inline QString cannotSave(const QString& what, const QString& folder, const QString& reason, bool prints = true)
+{
+    return QStringLiteral("Сохранить %1 в папке\n%2\nне удастся: %3.\n").arg(what, folder, reason) +
+           (prints ? QStringLiteral("Работать с программой и печатать можно, но сохранить %1 там нельзя.")
+                   : QStringLiteral("Работать с программой можно, но сохранить %1 там нельзя."))
+               .arg(what);
+}
 }  // namespace registrationtext
 
 // The report file for a student: <folder>/<group>_<surname>.pes with every
@@ -49,9 +59,17 @@ public:
     // The reports folder (lab::reportsDir() unless replaced); empty when the
     // user has no home, which the form says.
     QString folder;
+    // What new work saves into the folder, as cannotSave names it.
+    QString savedThere = QStringLiteral("отчёт");
+    bool printsWhatItSaves = true;
+    // Why nothing can be saved into a folder (empty: it can);
+    // lab::folderWriteProblem unless replaced (tests).
+    std::function<QString(const QString&)> folderProblem;
 
     // "Начать новую работу": the names are required; the record, the
-    // finalised tables and the mismatch flag start afresh.
+    // finalised tables and the mismatch flag start afresh.  A folder that
+    // cannot take the files is named, with the reason, before the work
+    // starts; the work starts all the same.
     void CmdNewWork_Click();
     // "Просмотреть сохранённый отчёт": the chosen file is read; a missing,
     // short or foreign file is refused with its message, the record is

@@ -13,7 +13,9 @@ void attachNumericEntry(TextCell* cell, const NumericFieldRules& rules, std::fun
     auto busy = std::make_shared<bool>(false);
     cell->onChange = [cell, rules, store = std::move(store), busy] {
         if (*busy) return;  // the chain's own final write
-        EntryOutcome o = enterText(cell->text().toStdString(), rules);
+        EntryOutcome o = cell->isStudentChange()
+                             ? enterChange(cell->textBeforeChange().toStdString(), cell->text().toStdString(), rules)
+                             : enterText(cell->text().toStdString(), rules);
         *busy = true;
         for (const auto& m : o.messages) MsgBox(QString::fromStdString(m));
         cell->setText(QString::fromStdString(o.text));
@@ -28,7 +30,9 @@ void attachBandEdgeEntry(TextCell* cell, const NumericFieldRules& rules, std::fu
     auto busy = std::make_shared<bool>(false);
     cell->onChange = [cell, rules, store = std::move(store), busy] {
         if (*busy) return;  // the chain's own final write
-        EntryOutcome o = enterText(cell->text().toStdString(), rules);
+        EntryOutcome o = cell->isStudentChange()
+                             ? enterChange(cell->textBeforeChange().toStdString(), cell->text().toStdString(), rules)
+                             : enterText(cell->text().toStdString(), rules);
         *busy = true;
         for (const auto& m : o.messages) MsgBox(QString::fromStdString(m));
         cell->setText(QString::fromStdString(o.text));

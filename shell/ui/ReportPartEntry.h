@@ -2,7 +2,8 @@
 // The numeric validator on an entry box: every change of the box's text,
 // typed, pasted or written by the program, runs the handler chain of
 // lab::enterText; its messages appear in order, the box ends with the
-// chain's text and the value stored last goes to `store`.
+// chain's text and the value stored last goes to `store`.  A paste or burst
+// of characters the student puts in at once is judged once (enterChange).
 #include "shell/core/Validation.h"
 
 #include <functional>

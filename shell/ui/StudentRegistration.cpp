@@ -24,6 +24,8 @@ FrmRegistration* makeStudentRegistration(StudentSession& session, std::function<
     auto* form = new FrmRegistration(session);
     // No report file is written: the form's folder is where the pictures go.
     form->folder = picturesDir();
+    form->savedThere = QStringLiteral("рисунки");
+    form->printsWhatItSaves = false;
     form->onNewWork = [form, onNewWork = std::move(onNewWork)] {
         if (onNewWork) onNewWork();
         form->unload();

@@ -1,4 +1,5 @@
 #include "platform/ui/App.h"
+#include "platform/ui/LabForm.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/TextCell.h"
 #include "platform/ui/Twips.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/tests/services_test_support.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -165,3 +168,45 @@ TEST(Application, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
 }
 
 }  // namespace
+
+namespace boxowner {
+
+// A box is owned by the form whose event raised it, even when another
+// window is active, and has no owner when that form is gone from view.
+TEST(MessageBoxOwner, TheFormThatRaisesIt)
+{
+    lab::LabForm bench, other;
+    bench.setObjectName(QStringLiteral("bench"));
+    bench.setWindowFlag(Qt::Tool, true);  // a tool window, as a bench may be
+    bench.show();
+    other.show();
+    other.activateWindow();
+    EXPECT_EQ(lab::messageBoxOwner(), nullptr);
+    {
+        lab::RaisingForm raising(&bench);
+        EXPECT_EQ(lab::messageBoxOwner(), &bench);
+        {
+            lab::RaisingForm inner(&other);
+            EXPECT_EQ(lab::messageBoxOwner(), &other);
+            other.hide();
+            EXPECT_EQ(lab::messageBoxOwner(), &bench);  // the innermost shown form
+        }
+        // The real box: its parent is the raising form.
+        QWidget* parent = reinterpret_cast<QWidget*>(1);
+        QTimer::singleShot(0, [&parent] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                    parent = b->parentWidget();
+                    b->close();
+                }
+        });
+        const lab::MessageBoxHandler saved = lab::setMessageBoxHandler({});
+        EXPECT_EQ(lab::MsgBox(QStringLiteral("Сообщение")), lab::MsgResult::OK);
+        lab::setMessageBoxHandler(saved);
+        EXPECT_EQ(parent, &bench);
+        bench.hide();
+        EXPECT_EQ(lab::messageBoxOwner(), nullptr);
+    }
+}
+
+}  // namespace boxowner

@@ -7,8 +7,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <pwd.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -119,3 +125,56 @@ TEST(UserFoldersTest, PathIsReturnedEvenWhenTheFolderCannotBeMade) {
 }
 
 }  // namespace
+
+namespace folderproblem {
+
+// The permission checks of an ordinary user for this thread's file calls
+// (root writes through a read-only folder).
+struct AsOrdinaryUser {
+    AsOrdinaryUser() { if (::geteuid() == 0) ::setfsuid(65534); }
+    ~AsOrdinaryUser() { if (::geteuid() == 0) ::setfsuid(0); }
+};
+
+// Why a folder cannot take a file, one cause per row; a folder that can
+// take one is created and left without the probe.
+TEST(FolderWriteProblem, NamesTheCause)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path();
+    ::chmod(QFile::encodeName(root).constData(), 0777);
+    QFile file(root + QStringLiteral("/file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/ro")));
+    ::chmod(QFile::encodeName(root + QStringLiteral("/ro")).constData(), 0555);
+    const lab::ProbeWrite full = [](int) { return ENOSPC; };
+    const struct {
+        const char* name;
+        QString folder;
+        lab::ProbeWrite write;
+        QString reason;  // empty: the folder takes a file
+    } cases[] = {
+        {"FileInTheWay", root + QStringLiteral("/file/a/Отчеты"), {},
+         QStringLiteral("на месте папки «") + root + QStringLiteral("/file» находится файл")},
+        {"ReadOnlyParent", root + QStringLiteral("/ro/home/Отчеты"), {},
+         QStringLiteral("нет прав на запись в папку «") + root + QStringLiteral("/ro»")},
+        {"ReadOnlyFolder", root + QStringLiteral("/ro"), {},
+         QStringLiteral("нет прав на запись в папку «") + root + QStringLiteral("/ro»")},
+        {"DiskFull", root + QStringLiteral("/full"), full, QStringLiteral("на диске нет места")},
+        {"NoHome", QString(), {}, QStringLiteral("у пользователя нет домашней папки")},
+        {"Writable", root + QStringLiteral("/ok/Отчеты"), {}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AsOrdinaryUser user;
+        const QString reason = c.write ? lab::folderWriteProblem(c.folder, c.write) : lab::folderWriteProblem(c.folder);
+        EXPECT_EQ(reason, c.reason);
+    }
+    EXPECT_TRUE(QDir(root + QStringLiteral("/ok/Отчеты")).exists());
+    EXPECT_TRUE(QDir(root + QStringLiteral("/ok/Отчеты")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(QDir(root + QStringLiteral("/full")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    ::chmod(QFile::encodeName(root + QStringLiteral("/ro")).constData(), 0755);
+}
+
+}  // namespace folderproblem

@@ -274,3 +274,118 @@ TEST(EntryValidation, ATrainersOwnSignedBoxes)
 }
 
 }  // namespace
+
+namespace wholeentry {
+
+// An entry read whole: the number it is, or what is wrong with it.
+TEST(EntryReadWhole, Table)
+{
+    using P = lab::EntryProblem;
+    const lab::NumberSyntax plain{};
+    const lab::NumberSyntax exponent{.exponent = true};
+    const lab::NumberSyntax comma{.exponent = true, .commaIsPoint = true};
+    const lab::NumberSyntax whole{.wholeOnly = true};
+    const struct {
+        const char* text;
+        lab::NumberSyntax syntax;
+        double value;
+        P problem;
+    } cases[] = {
+        {"24", plain, 24, P::None},          {" 24 ", plain, 24, P::None},        {"-1.5", plain, -1.5, P::None},
+        {"+.5", plain, 0.5, P::None},        {"5.", plain, 5, P::None},           {"", plain, 0, P::Empty},
+        {"  ", plain, 0, P::Empty},          {"1e3", plain, 0, P::NotNumber},     {"1e3", exponent, 1000, P::None},
+        {"2.5E-2", exponent, 0.025, P::None}, {"1e+2", exponent, 100, P::None},   {"1e", exponent, 0, P::NotNumber},
+        {"e3", exponent, 0, P::NotNumber},   {"1e3.5", exponent, 0, P::NotNumber}, {"1e400", exponent, 0, P::TooLarge},
+        {"-1e400", exponent, 0, P::TooLarge}, {"1e-400", exponent, 0, P::None},   {"1e-320", exponent, 0, P::None},
+        {"700abc", exponent, 0, P::NotNumber}, {"1.2.3", plain, 0, P::NotNumber}, {"1,5", plain, 0, P::NotNumber},
+        {"1,5", comma, 1.5, P::None},        {"1,5,3", comma, 0, P::NotNumber},   {"- 5", plain, 0, P::NotNumber},
+        {"3", whole, 3, P::None},            {"3.0", whole, 3, P::None},          {"1.5", whole, 1.5, P::NotWhole},
+        {"1e308", exponent, 1e308, P::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const lab::EntryReading r = lab::readEntryWhole(c.text, c.syntax);
+        EXPECT_EQ(r.problem, c.problem);
+        if (r.problem == P::None || r.problem == P::NotWhole) {
+            EXPECT_DOUBLE_EQ(r.value, c.value);
+        }
+    }
+    // Beyond the double range without an exponent too.
+    EXPECT_EQ(lab::readEntryWhole("1" + std::string(400, '0'), plain).problem, P::TooLarge);
+    EXPECT_EQ(lab::readEntryWhole("0." + std::string(400, '0') + "1", plain).value, 0);
+}
+
+TEST(EntryReadWhole, MessagesNameTheFault)
+{
+    using P = lab::EntryProblem;
+    EXPECT_EQ(lab::entryProblemMessage(P::NotNumber, "Rг, Ом", "700abc"), "Значение \"Rг, Ом\" = \"700abc\": это не число.");
+    EXPECT_EQ(lab::entryProblemMessage(P::TooLarge, "f", "1e400"), "Значение \"f\" = \"1e400\": число слишком велико.");
+    EXPECT_EQ(lab::entryProblemMessage(P::NotWhole, "n", "1.5"), "Значение \"n\" = \"1.5\": здесь нужно целое число.");
+    EXPECT_EQ(lab::entryProblemMessage(P::Empty, "n", ""), "Значение \"n\": поле пусто, введите число.");
+    EXPECT_EQ(lab::entryProblemMessage(P::None, "n", "1"), "");
+    // A long text is cut to 20 characters (code points) in the message.
+    EXPECT_EQ(lab::entryProblemMessage(P::NotNumber, "n", std::string(30, 'a')),
+              "Значение \"n\" = \"" + std::string(20, 'a') + "…\": это не число.");
+    EXPECT_EQ(lab::entryProblemMessage(P::NotNumber, "n", "жжжжжжжжжжжжжжжжжжжжжж"),
+              "Значение \"n\" = \"жжжжжжжжжжжжжжжжжжжж…\": это не число.");
+}
+
+// A count box: a fraction in range is refused, "2." is 2.
+TEST(EntryValidation, CountTakesWholeNumbers)
+{
+    const lab::NumericFieldRules r = lab::rulesReceiverCount(0, 9, "1");
+    const struct {
+        const char* typed;
+        const char* ends;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"1.5", "1", {lab::kNotWholeMessage}},
+        {"2,5", "1", {lab::kNotWholeMessage}},
+        {"2.", "2.", {}},
+        {"3,0", "3.0", {}},
+        {"12", "1", {lab::outOfRangeMessage(0, 9)}},
+        {"x", "1", {lab::kNotNumericMessage}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const lab::EntryOutcome o = lab::enterText(c.typed, r);
+        EXPECT_EQ(o.text, c.ends);
+        EXPECT_EQ(o.messages, c.messages);
+    }
+    // The receiver rule itself still takes a fraction.
+    EXPECT_TRUE(lab::enterText("1.5", lab::rulesReceiver(0, 9, "1")).messages.empty());
+}
+
+// A change that puts in more than one character is judged once.
+TEST(EntryChange, APasteGivesOneMessageAndKeepsTheLastGoodValue)
+{
+    const lab::NumericFieldRules r = lab::rulesForBox("Text_Fmax_E", 0, 5000);
+    const std::string letters(64, 'a');
+    lab::EntryOutcome o = lab::enterChange("12", letters, r);
+    EXPECT_EQ(o.text, "12");
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0], lab::kNotNumericMessage);
+    EXPECT_FALSE(o.stored);
+    EXPECT_EQ(lab::enterText(letters, r).messages.size(), 64u);  // the chain alone: one per character
+    // Accepted pastes, and single characters, are the chain's.
+    for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
+             {"12", "4500"}, {"12", "1,5"}, {"12", "12a"}, {"12", "1a2"}, {"", "a"}, {"100", "а"}}) {
+        SCOPED_TRACE(after);
+        const lab::EntryOutcome chain = lab::enterText(after, r);
+        const lab::EntryOutcome change = lab::enterChange(before, after, r);
+        if (lab::insertedCharacters(before, after) <= 1 || chain.messages.empty()) {
+            EXPECT_EQ(change.text, chain.text);
+            EXPECT_EQ(change.messages, chain.messages);
+            EXPECT_EQ(change.stored, chain.stored);
+        }
+    }
+    EXPECT_EQ(lab::insertedCharacters("12", "12a"), 1);
+    EXPECT_EQ(lab::insertedCharacters("12", "1a2"), 1);
+    EXPECT_EQ(lab::insertedCharacters("12", "abc12"), 3);
+    EXPECT_EQ(lab::insertedCharacters("100", "а"), 1);
+    EXPECT_EQ(lab::insertedCharacters("100", "абв"), 3);
+    EXPECT_EQ(lab::insertedCharacters("abc", "ab"), 0);
+    EXPECT_EQ(lab::insertedCharacters("aaa", "aaaa"), 1);
+}
+
+}  // namespace wholeentry

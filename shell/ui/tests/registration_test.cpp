@@ -4,12 +4,14 @@
 #include "platform/testsupport/InputEvents.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextCell.h"
+#include "platform/ui/UserFolders.h"
 #include "shell/core/ReportSession.h"
 #include "shell/ui/Registration.h"
 #include "shell/ui/ReportPart.h"
 #include "shell/ui/ReportPartEntry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,7 +19,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -277,5 +284,188 @@ TEST(NumericEntry, KeystrokesRunTheHandlerChain)
     EXPECT_EQ(boxes.last().text, QStringLiteral("   ERROR: Out of Range 0- 5000"));
     EXPECT_EQ(cell.maxLength(), lab::kMaxEntryLength);
 }
+
+
+// A paste is judged once: one message, the box keeps its last good value;
+// a paste the chain accepts, a program write and a typed key are judged as
+// before.
+TEST(NumericEntry, APasteIsJudgedOnce)
+{
+    struct Case {
+        const char* name;
+        QString pasted;
+        const char* ends;
+        int messages;
+        const char* first;  // the message, when there is one
+    } cases[] = {
+        {"TenThousandLetters", QString(10000, QLatin1Char('a')), "12", 1, "   ERROR: Это цифровое поле!"},
+        {"Cyrillic", QStringLiteral("абв"), "12", 1, "   ERROR: Это цифровое поле!"},
+        {"OutOfRange", QStringLiteral("6000"), "12", 1, "   ERROR: Out of Range 0- 5000"},
+        {"DigitsThenLetter", QStringLiteral("34x"), "12", 1, "   ERROR: Это цифровое поле!"},
+        {"Number", QStringLiteral("4500"), "4500", 0, ""},
+        {"CommaNumber", QStringLiteral("1,5"), "1.5", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab::MessageBoxRecorder boxes;
+        lab::TextCell cell;
+        std::vector<float> stored;
+        lab::attachNumericEntry(&cell, lab::rulesForBox("Text_Fmax_E", 0, 5000), [&](float v) { stored.push_back(v); });
+        lab::testinput::typeKeys(&cell, QStringLiteral("12"));
+        boxes.clear();
+        stored.clear();
+        cell.selectAll();
+        cell.insert(c.pasted);  // what a paste does
+        EXPECT_EQ(cell.text(), QString::fromUtf8(c.ends));
+        ASSERT_EQ(boxes.count(), c.messages);
+        if (c.messages) {
+            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.first));
+            EXPECT_TRUE(stored.empty());
+        } else {
+            ASSERT_FALSE(stored.empty());
+            EXPECT_FLOAT_EQ(stored.back(), lab::entryValue(c.ends));
+        }
+    }
+    // A key typed over a selection is one character: the chain as before.
+    lab::MessageBoxRecorder boxes;
+    lab::TextCell cell;
+    lab::attachNumericEntry(&cell, lab::rulesReceiver(10, 2000, "100"), [](float) {});
+    cell.setText(QStringLiteral("100"));
+    cell.selectAll();
+    lab::testinput::typeKeys(&cell, QStringLiteral("а"));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("   ERROR: Это цифровое поле!"));
+    EXPECT_EQ(boxes.messages()[1].text, QStringLiteral("   ERROR: Out of Range 10- 2000"));
+    EXPECT_EQ(cell.text(), QStringLiteral("100"));
+    // A burst of characters in one key event (an input method, compressed
+    // keys) is judged once too.
+    boxes.clear();
+    cell.setText(QStringLiteral("150"));
+    cell.setCursorPosition(3);
+    QKeyEvent burst(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("абв"));
+    QApplication::sendEvent(&cell, &burst);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(cell.text(), QStringLiteral("150"));
+    // A program write of a bad text is judged as before, character by character.
+    boxes.clear();
+    cell.setText(QStringLiteral("abc"));
+    EXPECT_EQ(boxes.count(), 4);
+    EXPECT_EQ(cell.text(), QStringLiteral("100"));
+}
+
+// New work where the files cannot be written: the folder and the reason are
+// named before the bench opens, and the work starts all the same.
+namespace unwritable {
+
+// The permission checks of an ordinary user for the file calls of this
+// thread (root would write through a read-only folder).
+struct AsOrdinaryUser {
+    AsOrdinaryUser() { if (::geteuid() == 0) ::setfsuid(65534); }
+    ~AsOrdinaryUser() { if (::geteuid() == 0) ::setfsuid(0); }
+};
+
+struct Environment {
+    const char* name;
+    QByteArray saved;
+    bool had;
+    explicit Environment(const char* n) : name(n), saved(qgetenv(n)), had(qEnvironmentVariableIsSet(n)) {}
+    ~Environment() { had ? qputenv(name, saved) : qunsetenv(name); }
+};
+
+// A home of the ordinary user's own.
+void ownHome(const QString& root)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/home")));
+    ::chmod(QFile::encodeName(root + QStringLiteral("/home")).constData(), 0777);
+    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+}
+
+struct Cause {
+    const char* name;
+    // Sets HOME and XDG_DATA_HOME inside the folder given.
+    std::function<void(const QString& root)> arrange;
+    bool fullDisk;
+    const char* reason;  // empty: saving works
+};
+
+class UnwritableFolder : public ::testing::TestWithParam<Cause> {};
+
+TEST_P(UnwritableFolder, RegistrationSaysSoBeforeTheBenchOpens)
+{
+    const Cause& c = GetParam();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
+    Environment home("HOME"), xdg("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    c.arrange(tmp.path());
+    lab::MessageBoxRecorder boxes;
+    MiniSession session{3};
+    std::unique_ptr<lab::FrmRegistration> form;
+    int boxesAtBench = -1;
+    {
+        AsOrdinaryUser user;
+        form = std::make_unique<lab::FrmRegistration>(session);
+        if (c.fullDisk)
+            form->folderProblem = [](const QString& f) { return lab::folderWriteProblem(f, [](int) { return ENOSPC; }); };
+        form->onNewWork = [&] { boxesAtBench = boxes.count(); };
+        form->load();
+        form->TextSurname->setText(QStringLiteral("Иванов"));
+        form->TextGroup->setText(QStringLiteral("РТ-11"));
+        form->CmdNewWork_Click();
+    }
+    // Chmod back so that the folder can be removed.
+    for (const char* ro : {"/ro", "/xdg"}) ::chmod(QFile::encodeName(tmp.path() + QLatin1String(ro)).constData(), 0755);
+    ASSERT_NE(boxesAtBench, -1) << "the bench did not open";
+    if (!*c.reason) {
+        EXPECT_EQ(boxes.count(), 0);
+        return;
+    }
+    ASSERT_EQ(boxesAtBench, 1);
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(form->folder))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Сохранить отчёт в папке"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Работать с программой и печатать можно, но сохранить отчёт там нельзя.")))
+        << text.toStdString();
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::Exclamation);
+    EXPECT_FALSE(session.ReportFileName.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnwritableFolder,
+    ::testing::Values(
+        Cause{"HomeIsAFile",
+              [](const QString& root) {
+                  QFile f(root + QStringLiteral("/home"));
+                  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                  qputenv("HOME", QFile::encodeName(f.fileName()));
+              },
+              false, "находится файл"},
+        Cause{"HomeUnderReadOnlyFolder",
+              [](const QString& root) {
+                  ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/ro")));
+                  ::chmod(QFile::encodeName(root + QStringLiteral("/ro")).constData(), 0555);
+                  qputenv("HOME", QFile::encodeName(root + QStringLiteral("/ro/home")));
+              },
+              false, "нет прав на запись в папку"},
+        Cause{"DataHomeReadOnly",
+              [](const QString& root) {
+                  ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/xdg")));
+                  ::chmod(QFile::encodeName(root + QStringLiteral("/xdg")).constData(), 0555);
+                  qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+                  qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/xdg")));
+              },
+              false, "нет прав на запись в папку"},
+        Cause{"DiskFull",
+              ownHome, true,
+              "на диске нет места"},
+        Cause{"Writable",
+              ownHome, false,
+              ""}),
+    [](const ::testing::TestParamInfo<Cause>& i) { return std::string(i.param.name); });
+
+}  // namespace unwritable
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/VbRuntime.h"
+#include "shell/core/Validation.h"
 
 namespace constellation {
 
@@ -55,10 +56,15 @@ void QamProgram::Text2_Click() {
 
 bool QamProgram::Command1_Click(PictureSink& picture) {
     const int k = BitsPerSymbol;
-    const double length = lab::roundHalfEven(lab::vbVal(Text2));
-    if (!(length >= 1 && length <= kMaxDataLength) || symbolCount(static_cast<int>(length), k) < 1) {
+    // The data length is read whole (an exponent too: "1e3" is 1000) and
+    // rounded; a text that is no number is named as such.
+    const lab::EntryReading read = lab::readEntryWhole(Text2, {.exponent = true});
+    const double length = lab::roundHalfEven(read.value);
+    if (!read.ok() || !(length >= 1 && length <= kMaxDataLength) || symbolCount(static_cast<int>(length), k) < 1) {
         message = "Длина данных должна быть целым числом от " + std::to_string(k) + " до " +
                   std::to_string(kMaxDataLength) + ".";
+        if (read.problem == lab::EntryProblem::NotNumber)
+            message = lab::entryProblemMessage(read.problem, "Длина данных", Text2) + " " + message;
         return false;
     }
     message.clear();

@@ -249,6 +249,31 @@ TEST(QamProgram, RefusedDataLengthKeepsThePreviousData) {
     }
 }
 
+// The data length is read whole: an exponent is part of the number, any
+// other trailing character refuses the text with a message that says so.
+TEST(QamProgram, DataLengthIsReadWhole) {
+    const struct {
+        const char* text;
+        int length;           // 0: refused
+        const char* mentions;
+    } cases[] = {{"1e3", 1000, ""},       {"1E2", 100, ""},         {"2.4e1", 24, ""},
+                 {" 24 ", 24, ""},        {"24.4", 24, ""},         {"1e400", 0, "от 4 до 32767"},
+                 {"1e3x", 0, "это не число"}, {"24abc", 0, "\"Длина данных\" = \"24abc\": это не число"},
+                 {"1.5.2", 0, "это не число"}, {"1e", 0, "это не число"}, {"e3", 0, "это не число"}};
+    for (const auto& c : cases) {
+        Fixture f(4);
+        f.program.Text2 = c.text;
+        const bool done = f.program.Command1_Click(f.picture);
+        EXPECT_EQ(done, c.length != 0) << c.text;
+        if (c.length != 0) {
+            EXPECT_EQ(f.program.DataLength, c.length) << c.text;
+            EXPECT_TRUE(f.program.message.empty()) << c.text;
+        } else {
+            EXPECT_NE(f.program.message.find(c.mentions), std::string::npos) << c.text << ": " << f.program.message;
+        }
+    }
+}
+
 TEST(QamProgram, BlinkingSelectionAndItsButtons) {
     Fixture f(4);
     ASSERT_TRUE(f.program.Command1_Click(f.picture));

@@ -324,8 +324,9 @@ void Form2::attachHandlers()
     HScroll2->onChange = [this] { HScroll2_Change(); };
     HScroll3->onChange = [this] { HScroll3_Change(); };
     HScroll4->onChange = [this] { HScroll4_Change(); };
-    lab::attachNumericEntry(Text1, lab::rulesReceiver(0, 9, "1"), [this](float v) { Text1_Accepted(v); });
-    lab::attachNumericEntry(Text3, lab::rulesReceiver(0, 9, "1"), [this](float v) { Text3_Accepted(v); });
+    // n and m are harmonic numbers: whole numbers only.
+    lab::attachNumericEntry(Text1, lab::rulesReceiverCount(0, 9, "1"), [this](float v) { Text1_Accepted(v); });
+    lab::attachNumericEntry(Text3, lab::rulesReceiverCount(0, 9, "1"), [this](float v) { Text3_Accepted(v); });
     lab::attachNumericEntry(Text4, lab::rulesReceiver(0, 5000, "0"), [this](float v) { Text4_Accepted(v); });
     lab::attachNumericEntry(Text5, lab::rulesReceiver(0, 5000, "0"), [this](float v) { Text5_Accepted(v); });
     lab::attachNumericEntry(Text7, lab::rulesReceiver(0, 15000, "1"), [this](float v) { Text7_Accepted(v); });
@@ -448,7 +449,11 @@ void Form2::HScroll4_Change()
 void Form2::Text6_Change()
 {
     // A number beyond 16 bits is no zone either (instead of an overflow).
-    const double v = lab::roundHalfEven(lab::vbVal(Text6->text().toStdString()));
+    // The zone number is read whole: "2abc" or "1.5" is no zone number
+    // either (an empty box is zone 0).
+    const lab::EntryReading read = lab::readEntryWhole(Text6->text().toStdString(), {.wholeOnly = true});
+    const bool number = read.ok() || read.problem == lab::EntryProblem::Empty;
+    const double v = number ? read.value : 1e300;
     const bool fits = std::abs(v) < 32768;
     if (fits) s_.WorkingZone = static_cast<std::int16_t>(v);
     if (!fits || !zoneExists(s_.ZoneBoundaries, s_.WorkingZone)) {

@@ -193,6 +193,61 @@ TEST_F(Form2Fixture, RefusedEntriesShowTheValidatorMessagesAndTheirDefault)
     EXPECT_EQ(state.WorkingFrequency, 0);
 }
 
+// n and m are harmonic numbers: read whole, a fraction refused with a
+// message that says a whole number is needed; "3." and "3,0" are 3.
+TEST_F(Form2Fixture, HarmonicLimitsAreWholeNumbers)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;  // empty: accepted
+        const char* ends;
+        int count;
+    } cases[] = {
+        {"Text1", "1.5", "   ERROR: Здесь нужно целое число!", "1", 1},
+        {"Text3", "2,5", "   ERROR: Здесь нужно целое число!", "1", 1},
+        {"Text1", "8.01", "   ERROR: Здесь нужно целое число!", "1", 1},
+        {"Text3", "1e3", "   ERROR: Это цифровое поле!", "1", 1},
+        {"Text1", "3.", "", "3.", 3},
+        {"Text3", "3,0", "", "3.0", 3},
+        {"Text1", "9", "", "9", 9},
+        {"Text3", " 4", "", " 4", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " " << c.typed);
+        boxes.clear();
+        auto* box = form->findChild<lab::TextCell*>(q(c.box));
+        box->setText(q("2"));
+        box->setText(q(c.typed));
+        EXPECT_EQ(box->text(), q(c.ends));
+        const std::int16_t count = std::string(c.box) == "Text1" ? state.SignalHarmonicCount : state.LoHarmonicCount;
+        EXPECT_EQ(count, c.count);
+        if (*c.message) {
+            ASSERT_FALSE(boxes.messages().empty());
+            EXPECT_EQ(boxes.messages().front().text, q(c.message));
+        } else {
+            EXPECT_TRUE(boxes.messages().empty());
+        }
+    }
+}
+
+TEST_F(Form2Fixture, ZoneNumberIsReadWhole)
+{
+    runToDiagram(1);
+    for (const char* typed : {"2abc", "1.5", "2e0"}) {
+        SCOPED_TRACE(typed);
+        boxes.clear();
+        form->Text6->setText(q(typed));
+        EXPECT_EQ(messages(), std::vector<QString>{q("Анализируй границы и номера зон!")});
+        EXPECT_EQ(form->Text6->text(), q("1"));
+        EXPECT_EQ(state.WorkingZone, 1);
+    }
+    boxes.clear();
+    form->Text6->setText(q(" 2 "));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(state.WorkingZone, 2);
+}
+
 TEST_F(Form2Fixture, ConversionTypeShowsItsFormulaAndClosesTheLaterButtons)
 {
     runToDiagram(1);

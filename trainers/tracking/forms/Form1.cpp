@@ -17,6 +17,7 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -274,6 +275,16 @@ void Form1::build()
     Option1[1] = new lab::LabOptionButton(QStringLiteral("Option1(1)"), QStringLiteral("Расчетные"), Frame1);
     lab::setTwipsGeometry(Option1[1], 2200, 330, 1800, 255);
 
+    // Each option array is one group: "Посл"/"Пар" sit inside the points
+    // frame, and a button would otherwise count them among its own group (a
+    // click on the selected point option then clears it).
+    auto* points = new QButtonGroup(Frame4);
+    for (int k = 1; k <= 3; ++k)
+        points->addButton(Option2[std::size_t(k)]);
+    auto* element = new QButtonGroup(Frame5);
+    for (int k = 1; k <= 2; ++k)
+        element->addButton(Option3[std::size_t(k)]);
+
     // Design-time selections, before the handlers are attached.
     Option4[1]->setChecked(true);
     Option2[1]->setChecked(true);
@@ -444,7 +455,10 @@ void Form1::CalcTracking()
     s_.SeriesElement = Option3[1]->value();
     ++calculations_;
     last_ = tracking::CalcTracking(s_, kPicture8Width, kPicture8Height, v);
-    if (last_.optimum.cdTurnedNegative)
+    // At every calculation with a negative trimmer, except the redraws that
+    // follow the mouse over the plot (a box at every mouse step would leave
+    // the student no way to the sliders).
+    if (s_.CdOpt < 0 && !followingMouse_)
         lab::MsgBox(QStringLiteral("Cд не может быть отрицательной!!! Диапазон изменения Cк требует коррекции!!!"),
                     lab::MsgButtons::OK, lab::MsgIcon::None, QStringLiteral("Сообщение программы!"));
 
@@ -684,7 +698,9 @@ void Form1::keepTextsInside(lab::Drawing& items) const
 void Form1::Picture8_MouseMove(double x, double y)
 {
     Picture8->setFontSize(8);
+    followingMouse_ = true;
     CalcTracking();
+    followingMouse_ = false;
     const CursorReadout r = BuildCursorReadout(s_, x, y);
     if (s_.MeasureMode == 1) {
         Label25->setCaption(q(r.text));

@@ -101,6 +101,7 @@ private:
     QString circuitPicture_;
     bool applyingRanges_ = false;
     int calculations_ = 0;
+    bool followingMouse_ = false;  // a calculation that only follows the mouse over the plot
 
 public:
     // Controls (objectName = the name given here).

@@ -270,8 +270,11 @@ TEST_F(FormFixture, ZeroIntermediateFrequencyWarnsAtEveryChangeEndingAtZero)
     EXPECT_EQ(boxes.count(), 2);
 }
 
-TEST_F(FormFixture, NegativeTrimmerMessageOnceUntilTheRangeIsMended)
+// The negative-trimmer message comes with every calculation in that state
+// (each slider step), not with the redraws that follow the mouse.
+TEST_F(FormFixture, NegativeTrimmerMessageAtEachCalculation)
 {
+    form->Option4[4]->click();  // СВ2
     form->HScroll2->setValue(49);
     EXPECT_EQ(boxes.count(), 0);
     form->HScroll6->setValue(50);  // 49..50 pF cannot cover the band
@@ -279,15 +282,66 @@ TEST_F(FormFixture, NegativeTrimmerMessageOnceUntilTheRangeIsMended)
     EXPECT_EQ(boxes.last().text,
               QStringLiteral("Cд не может быть отрицательной!!! Диапазон изменения Cк требует коррекции!!!"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("Сообщение программы!"));
+    EXPECT_EQ(boxes.last().icon, lab::MsgIcon::None);
     EXPECT_LT(state.CdOpt, 0);
+    for (int v : {51, 52, 51})
+        form->HScroll6->setValue(v);
+    EXPECT_EQ(boxes.count(), 4);
     for (int i = 0; i < 5; ++i)
         form->Picture8_MouseMove(1000 + i * 100, 2000);
-    form->HScroll6->setValue(51);
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.count(), 4);
     EXPECT_EQ(form->Label22->caption(), QString::fromStdString(kNoValue));
     form->HScroll6->setValue(300);
-    form->HScroll6->setValue(50);
-    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.count(), 4);
+    EXPECT_GE(state.CdOpt, 0);
+}
+
+// A click on the selected option keeps it, and the two-point element stays
+// what its options and labels say through any order of clicks.
+TEST_F(FormFixture, OptionGroupsNeverEndEmpty)
+{
+    const auto selected = [](const auto& group, int from, int to) {
+        int n = 0;
+        for (int k = from; k <= to; ++k)
+            n += group[std::size_t(k)]->value() ? 1 : 0;
+        return n;
+    };
+    for (int k = 1; k <= 3; ++k) {
+        form->Option2[std::size_t(k)]->click();
+        form->Option2[std::size_t(k)]->click();  // already selected
+        EXPECT_TRUE(form->Option2[std::size_t(k)]->value()) << k;
+        EXPECT_EQ(selected(form->Option2, 1, 3), 1) << k;
+        EXPECT_EQ(state.TrackingPoints, k);
+    }
+    form->Option2[1]->click();
+    form->Option4[1]->click();  // ДВ
+    form->Option2[2]->click();
+    form->Option3[2]->click();  // Пар
+    EXPECT_EQ(selected(form->Option2, 1, 3), 1);
+    EXPECT_TRUE(form->Option2[2]->value());
+    form->Option2[2]->click();  // "2" again
+    form->Option3[1]->click();  // Посл
+    EXPECT_TRUE(form->Option2[2]->value());
+    EXPECT_TRUE(form->Option3[1]->value());
+    EXPECT_FALSE(form->Option3[2]->value());
+    EXPECT_EQ(selected(form->Option2, 1, 3), 1);
+    EXPECT_EQ(state.TrackingPoints, 2);
+    EXPECT_TRUE(state.SeriesElement);
+    EXPECT_EQ(form->circuitPicture(), QStringLiteral("Схема2a.bmp"));
+    EXPECT_NE(form->Label16->caption(), QStringLiteral("Нет"));
+    EXPECT_EQ(form->Label17->caption(), QStringLiteral("Нет"));
+    EXPECT_TRUE(form->HScroll4->isEnabled());
+    EXPECT_NE(state.Cser, NoSeriesCapacitor);
+    // The same as going straight to the series two-point mode.
+    const QString label15 = form->Label15->caption();
+    const QString error = form->Label2->caption();
+    form->Option2[1]->click();
+    form->Option2[2]->click();
+    EXPECT_EQ(form->Label15->caption(), label15);
+    EXPECT_EQ(form->Label2->caption(), error);
+    form->Option3[1]->click();  // already selected
+    EXPECT_TRUE(form->Option3[1]->value());
+    EXPECT_EQ(selected(form->Option3, 1, 2), 1);
 }
 
 TEST_F(FormFixture, CursorReadoutFollowsTheMeasureBox)

@@ -4,6 +4,7 @@
 
 #include "platform/core/PlotScale.h"
 #include "platform/core/VbRuntime.h"
+#include "shell/core/Validation.h"
 
 namespace twoportmodel {
 
@@ -43,23 +44,26 @@ EntryTexts defaultTexts()
     return t;
 }
 
-double entryValue(const std::string& text)
-{
-    return lab::vbValComma(text);
-}
-
 namespace {
 
-// A typed exponent or a stray character is not silently dropped: the entry
-// must be read to its end (a comma counts as the point, as in entryValue).
-bool readWhole(std::string text)
+// The toolkit's number: a point or a comma, an exponent allowed ("1e3").
+const lab::NumberSyntax kSyntax{.exponent = true, .commaIsPoint = true};
+
+// An entry read whole; an empty box reads 0, as the toolkit read it.
+lab::EntryReading readEntry(const std::string& text)
 {
-    for (char& ch : text)
-        if (ch == ',') ch = '.';
-    return lab::vbValReadsWhole(text);
+    lab::EntryReading r = lab::readEntryWhole(text, kSyntax);
+    if (r.problem == lab::EntryProblem::Empty) r = {0, lab::EntryProblem::None};
+    return r;
 }
 
 }  // namespace
+
+double entryValue(const std::string& text)
+{
+    const lab::EntryReading r = readEntry(text);
+    return r.ok() ? r.value : lab::vbValComma(text);
+}
 
 Circuit circuitFrom(const EntryTexts& t)
 {
@@ -93,13 +97,13 @@ ResultTexts resultTexts(const WorkingPoint& r, char sep)
 
 std::optional<std::string> TwoPortProgram::checkEntries(const EntryTexts& t)
 {
-    for (int box : {kRg, kF, kR11, kS, kR22, kLk, kRn, kFmin, kFmax}) {
-        if (!readWhole(t[box]) || !(entryValue(t[box]) > 0)) return mustBePositive(box);
+    // A malformed entry is named as such, before any range.
+    for (int box : {kRg, kR11, kS, kF, kC11, kCbk, kRn, kR22, kLk, kCk, kKmin, kKmax, kFmax, kFmin}) {
+        const lab::EntryReading r = readEntry(t[box]);
+        if (!r.ok()) return lab::entryProblemMessage(r.problem, kBoxes[box].caption, t[box]);
     }
-    // The boxes where zero and negative values are allowed.
-    for (int box : {kC11, kCbk, kCk, kKmin, kKmax})
-        if (!readWhole(t[box]))
-            return std::string("Значение \"") + kBoxes[box].caption + "\" должно быть числом.";
+    for (int box : {kRg, kF, kR11, kS, kR22, kLk, kRn, kFmin, kFmax})
+        if (!(entryValue(t[box]) > 0)) return mustBePositive(box);
     const float fmin = static_cast<float>(entryValue(t[kFmin]) * 1000);
     const float fmax = static_cast<float>(entryValue(t[kFmax]) * 1000);
     // The sweep is kept in Hz in single precision.

@@ -65,12 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"NoFeedback", kCbk, "0", true},
                     EntryCase{"CommaInResistance", kRg, "0,5", true},
                     EntryCase{"LevelScaleTooNarrowForTheStartPoint", kKmin, "49,9999", false},
-                    // An entry not read to its end is refused, not read as its head.
+                    // An entry is read whole, its exponent included, or refused as
+                    // what it is, never read as its head.
                     EntryCase{"ExponentInResistance", kR22, "1e-320", false, "больше нуля"},
-                    EntryCase{"ExponentInFrequency", kF, "1e40", false, "больше нуля"},
+                    EntryCase{"ExponentInFrequency", kF, "4.5e2", true},
                     EntryCase{"TrailingLetters", kLk, "270abc", false, "Lк"},
-                    EntryCase{"ExponentInCapacitance", kC11, "2e1", false, "С11, пФ"},
-                    EntryCase{"ExponentInLevel", kKmin, "-2e1", false, "числом"},
+                    EntryCase{"ExponentInCapacitance", kC11, "2e1", true},
+                    EntryCase{"ExponentInLevel", kKmin, "-2e1", true},
+                    EntryCase{"RgExponent", kRg, "1e3", true},
+                    EntryCase{"RgFractionWithExponent", kRg, "2.5e2", true},
+                    EntryCase{"RgLargeExponent", kRg, "1e40", true},
+                    EntryCase{"RgTrailingLetters", kRg, "700abc", false, "\"Rг, Ом\" = \"700abc\": это не число"},
+                    EntryCase{"RgExponentWithoutDigits", kRg, "1e", false, "это не число"},
+                    EntryCase{"RgBeyondDouble", kRg, "1e400", false, "слишком велико"},
+                    EntryCase{"FminTwoPoints", kFmin, "1.2.3", false, "fmin, кГц"},
                     EntryCase{"CommaIsWhole", kRg, "1,5", true},
                     EntryCase{"PointIsWhole", kRg, "1.5", true},
                     EntryCase{"LeadingBlank", kRg, " 2", true},
@@ -90,6 +98,30 @@ TEST(TwoPortEntries, UndefinedResultsAreRefused)
     const auto out = prog.Command1_Click(t, kPicW, kPicH, '.');
     ASSERT_TRUE(out.error);
     EXPECT_TRUE(out.plot.empty());
+}
+
+// "1e3" is the number 1000 the toolkit reads: the same results as "1000".
+TEST(TwoPortEntries, AnExponentReadsAsItsNumber)
+{
+    const struct {
+        int box;
+        const char* exponent;
+        const char* plain;
+    } cases[] = {{kRg, "1e3", "1000"}, {kRg, "2.5e2", "250"}, {kLk, "2,7E2", "270"}, {kC11, "2e-0", "2"},
+                 {kKmin, "-2e+1", "-20"}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(entryValue(c.exponent), entryValue(c.plain)) << c.exponent;
+        EntryTexts a = defaultTexts(), b = defaultTexts();
+        a[c.box] = c.exponent;
+        b[c.box] = c.plain;
+        TwoPortProgram pa, pb;
+        const auto ra = pa.Command1_Click(a, kPicW, kPicH, '.');
+        const auto rb = pb.Command1_Click(b, kPicW, kPicH, '.');
+        ASSERT_FALSE(ra.error) << c.exponent << ": " << *ra.error;
+        ASSERT_FALSE(rb.error);
+        EXPECT_EQ(ra.results.Label4, rb.results.Label4) << c.exponent;
+        EXPECT_EQ(ra.results.Label28, rb.results.Label28) << c.exponent;
+    }
 }
 
 TEST(TwoPortEntries, CommaIsTheDecimalSeparator)

@@ -123,7 +123,9 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
 
     for (int n = 1; n < kBoxCount; ++n) {
         if (!Text[n]) continue;
-        Text[n]->onChange = [this, n] { state.TextEdited(n, Text[n]->Text().toStdString()); };
+        Text[n]->onChange = [this, n] {
+            state.TextEdited(n, Text[n]->Text().toStdString(), Text[n]->isStudentChange());
+        };
     }
     state.onTextWritten = [this](int n) {
         if (Text[n]) Text[n]->setText(QString::fromStdString(state.Text[n]));

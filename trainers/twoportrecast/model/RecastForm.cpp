@@ -88,12 +88,12 @@ void RecastForm::setText(int box, const std::string& text)
     if (Text[box] != text) TextChange(box, text, true);
 }
 
-void RecastForm::TextEdited(int box, const std::string& text)
+void RecastForm::TextEdited(int box, const std::string& text, bool byStudent)
 {
-    if (Text[box] != text) TextChange(box, text, false);
+    if (Text[box] != text) TextChange(box, text, false, byStudent);
 }
 
-void RecastForm::TextChange(int box, const std::string& text, bool writtenByProgram)
+void RecastForm::TextChange(int box, const std::string& text, bool writtenByProgram, bool byStudent)
 {
     const BoxRule* rule = boxRule(box);
     if (!rule) {
@@ -103,7 +103,9 @@ void RecastForm::TextChange(int box, const std::string& text, bool writtenByProg
     }
     // The whole chain of nested changes: separators rewritten, a bad
     // character removed, a rejected text replaced by "0".
-    const lab::EntryOutcome out = lab::enterText(text, lab::rulesSigned(rule->minimum, rule->maximum));
+    // A paste the student makes is judged once.
+    const lab::NumericFieldRules rules = lab::rulesSigned(rule->minimum, rule->maximum);
+    const lab::EntryOutcome out = byStudent ? lab::enterChange(Text[box], text, rules) : lab::enterText(text, rules);
     Text[box] = out.text;
     if ((writtenByProgram || out.text != text) && onTextWritten) onTextWritten(box);
     for (const std::string& m : out.messages) message(m);
@@ -137,6 +139,9 @@ void RecastForm::option2_Click(int Index)
             sValue(i) = FromPolar(sAbs(i), sAngle(i));
             const Complex s = sValue(i);
             showPair(kSBoxes[i], s, 1);
+            // The value is what the boxes show, rounded to their decimals,
+            // also when a box already showed that text.
+            sValue(i) = valPair(kSBoxes[i]);
         }
     } else {
         SLabelCaption = "град ";
@@ -145,6 +150,8 @@ void RecastForm::option2_Click(int Index)
             sAngle(i) = AngleDegrees(sValue(i));
             const Complex polar{sAbs(i), sAngle(i)};
             showPair(kSBoxes[i], polar, 1);
+            sAbs(i) = val(kSBoxes[i].first);
+            sAngle(i) = val(kSBoxes[i].second);
         }
     }
 }

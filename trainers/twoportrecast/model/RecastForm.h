@@ -60,7 +60,8 @@ public:
 
     void Form_Load();
     // The text of a box as the user left it; runs its change handling.
-    void TextEdited(int box, const std::string& text);
+    // byStudent: typed or pasted (a paste is judged once, enterChange).
+    void TextEdited(int box, const std::string& text, bool byStudent = false);
     // A write by the program; runs the change handling when the text differs.
     void setText(int box, const std::string& text);
 
@@ -82,7 +83,7 @@ public:
 private:
     // The change of a box's text: the signed check (range first, then the
     // characters; '-' anywhere), "0" for a rejected text, the S value stored.
-    void TextChange(int box, const std::string& text, bool writtenByProgram);
+    void TextChange(int box, const std::string& text, bool writtenByProgram, bool byStudent = false);
     double val(int box) const;
     Complex valPair(BoxPair p) const;
     void showPair(BoxPair p, const Complex& z, double scale);

@@ -194,6 +194,65 @@ TEST(RecastForm, NegativeRealSKeepsItsSignThroughTheForms)
     EXPECT_NEAR(lab::vbVal(w.sText(2, true)), 0, 1e-10);
 }
 
+// The exponential form is derived from the algebraic values the boxes show
+// (rounded to eleven decimals), not from the unrounded results.
+TEST(RecastForm, ExponentialFormFollowsTheShownAlgebraicValues)
+{
+    const struct {
+        const char* y[8];
+    } cases[] = {
+        {{"1.93", "1.92", "0.00000000001", "0", "190.4", "0.73", "0.05", "0.435"}},  // S12 shows 0 + j0
+        {{"20", "-3", "-0.5", "0.1", "35", "-12", "2", "1"}},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        // The S boxes show zeros already: a result that rounds to them
+        // leaves their texts as they were.
+        w.f.option2_Click(1);
+        w.f.option2_Click(0);
+        w.setY(c.y[0], c.y[1], c.y[2], c.y[3], c.y[4], c.y[5], c.y[6], c.y[7]);
+        w.type(18, "50");
+        w.type(20, "75");
+        w.f.ConvertYToS();
+        w.f.ConvertYToS();  // the same texts again
+        Complex shown[4];
+        for (int i = 0; i < 4; ++i) shown[i] = {lab::vbVal(w.sText(i, false)), lab::vbVal(w.sText(i, true))};
+        w.f.option2_Click(1);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(w.sText(i, false), lab::vbFormat(lab::ComplexAbsDirect(shown[i]), "0.00000000000", '.'));
+            EXPECT_EQ(w.sText(i, true), lab::vbFormat(AngleDegrees(shown[i]), "0.00000000000", '.'));
+        }
+    }
+    Window w;
+    w.f.option2_Click(1);
+    w.f.option2_Click(0);
+    w.setY("1.93", "1.92", "0.00000000001", "0", "190.4", "0.73", "0.05", "0.435");
+    w.type(18, "50");
+    w.type(20, "75");
+    w.f.ConvertYToS();
+    ASSERT_EQ(w.sText(1, false), "0.00000000000");
+    ASSERT_EQ(w.sText(1, true), "0.00000000000");
+    w.f.option2_Click(1);
+    EXPECT_EQ(w.sText(1, true), "0.00000000000");
+}
+
+// The default transistor: the S12 angle that the shown algebraic S12 gives.
+TEST(RecastForm, DefaultTransistorS12Angle)
+{
+    Window w;
+    w.f.Command2_Click();
+    w.f.ConvertYToS();
+    w.f.ConvertYToS();  // the same texts again
+    const Complex s12{lab::vbVal(w.sText(1, false)), lab::vbVal(w.sText(1, true))};
+    ASSERT_EQ(w.sText(1, false), "0.00483893463");
+    ASSERT_EQ(w.sText(1, true), "-0.00001029610");
+    w.f.option2_Click(1);
+    // atan(-0.00001029610 / 0.00483893463) · 180 / 3.1415926536, in Python.
+    EXPECT_EQ(w.sText(1, true), "-0.12191158391");
+    EXPECT_EQ(w.sText(1, true), lab::vbFormat(AngleDegrees(s12), "0.00000000000", '.'));
+}
+
 TEST(RecastForm, PurelyImaginarySShowsRightAngles)
 {
     Window w;
