@@ -1,11 +1,7 @@
 // Two-port noise trainer: the student registers for new work, then the bench.
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
-#include "shell/ui/Registration.h"
-#include "shell/ui/ShellTexts.h"
-#include "trainers/hissbench/forms/FormResearch.h"
-#include "trainers/hissbench/forms/StudentRegistration.h"
-#include "trainers/hissbench/model/NoiseBench.h"
+#include "trainers/hissbench/forms/Program.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,14 +16,7 @@ int main(int argc, char* argv[])
 
     const lab::Shell shell{hissbench::shellTexts(), lab::endProgramNow};
     lab::SystemRandom random;
-    hissbench::NoiseBench bench;
-    hissbench::StudentSession student;
-    lab::FormHolder<hissbench::FormResearch> form([&] { return new hissbench::FormResearch(bench, random, shell); });
+    hissbench::Program program(shell, random);
 
-    return start.runMain<lab::FrmRegistration>([&] {
-        return hissbench::makeRegistration(student, [&] {
-            hissbench::takeStudent(student, bench);
-            form.load();
-        });
-    });
+    return start.runMain<lab::FrmRegistration>([&] { return program.makeRegistration(); });
 }
