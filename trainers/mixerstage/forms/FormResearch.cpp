@@ -1,7 +1,6 @@
 #include "trainers/mixerstage/forms/FormResearch.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,12 +19,12 @@
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
-#include "platform/ui/ProgressForm.h"
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ui/ProgressOverForm.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
@@ -107,30 +106,6 @@ lab::LabLabel* caption(QWidget* parent, const QString& name, const QString& text
     return l;
 }
 
-// Progress form and bench during the tables' calculation.
-class Progress : public CalcProgress {
-public:
-    Progress(QWidget* bench, lab::ProgressForm& form) : bench_(bench), form_(form) {}
-    void begin() override
-    {
-        bench_->setEnabled(false);
-        form_.showCentred();
-        QCoreApplication::processEvents();
-    }
-    void phase(const std::string& t) override { form_.setPhase(q(t)); }
-    void value(int v) override { form_.setProgress(v); }
-    void pendingEvents() override { QCoreApplication::processEvents(); }
-    void end() override
-    {
-        form_.hide();
-        bench_->setEnabled(true);
-    }
-
-private:
-    QWidget* bench_;
-    lab::ProgressForm& form_;
-};
-
 }  // namespace
 
 FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::Shell& shell, lab::RandomSource& random,
@@ -154,9 +129,6 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
     buildButtons();
     stages_.buildHints(client());
     stages_.hideHints();
-    progress_ = std::make_unique<lab::ProgressForm>(1000);
-    progress_->setWindowTitle(QStringLiteral("Загрузка исходных данных"));
-    progress_->Label38->setCaption(QStringLiteral("Инициализация параметров макета:"));
     lab::centreOnScreen(this);
 }
 
@@ -626,8 +598,9 @@ void FormResearch::powerOn()
     // tables use one instance.
     model_.ApplyPowerOn(random_);
     UpdateBench();
-    Progress p(this, *progress_);
-    CalcReferenceTables(model_, report_.ReportRecord, p);
+    lab::ProgressOverForm progress(this, 1000);
+    progress.setYieldAtBegin(true);
+    CalcReferenceTables(model_, report_.ReportRecord, progress);
     UpdateBench();
 }
 

@@ -30,7 +30,6 @@ class LabLabel;
 class LabScrollBar;
 class PictureStack;
 class PictureView;
-class ProgressForm;
 class RandomSource;
 class SchematicOverlay;
 }  // namespace lab
@@ -164,7 +163,6 @@ private:
     std::array<QPushButton*, 12> Command{};  // [1..11]
     QPushButton *Command4 = nullptr, *Command3 = nullptr, *Command1 = nullptr;
     QAction *MnuОсциллограф = nullptr, *MnuЦифровой = nullptr, *MnuАналоговый = nullptr;
-    std::unique_ptr<lab::ProgressForm> progress_;
 };
 
 }  // namespace mixerstage

@@ -155,7 +155,7 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
     auto show = [&](int table) {
         progress.phase("Расчет таблицы " + std::to_string(table) + "...");
     };
-    auto value = [&] { progress.value(counter); };
+    auto value = [&] { progress.show(counter); };
 
     // Common set-up.
     m.SA4Position = 2;
@@ -165,7 +165,7 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
     m.SignalVoltage = 0.003f;
     m.EmitterCurrent1 = kAutodyneCurrent;
     m.Slope1 = static_cast<Single>(kAutodyneCurrent / m.ThermalVoltage);
-    progress.pendingEvents();
+    progress.yieldEvents();
 
     // Table 1.
     show(1);
@@ -299,7 +299,7 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
                     m.CalcMixerSpectrum();
                     return m.Out(m.VoltmeterReading);
                 },
-                [&] { progress.pendingEvents(); });
+                [&] { progress.yieldEvents(); });
             m.MixerInputVoltage = level;
             r.Table8_Uin_F_P[i] = finite(level);
             counter += 20;
@@ -343,7 +343,7 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
             value();
         }
     }
-    progress.pendingEvents();
+    progress.yieldEvents();
 
     // Table 10.
     counter = 580;

@@ -20,13 +20,14 @@ struct Recorder : CalcProgress {
     int throwAt = -1;
     int pumps = 0;
     void begin() override { events.push_back("begin"); }
-    void phase(const std::string& t) override { events.push_back("phase:" + t); }
-    void value(int v) override
+    void phase(std::string_view t) override { events.push_back("phase:" + std::string(t)); }
+    void show(double value) override
     {
+        const int v = static_cast<int>(value);
         events.push_back(std::to_string(v));
         if (v == throwAt) throw std::runtime_error("stopped");
     }
-    void pendingEvents() override { ++pumps; }
+    void yieldEvents() override { ++pumps; }
     void end() override { events.push_back("end"); }
 };
 
