@@ -28,6 +28,7 @@
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
+#include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 
@@ -513,10 +514,10 @@ void FormResearch::UpdateBench()
 {
     if (loading_) return;
     model_.UpdateBench();
-    voltmeters_.setDigitalText(model_.Label22Caption);
-    Label39->setCaption(q(model_.Label39Caption));
-    Label84->setCaption(q(model_.Label84Caption));
-    Label38->setCaption(q(model_.Label38Caption));
+    voltmeters_.setDigitalText(digitalVoltmeterText(model_));
+    Label39->setCaption(q(milliammeterText(model_)));
+    Label84->setCaption(q(loFrequencyText(model_)));
+    Label38->setCaption(q(supplyText(model_)));
     for (int n = 1; n <= 11; ++n)
         Command[static_cast<std::size_t>(n)]->setEnabled(model_.CommandEnabled[static_cast<std::size_t>(n)]);
 }
@@ -553,14 +554,13 @@ void FormResearch::SA1_Click()
     } else if (now == 3) {
         Picture4->show();
         model_.LoVoltage = 0.1f;
-        model_.LoFrequency = static_cast<Single>(
-            1 / (std::sqrt(static_cast<double>(model_.LoCapacitance) * model_.LoInductance) * lab::kTwoPi));
+        model_.LoFrequency = model_.LoTankFrequency();
         model_.CalcMixerBias();
         model_.CalcAmplifierBias();
     } else {
         Picture4->hide();
-        model_.Label84Caption = "0.0";
-        Label84->setCaption(QStringLiteral("0.0"));
+        model_.LoFrequencyReading.reset();
+        Label84->setCaption(q(loFrequencyText(model_)));
         model_.LoVoltage = static_cast<Single>(lo2);
         model_.CalcMixerBias();
         model_.CalcAmplifierBias();
@@ -575,10 +575,7 @@ void FormResearch::SA2_Click()
     model_.SA2Position = static_cast<Integer>(now);
     model_.Knob1Position = positionOf(Knob1);
     model_.Knob3Position = positionOf(Knob3);
-    if (now == 2)
-        model_.C9Capacitance = static_cast<Single>(static_cast<double>(model_.C9Min) +
-                                                   (static_cast<double>(model_.C9Max) - model_.C9Min) *
-                                                       model_.Knob3Position / 1800);
+    if (now == 2) model_.SetC9FromKnob();
     model_.UpdateCapacitances();
     model_.CalcMixerBias();
     model_.CalcAmplifierBias();
@@ -741,8 +738,7 @@ void FormResearch::Knob3_Event10()
     const int p3 = positionOf(Knob3);
     Label15->setCaption(q(lab::vbFormat(p3 / 10.0, "0.0")));
     model_.Knob3Position = p3;
-    model_.C9Capacitance = static_cast<Single>(static_cast<double>(model_.C9Min) +
-                                               (static_cast<double>(model_.C9Max) - model_.C9Min) * p3 / 1800);
+    model_.SetC9FromKnob();
     model_.UpdateCapacitances();
     UpdateBench();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/VbRuntime.h"
+#include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 #include "trainers/mixerstage/tests/model_fixture.h"
 
@@ -88,7 +89,7 @@ TEST(ConverterTables, TheBenchIsPutBackWithItsOscillator)
         EXPECT_EQ(m.LoVoltage, before.LoVoltage) << mode;
         EXPECT_EQ(m.LoFrequency, before.LoFrequency) << mode;
         EXPECT_EQ(m.EmitterCurrent1, before.EmitterCurrent1);
-        EXPECT_EQ(m.Label22Caption, before.Label22Caption) << mode;
+        EXPECT_EQ(digitalVoltmeterText(m), digitalVoltmeterText(before)) << mode;
     }
 }
 
@@ -203,7 +204,7 @@ TEST(ConverterTables, PowerOnDrawsThenAppliesTheNewSupply)
     PowerOn(m, rec, r, none);
     EXPECT_EQ(m.DrawnSupplyVoltage, 14.0f);
     EXPECT_EQ(m.SupplyVoltage, 14.0f);
-    EXPECT_EQ(m.Label38Caption, lab::vbFormat(14.0, "0.0"));
+    EXPECT_EQ(supplyText(m), lab::vbFormat(14.0, "0.0"));
     Mixr_Module again = m;
     again.SignalVoltage = 0.003f;
     again.SA1Position = again.ConverterMode = 1;
