@@ -196,28 +196,26 @@ void table2(Run& run)
     run.counter = 10;
     run.phase(2);
     run.show();
-    {
-        const Single Kmax = m.IfPeakGain;
-        const double levels[8] = {0, 1, 0.9, 0.8, 0.707, 0.5, 0.3, 0.1};
-        for (int row = 1; row <= 7; ++row) {
-            r.Table2_Fmin_P[row] = 400000;
-            r.Table2_Fmax_P[row] = row == 1 ? 400000.0f : 600000.0f;
-        }
-        m.OutputStageGain = static_cast<Single>(static_cast<double>(m.CollectorLoad2) * m.Slope2);
-        for (Single f = 400000; f <= 600000; f += 100) {
-            const Single G = m.IfFilterGain(f, m.Slope1);
-            const double K = m.ApplyOutputLimiter(static_cast<double>(G) * m.SignalVoltage) / m.SignalVoltage;
-            if (f > m.IfResonance) {
-                for (int row = 2; row <= 7; ++row)
-                    if (K >= levels[row] * Kmax) r.Table2_Fmax_P[row] = f;
-            } else {
-                for (int row = 2; row <= 7; ++row)
-                    if (K <= levels[row] * Kmax) r.Table2_Fmin_P[row] = f;
-                if (K <= Kmax) r.Table2_Fmin_P[1] = r.Table2_Fmax_P[1] = f;
-            }
-        }
-        m.SignalFrequency = m.IfResonance;
+    const Single Kmax = m.IfPeakGain;
+    const double levels[8] = {0, 1, 0.9, 0.8, 0.707, 0.5, 0.3, 0.1};
+    for (int row = 1; row <= 7; ++row) {
+        r.Table2_Fmin_P[row] = 400000;
+        r.Table2_Fmax_P[row] = row == 1 ? 400000.0f : 600000.0f;
     }
+    m.OutputStageGain = static_cast<Single>(static_cast<double>(m.CollectorLoad2) * m.Slope2);
+    for (Single f = 400000; f <= 600000; f += 100) {
+        const Single G = m.IfFilterGain(f, m.Slope1);
+        const double K = m.ApplyOutputLimiter(static_cast<double>(G) * m.SignalVoltage) / m.SignalVoltage;
+        if (f > m.IfResonance) {
+            for (int row = 2; row <= 7; ++row)
+                if (K >= levels[row] * Kmax) r.Table2_Fmax_P[row] = f;
+        } else {
+            for (int row = 2; row <= 7; ++row)
+                if (K <= levels[row] * Kmax) r.Table2_Fmin_P[row] = f;
+            if (K <= Kmax) r.Table2_Fmin_P[1] = r.Table2_Fmax_P[1] = f;
+        }
+    }
+    m.SignalFrequency = m.IfResonance;
 }
 
 // Table 3. The IF amplifier's output against the mixer current.
@@ -289,13 +287,11 @@ void table6(Run& run)
     run.phase(6);
     run.show();
     biasFor(m, kAutodyneCurrent);
-    {
-        const Single lo[5] = {0.025f, 0.05f, 0.1f, 0.2f, 0.4f};
-        for (int i = 1; i <= 5; ++i) {
-            m.LoVoltage = lo[i - 1];
-            m.CalcMixerSpectrum();
-            r.Table6_Uout_Ug_P[i] = finite(m.Out(m.VoltmeterReading));
-        }
+    const Single lo[5] = {0.025f, 0.05f, 0.1f, 0.2f, 0.4f};
+    for (int i = 1; i <= 5; ++i) {
+        m.LoVoltage = lo[i - 1];
+        m.CalcMixerSpectrum();
+        r.Table6_Uout_Ug_P[i] = finite(m.Out(m.VoltmeterReading));
     }
 }
 
@@ -309,13 +305,11 @@ void table7(Run& run)
     run.show();
     m.EmitterCurrent1 = kAutodyneCurrent;
     m.LoVoltage = 0.1f;
-    {
-        const Single u[7] = {0.001f, 0.002f, 0.004f, 0.008f, 0.016f, 0.032f, 0.064f};
-        for (int i = 1; i <= 7; ++i) {
-            m.MixerInputVoltage = u[i - 1];
-            m.CalcMixerSpectrum();
-            r.Table7_Uout_Uin_P[i] = finite(m.Out(m.VoltmeterReading));
-        }
+    const Single u[7] = {0.001f, 0.002f, 0.004f, 0.008f, 0.016f, 0.032f, 0.064f};
+    for (int i = 1; i <= 7; ++i) {
+        m.MixerInputVoltage = u[i - 1];
+        m.CalcMixerSpectrum();
+        r.Table7_Uout_Uin_P[i] = finite(m.Out(m.VoltmeterReading));
     }
 }
 
@@ -330,27 +324,25 @@ void table8(Run& run)
     m.EmitterCurrent1 = kAutodyneCurrent;
     m.LoVoltage = 0.1f;
     m.LoFrequency = 800000;
-    {
-        const double fr = m.IfResonance;
-        const double F[10] = {800000 - fr,       fr,           800000 + fr,     (800000 - fr) / 2, fr / 2,
-                              (fr + 800000) / 2, 1600000 - fr, fr + 1600000,    800000 - fr / 2,   fr / 2 + 800000};
-        for (int i = 1; i <= 10; ++i) r.Table8_F_Uin_P[i] = finite(F[i - 1]);
-        for (int i = 1; i <= 10; ++i) {
-            m.MixerInputVoltage = 0;
-            m.SignalFrequency = r.Table8_F_Uin_P[i];
-            const Single level = thresholdLevel(
-                0, 0.00001f,
-                [&](Single u) {
-                    m.MixerInputVoltage = u;
-                    m.CalcMixerSpectrum();
-                    return m.Out(m.VoltmeterReading);
-                },
-                [&] { run.progress.yieldEvents(); });
-            m.MixerInputVoltage = level;
-            r.Table8_Uin_F_P[i] = finite(level);
-            run.counter += 20;
-            run.show();
-        }
+    const double fr = m.IfResonance;
+    const double F[10] = {800000 - fr,       fr,           800000 + fr,     (800000 - fr) / 2, fr / 2,
+                          (fr + 800000) / 2, 1600000 - fr, fr + 1600000,    800000 - fr / 2,   fr / 2 + 800000};
+    for (int i = 1; i <= 10; ++i) r.Table8_F_Uin_P[i] = finite(F[i - 1]);
+    for (int i = 1; i <= 10; ++i) {
+        m.MixerInputVoltage = 0;
+        m.SignalFrequency = r.Table8_F_Uin_P[i];
+        const Single level = thresholdLevel(
+            0, 0.00001f,
+            [&](Single u) {
+                m.MixerInputVoltage = u;
+                m.CalcMixerSpectrum();
+                return m.Out(m.VoltmeterReading);
+            },
+            [&] { run.progress.yieldEvents(); });
+        m.MixerInputVoltage = level;
+        r.Table8_Uin_F_P[i] = finite(level);
+        run.counter += 20;
+        run.show();
     }
 }
 
@@ -368,31 +360,29 @@ void table9(Run& run)
     m.SA2Position = 3;
     m.SignalVoltage = 0.04f;
     m.EmitterCurrent1 = kAutodyneCurrent;
-    {
-        const double g = 1 / (10 + (100 + 1) * static_cast<double>(m.ThermalVoltage) / m.EmitterCurrent1);
-        m.MixerInputConductance = static_cast<Single>(g);
-        m.MixerInputCap = static_cast<Single>(5e-12 * (1 + (100 + 1) * 10 * g));
-        // The values the bench computes the input circuit with, at every angle.
-        const double Q = 15, p1 = 0.025, p2 = 0.05;
-        const double L = m.InputInductance;
-        for (int i = 1; i <= 10; ++i) {
-            const double a = kTuningAngles[i - 1];
-            m.InputCapacitance = static_cast<Single>(static_cast<double>(m.TuningCapMin) +
-                                                     (static_cast<double>(m.TuningCapMax) - m.TuningCapMin) * a / 180 +
-                                                     m.InputFixedCap);
-            const double f0 = 1 / (kTwoPi * std::sqrt(L * (p2 * p2 * m.MixerInputCap + m.InputCapacitance)));
-            m.InputResonance = static_cast<Single>(f0);
-            r.Table9_Fo_С3С18_P[i] = finite(f0);
-            const double R0 = kTwoPi * f0 * L * Q;
-            const double G = 1 / R0 + p1 * p1 / m.SourceResistance + p2 * p2 * m.MixerInputConductance;
-            const double Qe = 1 / (kTwoPi * f0 * L * G);
-            r.Table9_P_С3С18_P[i] = finite(f0 / Qe);
-            r.Table9_dF_С3С18_P[i] = finite(f0 / (2 * Qe));
-            r.Table9_Uout_С3С18_P[i] =
-                finite(static_cast<double>(m.InputCircuitGain(static_cast<Single>(f0))) * m.SignalVoltage);
-            run.counter += 20;
-            run.show();
-        }
+    const double g = 1 / (10 + (100 + 1) * static_cast<double>(m.ThermalVoltage) / m.EmitterCurrent1);
+    m.MixerInputConductance = static_cast<Single>(g);
+    m.MixerInputCap = static_cast<Single>(5e-12 * (1 + (100 + 1) * 10 * g));
+    // The values the bench computes the input circuit with, at every angle.
+    const double Q = 15, p1 = 0.025, p2 = 0.05;
+    const double L = m.InputInductance;
+    for (int i = 1; i <= 10; ++i) {
+        const double a = kTuningAngles[i - 1];
+        m.InputCapacitance = static_cast<Single>(static_cast<double>(m.TuningCapMin) +
+                                                 (static_cast<double>(m.TuningCapMax) - m.TuningCapMin) * a / 180 +
+                                                 m.InputFixedCap);
+        const double f0 = 1 / (kTwoPi * std::sqrt(L * (p2 * p2 * m.MixerInputCap + m.InputCapacitance)));
+        m.InputResonance = static_cast<Single>(f0);
+        r.Table9_Fo_С3С18_P[i] = finite(f0);
+        const double R0 = kTwoPi * f0 * L * Q;
+        const double G = 1 / R0 + p1 * p1 / m.SourceResistance + p2 * p2 * m.MixerInputConductance;
+        const double Qe = 1 / (kTwoPi * f0 * L * G);
+        r.Table9_P_С3С18_P[i] = finite(f0 / Qe);
+        r.Table9_dF_С3С18_P[i] = finite(f0 / (2 * Qe));
+        r.Table9_Uout_С3С18_P[i] =
+            finite(static_cast<double>(m.InputCircuitGain(static_cast<Single>(f0))) * m.SignalVoltage);
+        run.counter += 20;
+        run.show();
     }
     run.progress.yieldEvents();
 }
