@@ -20,6 +20,8 @@ void ProgressOverForm::begin()
     form_ = std::make_unique<ProgressForm>(maximum_);
     form_->setObjectName(QStringLiteral("Form1"));
     form_->showCentred();
+    shown_.invalidate();
+    if (yieldAtBegin_) QCoreApplication::processEvents();
 }
 
 void ProgressOverForm::phase(std::string_view text)
@@ -29,10 +31,19 @@ void ProgressOverForm::phase(std::string_view text)
 
 void ProgressOverForm::show(double value)
 {
-    if (form_) form_->setProgress(value);
+    if (!form_) return;
+    if (barInterval_ > 0) {
+        if (shown_.isValid() && shown_.elapsed() < barInterval_) return;
+        shown_.start();
+    }
+    form_->setProgress(value);
 }
 
-void ProgressOverForm::yieldEvents() { QCoreApplication::processEvents(); }
+void ProgressOverForm::yieldEvents()
+{
+    QCoreApplication::processEvents();
+    if (afterYield && form_) afterYield(form_.get());
+}
 
 void ProgressOverForm::end()
 {

@@ -4,9 +4,13 @@
 // параметров макета:", Label1 the phase) over a disabled bench form.  The
 // form exists from begin to end; the bench is enabled again at end, and at
 // the latest when this object goes, so no exit of the calculation leaves
-// the bench disabled or the progress form shown.
+// the bench disabled or the progress form shown.  The one adapter between
+// the models' CalcProgress and the screen.
 #include "shell/core/CalcProgress.h"
 
+#include <QElapsedTimer>
+
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -29,9 +33,20 @@ public:
     // The form while the calculation runs, else nullptr.
     ProgressForm* form() const { return form_.get(); }
 
+    // Pending events run once more right after the form is shown.
+    void setYieldAtBegin(bool on) { yieldAtBegin_ = on; }
+    // The bar follows at most every `ms` milliseconds (a calculation of
+    // thousands of steps would otherwise spend more time painting it).
+    void setBarInterval(int ms) { barInterval_ = ms; }
+    // Runs after every yieldEvents with the form shown (tests look at it).
+    std::function<void(ProgressForm*)> afterYield;
+
 private:
     QWidget* bench_;
     double maximum_;
+    bool yieldAtBegin_ = false;
+    int barInterval_ = 0;
+    QElapsedTimer shown_;
     std::unique_ptr<ProgressForm> form_;
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,35 @@ TEST(ProgressOverForm, ACalculationThatNeverEndsStillGivesTheBenchBack)
     lab::ProgressOverForm none(nullptr, 100);  // no bench: nothing to disable
     none.begin();
     none.end();
+}
+
+TEST(ProgressOverForm, ABarIntervalSkipsValuesAndTheYieldHookSeesTheForm)
+{
+    QWidget bench;
+    lab::ProgressOverForm p(&bench, 1000);
+    p.setBarInterval(3600 * 1000);  // nothing after the first value within the hour
+    std::vector<double> seen;
+    p.afterYield = [&](lab::ProgressForm* f) {
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(bench.isEnabled());
+        seen.push_back(f->ProgressBar1->value());
+    };
+    p.yieldEvents();  // before begin: no form, no hook
+    EXPECT_TRUE(seen.empty());
+    p.begin();
+    p.show(100);
+    p.yieldEvents();
+    p.show(200);
+    p.yieldEvents();
+    EXPECT_EQ(seen, (std::vector<double>{100, 100}));
+    p.end();
+    // A new calculation shows its first value again.
+    p.begin();
+    p.show(300);
+    p.yieldEvents();
+    EXPECT_EQ(seen.back(), 300);
+    p.end();
+    EXPECT_TRUE(bench.isEnabled());
 }
 
 }  // namespace

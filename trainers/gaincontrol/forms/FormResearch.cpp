@@ -19,6 +19,7 @@
 #include "platform/ui/VbColor.h"
 #include "platform/ui/WrappingButton.h"
 #include "shell/core/benchkit/BenchRules.h"
+#include "shell/ui/ProgressOverForm.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
@@ -113,37 +114,6 @@ lab::LabLabel* readout(QWidget* parent, const char* name, const char* tip, int l
 }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-// The progress form's side of the start-up calculation.
-class ProgressView : public CalcProgress {
-public:
-    ProgressView(lab::ProgressForm& form, const std::function<void(lab::ProgressForm*)>& step)
-        : form_(form), step_(step)
-    {
-    }
-    void phase(std::string_view text) override
-    {
-        form_.setPhase(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    }
-    // The bar follows the calculation at a screen's pace (every 20 ms): its
-    // thousands of steps would otherwise cost more than the calculation.
-    void show(double value) override
-    {
-        if (shown_.isValid() && shown_.elapsed() < 20) return;
-        shown_.start();
-        form_.setProgress(value);
-    }
-    void yieldEvents() override
-    {
-        QCoreApplication::processEvents();
-        if (step_) step_(&form_);
-    }
-
-private:
-    lab::ProgressForm& form_;
-    const std::function<void(lab::ProgressForm*)>& step_;
-    QElapsedTimer shown_;
-};
 
 }  // namespace
 
@@ -496,15 +466,14 @@ void FormResearch::runStartUpCalculation()
     // Every expected value behind the progress form; the bench takes no
     // input meanwhile, and the calculation ends with the bench update.
     calculating_ = true;
-    setEnabled(false);
     {
-        lab::ProgressForm progress(680);
-        progress.showCentred();
-        ProgressView view(progress, onCalculationStep);
-        CalcReferenceTables(bench_, report_.ReportRecord, benchInputs(), report_.TableFilled, &view);
-        progress.hide();
+        lab::ProgressOverForm progress(this, 680);
+        progress.setBarInterval(20);  // the bar at a screen's pace
+        progress.afterYield = onCalculationStep;
+        progress.begin();
+        CalcReferenceTables(bench_, report_.ReportRecord, benchInputs(), report_.TableFilled, &progress);
+        progress.end();
     }
-    setEnabled(true);
     calculating_ = false;
     showReadings();
 }

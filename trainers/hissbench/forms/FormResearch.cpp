@@ -172,6 +172,8 @@ constexpr std::array<ResistorPlace, 4> kResistors = {{
 constexpr int kStripTop = 4500;      // captions of the switches and knobs
 constexpr int kRightColumn = 7980;   // generator and instruments
 constexpr int kRightWidth = 5775;
+// The generator's one range, 100 kHz … 10 MHz: the scroll value in kHz.
+constexpr std::array<lab::bench::BandStep, 1> kGeneratorBand = {{{1, 100, 10000, 100}}};
 
 }  // namespace
 
@@ -349,12 +351,80 @@ void FormResearch::buildKnobs() {
     resistorKnobs_[3]->onKnobTurned = [this](short) { Knob4_KnobTurned(); };
 }
 
+// The RF generator on the bench kit's panel: a frequency row in kHz and a
+// level row, five attenuator steps in the frame Frame1 that keep the level's
+// scroll bar, no bands; the model forms the level and its text.  The mode
+// frame Frame4 (Sin / Noise) and the noise source's texts Label38, Label87
+// are this bench's own, in the panel's free places.
+lab::bench::GeneratorSpec FormResearch::generatorSpec() {
+    lab::bench::GeneratorSpec spec;
+    spec.left = kRightColumn;
+    spec.top = 60;
+    spec.bands = kGeneratorBand;
+    spec.bandRule = lab::bench::kKHzValueInHz;
+    spec.levelMin = 1000;
+    spec.levelMax = 10000;
+    spec.levelValue = 1000;
+    const char* steps[5] = {"-80 дБ", "-60 дБ", "-40 дБ", "-20 дБ", "0 дБ"};
+    spec.attenuatorCount = 5;
+    for (int i = 0; i < 5; ++i) spec.attenuator[size_t(i)] = {steps[i], "", 1, 0, 0, 0};
+    spec.attenuatorKeepsLevel = true;
+    spec.frequencyDisplay = [](std::int32_t value, std::int16_t) { return std::to_string(value); };
+    spec.levelDisplay = [this](int, std::int32_t value, std::int16_t) {
+        const LevelView level = bench_.SetGeneratorLevel(value);
+        return std::pair<std::string, std::string>(level.LblU, level.LblUU);
+    };
+
+    lab::bench::GeneratorLayout g;
+    g.width = kRightWidth;
+    g.height = 2700;
+    g.title = {"LabelGenTitle", "ГЕНЕРАТОР ВЧ СИГНАЛОВ", {0, 60, kRightWidth, 270}, 9.75, true, 2};
+    lab::bench::RowLayout& f = g.rows[0];
+    f.caption = {"Label37", "Частота ВЧ", {1620, 420, 2400, 225}};
+    f.barName = "HScrF";
+    f.bar = {1620, 690, 2400, 255};
+    f.barTip = "Частота генератора, кГц";
+    f.display = {"LblF", "100", {4140, 540, 1200, 375}, 12, true, -1, false};
+    f.unit = {"Label6", "кГц", {5400, 600, 375, 240}, 0, false, -1, false};
+    g.rows[1].present = false;
+    g.rows[2].present = false;
+    lab::bench::RowLayout& u = g.rows[3];
+    u.caption = {"Label5", "Уровень, эфф.", {1620, 1080, 2400, 225}};
+    u.barName = "HScrU";
+    u.bar = {1620, 1350, 2400, 255};
+    u.barTip = "Уровень выходного сигнала генератора";
+    u.display = {"LblU", "", {4140, 1200, 1200, 375}, 12, true, -1, false};
+    u.unit = {"LblUU", "мкВ", {5400, 1260, 375, 240}, 0, false, -1, false};
+    lab::bench::ButtonRowLayout& att = g.attenuator;
+    att.name = "LabelAtt";
+    att.holder = lab::bench::ButtonRowLayout::Holder::Frame;
+    att.frame = {"Frame1", "Аттенюатор", {120, 1680, 5535, 900}};
+    att.title.text = nullptr;
+    att.stepCaption = {"LabelAttCaption(%1)", "", {60, 270, 1080, 225}, 7.5, false, 2, false};
+    att.firstButton = {60 + (1080 - 255) / 2, 540, 255, 225};
+    att.pitch = 1080;
+    g.bandsPresent = false;
+    spec.layout = g;
+    return spec;
+}
+
 void FormResearch::buildGenerator() {
-    QWidget* gen = lab::addInstrumentPanel(client(), QStringLiteral("Picture25"),
-                                           QStringLiteral("Генератор ВЧ сигналов"), kRightColumn, 60, kRightWidth, 2700);
-    auto* title = addLabel(gen, QStringLiteral("LabelGenTitle"), QStringLiteral("ГЕНЕРАТОР ВЧ СИГНАЛОВ"), 0, 60,
-                           kRightWidth, 270, 2);
-    title->setFont(makeFont(9.75, true));
+    generator_.build(client(), generatorSpec());
+    generator_.sound = [this](const QString& file) { playSound(file); };
+    generator_.onFrequency = [this](float) { bench_.GeneratorFrequency = float(1000.0 * HScrF->value()); };
+    generator_.onAttenuator = [this](int step) {
+        bench_.AttenuatorMultiplier = NoiseBench::AttenuatorMultiplierFor(step);
+    };
+    generator_.onUpdate = [this] { UpdateBench(); };
+    QWidget* gen = generator_.panel();
+    HScrF = generator_.HScrF;
+    HScrU = generator_.HScrU;
+    LblF = generator_.LblF;
+    LblU = generator_.Label9;
+    LblUU = generator_.levelUnit();
+    attRow_ = generator_.attenuatorRow();
+    Label37 = gen->findChild<lab::LabLabel*>(QStringLiteral("Label37"));
+    Label6 = gen->findChild<lab::LabLabel*>(QStringLiteral("Label6"));
 
     auto* Frame4 = addFrame(gen, QStringLiteral("Frame4"), QStringLiteral("Режим"), 120, 390, 1380, 1140);
     auto* l36 = addLabel(Frame4, QStringLiteral("Label36"), QStringLiteral("Sin"), 90, 300, 600, 225, 2);
@@ -371,41 +441,10 @@ void FormResearch::buildGenerator() {
     }
     sinNoiseRow_->onClick = [this](int i) { LabelSinNoise_Click(i); };
 
-    Label37 = addLabel(gen, QStringLiteral("Label37"), QStringLiteral("Частота ВЧ"), 1620, 420, 2400, 225);
-    HScrF = new lab::LabScrollBar(Qt::Horizontal, QStringLiteral("HScrF"), gen);
-    HScrF->setup(100, 10000, 100, 1, 10);
-    HScrF->setToolTip(QStringLiteral("Частота генератора, кГц"));
-    lab::setTwipsGeometry(HScrF, 1620, 690, 2400, 255);
-    lab::setHandCursor(HScrF);
-    HScrF->onChange = [this] { HScrF_Change(); };
     // Narrow enough that the range goes whole onto the second line.
     Label38 = addLabel(gen, QStringLiteral("Label38"), QStringLiteral("Диапазон частот: 100 кГц -10 МГц"), 1620, 300, 1860,
                        420);
     Label87 = addLabel(gen, QStringLiteral("Label87"), QStringLiteral("Шумовая температура"), 1620, 735, 2460, 240, 1);
-    LblF = addLabel(gen, QStringLiteral("LblF"), QStringLiteral("100"), 4140, 540, 1200, 375);
-    makeDisplay(LblF, 12);
-    Label6 = addLabel(gen, QStringLiteral("Label6"), QStringLiteral("кГц"), 5400, 600, 375, 240);
-    Label6->setWordWrap(false);
-
-    addLabel(gen, QStringLiteral("Label5"), QStringLiteral("Уровень, эфф."), 1620, 1080, 2400, 225);
-    HScrU = new lab::LabScrollBar(Qt::Horizontal, QStringLiteral("HScrU"), gen);
-    HScrU->setup(1000, 10000, 1000, 1, 10);
-    HScrU->setToolTip(QStringLiteral("Уровень выходного сигнала генератора"));
-    lab::setTwipsGeometry(HScrU, 1620, 1350, 2400, 255);
-    lab::setHandCursor(HScrU);
-    HScrU->onChange = [this] { HScrU_Change(); };
-    LblU = addLabel(gen, QStringLiteral("LblU"), QString(), 4140, 1200, 1200, 375);
-    makeDisplay(LblU, 12);
-    LblUU = addLabel(gen, QStringLiteral("LblUU"), QStringLiteral("мкВ"), 5400, 1260, 375, 240);
-    LblUU->setWordWrap(false);
-
-    auto* Frame1 = addFrame(gen, QStringLiteral("Frame1"), QStringLiteral("Аттенюатор"), 120, 1680, 5535, 900);
-    attRow_ = addButtonRow(Frame1, QStringLiteral("LabelAtt"),
-                           {QStringLiteral("-80 дБ"), QStringLiteral("-60 дБ"), QStringLiteral("-40 дБ"),
-                            QStringLiteral("-20 дБ"), QStringLiteral("0 дБ")},
-                           60, 270, 1080);
-    attRow_->markPressed(1);
-    attRow_->onClick = [this](int i) { LabelAtt_Click(i); };
 }
 
 void FormResearch::buildAnalogVoltmeter() {
@@ -736,25 +775,11 @@ void FormResearch::LabelSinNoise_Click(int Index) {
     UpdateBench();
 }
 
-void FormResearch::HScrF_Change() {
-    LblF->setCaption(QString::number(HScrF->value()));
-    bench_.GeneratorFrequency = float(1000.0 * HScrF->value());
-    UpdateBench();
-}
+void FormResearch::HScrF_Change() { generator_.HScrF_Change(); }
 
-void FormResearch::HScrU_Change() {
-    const LevelView level = bench_.SetGeneratorLevel(HScrU->value());
-    LblU->setCaption(utf8(level.LblU));
-    LblUU->setCaption(utf8(level.LblUU));
-    UpdateBench();
-}
+void FormResearch::HScrU_Change() { generator_.HScrU_Change(); }
 
-void FormResearch::LabelAtt_Click(int Index) {
-    if (!PressButton(attRow_, Index)) return;
-    bench_.AttenuatorMultiplier = NoiseBench::AttenuatorMultiplierFor(Index);
-    LblUU->setCaption(utf8(NoiseBench::AttenuatorUnitFor(Index)));
-    HScrU_Change();
-}
+void FormResearch::LabelAtt_Click(int Index) { generator_.LabelAtt_Click(Index); }
 
 // ---------------------------------------------------------------- microvoltmeters
 

@@ -8,6 +8,7 @@
 #include "platform/ui/LabForm.h"
 #include "platform/ui/Sound.h"
 #include "shell/ui/ShellTexts.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
 #include "trainers/hissbench/model/NoiseBench.h"
 
 #include <QString>
@@ -121,6 +122,7 @@ private:
     void buildSwitches();
     void buildKnobs();
     void buildGenerator();
+    lab::bench::GeneratorSpec generatorSpec();
     void buildAnalogVoltmeter();
     void buildDigitalVoltmeter();
     void buildCalculators();
@@ -149,6 +151,7 @@ private:
     std::array<lab::TextCell*, 4> resistorBoxes_{};
     lab::LabLabel* Label88 = nullptr;
 
+    lab::bench::GeneratorPanel generator_;  // Picture25
     lab::ButtonRow* sinNoiseRow_ = nullptr;  // LabelSinNoise(1..2)
     lab::LabScrollBar* HScrF = nullptr;
     lab::LabScrollBar* HScrU = nullptr;

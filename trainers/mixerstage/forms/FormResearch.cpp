@@ -1,7 +1,6 @@
 #include "trainers/mixerstage/forms/FormResearch.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,15 +19,16 @@
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
-#include "platform/ui/ProgressForm.h"
 #include "platform/ui/SchematicOverlay.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "shell/ui/ProgressOverForm.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
+#include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 
@@ -73,30 +73,108 @@ lab::bench::SwitchBankSpec switchBank()
     return spec;
 }
 
+// The attenuator steps of ГСВ1 and ГСВ2: level multiplier, unit, caption and tooltip.
 struct AttStep {
     float multiplier;
     const char* unit;
     const char* caption;
+    const char* tooltip;
 };
-const AttStep kAtt1[5] = {{0.1f, "мкВ", "-80 дБ"}, {1, "мВ", "-60 дБ"}, {10, "мВ", "-40 дБ"},
-                          {100, "мВ", "-20 дБ"},   {1000, "В", "0 дБ"}};
-const AttStep kAtt2[4] = {{1, "мВ", "-60 дБ"}, {10, "мВ", "-40 дБ"}, {100, "мВ", "-20 дБ"}, {1000, "В", "0 дБ"}};
-const int kBandMax[4] = {0, 3000, 10000, 30000};
-const int kBandMin[4] = {0, 1000, 3000, 10000};
+const AttStep kAtt1[5] = {{0.1f, "мкВ", "-80 дБ", "Ослабление сигнала на 80 дБ"},
+                          {1, "мВ", "-60 дБ", "Ослабление сигнала на 60 дБ"},
+                          {10, "мВ", "-40 дБ", "Ослабление сигнала на 40 дБ"},
+                          {100, "мВ", "-20 дБ", "Ослабление сигнала на 20 дБ"},
+                          {1000, "В", "0 дБ", "Ослабление сигнала на 0 дБ"}};
+const AttStep kAtt2[4] = {{1, "мВ", "-60 дБ", "Ослабление сигнала на 60 дБ"},
+                          {10, "мВ", "-40 дБ", "Ослабление сигнала на 40 дБ"},
+                          {100, "мВ", "-20 дБ", "Ослабление сигнала на 20 дБ"},
+                          {1000, "В", "0 дБ", "Ослабление сигнала на 0 дБ"}};
 
-// The level readout of a generator by its unit text and multiplier; empty: unchanged.
-QString levelReadout(const QString& unit, float multiplier, int value)
+// The level readout of a generator by its unit and multiplier (empty for a pair no step has).
+std::string levelReadout(const std::string& unit, float multiplier, int value)
 {
     const double v = static_cast<double>(multiplier) * value;
-    if (unit == QStringLiteral("мкВ")) return q(lab::vbFormat(v, "0.0"));
-    if (unit == QStringLiteral("мВ")) {
-        if (multiplier == 1.0f) return q(lab::vbFormat(v / 1000, "0.000"));
-        if (multiplier == 10.0f) return q(lab::vbFormat(v / 1000, "0.00"));
-        if (multiplier == 100.0f) return q(lab::vbFormat(v / 1000, "0.0"));
+    if (unit == "мкВ") return lab::vbFormat(v, "0.0");
+    if (unit == "мВ") {
+        if (multiplier == 1.0f) return lab::vbFormat(v / 1000, "0.000");
+        if (multiplier == 10.0f) return lab::vbFormat(v / 1000, "0.00");
+        if (multiplier == 100.0f) return lab::vbFormat(v / 1000, "0.0");
         return {};
     }
-    if (unit == QStringLiteral("В")) return q(lab::vbFormat(v / 1e6, "0.000"));
+    if (unit == "В") return lab::vbFormat(v / 1e6, "0.000");
     return {};
+}
+
+// ГСВ1 (n = 1, Picture25) or ГСВ2 (n = 2, Picture1) on the bench kit's
+// generator: 3700 × 3375 twips, the rows HScrF … HScrU (ГСВ2's names with
+// "2"), the displays LblF … LblU with the unit LblUU, three bands with their
+// numbers on the buttons, five (four) attenuator steps; the carrier in
+// tenths of a kHz, the level in the attenuator's unit.
+lab::bench::GeneratorSpec generatorSpec(int n)
+{
+    const bool one = n == 1;
+    lab::bench::GeneratorSpec spec;
+    spec.left = one ? 570 : 4380;
+    spec.top = 6060;
+    spec.panelName = one ? "Picture25" : "Picture1";
+    spec.levelMin = 1000;
+    spec.levelMax = 10000;
+    spec.levelValue = 1000;
+    spec.bands = std::span(lab::bench::kBandsInTenthsKHz).first(3);
+    spec.bandRule = lab::bench::kTenthsKHzValueInHz;
+    const std::span<const AttStep> steps = one ? std::span<const AttStep>(kAtt1) : std::span<const AttStep>(kAtt2);
+    spec.attenuatorCount = static_cast<int>(steps.size());
+    // The multipliers are the model's (onAttenuator); the steps keep the level bar.
+    for (std::size_t i = 0; i < steps.size(); ++i) spec.attenuator[i] = {steps[i].caption, steps[i].tooltip, 1, 0, 0, 0};
+    spec.attenuatorKeepsLevel = true;
+    spec.reportWhileDragging = true;  // dragging updates continuously
+    spec.frequencyDisplay = [](std::int32_t value, std::int16_t) { return plain(value / 10.0).toStdString(); };
+    if (one) spec.thirdRowChangeText = [](std::int32_t value) { return std::to_string(value); };
+    spec.levelDisplay = [steps](int step, std::int32_t value, std::int16_t) {
+        const AttStep& st = steps[static_cast<std::size_t>(step - 1)];
+        return std::pair<std::string, std::string>(levelReadout(st.unit, st.multiplier, value), st.unit);
+    };
+
+    lab::bench::GeneratorLayout g;
+    g.width = 3700;
+    g.height = 3375;
+    g.tooltip = one ? "Генератор ВЧ-1 сигналов" : "Генератор ВЧ-2 сигналов";
+    g.title = {one ? "LabelTitle1" : "LabelTitle2", one ? "ГЕНЕРАТОР ВЧ СИГНАЛОВ-1" : "ГЕНЕРАТОР ВЧ СИГНАЛОВ-2",
+               {60, 30, 3580, 255}, 8.25, true, 2};
+    const char* captions[4] = {"Частота ВЧ", "Частота НЧ", "Модуляция", "Амплитуда"};
+    const char* units[4] = {"кГц", "Гц", "%", one ? "мкВ" : "мВ"};
+    const char* bars[2][4] = {{"HScrF", "HScrFmod", "HScrM", "HScrU"}, {"HScrF2", "HScrFmod2", "HScrM2", "HScrU2"}};
+    const char* displays[2][4] = {{"LblF", "LblFmod", "LblM", "LblU"}, {"LblF2", "LblFmod2", "LblM2", "LblU2"}};
+    for (int r = 0; r < 4; ++r) {
+        const int y = 330 + r * 420;
+        lab::bench::RowLayout& row = g.rows[static_cast<std::size_t>(r)];
+        row.caption = {nullptr, captions[r], {60, y, 1000, 255}, 8.25};
+        row.barName = bars[n - 1][r];
+        row.bar = {1080, y, 1440, 255};
+        // Wide enough for the widest level, "1000.0", "10.000" or "100.00".
+        row.display = {displays[n - 1][r], "", {2560, y - 15, 680, 285}, 8.25, true, 2};
+        row.unit = {r == 3 ? (one ? "LblUU" : "LblUU2") : nullptr, units[r], {3270, y, 410, 255}, 8.25};
+    }
+    using Holder = lab::bench::ButtonRowLayout::Holder;
+    lab::bench::ButtonRowLayout& att = g.attenuator;
+    att.name = one ? "LabelAtt" : "LabelAtt2";
+    att.holder = Holder::Panel;
+    att.title = {nullptr, "Аттенюатор", {60, 2520, 1300, 255}, 8.25};
+    att.captionsOnButtons = true;
+    att.firstButton = {60, 2820, 690, 285};
+    att.pitch = 720;
+    att.othersReleasedAtStart = true;
+    lab::bench::ButtonRowLayout& bands = g.bands;
+    bands.name = one ? "LabelF" : "LabelF2";
+    bands.holder = Holder::Panel;
+    bands.title = {nullptr, "Диапазон", {60, 2040, 1000, 255}, 8.25};
+    bands.captionsOnButtons = true;
+    bands.firstButton = {1080, 2010, 420, 285};
+    bands.pitch = 450;
+    bands.buttonTip = "Диапазон %1";
+    bands.othersReleasedAtStart = true;
+    spec.layout = g;
+    return spec;
 }
 
 lab::LabLabel* caption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
@@ -106,30 +184,6 @@ lab::LabLabel* caption(QWidget* parent, const QString& name, const QString& text
     l->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), points, bold));
     return l;
 }
-
-// Progress form and bench during the tables' calculation.
-class Progress : public CalcProgress {
-public:
-    Progress(QWidget* bench, lab::ProgressForm& form) : bench_(bench), form_(form) {}
-    void begin() override
-    {
-        bench_->setEnabled(false);
-        form_.showCentred();
-        QCoreApplication::processEvents();
-    }
-    void phase(const std::string& t) override { form_.setPhase(q(t)); }
-    void value(int v) override { form_.setProgress(v); }
-    void pendingEvents() override { QCoreApplication::processEvents(); }
-    void end() override
-    {
-        form_.hide();
-        bench_->setEnabled(true);
-    }
-
-private:
-    QWidget* bench_;
-    lab::ProgressForm& form_;
-};
 
 }  // namespace
 
@@ -154,9 +208,6 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
     buildButtons();
     stages_.buildHints(client());
     stages_.hideHints();
-    progress_ = std::make_unique<lab::ProgressForm>(1000);
-    progress_->setWindowTitle(QStringLiteral("Загрузка исходных данных"));
-    progress_->Label38->setCaption(QStringLiteral("Инициализация параметров макета:"));
     lab::centreOnScreen(this);
 }
 
@@ -222,111 +273,52 @@ void FormResearch::buildSchematic()
 
 void FormResearch::buildGenerators()
 {
-    struct Gen {
-        QWidget** panel;
-        const char* name;
-        const char* tip;
-        const char* title;
-        int left;
-        int n;  // 1 or 2
-    };
-    const Gen gens[2] = {{&Picture25, "Picture25", "Генератор ВЧ-1 сигналов", "ГЕНЕРАТОР ВЧ СИГНАЛОВ-1", 570, 1},
-                         {&Picture1, "Picture1", "Генератор ВЧ-2 сигналов", "ГЕНЕРАТОР ВЧ СИГНАЛОВ-2", 4380, 2}};
-    for (const Gen& g : gens) {
-        auto* p = *g.panel = new QWidget(client());
-        p->setObjectName(QString::fromUtf8(g.name));
-        p->setToolTip(QString::fromUtf8(g.tip));
-        p->setAutoFillBackground(true);
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, lab::vbColor(0x00C0C0C0));
-        p->setPalette(pal);
-        lab::setTwipsGeometry(p, g.left, 6060, 3700, 3375);
-        caption(p, QStringLiteral("LabelTitle%1").arg(g.n), QString::fromUtf8(g.title), 60, 30, 3580, 255, 8.25, true)
-            ->setAlignmentVb(2);
-        const QString s = g.n == 1 ? QString() : QStringLiteral("2");
-        const char* rows[4] = {"Частота ВЧ", "Частота НЧ", "Модуляция", "Амплитуда"};
-        const char* units[4] = {"кГц", "Гц", "%", ""};
-        const char* bars[4] = {"HScrF", "HScrFmod", "HScrM", "HScrU"};
-        const char* readouts[4] = {"LblF", "LblFmod", "LblM", "LblU"};
-        const int mins[4] = {1000, 10, 0, 1000}, maxs[4] = {3000, 20000, 100, 10000}, smalls[4] = {1, 10, 1, 1},
-                  larges[4] = {10, 1000, 10, 10}, starts[4] = {1000, 100, 60, 1000};
-        for (int r = 0; r < 4; ++r) {
-            const int y = 330 + r * 420;
-            caption(p, QString(), QString::fromUtf8(rows[r]), 60, y, 1000, 255);
-            auto* bar = new lab::LabScrollBar(Qt::Horizontal, QString::fromUtf8(bars[r]) + s, p);
-            lab::setTwipsGeometry(bar, 1080, y, 1440, 255);
-            bar->setup(mins[r], maxs[r], starts[r], smalls[r], larges[r]);
-            lab::setHandCursor(bar);
-            // Wide enough for the widest level, "1000.0", "10.000" or "100.00".
-            auto* out = caption(p, QString::fromUtf8(readouts[r]) + s, QString(), 2560, y - 15, 680, 285, 8.25, true);
-            lab::bench::makeDisplay(out, 8.25);
-            out->setAlignmentVb(2);
-            lab::LabLabel* unit =
-                caption(p, r == 3 ? QStringLiteral("LblUU") + s : QString(), QString::fromUtf8(units[r]), 3270, y, 410, 255);
-            if (r == 3) unit->setCaption(g.n == 1 ? QStringLiteral("мкВ") : QStringLiteral("мВ"));
-            lab::LabScrollBar** slot[4] = {g.n == 1 ? &HScrF : &HScrF2, g.n == 1 ? &HScrFmod : &HScrFmod2,
-                                           g.n == 1 ? &HScrM : &HScrM2, g.n == 1 ? &HScrU : &HScrU2};
-            *slot[r] = bar;
-            lab::LabLabel** label[4] = {g.n == 1 ? &LblF : &LblF2, g.n == 1 ? &LblFmod : &LblFmod2,
-                                        g.n == 1 ? &LblM : &LblM2, g.n == 1 ? &LblU : &LblU2};
-            *label[r] = out;
-            if (r == 3) (g.n == 1 ? LblUU : LblUU2) = unit;
-        }
-        caption(p, QString(), QStringLiteral("Диапазон"), 60, 2040, 1000, 255);
-        auto* band = new lab::ButtonRow(p, QStringLiteral("LabelF") + s, 3);
-        for (int i = 1; i <= 3; ++i) {
-            band->button(i)->setCaption(QString::number(i));
-            band->button(i)->setToolTip(QStringLiteral("Диапазон %1").arg(i));
-            lab::setTwipsGeometry(band->button(i), 1080 + (i - 1) * 450, 2010, 420, 285);
-            lab::setHandCursor(band->button(i));
-        }
-        band->showPressed(1);
-        caption(p, QString(), QStringLiteral("Аттенюатор"), 60, 2520, 1300, 255);
-        const int steps = g.n == 1 ? 5 : 4;
-        auto* att = new lab::ButtonRow(p, QStringLiteral("LabelAtt") + s, steps);
-        for (int i = 1; i <= steps; ++i) {
-            const AttStep& st = g.n == 1 ? kAtt1[i - 1] : kAtt2[i - 1];
-            att->button(i)->setCaption(QString::fromUtf8(st.caption));
-            att->button(i)->setToolTip(QStringLiteral("Ослабление сигнала на %1 дБ")
-                                           .arg(QString::fromUtf8(st.caption).remove('-').remove(QStringLiteral(" дБ"))));
-            lab::setTwipsGeometry(att->button(i), 60 + (i - 1) * 720, 2820, 690, 285);
-            lab::setHandCursor(att->button(i));
-        }
-        att->showPressed(1);
-        if (g.n == 1) {
-            LabelF = band;
-            LabelAtt = att;
-        } else {
-            LabelF2 = band;
-            LabelAtt2 = att;
-        }
+    gen1_.build(client(), generatorSpec(1));
+    gen2_.build(client(), generatorSpec(2));
+    Picture25 = gen1_.panel();
+    Picture1 = gen2_.panel();
+    HScrF = gen1_.HScrF;
+    HScrU = gen1_.HScrU;
+    HScrF2 = gen2_.HScrF;
+    HScrU2 = gen2_.HScrU;
+    LabelF = gen1_.bandRow();
+    LabelAtt = gen1_.attenuatorRow();
+    LabelF2 = gen2_.bandRow();
+    LabelAtt2 = gen2_.attenuatorRow();
+    gen2_.HScrFmod->setEnabled(false);
+    gen2_.HScrM->setEnabled(false);
+    for (lab::bench::GeneratorPanel* g : {&gen1_, &gen2_}) {
+        g->sound = [this](const QString& f) {
+            if (sound) sound(f);
+        };
+        g->onUpdate = [this] { UpdateBench(); };
     }
-    HScrFmod2->setEnabled(false);
-    HScrM2->setEnabled(false);
-    // Change and Scroll alike: dragging updates continuously.
-    auto both = [](lab::LabScrollBar* b, std::function<void()> f) {
-        b->onChange = f;
-        b->onScroll = f;
+    // ГСВ1: the signal.
+    gen1_.onFrequency = [this](float) {
+        model_.HScrFPosition = HScrF->value();
+        model_.SignalFrequency = static_cast<Single>(HScrF->value() * 100.0);
     };
-    both(HScrF, [this] { HScrF_Change(); });
-    both(HScrFmod, [this] { HScrFmod_Change(); });
-    both(HScrM, [this] { HScrM_Change(); });
-    both(HScrU, [this] { HScrU_Change(); });
-    both(HScrF2, [this] { HScrF2_Change(); });
-    both(HScrU2, [this] { HScrU2_Change(); });
-    HScrFmod2->onChange = [this] {
-        LblFmod2->setCaption(QString::number(HScrFmod2->value()));
-        UpdateBench();
+    gen1_.onModulationFrequency = [this](std::int32_t f) { model_.ModulationFrequency = static_cast<Single>(f); };
+    gen1_.onModulation = [this](float m) { model_.ModulationDepth[1] = m; };
+    gen1_.onAttenuator = [this](int step) { model_.Gen1LevelScale = kAtt1[step - 1].multiplier; };
+    gen1_.onLevel = [this](float) {
+        model_.SignalVoltage = static_cast<Single>(HScrU->value() * static_cast<double>(model_.Gen1LevelScale) * 1e-6);
+        model_.Gen1Amplitude = static_cast<Single>(std::sqrt(2.0) * model_.SignalVoltage);
     };
-    HScrM2->onChange = [this] {
-        LblM2->setCaption(q(lab::vbStr(static_cast<float>(HScrM2->value()))));
-        model_.ModulationDepth[2] = HScrM2->value() / 100.0f;
-        UpdateBench();
+    // ГСВ2: the oscillator while SA1 takes it (positions 1 and 2).
+    const auto takesGen2 = [this] { return model_.SA1Position == 1 || model_.SA1Position == 2; };
+    gen2_.onFrequency = [this, takesGen2](float) {
+        if (takesGen2()) model_.LoFrequency = static_cast<Single>(HScrF2->value() * 100.0);
     };
-    LabelF->onClick = [this](int i) { LabelF_Click(i); };
-    LabelF2->onClick = [this](int i) { LabelF2_Click(i); };
-    LabelAtt->onClick = [this](int i) { LabelAtt_Click(i); };
-    LabelAtt2->onClick = [this](int i) { LabelAtt2_Click(i); };
+    gen2_.onModulation = [this](float) { model_.ModulationDepth[2] = gen2_.HScrM->value() / 100.0f; };
+    gen2_.onAttenuator = [this](int step) {
+        model_.Gen2LevelScale = static_cast<Integer>(kAtt2[step - 1].multiplier);
+    };
+    gen2_.onLevel = [this, takesGen2](float) {
+        if (!takesGen2()) return;
+        model_.LoVoltage = static_cast<Single>(HScrU2->value() * static_cast<double>(model_.Gen2LevelScale) * 1e-6);
+        model_.LoAmplitude = static_cast<Single>(std::sqrt(2.0) * model_.LoVoltage);
+    };
 
     Picture4 = new QWidget(client());
     Picture4->setObjectName(QStringLiteral("Picture4"));
@@ -517,14 +509,8 @@ void FormResearch::Form_Load()
     MnuАналоговый->setChecked(true);
     MnuЦифровой->setChecked(false);
     MnuОсциллограф->setChecked(false);
-    LblF->setCaption(plain(HScrF->value() / 10.0));
-    LblF2->setCaption(plain(HScrF2->value() / 10.0));
-    LblFmod->setCaption(QString::number(HScrFmod->value()));
-    LblFmod2->setCaption(QString::number(HScrFmod2->value()));
-    LblM->setCaption(q(lab::vbStr(static_cast<float>(HScrM->value()))));
-    LblM2->setCaption(q(lab::vbStr(static_cast<float>(HScrM2->value()))));
-    LblU->setCaption(levelReadout(LblUU->caption(), model_.Gen1LevelScale, HScrU->value()));
-    LblU2->setCaption(levelReadout(LblUU2->caption(), model_.Gen2LevelScale, HScrU2->value()));
+    gen1_.showDisplays();
+    gen2_.showDisplays();
     showScopePower();
     for (int n = 1; n <= 11; ++n) Command[static_cast<std::size_t>(n)]->setEnabled(false);
     // Review: the report-view buttons on, the switches, generators and instruments locked.
@@ -550,10 +536,10 @@ void FormResearch::UpdateBench()
 {
     if (loading_) return;
     model_.UpdateBench();
-    voltmeters_.setDigitalText(model_.Label22Caption);
-    Label39->setCaption(q(model_.Label39Caption));
-    Label84->setCaption(q(model_.Label84Caption));
-    Label38->setCaption(q(model_.Label38Caption));
+    voltmeters_.setDigitalText(digitalVoltmeterText(model_));
+    Label39->setCaption(q(milliammeterText(model_)));
+    Label84->setCaption(q(loFrequencyText(model_)));
+    Label38->setCaption(q(supplyText(model_)));
     for (int n = 1; n <= 11; ++n)
         Command[static_cast<std::size_t>(n)]->setEnabled(model_.CommandEnabled[static_cast<std::size_t>(n)]);
 }
@@ -588,14 +574,13 @@ void FormResearch::SA1_Click()
     } else if (now == 3) {
         Picture4->show();
         model_.LoVoltage = 0.1f;
-        model_.LoFrequency = static_cast<Single>(
-            1 / (std::sqrt(static_cast<double>(model_.LoCapacitance) * model_.LoInductance) * lab::kTwoPi));
+        model_.LoFrequency = model_.LoTankFrequency();
         model_.CalcMixerBias();
         model_.CalcAmplifierBias();
     } else {
         Picture4->hide();
-        model_.Label84Caption = "0.0";
-        Label84->setCaption(QStringLiteral("0.0"));
+        model_.LoFrequencyReading.reset();
+        Label84->setCaption(q(loFrequencyText(model_)));
         model_.LoVoltage = static_cast<Single>(lo2);
         model_.CalcMixerBias();
         model_.CalcAmplifierBias();
@@ -610,10 +595,7 @@ void FormResearch::SA2_Click()
     model_.SA2Position = static_cast<Integer>(now);
     model_.Knob1Position = positionOf(Knob1);
     model_.Knob3Position = positionOf(Knob3);
-    if (now == 2)
-        model_.C9Capacitance = static_cast<Single>(static_cast<double>(model_.C9Min) +
-                                                   (static_cast<double>(model_.C9Max) - model_.C9Min) *
-                                                       model_.Knob3Position / 1800);
+    if (now == 2) model_.SetC9FromKnob();
     model_.UpdateCapacitances();
     model_.CalcMixerBias();
     model_.CalcAmplifierBias();
@@ -633,8 +615,9 @@ void FormResearch::powerOn()
     // tables use one instance.
     model_.ApplyPowerOn(random_);
     UpdateBench();
-    Progress p(this, *progress_);
-    CalcReferenceTables(model_, report_.ReportRecord, p);
+    lab::ProgressOverForm progress(this, 1000);
+    progress.setYieldAtBegin(true);
+    CalcReferenceTables(model_, report_.ReportRecord, progress);
     UpdateBench();
 }
 
@@ -657,106 +640,16 @@ void FormResearch::SA4_Click()
 
 // ---------------------------------------------------------------- generators
 
-void FormResearch::HScrF_Change()
-{
-    LblF->setCaption(plain(HScrF->value() / 10.0));
-    model_.HScrFPosition = HScrF->value();
-    model_.SignalFrequency = static_cast<Single>(HScrF->value() * 100.0);
-    UpdateBench();
-}
-
-void FormResearch::HScrFmod_Change()
-{
-    LblFmod->setCaption(QString::number(HScrFmod->value()));
-    model_.ModulationFrequency = static_cast<Single>(HScrFmod->value());
-    UpdateBench();
-}
-
-void FormResearch::HScrM_Change()
-{
-    LblM->setCaption(QString::number(HScrM->value()));
-    model_.ModulationDepth[1] = static_cast<Single>(HScrM->value() / 100.0);
-    UpdateBench();
-}
-
-void FormResearch::HScrU_Change()
-{
-    const QString r = levelReadout(LblUU->caption(), model_.Gen1LevelScale, HScrU->value());
-    if (!r.isEmpty()) LblU->setCaption(r);
-    model_.SignalVoltage = static_cast<Single>(HScrU->value() * static_cast<double>(model_.Gen1LevelScale) * 1e-6);
-    model_.Gen1Amplitude = static_cast<Single>(std::sqrt(2.0) * model_.SignalVoltage);
-    UpdateBench();
-}
-
-void FormResearch::LabelF_Click(int Index)
-{
-    if (Index < 1 || Index > 3) return;
-    play("click.WAV");
-    HScrF->setMax(kBandMax[Index]);
-    HScrF->setMin(kBandMin[Index]);
-    HScrF->setValue(kBandMin[Index]);
-    HScrF_Change();  // a band pressed again resets the carrier too
-    LabelF->showPressed(Index);
-    UpdateBench();
-}
-
-void FormResearch::LabelAtt_Click(int Index)
-{
-    if (Index < 1 || Index > 5) return;
-    play("click.WAV");
-    const AttStep& st = kAtt1[Index - 1];
-    model_.Gen1LevelScale = st.multiplier;
-    LblUU->setCaption(QString::fromUtf8(st.unit));
-    LabelAtt->showPressed(Index);
-    HScrU_Change();
-}
-
-void FormResearch::HScrF2_Change()
-{
-    LblF2->setCaption(plain(HScrF2->value() / 10.0));
-    if (model_.SA1Position == 1 || model_.SA1Position == 2)
-        model_.LoFrequency = static_cast<Single>(HScrF2->value() * 100.0);
-    UpdateBench();
-}
-
-void FormResearch::HScrU2_Change()
-{
-    const QString r = levelReadout(LblUU2->caption(), model_.Gen2LevelScale, HScrU2->value());
-    if (!r.isEmpty()) LblU2->setCaption(r);
-    if (model_.SA1Position == 1 || model_.SA1Position == 2) {
-        model_.LoVoltage = static_cast<Single>(HScrU2->value() * static_cast<double>(model_.Gen2LevelScale) * 1e-6);
-        model_.LoAmplitude = static_cast<Single>(std::sqrt(2.0) * model_.LoVoltage);
-    }
-    UpdateBench();
-}
-
-void FormResearch::LabelF2_Click(int Index)
-{
-    if (Index < 1 || Index > 3) return;
-    play("click.WAV");
-    HScrF2->setMax(kBandMax[Index]);
-    HScrF2->setMin(kBandMin[Index]);
-    HScrF2->setValue(kBandMin[Index]);
-    HScrF2_Change();
-    LabelF2->showPressed(Index);
-    UpdateBench();
-}
-
-void FormResearch::LabelAtt2_Click(int Index)
-{
-    if (Index < 1 || Index > 4) return;
-    play("click.WAV");
-    const AttStep& st = kAtt2[Index - 1];
-    model_.Gen2LevelScale = static_cast<Integer>(st.multiplier);
-    LblUU2->setCaption(QString::fromUtf8(st.unit));
-    LblU2->setCaption(levelReadout(LblUU2->caption(), st.multiplier, HScrU2->value()));
-    LabelAtt2->showPressed(Index);
-    if (model_.SA1Position == 1 || model_.SA1Position == 2) {
-        model_.LoVoltage = static_cast<Single>(HScrU2->value() * static_cast<double>(model_.Gen2LevelScale) * 1e-6);
-        model_.LoAmplitude = static_cast<Single>(std::sqrt(2.0) * model_.LoVoltage);
-    }
-    HScrU_Change();  // as written: the ГСВ1 level handler runs the update
-}
+void FormResearch::HScrF_Change() { gen1_.HScrF_Change(); }
+void FormResearch::HScrFmod_Change() { gen1_.HScrFmod_Change(); }
+void FormResearch::HScrM_Change() { gen1_.HScrM_Change(); }
+void FormResearch::HScrU_Change() { gen1_.HScrU_Change(); }
+void FormResearch::LabelF_Click(int Index) { gen1_.LabelF_Click(Index); }
+void FormResearch::LabelAtt_Click(int Index) { gen1_.LabelAtt_Click(Index); }
+void FormResearch::HScrF2_Change() { gen2_.HScrF_Change(); }
+void FormResearch::HScrU2_Change() { gen2_.HScrU_Change(); }
+void FormResearch::LabelF2_Click(int Index) { gen2_.LabelF_Click(Index); }
+void FormResearch::LabelAtt2_Click(int Index) { gen2_.LabelAtt_Click(Index); }
 
 // ---------------------------------------------------------------- knobs
 
@@ -775,8 +668,7 @@ void FormResearch::Knob3_Event10()
     const int p3 = positionOf(Knob3);
     Label15->setCaption(q(lab::vbFormat(p3 / 10.0, "0.0")));
     model_.Knob3Position = p3;
-    model_.C9Capacitance = static_cast<Single>(static_cast<double>(model_.C9Min) +
-                                               (static_cast<double>(model_.C9Max) - model_.C9Min) * p3 / 1800);
+    model_.SetC9FromKnob();
     model_.UpdateCapacitances();
     UpdateBench();
 }

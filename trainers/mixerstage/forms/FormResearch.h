@@ -12,6 +12,7 @@
 
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
+#include "shell/ui/benchkit/GeneratorPanel.h"
 #include "shell/ui/benchkit/PowerLamp.h"
 #include "shell/ui/benchkit/ScopePanel.h"
 #include "shell/ui/benchkit/StageMenu.h"
@@ -31,7 +32,6 @@ class LabLabel;
 class LabScrollBar;
 class PictureStack;
 class PictureView;
-class ProgressForm;
 class RandomSource;
 class SchematicOverlay;
 }  // namespace lab
@@ -151,12 +151,11 @@ private:
     lab::bench::VoltmeterPanels voltmeters_;
     lab::bench::ScopePanel scope_;
     lab::LabLabel *Label7 = nullptr, *Label15 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
-    lab::LabLabel *Label84 = nullptr, *LblF = nullptr, *LblFmod = nullptr, *LblM = nullptr, *LblU = nullptr,
-                  *LblUU = nullptr;
-    lab::LabLabel *LblF2 = nullptr, *LblFmod2 = nullptr, *LblM2 = nullptr, *LblU2 = nullptr, *LblUU2 = nullptr;
+    lab::LabLabel* Label84 = nullptr;
     lab::LabLabel* LblTurn1 = nullptr;
-    lab::LabScrollBar *HScrF = nullptr, *HScrFmod = nullptr, *HScrM = nullptr, *HScrU = nullptr;
-    lab::LabScrollBar *HScrF2 = nullptr, *HScrFmod2 = nullptr, *HScrM2 = nullptr, *HScrU2 = nullptr;
+    // ГСВ1 (Picture25) and ГСВ2 (Picture1).
+    lab::bench::GeneratorPanel gen1_, gen2_;
+    lab::LabScrollBar *HScrF = nullptr, *HScrU = nullptr, *HScrF2 = nullptr, *HScrU2 = nullptr;
     lab::ButtonRow *LabelF = nullptr, *LabelAtt = nullptr, *LabelF2 = nullptr, *LabelAtt2 = nullptr;
     lab::ButtonRow *LabelHigh = nullptr, *LabelLevel = nullptr;
     QWidget *Picture1 = nullptr, *Picture25 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr;
@@ -166,7 +165,6 @@ private:
     std::array<QPushButton*, 12> Command{};  // [1..11]
     QPushButton *Command4 = nullptr, *Command3 = nullptr, *Command1 = nullptr;
     QAction *MnuОсциллограф = nullptr, *MnuЦифровой = nullptr, *MnuАналоговый = nullptr;
-    std::unique_ptr<lab::ProgressForm> progress_;
 };
 
 }  // namespace mixerstage

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/Numbers.h"
-#include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
 #include "shell/core/StepSearch.h"
 #include "shell/core/benchkit/BenchRules.h"
@@ -80,7 +79,7 @@ void Mixr_Module::CalcMixerBias()
         MixerInputCap = static_cast<Single>((1 + (1 + 100) * g * 10) * 5e-12);
         Slope1 = static_cast<Single>(EmitterCurrent1 / ThermalVoltage);
         EmitterResistance1 = 1 / Slope1;
-        Label39Caption = lab::vbFormat(EmitterCurrent1 * 1000, "0.000");
+        MilliammeterReading = EmitterCurrent1 * 1000;
     };
     if (x > 0) {
         const double R = EmitterR1;
@@ -91,7 +90,7 @@ void Mixr_Module::CalcMixerBias()
         EmitterCurrent1 = 0;
         Slope1 = 0;
         EmitterResistance1 = 1e6f;
-        Label39Caption = "0.000";
+        MilliammeterReading = 0;
     }
     if (SA1Position == 3 && SA3Position == 1) {
         EmitterCurrent1 = kAutodyneCurrent;
@@ -178,16 +177,16 @@ void Mixr_Module::CalcMixerSpectrum()
         Iav = kAutodyneCurrent;
         S0 = Smax;
         S1 = G * Um;
-        LoFrequency = static_cast<Single>(1 / (kTwoPi * std::sqrt(static_cast<double>(LoCapacitance) * LoInductance)));
-        Label84Caption = lab::vbFormat(LoFrequency / 1000.0, "0.000");
+        LoFrequency = LoTankFrequency();
+        LoFrequencyReading = LoFrequency;
         I1 = kAutodyneCurrent;
     } else {
-        Label84Caption = "0.0";
+        LoFrequencyReading.reset();
     }
     const double a3 = I1 / (Vt * Vt * Vt) / 100;
     const double a4 = I1 / (Vt * Vt * Vt * Vt) / 600;
     Iav = std::min(Iav, static_cast<double>(SupplyVoltage) / EmitterR1);
-    Label39Caption = lab::vbFormat(1000 * Iav, "0.000");
+    MilliammeterReading = 1000 * Iav;
 
     const double U = MixerInputVoltage;
     const double fc = SignalFrequency, fl = LoFrequency;
@@ -269,14 +268,25 @@ void Mixr_Module::UpdateCapacitances()
     const double a1 = Knob1Position, a3 = Knob3Position;
     const double C3 = static_cast<double>(TuningCapMin) + (static_cast<double>(TuningCapMax) - TuningCapMin) * a1 / 1800;
     if (SA2Position == 2)
-        InputCapacitance =
-            static_cast<Single>(static_cast<double>(C9Min) + (static_cast<double>(C9Max) - C9Min) * a3 / 1800 + C3);
+        InputCapacitance = static_cast<Single>(C9AtPosition(a3) + C3);
     else
         InputCapacitance = static_cast<Single>(C3 + InputFixedCap);
     const double Cs =
         static_cast<double>(LoTuningCapMin) + (static_cast<double>(LoTuningCapMax) - LoTuningCapMin) * a1 / 1800;
     LoCapacitance = static_cast<Single>(Cs * LoPaddingCap / (Cs + LoPaddingCap) + LoFixedCap + LoExtraCap);
 }
+
+Single Mixr_Module::LoTankFrequency() const
+{
+    return static_cast<Single>(1 / (kTwoPi * std::sqrt(static_cast<double>(LoCapacitance) * LoInductance)));
+}
+
+double Mixr_Module::C9AtPosition(double position) const
+{
+    return static_cast<double>(C9Min) + (static_cast<double>(C9Max) - C9Min) * position / 1800;
+}
+
+void Mixr_Module::SetC9FromKnob() { C9Capacitance = static_cast<Single>(C9AtPosition(Knob3Position)); }
 
 void Mixr_Module::UpdateBench()
 {
@@ -312,7 +322,7 @@ void Mixr_Module::UpdateBench()
             if (SA4Position == 2) {
                 enableButtons(9, 11);
                 if (SA2Position == 3) {
-                    Label84Caption = "0.0";
+                    LoFrequencyReading.reset();
                     L(static_cast<double>(SignalVoltage) * InputCircuitGain(fc) * IfFilterGain(fc, Slope1));
                 } else {
                     MixerInputVoltage = static_cast<Single>(static_cast<double>(SignalVoltage) * InputCircuitGain(fc));
@@ -321,9 +331,8 @@ void Mixr_Module::UpdateBench()
                 }
             } else {
                 VoltmeterReading = static_cast<Single>(static_cast<double>(SignalVoltage) * InputCircuitGain(fc));
-                LoFrequency =
-                    static_cast<Single>(1 / (kTwoPi * std::sqrt(static_cast<double>(LoInductance) * LoCapacitance)));
-                Label84Caption = lab::vbFormat(LoFrequency / 1000.0, "0.000");
+                LoFrequency = LoTankFrequency();
+                LoFrequencyReading = LoFrequency;
             }
         }
     } else {
@@ -334,8 +343,8 @@ void Mixr_Module::UpdateBench()
         else
             VoltmeterReading = 0;
     }
-    Label22Caption = lab::bench::digitalDisplayText(static_cast<float>(DigitalMultiplier * VoltmeterReading),
-                                                    lab::bench::DigitalRule::Formatted);
+    // The digital display reads before the needle clips the reading.
+    DigitalReading = static_cast<float>(DigitalMultiplier * VoltmeterReading);
     DrawVoltmeterNeedle();
     if (View && View->scopeShown()) View->scopeDrawn(DrawOscillogram());
 }
@@ -441,8 +450,7 @@ void Mixr_Module::LoadBench(lab::RandomSource& rnd)
     BiasR4 = 47000;
     EmitterR2 = 1000;
     CollectorLoad2 = 470;
-    C9Capacitance = static_cast<Single>(static_cast<double>(C9Min) +
-                                        (static_cast<double>(C9Max) - C9Min) * Knob3Position / 1800);
+    SetC9FromKnob();
     InputQ = 100;
     InputTapSource = 0.03f;
     InputTapBase = 0.1f;
@@ -484,8 +492,8 @@ void Mixr_Module::LoadBench(lab::RandomSource& rnd)
     SignalFrequency = 100000;
     LoFrequency = 100000;
     DigitalMultiplier = 1;
-    Label38Caption = "0";
-    Label84Caption = "0.0";
+    SupplyReading.reset();
+    LoFrequencyReading.reset();
     UpdateBench();
 }
 
@@ -493,7 +501,7 @@ void Mixr_Module::ApplyPowerOn(lab::RandomSource& rnd)
 {
     RandomizeCircuit(rnd);
     SupplyVoltage = DrawnSupplyVoltage;
-    Label38Caption = lab::vbFormat(SupplyVoltage, "0.0");
+    SupplyReading = SupplyVoltage;
     SA3Position = 1;
     UpdateBench();
 }
@@ -501,7 +509,7 @@ void Mixr_Module::ApplyPowerOn(lab::RandomSource& rnd)
 void Mixr_Module::ApplyPowerOff()
 {
     SupplyVoltage = 0;
-    Label38Caption = "0";
+    SupplyReading.reset();
     SA3Position = 2;
     TableFilled.clear();
     CommandEnabled.fill(false);

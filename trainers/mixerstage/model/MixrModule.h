@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/Drawing.h"
@@ -113,11 +114,11 @@ struct Mixr_Module {
         std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     } NeedleDrawn;
 
-    // --- what the form shows ---------------------------------------------------------
-    std::string Label22Caption;  // digital voltmeter
-    std::string Label39Caption;  // milliammeter, mA
-    std::string Label84Caption;  // LO frequency, kHz
-    std::string Label38Caption;  // supply voltage
+    // --- readings the form shows (it formats them) ----------------------------------------
+    Single DigitalReading = 0;                  // V × DigitalMultiplier, before the needle's clip
+    double MilliammeterReading = 0;             // mA, as the last bias or spectrum left it
+    std::optional<Single> LoFrequencyReading;  // Hz, the oscillator's own frequency; none: at rest
+    std::optional<Single> SupplyReading;       // V, the supply while SA3 is on; none: off
 
     BenchView* View = nullptr;
 
@@ -139,6 +140,12 @@ struct Mixr_Module {
     // The two tuning capacitances from the knobs and SA2 (steps 2 and 3 of
     // the bench update; the knob and switch handlers use the same).
     void UpdateCapacitances();
+    // The oscillator's own LC circuit, f = 1 / (2π √(LoCapacitance · LoInductance)), Hz.
+    Single LoTankFrequency() const;
+    // C9 at a knob position in tenths of a degree (0 … 1800), F, before rounding to single.
+    double C9AtPosition(double position) const;
+    // C9Capacitance from Knob3Position.
+    void SetC9FromKnob();
     // Out(U): the output stage for an rms voltage U at VT2's base.
     Single Out(double U);
     void UpdateBench();

@@ -147,17 +147,23 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r)
     CalcReferenceTables(m, r, none);
 }
 
-void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress)
-{
-    progress.begin();
-    Restore restore(m, progress);
-    int counter = 0;
-    auto show = [&](int table) {
-        progress.phase("Расчет таблицы " + std::to_string(table) + "...");
-    };
-    auto value = [&] { progress.value(counter); };
+namespace {
 
-    // Common set-up.
+// One calculation: the model, the record, the progress and the bar's count.
+struct Run {
+    Mixr_Module& m;
+    ReportRecord& r;
+    CalcProgress& progress;
+    int counter = 0;
+    void phase(int table) { progress.phase("Расчет таблицы " + std::to_string(table) + "..."); }
+    void show() { progress.show(counter); }
+};
+
+// The converter as every table starts it: the IF side measured, 3 mV in,
+// the mixer at the autodyne's current.
+void commonSetUp(Run& run)
+{
+    Mixr_Module& m = run.m;
     m.SA4Position = 2;
     m.ConverterMode = 1;
     m.SA1Position = 1;
@@ -165,48 +171,61 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
     m.SignalVoltage = 0.003f;
     m.EmitterCurrent1 = kAutodyneCurrent;
     m.Slope1 = static_cast<Single>(kAutodyneCurrent / m.ThermalVoltage);
-    progress.pendingEvents();
+    run.progress.yieldEvents();
+}
 
-    // Table 1.
-    show(1);
-    value();
+// Table 1. The IF filter's resonance and peak gain.
+void table1(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.phase(1);
+    run.show();
     m.FindIfResonance();
     r.Table1_Fo_P = finite(m.IfResonance);
     r.Table1_Uin_P = finite(m.SignalVoltage);
     r.Table1_Uout_P = finite(m.VoltmeterReading);
     r.Table1_Kus_P = finite(m.IfPeakGain);
+}
 
-    // Table 2.
-    counter = 10;
-    show(2);
-    value();
-    {
-        const Single Kmax = m.IfPeakGain;
-        const double levels[8] = {0, 1, 0.9, 0.8, 0.707, 0.5, 0.3, 0.1};
-        for (int row = 1; row <= 7; ++row) {
-            r.Table2_Fmin_P[row] = 400000;
-            r.Table2_Fmax_P[row] = row == 1 ? 400000.0f : 600000.0f;
-        }
-        m.OutputStageGain = static_cast<Single>(static_cast<double>(m.CollectorLoad2) * m.Slope2);
-        for (Single f = 400000; f <= 600000; f += 100) {
-            const Single G = m.IfFilterGain(f, m.Slope1);
-            const double K = m.ApplyOutputLimiter(static_cast<double>(G) * m.SignalVoltage) / m.SignalVoltage;
-            if (f > m.IfResonance) {
-                for (int row = 2; row <= 7; ++row)
-                    if (K >= levels[row] * Kmax) r.Table2_Fmax_P[row] = f;
-            } else {
-                for (int row = 2; row <= 7; ++row)
-                    if (K <= levels[row] * Kmax) r.Table2_Fmin_P[row] = f;
-                if (K <= Kmax) r.Table2_Fmin_P[1] = r.Table2_Fmax_P[1] = f;
-            }
-        }
-        m.SignalFrequency = m.IfResonance;
+// Table 2. The IF filter's band edges at seven levels of the peak gain, 400 … 600 kHz in 100 Hz steps.
+void table2(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 10;
+    run.phase(2);
+    run.show();
+    const Single Kmax = m.IfPeakGain;
+    const double levels[8] = {0, 1, 0.9, 0.8, 0.707, 0.5, 0.3, 0.1};
+    for (int row = 1; row <= 7; ++row) {
+        r.Table2_Fmin_P[row] = 400000;
+        r.Table2_Fmax_P[row] = row == 1 ? 400000.0f : 600000.0f;
     }
+    m.OutputStageGain = static_cast<Single>(static_cast<double>(m.CollectorLoad2) * m.Slope2);
+    for (Single f = 400000; f <= 600000; f += 100) {
+        const Single G = m.IfFilterGain(f, m.Slope1);
+        const double K = m.ApplyOutputLimiter(static_cast<double>(G) * m.SignalVoltage) / m.SignalVoltage;
+        if (f > m.IfResonance) {
+            for (int row = 2; row <= 7; ++row)
+                if (K >= levels[row] * Kmax) r.Table2_Fmax_P[row] = f;
+        } else {
+            for (int row = 2; row <= 7; ++row)
+                if (K <= levels[row] * Kmax) r.Table2_Fmin_P[row] = f;
+            if (K <= Kmax) r.Table2_Fmin_P[1] = r.Table2_Fmax_P[1] = f;
+        }
+    }
+    m.SignalFrequency = m.IfResonance;
+}
 
-    // Table 3.
-    counter = 20;
-    show(3);
-    value();
+// Table 3. The IF amplifier's output against the mixer current.
+void table3(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 20;
+    run.phase(3);
+    run.show();
     for (int i = 1; i <= 5; ++i) {
         const double I = kCurrents[i - 1];
         m.EmitterCurrent1 = I;
@@ -214,11 +233,16 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
         m.IfGain = m.IfFilterGain(m.SignalFrequency, m.Slope1);
         r.Table3_Uout_Ie_P[i] = finite(m.Out(static_cast<double>(m.IfGain) * m.SignalVoltage));
     }
+}
 
-    // Table 4.
-    show(4);
-    value();
-    counter = 30;
+// Table 4. The conversion gain with ГСВ2 200 kHz above the IF.
+void table4(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.phase(4);
+    run.show();  // still table 3's count
+    run.counter = 30;
     m.ConverterMode = 2;
     m.SA1Position = 2;
     m.SignalFrequency = 200000;
@@ -232,11 +256,16 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
     m.CalcMixerSpectrum();
     r.Table4_Uout_P = finite(m.Out(m.VoltmeterReading));
     r.Table4_Kconv_P = finite(static_cast<double>(r.Table4_Uout_P) / m.SignalVoltage);
+}
 
-    // Table 5.
-    counter = 40;
-    show(5);
-    value();
+// Table 5. The output against the mixer current at two oscillator levels.
+void table5(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 40;
+    run.phase(5);
+    run.show();
     m.MixerInputVoltage = 0.003f;
     for (int pass = 0; pass < 2; ++pass) {
         m.LoVoltage = pass == 0 ? 0.05f : 0.1f;
@@ -247,108 +276,125 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
             column[i] = finite(m.Out(m.VoltmeterReading));
         }
     }
+}
 
-    // Table 6.
-    counter = 50;
-    show(6);
-    value();
+// Table 6. The output against the oscillator level.
+void table6(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 50;
+    run.phase(6);
+    run.show();
     biasFor(m, kAutodyneCurrent);
-    {
-        const Single lo[5] = {0.025f, 0.05f, 0.1f, 0.2f, 0.4f};
-        for (int i = 1; i <= 5; ++i) {
-            m.LoVoltage = lo[i - 1];
-            m.CalcMixerSpectrum();
-            r.Table6_Uout_Ug_P[i] = finite(m.Out(m.VoltmeterReading));
-        }
+    const Single lo[5] = {0.025f, 0.05f, 0.1f, 0.2f, 0.4f};
+    for (int i = 1; i <= 5; ++i) {
+        m.LoVoltage = lo[i - 1];
+        m.CalcMixerSpectrum();
+        r.Table6_Uout_Ug_P[i] = finite(m.Out(m.VoltmeterReading));
     }
+}
 
-    // Table 7.
-    counter = 60;
-    show(7);
-    value();
+// Table 7. The output against the signal level.
+void table7(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 60;
+    run.phase(7);
+    run.show();
     m.EmitterCurrent1 = kAutodyneCurrent;
     m.LoVoltage = 0.1f;
-    {
-        const Single u[7] = {0.001f, 0.002f, 0.004f, 0.008f, 0.016f, 0.032f, 0.064f};
-        for (int i = 1; i <= 7; ++i) {
-            m.MixerInputVoltage = u[i - 1];
-            m.CalcMixerSpectrum();
-            r.Table7_Uout_Uin_P[i] = finite(m.Out(m.VoltmeterReading));
-        }
+    const Single u[7] = {0.001f, 0.002f, 0.004f, 0.008f, 0.016f, 0.032f, 0.064f};
+    for (int i = 1; i <= 7; ++i) {
+        m.MixerInputVoltage = u[i - 1];
+        m.CalcMixerSpectrum();
+        r.Table7_Uout_Uin_P[i] = finite(m.Out(m.VoltmeterReading));
     }
+}
 
-    // Table 8.
-    counter = 70;
-    show(8);
-    value();
+// Table 8. The threshold levels at ten combination frequencies about the 800 kHz oscillator.
+void table8(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 70;
+    run.phase(8);
+    run.show();
     m.EmitterCurrent1 = kAutodyneCurrent;
     m.LoVoltage = 0.1f;
     m.LoFrequency = 800000;
-    {
-        const double fr = m.IfResonance;
-        const double F[10] = {800000 - fr,       fr,           800000 + fr,     (800000 - fr) / 2, fr / 2,
-                              (fr + 800000) / 2, 1600000 - fr, fr + 1600000,    800000 - fr / 2,   fr / 2 + 800000};
-        for (int i = 1; i <= 10; ++i) r.Table8_F_Uin_P[i] = finite(F[i - 1]);
-        for (int i = 1; i <= 10; ++i) {
-            m.MixerInputVoltage = 0;
-            m.SignalFrequency = r.Table8_F_Uin_P[i];
-            const Single level = thresholdLevel(
-                0, 0.00001f,
-                [&](Single u) {
-                    m.MixerInputVoltage = u;
-                    m.CalcMixerSpectrum();
-                    return m.Out(m.VoltmeterReading);
-                },
-                [&] { progress.pendingEvents(); });
-            m.MixerInputVoltage = level;
-            r.Table8_Uin_F_P[i] = finite(level);
-            counter += 20;
-            value();
-        }
+    const double fr = m.IfResonance;
+    const double F[10] = {800000 - fr,       fr,           800000 + fr,     (800000 - fr) / 2, fr / 2,
+                          (fr + 800000) / 2, 1600000 - fr, fr + 1600000,    800000 - fr / 2,   fr / 2 + 800000};
+    for (int i = 1; i <= 10; ++i) r.Table8_F_Uin_P[i] = finite(F[i - 1]);
+    for (int i = 1; i <= 10; ++i) {
+        m.MixerInputVoltage = 0;
+        m.SignalFrequency = r.Table8_F_Uin_P[i];
+        const Single level = thresholdLevel(
+            0, 0.00001f,
+            [&](Single u) {
+                m.MixerInputVoltage = u;
+                m.CalcMixerSpectrum();
+                return m.Out(m.VoltmeterReading);
+            },
+            [&] { run.progress.yieldEvents(); });
+        m.MixerInputVoltage = level;
+        r.Table8_Uin_F_P[i] = finite(level);
+        run.counter += 20;
+        run.show();
     }
+}
 
-    // Table 9.
-    counter = 280;
-    show(9);
-    value();
+// Table 9. The input circuit at ten angles of C3-C18: resonance, bandwidth, output.
+void table9(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 280;
+    run.phase(9);
+    run.show();
     m.SA4Position = 1;
     m.ConverterMode = 3;
     m.SA1Position = 3;
     m.SA2Position = 3;
     m.SignalVoltage = 0.04f;
     m.EmitterCurrent1 = kAutodyneCurrent;
-    {
-        const double g = 1 / (10 + (100 + 1) * static_cast<double>(m.ThermalVoltage) / m.EmitterCurrent1);
-        m.MixerInputConductance = static_cast<Single>(g);
-        m.MixerInputCap = static_cast<Single>(5e-12 * (1 + (100 + 1) * 10 * g));
-        // The values the bench computes the input circuit with, at every angle.
-        const double Q = 15, p1 = 0.025, p2 = 0.05;
-        const double L = m.InputInductance;
-        for (int i = 1; i <= 10; ++i) {
-            const double a = kTuningAngles[i - 1];
-            m.InputCapacitance = static_cast<Single>(static_cast<double>(m.TuningCapMin) +
-                                                     (static_cast<double>(m.TuningCapMax) - m.TuningCapMin) * a / 180 +
-                                                     m.InputFixedCap);
-            const double f0 = 1 / (kTwoPi * std::sqrt(L * (p2 * p2 * m.MixerInputCap + m.InputCapacitance)));
-            m.InputResonance = static_cast<Single>(f0);
-            r.Table9_Fo_С3С18_P[i] = finite(f0);
-            const double R0 = kTwoPi * f0 * L * Q;
-            const double G = 1 / R0 + p1 * p1 / m.SourceResistance + p2 * p2 * m.MixerInputConductance;
-            const double Qe = 1 / (kTwoPi * f0 * L * G);
-            r.Table9_P_С3С18_P[i] = finite(f0 / Qe);
-            r.Table9_dF_С3С18_P[i] = finite(f0 / (2 * Qe));
-            r.Table9_Uout_С3С18_P[i] =
-                finite(static_cast<double>(m.InputCircuitGain(static_cast<Single>(f0))) * m.SignalVoltage);
-            counter += 20;
-            value();
-        }
+    const double g = 1 / (10 + (100 + 1) * static_cast<double>(m.ThermalVoltage) / m.EmitterCurrent1);
+    m.MixerInputConductance = static_cast<Single>(g);
+    m.MixerInputCap = static_cast<Single>(5e-12 * (1 + (100 + 1) * 10 * g));
+    // The values the bench computes the input circuit with, at every angle.
+    const double Q = 15, p1 = 0.025, p2 = 0.05;
+    const double L = m.InputInductance;
+    for (int i = 1; i <= 10; ++i) {
+        const double a = kTuningAngles[i - 1];
+        m.InputCapacitance = static_cast<Single>(static_cast<double>(m.TuningCapMin) +
+                                                 (static_cast<double>(m.TuningCapMax) - m.TuningCapMin) * a / 180 +
+                                                 m.InputFixedCap);
+        const double f0 = 1 / (kTwoPi * std::sqrt(L * (p2 * p2 * m.MixerInputCap + m.InputCapacitance)));
+        m.InputResonance = static_cast<Single>(f0);
+        r.Table9_Fo_С3С18_P[i] = finite(f0);
+        const double R0 = kTwoPi * f0 * L * Q;
+        const double G = 1 / R0 + p1 * p1 / m.SourceResistance + p2 * p2 * m.MixerInputConductance;
+        const double Qe = 1 / (kTwoPi * f0 * L * G);
+        r.Table9_P_С3С18_P[i] = finite(f0 / Qe);
+        r.Table9_dF_С3С18_P[i] = finite(f0 / (2 * Qe));
+        r.Table9_Uout_С3С18_P[i] =
+            finite(static_cast<double>(m.InputCircuitGain(static_cast<Single>(f0))) * m.SignalVoltage);
+        run.counter += 20;
+        run.show();
     }
-    progress.pendingEvents();
+    run.progress.yieldEvents();
+}
 
-    // Table 10.
-    counter = 580;
-    show(10);
-    value();
+// Table 10. The tracking at ten angles of C3-C18: signal frequency, output, C9 and its angle.
+void table10(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 580;
+    run.phase(10);
+    run.show();
     r.Table10_С6_P = m.InputFixedCap;
     m.SA1Position = 3;
     m.SA2Position = 2;
@@ -361,7 +407,7 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
             static_cast<double>(m.LoTuningCapMin) + (static_cast<double>(m.LoTuningCapMax) - m.LoTuningCapMin) * a / 180;
         m.LoCapacitance =
             static_cast<Single>(C18 * m.LoPaddingCap / (C18 + m.LoPaddingCap) + (static_cast<double>(m.LoFixedCap) + m.LoExtraCap));
-        m.LoFrequency = static_cast<Single>(1 / (kTwoPi * std::sqrt(static_cast<double>(m.LoInductance) * m.LoCapacitance)));
+        m.LoFrequency = m.LoTankFrequency();
         const auto fc = static_cast<Single>(static_cast<double>(m.LoFrequency) - m.IfResonance);
         r.Table10_Fc_С3С18_P[i] = finite(fc);
         m.SignalFrequency = fc;
@@ -377,14 +423,19 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
         r.Table10_C9_С3С18_P[i] = finite(1 / (w2 * w2 * m.InputInductance) - C3);
         r.Table10_C9C6_С3С18_P[i] = finite(static_cast<double>(r.Table10_C9_С3С18_P[i]) - m.InputFixedCap);
         r.Table10_DF_С3С18_P[i] = finite(static_cast<double>(r.Table9_Fo_С3С18_P[i]) - r.Table10_Fc_С3С18_P[i]);
-        counter += 20;
-        value();
+        run.counter += 20;
+        run.show();
     }
+}
 
-    // Table 11.
-    counter = 790;
-    show(11);
-    value();
+// Table 11. The threshold levels at the signal, image and IF frequencies at both ends of the band.
+void table11(Run& run)
+{
+    Mixr_Module& m = run.m;
+    ReportRecord& r = run.r;
+    run.counter = 790;
+    run.phase(11);
+    run.show();
     for (int block = 0; block < 2; ++block) {
         const bool fmin = block == 0;
         const double C3 = fmin ? m.TuningCapMax : m.TuningCapMin;
@@ -392,7 +443,7 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
         m.InputCapacitance = static_cast<Single>(C3 + m.InputFixedCap);
         m.LoCapacitance =
             static_cast<Single>(m.LoPaddingCap * C18 / (m.LoPaddingCap + C18) + (static_cast<double>(m.LoFixedCap) + m.LoExtraCap));
-        m.LoFrequency = static_cast<Single>(1 / (kTwoPi * std::sqrt(static_cast<double>(m.LoInductance) * m.LoCapacitance)));
+        m.LoFrequency = m.LoTankFrequency();
         const double channels[3] = {static_cast<double>(m.LoFrequency) - m.IfResonance,
                                     static_cast<double>(m.LoFrequency) + m.IfResonance, m.IfResonance};
         Single found[3]{};
@@ -408,8 +459,8 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
             });
             m.SignalVoltage = found[c];
             if (!(block == 1 && c == 2)) {
-                counter += 10;
-                value();
+                run.counter += 10;
+                run.show();
             }
         }
         const double Uc = found[0], Uz = found[1], Up = found[2];
@@ -424,6 +475,19 @@ void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress
         up = finite(Up);
         spk = finite(20 * Mixr_Module::Log10(Up / Uc));
     }
+}
+
+}  // namespace
+
+void CalcReferenceTables(Mixr_Module& m, ReportRecord& r, CalcProgress& progress)
+{
+    progress.begin();
+    Restore restore(m, progress);
+    Run run{m, r, progress};
+    commonSetUp(run);
+    for (void (*table)(Run&) : {table1, table2, table3, table4, table5, table6, table7, table8, table9, table10,
+                                table11})
+        table(run);
 }
 
 void PowerOn(Mixr_Module& m, ReportRecord& record, lab::RandomSource& rnd, CalcProgress& progress)

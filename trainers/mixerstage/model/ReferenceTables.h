@@ -7,27 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/CalcProgress.h"
 #include "trainers/mixerstage/model/MixrModule.h"
 #include "trainers/mixerstage/model/ReportRecord.h"
 
 namespace mixerstage {
 
-// The progress form and the bench as the calculation drives them.
-class CalcProgress {
-public:
-    virtual ~CalcProgress() = default;
-    // The bench disabled, the progress form shown, pending events run once.
-    virtual void begin() {}
-    // Label1's phase text ("Расчет таблицы 1...") and ProgressBar1's value
-    // (0 … 840 of 1000).
-    virtual void phase(const std::string&) {}
-    virtual void value(int) {}
-    // Pending window events (table 8's steps, once after table 9).
-    virtual void pendingEvents() {}
-    // Label1 emptied, the progress form hidden, the bench enabled; runs on
-    // every way out of the calculation.
-    virtual void end() {}
-};
+// The progress form and the bench as the calculation drives them: begin,
+// Label1's phase ("Расчет таблицы 1..."), ProgressBar1's value (0 … 840 of
+// 1000), pending events (table 8's steps, once after table 9), and on every
+// way out the phase emptied and end.
+using CalcProgress = lab::CalcProgress;
 
 // The angles of the tuning capacitor in tables 9 and 10, degrees.
 inline constexpr int kTuningAngles[10] = {180, 120, 60, 40, 30, 20, 15, 10, 5, 0};

@@ -27,6 +27,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextCell.h"
 #include "shell/ui/testsupport/ProgramEntry.h"
+#include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 
@@ -98,7 +99,7 @@ TEST_F(Bench, StartStateAsTheLoadLeavesIt)
     EXPECT_EQ(form()->findChild<lab::LabLabel*>(QStringLiteral("LblM"))->caption(), QStringLiteral(" 60"));
     for (int t = 1; t <= 11; ++t) EXPECT_FALSE(form()->tableButton(t)->isEnabled());
     for (int p = 1; p <= 3; ++p) EXPECT_FALSE(form()->viewButton(p)->isEnabled());
-    EXPECT_EQ(m().Label22Caption, lab::vbFormat(0.0, "0.00000").substr(0, 8));
+    EXPECT_EQ(mixerstage::digitalVoltmeterText(m()), lab::vbFormat(0.0, "0.00000").substr(0, 8));
 }
 
 TEST_F(Bench, PowerOnComputesTheTablesAndEnablesTheModesButtons)

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/core/VbRuntime.h"
+#include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/model/MixrModule.h"
 #include "trainers/mixerstage/tests/model_fixture.h"
 
@@ -50,7 +51,7 @@ TEST(ConverterBench, PowerOffReadingsAndTheNeedleAtRest)
     m.SignalVoltage = 0.01f;
     m.UpdateBench();
     EXPECT_EQ(m.VoltmeterReading, 0);
-    EXPECT_EQ(m.Label22Caption, lab::vbFormat(0.0, "0.00000").substr(0, 8));
+    EXPECT_EQ(mixerstage::digitalVoltmeterText(m), lab::vbFormat(0.0, "0.00000").substr(0, 8));
     // At rest the needle points up and to the left, 45 degrees.
     const auto& n = m.NeedleDrawn;
     EXPECT_NEAR(n.X1 - n.X2, n.Y1 - n.Y2, 2);
@@ -68,11 +69,11 @@ TEST(ConverterBench, AutodyneWithTheOscillatorStoppedAmplifiesAtTheSignalFrequen
     Mixr_Module m = fixture::workedExample();
     m.SA1Position = m.ConverterMode = 3;
     m.SA2Position = 3;
-    m.Label84Caption = "x";
+    m.LoFrequencyReading = 1.0f;
     m.HScrFPosition = 4765;
     m.SignalVoltage = 0.003f;
     m.UpdateBench();
-    EXPECT_EQ(m.Label84Caption, "0.0");
+    EXPECT_EQ(mixerstage::loFrequencyText(m), "0.0");
     m.Out(0);
     const double want = m.ApplyOutputLimiter(std::sqrt(2.0) * 0.003f * m.InputCircuitGain(476500) *
                                              m.IfFilterGain(476500, m.Slope1)) / std::sqrt(2.0);
@@ -81,7 +82,7 @@ TEST(ConverterBench, AutodyneWithTheOscillatorStoppedAmplifiesAtTheSignalFrequen
     m.SA2Position = 1;
     m.SA4Position = 1;
     m.UpdateBench();
-    EXPECT_EQ(m.Label84Caption, lab::vbFormat(m.LoFrequency / 1000.0, "0.000"));
+    EXPECT_EQ(mixerstage::loFrequencyText(m), lab::vbFormat(m.LoFrequency / 1000.0, "0.000"));
     EXPECT_NEAR(m.LoFrequency, 1 / (2 * M_PI * std::sqrt(210e-6 * m.LoCapacitance)), 1);
 }
 
@@ -93,11 +94,11 @@ TEST(ConverterBench, ALargeReadingFillsTheDisplayAndStopsTheNeedle)
     m.FullScale = 3.16f;
     m.DigitalMultiplier = 1;
     m.UpdateBench();
-    EXPECT_EQ(m.Label22Caption, lab::vbFormat(5.0, "0.00000").substr(0, 8));
+    EXPECT_EQ(mixerstage::digitalVoltmeterText(m), lab::vbFormat(5.0, "0.00000").substr(0, 8));
     EXPECT_FLOAT_EQ(m.VoltmeterReading, 1.1f * 3.16f);
     m.DigitalMultiplier = 1000;
     m.UpdateBench();
-    EXPECT_EQ(m.Label22Caption.size(), 8u);
+    EXPECT_EQ(mixerstage::digitalVoltmeterText(m).size(), 8u);
 }
 
 struct Scope : mixerstage::BenchView {

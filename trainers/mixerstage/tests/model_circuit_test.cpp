@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/core/VbRuntime.h"
+#include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/model/MixrModule.h"
 #include "trainers/mixerstage/tests/model_fixture.h"
 
@@ -30,7 +31,7 @@ TEST(ConverterModel, WorkedOperatingPoint)
     m.Out(0);
     EXPECT_NEAR(m.OutputStageGain, 22.6, 0.05);
     EXPECT_NEAR((m.DrawnSupplyVoltage - m.AmpBaseVoltage) / 2, 4.78, 0.01);
-    EXPECT_EQ(m.Label39Caption, lab::vbFormat(m.EmitterCurrent1 * 1000, "0.000"));
+    EXPECT_EQ(mixerstage::milliammeterText(m), lab::vbFormat(m.EmitterCurrent1 * 1000, "0.000"));
 }
 
 // The bias loop residual of VT2, solved by bisection to 1e-9 A.
@@ -69,14 +70,14 @@ TEST(ConverterModel, PowerOffStateAndCutOffMixer)
     EXPECT_EQ(m.EmitterResistance1, 1e6f);
     EXPECT_EQ(m.EmitterCurrent2[0], 1e-6f);
     EXPECT_FLOAT_EQ(m.Slope2, 1e-6f / 0.026f);
-    EXPECT_EQ(m.Label39Caption, "0.000");
+    EXPECT_EQ(mixerstage::milliammeterText(m), "0.000");
     // Powered, but R5 so large that the base stays below 0.4 V.
     m.SupplyVoltage = 11;
     m.SA3Position = 1;
     m.R5Resistance = 47000;
     m.CalcMixerBias();
     EXPECT_EQ(m.EmitterCurrent1, 0);
-    EXPECT_EQ(m.Label39Caption, "0.000");
+    EXPECT_EQ(mixerstage::milliammeterText(m), "0.000");
     EXPECT_EQ(m.IfFilterGain(465000, m.Slope1), 0.0f);
 }
 
@@ -88,7 +89,7 @@ TEST(ConverterModel, AutodyneHoldsTheMixerAt04mAWithoutTheDivider)
         m.R5Resistance = R5;
         m.CalcMixerBias();
         EXPECT_EQ(m.EmitterCurrent1, 0.0004);
-        EXPECT_EQ(m.Label39Caption, lab::vbFormat(0.4, "0.000"));
+        EXPECT_EQ(mixerstage::milliammeterText(m), lab::vbFormat(0.4, "0.000"));
         const double g = 1 / (10 + 101 * 0.026f / 0.0004);
         EXPECT_FLOAT_EQ(m.MixerInputConductance, static_cast<float>(g));
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/VbRuntime.h"
+#include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
 #include "trainers/mixerstage/tests/model_fixture.h"
 
@@ -20,13 +21,14 @@ struct Recorder : CalcProgress {
     int throwAt = -1;
     int pumps = 0;
     void begin() override { events.push_back("begin"); }
-    void phase(const std::string& t) override { events.push_back("phase:" + t); }
-    void value(int v) override
+    void phase(std::string_view t) override { events.push_back("phase:" + std::string(t)); }
+    void show(double value) override
     {
+        const int v = static_cast<int>(value);
         events.push_back(std::to_string(v));
         if (v == throwAt) throw std::runtime_error("stopped");
     }
-    void pendingEvents() override { ++pumps; }
+    void yieldEvents() override { ++pumps; }
     void end() override { events.push_back("end"); }
 };
 
@@ -87,7 +89,7 @@ TEST(ConverterTables, TheBenchIsPutBackWithItsOscillator)
         EXPECT_EQ(m.LoVoltage, before.LoVoltage) << mode;
         EXPECT_EQ(m.LoFrequency, before.LoFrequency) << mode;
         EXPECT_EQ(m.EmitterCurrent1, before.EmitterCurrent1);
-        EXPECT_EQ(m.Label22Caption, before.Label22Caption) << mode;
+        EXPECT_EQ(digitalVoltmeterText(m), digitalVoltmeterText(before)) << mode;
     }
 }
 
@@ -202,7 +204,7 @@ TEST(ConverterTables, PowerOnDrawsThenAppliesTheNewSupply)
     PowerOn(m, rec, r, none);
     EXPECT_EQ(m.DrawnSupplyVoltage, 14.0f);
     EXPECT_EQ(m.SupplyVoltage, 14.0f);
-    EXPECT_EQ(m.Label38Caption, lab::vbFormat(14.0, "0.0"));
+    EXPECT_EQ(supplyText(m), lab::vbFormat(14.0, "0.0"));
     Mixr_Module again = m;
     again.SignalVoltage = 0.003f;
     again.SA1Position = again.ConverterMode = 1;
