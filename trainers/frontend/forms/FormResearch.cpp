@@ -233,7 +233,7 @@ void FormResearch::Form_QueryUnload(short& Cancel, short UnloadMode) {
 // ---------------------------------------------------------------- bench update
 
 void FormResearch::UpdateBench() {
-    const BenchView view = bench_.UpdateBench(report_.TableFilled);
+    const BenchReadings view = bench_.UpdateBench(report_.TableFilled);
     for (int n = 1; n <= 7; ++n)
         if (view.EnableCommand[size_t(n)]) Command[size_t(n)]->setEnabled(true);
     voltmeters_.setDigitalText(view.DigitalDisplay);

@@ -255,7 +255,7 @@ bool InputCircuitBench::TableSetupHolds(int table) const
     }
 }
 
-BenchView InputCircuitBench::UpdateBench(const lab::TableFlags& TableFilled)
+BenchReadings InputCircuitBench::UpdateBench(const lab::TableFlags& TableFilled)
 {
     std::array<int16_t, 8> filled{};
     for (int n = 1; n <= 7 && n <= TableFilled.size(); ++n)
@@ -263,9 +263,9 @@ BenchView InputCircuitBench::UpdateBench(const lab::TableFlags& TableFilled)
     return UpdateBench(std::span<const int16_t>(filled));
 }
 
-BenchView InputCircuitBench::UpdateBench(std::span<const int16_t> TableFilled)
+BenchReadings InputCircuitBench::UpdateBench(std::span<const int16_t> TableFilled)
 {
-    BenchView view;
+    BenchReadings view;
     for (int n = 1; n <= 7; ++n) {
         const bool filled = n < int(TableFilled.size()) && TableFilled[n] == 1;
         view.EnableCommand[n] = CommandRuleHolds(n) && !filled;

@@ -35,7 +35,7 @@ struct SelectivityTriple {
 };
 
 // What one bench update gives the form to show.
-struct BenchView {
+struct BenchReadings {
     // [N], N = 1..7: true = enable Command(N).  False leaves the button as it
     // is: an update never disables a table button.
     std::array<bool, 8> EnableCommand{};
@@ -123,10 +123,10 @@ public:
 
     // Recompute the bench: enabling rules, reading, digital display, needle.
     // TableFilled(N), N = 1..7: 1 = finalised.
-    BenchView UpdateBench(const lab::TableFlags& TableFilled);
+    BenchReadings UpdateBench(const lab::TableFlags& TableFilled);
     // The same with the flags indexed by table number in a plain array
     // (element 0 unused; missing elements count as not finalised).
-    BenchView UpdateBench(std::span<const int16_t> TableFilled);
+    BenchReadings UpdateBench(std::span<const int16_t> TableFilled);
 
     // Clip the reading to 1.1 × full scale and give the needle line.
     NeedleLine DrawVoltmeterNeedle();

@@ -31,7 +31,7 @@ TEST_P(CommandRules, EnablesExactlyTheTablesWhoseSetUpIsReached)
     b.C15Angle = c.angle;
     b.GeneratorLevel = c.level;
     const lab::TableFlags none(7);
-    const frontend::BenchView v = b.UpdateBench(none);
+    const frontend::BenchReadings v = b.UpdateBench(none);
     std::set<int> got;
     for (int n = 1; n <= 7; ++n)
         if (v.EnableCommand[n])

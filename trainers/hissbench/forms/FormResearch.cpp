@@ -683,7 +683,7 @@ void FormResearch::ShowMeasuringFrequency() { Label88->setCaption(utf8(bench_.Me
 
 void FormResearch::UpdateBench() { showView(bench_.UpdateBench()); }
 
-void FormResearch::showView(const BenchView& view) {
+void FormResearch::showView(const BenchReadings& view) {
     if (view.Needle) {
         try {
             VOLTMETER->drawNeedle(view.Needle->Volts, bench_.FullScale);

@@ -131,7 +131,7 @@ private:
     void BandwidthChosen(lab::ButtonRow* row, int Index);
     void ShowResistorBox(int r);
     float& Resistor(int r);
-    void showView(const BenchView& view);
+    void showView(const BenchReadings& view);
     // Resistor r (1..3) typed into its entry box.
     void ResistorTyped(int r);
     void ResistorFromKnob(int r);

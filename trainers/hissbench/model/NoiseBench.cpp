@@ -206,7 +206,7 @@ void NoiseBench::SelectiveVoltmeterResponse()
     VoltmeterReading = static_cast<float>(reading);
 }
 
-BenchView NoiseBench::UpdateBench()
+BenchReadings NoiseBench::UpdateBench()
 {
     CalcNoiseParameters();
     VoltmeterReading = static_cast<float>(VoltmeterInput());
@@ -218,7 +218,7 @@ BenchView NoiseBench::UpdateBench()
     else if (SwitchSA3 == 1 && SwitchSA2 == 3 && SwitchSA1 == 2)
         UoutCor = static_cast<float>(1e6 * U);
 
-    BenchView view;
+    BenchReadings view;
     view.VoltmeterInput = VoltmeterReading;
     SelectiveVoltmeterResponse();
     view.VoltmeterReading = VoltmeterReading;

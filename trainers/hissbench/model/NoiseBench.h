@@ -72,7 +72,7 @@ struct GeneratorView {
     std::string Label6;  // "кГц" or "kTo"
 };
 
-struct BenchView {
+struct BenchReadings {
     float VoltmeterInput = 0;    // U at the voltmeter's input, V
     float VoltmeterReading = 0;  // the reading, mV
     // Exactly one of the two is set: the instrument that is shown.
@@ -164,7 +164,7 @@ struct NoiseBench {
     // UoutEsh / UoutIsh / UoutCor in their settings; in noise mode sets
     // GeneratorFrequency to the tuning frequency) and what the displays show.
     // The view depends on the state alone.
-    BenchView UpdateBench();
+    BenchReadings UpdateBench();
 
     // Voltmeter input U (V) of the current switch setting; needs the exact
     // parameters of CalcNoiseParameters.

@@ -39,7 +39,7 @@ protected:
     // The digital readout of the reference in the range "мВ" (the start range).
     static QString readout(NoiseBench r) {
         r.AnalogVoltmeterShown = false;
-        const BenchView v = r.UpdateBench();
+        const BenchReadings v = r.UpdateBench();
         return QString::fromStdString(v.DigitalReadout.value_or(std::string()));
     }
     bool fragmentVisible(const QString& name) const {

@@ -57,10 +57,10 @@ TEST(Needle, NinetyDegreesForFullScaleClippedAtOneAndATenth)
     }
 }
 
-TEST(BenchView, OnlyTheShownInstrumentIsRefreshed)
+TEST(BenchReadings, OnlyTheShownInstrumentIsRefreshed)
 {
     NoiseBench b = benchWith(100, 1e-3f, 100);
-    BenchView v = b.UpdateBench();
+    BenchReadings v = b.UpdateBench();
     ASSERT_TRUE(v.Needle.has_value());
     EXPECT_FALSE(v.DigitalReadout.has_value());
     // Start: SA3 = 2, SA2 = 1, SA1 = 2: the thermal noise of R1 ∥ R2 = 50 Ω
@@ -79,7 +79,7 @@ TEST(BenchView, OnlyTheShownInstrumentIsRefreshed)
 TEST(GeneratorPanel, SineShowsKilohertzNoiseShowsTheLevelInkT0)
 {
     NoiseBench b = benchWith(100, 1e-3f, 100);
-    BenchView v = b.UpdateBench();
+    BenchReadings v = b.UpdateBench();
     EXPECT_FALSE(v.Generator.NoiseMode);
     EXPECT_EQ(v.Generator.LblF, "100");
     EXPECT_EQ(v.Generator.Label6, "кГц");

@@ -75,7 +75,7 @@ TEST(RandomizeCircuit, EveryInstanceGivesFiniteParametersAtEverySetting)
         b.SwitchSA1 = static_cast<std::int16_t>(1 + i % 2);
         b.SwitchSA2 = static_cast<std::int16_t>(1 + i % 3);
         b.SwitchSA3 = static_cast<std::int16_t>(1 + (i / 6) % 2);
-        const BenchView v = b.UpdateBench();
+        const BenchReadings v = b.UpdateBench();
         ASSERT_TRUE(std::isfinite(v.VoltmeterReading) && v.VoltmeterReading > 0) << "instance " << i;
         for (int c = 1; c <= ResultColumns; ++c)
             ASSERT_TRUE(std::isfinite(b.ExpectedValue(c))) << "column " << c;

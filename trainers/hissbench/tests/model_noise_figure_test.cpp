@@ -117,7 +117,7 @@ TEST_P(NoiseGeneratorMethod, TheLevelThatDoublesTheOutputPowerReadsTheNoiseFacto
         (on * on < 2 * off * off ? lo : hi) = mid;
     }
     b.GeneratorLevel = static_cast<float>(std::exp((lo + hi) / 2));
-    const BenchView v = b.UpdateBench();
+    const BenchReadings v = b.UpdateBench();
     EXPECT_NEAR(v.VoltmeterReading / off, std::sqrt(2.0), 1e-5);
     EXPECT_NEAR(b.GeneratorNoiseTemperatureRatio(), b.Ksh, 1e-4 * b.Ksh);
     EXPECT_NEAR(std::stod(v.Generator.LblF), b.Ksh, 0.006 * b.Ksh) << v.Generator.LblF;

@@ -286,7 +286,7 @@ TEST(VoltmeterReading, EverySwitchSettingMatchesTheNetworkReference)
         SCOPED_TRACE(::testing::Message() << "instance " << r.instance << " setup " << r.setup
                                           << " SA1 " << r.sa1 << " SA2 " << r.sa2 << " SA3 " << r.sa3);
         NoiseBench b = benchFor(r);
-        const BenchView v = b.UpdateBench();
+        const BenchReadings v = b.UpdateBench();
         EXPECT_TRUE(testing::near(v.VoltmeterInput, r.U, 1e-5)) << v.VoltmeterInput << " vs " << r.U;
         EXPECT_TRUE(testing::near(v.VoltmeterReading, r.mV, 1e-5)) << v.VoltmeterReading << " vs " << r.mV;
     }

@@ -56,7 +56,7 @@ TEST_P(SineAttenuation, IsTheCascadeOfTheTwoBandPasses)
     NoiseBench b = dividerBench(o.bandwidth);
     b.TuningFrequency = static_cast<float>(o.tuning);
     b.GeneratorFrequency = static_cast<float>(o.tuning + o.offset);
-    const BenchView v = b.UpdateBench();
+    const BenchReadings v = b.UpdateBench();
 
     const double fg = b.GeneratorFrequency, fv = b.TuningFrequency;
     const double fi = std::fabs(fg - (fv + kIF + 0.01));
@@ -81,7 +81,7 @@ TEST(SineAttenuation, GeneratorOnTheTuningFrequencyPassesWhole)
         NoiseBench b = dividerBench(bw);
         b.TuningFrequency = 2.5e6f;
         b.GeneratorFrequency = 2.5e6f;
-        const BenchView v = b.UpdateBench();
+        const BenchReadings v = b.UpdateBench();
         EXPECT_NEAR(v.VoltmeterReading, 1000.0 * v.VoltmeterInput, 1e-6 * 1000.0 * v.VoltmeterInput);
     }
 }
@@ -91,7 +91,7 @@ TEST(SineAttenuation, ImageFrequencyMeetsTheInputCircuitAlone)
     NoiseBench b = dividerBench(1000);
     b.TuningFrequency = 1e6f;
     b.GeneratorFrequency = 5e6f;  // fv + 4 MHz
-    const BenchView v = b.UpdateBench();
+    const BenchReadings v = b.UpdateBench();
     const double expected = 1000 * v.VoltmeterInput / butterworthLoss(detuning(10, 5e6, 1e6), 1);
     EXPECT_NEAR(v.VoltmeterReading, expected, 1e-5 * expected);
     EXPECT_LT(v.VoltmeterReading, 1000 * v.VoltmeterInput / 40);
@@ -105,7 +105,7 @@ TEST(NoiseMode, MainAndImageChannelsAddInPower)
             b.GeneratorMode = "Noise";
             b.TuningFrequency = static_cast<float>(fv);
             b.GeneratorFrequency = 7.3e6f;
-            const BenchView v = b.UpdateBench();
+            const BenchReadings v = b.UpdateBench();
             const double fi = std::fabs(fv - (fv + kIF + 0.01));
             const double main = v.VoltmeterInput / butterworthLoss(detuning(ifQuality(bw), fi, kIF), 10);
             const double image = v.VoltmeterInput / butterworthLoss(detuning(10, fv + 2 * kIF, fv), 1);
@@ -127,7 +127,7 @@ TEST(NoiseMode, ReadingIgnoresTheFrequencyBarAndSineResumesAtTheTuning)
     EXPECT_EQ(b.UpdateBench().VoltmeterReading, first);
 
     b.GeneratorMode = "Sin";
-    const BenchView v = b.UpdateBench();
+    const BenchReadings v = b.UpdateBench();
     EXPECT_EQ(v.Generator.LblF, "400");
     EXPECT_NEAR(v.VoltmeterReading, 1000.0 * v.VoltmeterInput, 1e-6 * 1000.0 * v.VoltmeterInput);
 }
@@ -158,7 +158,7 @@ TEST(CapturedVoltages, EachIsTakenInItsOwnSettingAndKeptOtherwise)
         b.SwitchSA2 = s.sa2;
         b.SwitchSA3 = s.sa3;
         const NoiseBench before = b;
-        const BenchView v = b.UpdateBench();
+        const BenchReadings v = b.UpdateBench();
         for (auto m : {&NoiseBench::UoutEsh, &NoiseBench::UoutIsh, &NoiseBench::UoutCor}) {
             if (m == s.captured)
                 EXPECT_FLOAT_EQ(b.*m, 1e6f * v.VoltmeterInput);
