@@ -133,9 +133,15 @@ public:
         shown_.start();
         form_.setProgress(value);
     }
+    // Window messages run at the same pace (every 5 ms): the calculation
+    // yields some 30 000 times, and a pass of the event loop each time cost
+    // more than the calculation itself.
     void yieldEvents() override
     {
-        QCoreApplication::processEvents();
+        if (!yielded_.isValid() || yielded_.elapsed() >= 5) {
+            QCoreApplication::processEvents();
+            yielded_.start();
+        }
         if (step_) step_(&form_);
     }
 
@@ -143,6 +149,7 @@ private:
     lab::ProgressForm& form_;
     const std::function<void(lab::ProgressForm*)>& step_;
     QElapsedTimer shown_;
+    QElapsedTimer yielded_;
 };
 
 }  // namespace
