@@ -503,6 +503,9 @@ void FormResearch::runStartUpCalculation()
     // Every expected value behind the progress form; the bench takes no
     // input meanwhile, and the calculation ends with the bench update.
     calculating_ = true;
+    // Disabled without a repaint (an old form's children kept their look
+    // while it was disabled); the bench is painted once at the end.
+    setUpdatesEnabled(false);
     setEnabled(false);
     {
         lab::ProgressForm progress(680);
@@ -512,6 +515,7 @@ void FormResearch::runStartUpCalculation()
         progress.hide();
     }
     setEnabled(true);
+    setUpdatesEnabled(true);
     calculating_ = false;
     showReadings();
 }

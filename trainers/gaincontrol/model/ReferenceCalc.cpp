@@ -152,9 +152,18 @@ private:
 
 const Positions kManual{1, 2, 2, 0, 1, 0};
 
+// Stage 1's operating point reads the inputs and R8 alone, so the R8 walks
+// below take their currents from a sweep on a copy and compute the point
+// again on the module where a step needs its state.
 void Run::table1()
 {
     p_.phase("Расчет зависимости Uвых(Iэ)...");
+    AgcModule copy = m_;
+    const std::vector<float> current = sweep<float>(copy, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+        setR8(m, n);
+        m.CalcStage1OperatingPoint();
+        return m.EmitterCurrent[1];
+    });
     double T = 4.5e-3;
     int k = 10;
     int n = 0;
@@ -168,18 +177,23 @@ void Run::table1()
         r_.Uhf_reg_Ie_P[k] = static_cast<float>(m_.HfAmplitude);
         r_.RegPointCurrent[k] = m_.EmitterCurrent[1];
     };
+    bool stage1Current = true;  // stage 1 of the module at the R8 in force
     while (k >= 1 && n < kR8Steps) {
         p_.show(n);
         ++n;
         setR8(m_, n);
-        m_.CalcStage1OperatingPoint();
+        stage1Current = false;
         const double target = T == 0 ? 1e-4 : T;
-        if (m_.EmitterCurrent[1] < target) {
+        if (current[static_cast<std::size_t>(n - 1)] < target) {
+            m_.CalcStage1OperatingPoint();
+            stage1Current = true;
             point();
             --k;
             T -= 0.5e-3;
         }
     }
+    if (!stage1Current)
+        m_.CalcStage1OperatingPoint();
     // Points the pot did not reach by 6800 Ω take the values there.
     for (; k >= 1; --k)
         point();
@@ -339,15 +353,21 @@ void Run::initialCurrent()
     T2_ = m_.Stage2Transconductance;
 
     setPositions(m_, {1, 2, 2, 1, 1, 1});
+    AgcModule copy = m_;
+    const std::vector<float> current = sweep<float>(copy, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+        setR8(m, n);
+        m.CalcStage1OperatingPoint();
+        return m.EmitterCurrent[1];
+    });
     int nstate = 0;
     for (int n = 1; n <= kR8Steps; ++n) {
         p_.show(n - 1);
         setR8(m_, n);
-        m_.CalcStage1OperatingPoint();
-        if (m_.EmitterCurrent[1] > r_.Ie_state_P)
+        if (current[static_cast<std::size_t>(n - 1)] > r_.Ie_state_P)
             nstate = n;
         p_.yieldEvents();
     }
+    // Stage 1 as the walk left it is computed again at nstate here.
     setR8(m_, nstate);
     m_.CalcOperatingPoints();
     for (int i = 1; i <= 9; ++i) {
