@@ -19,7 +19,7 @@
 #include "shell/core/Validation.h"
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/ShellMenus.h"
-#include "trainers/spurfinder/forms/BatchedReplay.h"
+#include "platform/ui/BatchedReplay.h"
 #include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
@@ -543,7 +543,7 @@ void Form2::Command1_Click()
     HScroll2->setMax(10000);
     Command3->setEnabled(true);
     const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, kPictureHeight, picture1FontSize_);
-    drawPictureBatched(Picture1, pic.drawing);
+    lab::drawPictureBatched(Picture1, pic.drawing);
     Text2->setText(q(pic.text2));
 }
 
@@ -581,7 +581,7 @@ void Form2::Command2_Click()
     }
     if (const std::optional<int> max = FindNearestCombination(s_, float(lab::vbVal(Text5->text().toStdString()))))
         HScroll2->setMax(*max);
-    drawPictureBatched(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
+    lab::drawPictureBatched(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
     Picture6->setDrawWidth(1);
     Picture6->setFontSize(10);
     showFrequencies(ZoneMeanReadout(s_, denormalised(), float(lab::vbVal(Text7->text().toStdString()))));
