@@ -380,22 +380,50 @@ void Run::initialCurrent()
     }
 }
 
+// The input levels 1 µV … 10 mV of the level sweeps, summed in single
+// precision as the sweeps step; the last entry is the level the loop ends at.
+std::vector<float> sweepLevels()
+{
+    std::vector<float> levels;
+    float U = 1e-6f;
+    for (; U <= 0.01f; U += 1e-6f)
+        levels.push_back(U);
+    levels.push_back(U);
+    return levels;
+}
+
+// A level sweep's iterations read the level and members that the sweep
+// leaves unchanged (or writes the same at every level), so it runs in blocks
+// like the R8 sweeps.
+struct LevelPoint {
+    double lf = 0;
+    float distortion = 0;
+};
+
 void Run::manual120()
 {
     p_.phase("Расчет амплитудной характеристики регулируемого каскада...");
     // One search stands for the search of every level (operating point unchanged).
     m_.FindTuningPeak();
+    const std::vector<float> levels = sweepLevels();
+    const int count = static_cast<int>(levels.size()) - 1;
+    const std::vector<LevelPoint> points = sweep<LevelPoint>(m_, 0, count - 1, threads_, [&](AgcModule& m, int i) {
+        m.GeneratorLevel = levels[static_cast<std::size_t>(i)];
+        m.UnregulatedOutputPass();
+        return LevelPoint{m.LfAmplitude, m.DistortionValue};
+    });
     double p = 0;
-    for (m_.GeneratorLevel = 1e-6f; m_.GeneratorLevel <= 0.01f; m_.GeneratorLevel += 1e-6f) {
+    for (int i = 0; i < count; ++i) {
         p += 0.05;
         p_.show(p);
-        m_.UnregulatedOutputPass();
-        if (m_.LfAmplitude < 0.12) {
-            r_.Uin_reg_120_P = m_.GeneratorLevel;
-            r_.Kg_reg_120_P = m_.DistortionValue;
+        const LevelPoint& pt = points[static_cast<std::size_t>(i)];
+        if (pt.lf < 0.12) {
+            r_.Uin_reg_120_P = levels[static_cast<std::size_t>(i)];
+            r_.Kg_reg_120_P = pt.distortion;
         }
         p_.yieldEvents();
     }
+    m_.GeneratorLevel = levels.back();
 }
 
 void Run::simple()
@@ -422,17 +450,28 @@ void Run::simple()
         r_.Kg_simple_P[i] = m_.DistortionValue;
         r_.Ie_simple_P[i] = over(r_.Ie_state_P, ratio1(m_));
     }
+    const std::vector<float> levels = sweepLevels();
+    const int count = static_cast<int>(levels.size()) - 1;
+    const float T1 = T1_;
+    const std::vector<LevelPoint> points = sweep<LevelPoint>(m_, 0, count - 1, threads_, [&](AgcModule& m, int i) {
+        m.GeneratorLevel = levels[static_cast<std::size_t>(i)];
+        m.SolveAgcLoop();
+        m.Stage1Transconductance = over(T1, ratio1(m));
+        m.CalcDetectorOutput();
+        return LevelPoint{m.RegulatedLfOutput, m.DistortionValue};
+    });
     double p = 0;
-    for (m_.GeneratorLevel = 1e-6f; m_.GeneratorLevel <= 0.01f; m_.GeneratorLevel += 1e-6f) {
+    for (int i = 0; i < count; ++i) {
         p += 0.05;
         p_.show(p);
-        solve();
-        if (m_.RegulatedLfOutput < 0.12f) {
-            r_.Uin_simple_120_P = m_.GeneratorLevel;
-            r_.Kg_simple_120_P = m_.DistortionValue;
+        const LevelPoint& pt = points[static_cast<std::size_t>(i)];
+        if (static_cast<float>(pt.lf) < 0.12f) {
+            r_.Uin_simple_120_P = levels[static_cast<std::size_t>(i)];
+            r_.Kg_simple_120_P = pt.distortion;
         }
         p_.yieldEvents();
     }
+    m_.GeneratorLevel = levels.back();
 }
 
 void Run::table5()
