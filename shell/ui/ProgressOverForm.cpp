@@ -21,6 +21,7 @@ void ProgressOverForm::begin()
     form_->setObjectName(QStringLiteral("Form1"));
     form_->showCentred();
     shown_.invalidate();
+    yielded_.invalidate();
     if (yieldAtBegin_) QCoreApplication::processEvents();
 }
 
@@ -41,7 +42,10 @@ void ProgressOverForm::show(double value)
 
 void ProgressOverForm::yieldEvents()
 {
-    QCoreApplication::processEvents();
+    if (yieldInterval_ <= 0 || !yielded_.isValid() || yielded_.elapsed() >= yieldInterval_) {
+        QCoreApplication::processEvents();
+        yielded_.start();
+    }
     if (afterYield && form_) afterYield(form_.get());
 }
 

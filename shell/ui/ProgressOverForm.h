@@ -38,6 +38,10 @@ public:
     // The bar follows at most every `ms` milliseconds (a calculation of
     // thousands of steps would otherwise spend more time painting it).
     void setBarInterval(int ms) { barInterval_ = ms; }
+    // Window messages run at most every `ms` milliseconds (a calculation
+    // that yields tens of thousands of times would otherwise spend more time
+    // in the event loop than in its work).
+    void setYieldInterval(int ms) { yieldInterval_ = ms; }
     // Runs after every yieldEvents with the form shown (tests look at it).
     std::function<void(ProgressForm*)> afterYield;
 
@@ -46,7 +50,9 @@ private:
     double maximum_;
     bool yieldAtBegin_ = false;
     int barInterval_ = 0;
+    int yieldInterval_ = 0;
     QElapsedTimer shown_;
+    QElapsedTimer yielded_;
     std::unique_ptr<ProgressForm> form_;
 };
 

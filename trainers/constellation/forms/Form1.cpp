@@ -433,9 +433,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Form1::fillList(QListWidget* list, const std::vector<std::string>& items, int selected) {
-    bool same = list->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < list->count(); ++i) {
-        same = list->item(i)->text() == qs(items[static_cast<std::size_t>(i)]);
+    // The rows are only ever written here: rows as last written need no
+    // comparison item by item.
+    std::vector<std::string>& shown = list == List1 ? shownList1_ : shownList2_;
+    bool same = list->count() == static_cast<int>(items.size()) && shown == items;
+    if (!same && list->count() == static_cast<int>(items.size())) {
+        same = true;
+        for (int i = 0; same && i < list->count(); ++i)
+            same = list->item(i)->text() == qs(items[static_cast<std::size_t>(i)]);
     }
     if (!same) {
         list->clear();
@@ -445,6 +450,7 @@ void Form1::fillList(QListWidget* list, const std::vector<std::string>& items, i
         list->addItems(texts);
     }
     if (list->currentRow() != selected) list->setCurrentRow(selected);
+    shown = items;
 }
 
 void Form1::refresh() {
@@ -458,8 +464,13 @@ void Form1::refresh() {
     Text2->setEnabled(p.Text2Enabled);
     if (Text2->text() != qs(p.Text2)) Text2->setText(qs(p.Text2));
     const QString stream = qs(p.Text3);
-    const bool newStream = Text3->toPlainText() != stream;
+    // The read-only stream box still holds what was last put in it while its
+    // document is at the revision that left it there.
+    const bool known = Text3->document()->revision() == shownStreamRevision_ && p.Text3 == shownStream_;
+    const bool newStream = !known && Text3->toPlainText() != stream;
     if (newStream) Text3->setPlainText(stream);
+    shownStream_ = p.Text3;
+    shownStreamRevision_ = Text3->document()->revision();
     {
         QPalette pal = Text3->palette();
         pal.setColor(QPalette::Text, p.Text3Red ? lab::qbColor(12) : QColor(Qt::black));

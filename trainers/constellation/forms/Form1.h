@@ -126,6 +126,10 @@ private:
     // A press on a list row that did not change the row is still a click.
     QListWidget* pressedList_ = nullptr;
     bool rowChangedDuringPress_ = false;
+    // The stream and rows last put on view, and the stream box's revision then.
+    std::string shownStream_;
+    int shownStreamRevision_ = -1;
+    std::vector<std::string> shownList1_, shownList2_;
     // The bit-stream selection last put on view (start, length).
     std::pair<int, int> shownSelection_{0, 0};
 };

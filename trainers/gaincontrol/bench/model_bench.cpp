@@ -1,5 +1,6 @@
 // Speed of the gain-control model: the start-up calculation of every
-// reference table (what the progress form covers at power-on), one bench
+// reference table (what the progress form covers at power-on; its sweeps in
+// the machine's cores, in one thread and in four), one bench
 // event (an R8 step through the update with SA3 = 2 and with an AGC
 // variant), one chain evaluation and one tuning-peak search.
 #include <benchmark/benchmark.h>
@@ -33,11 +34,12 @@ void BM_ReferenceTables(benchmark::State& state)
     for (auto _ : state) {
         AgcModule m = start;
         gaincontrol::ReportRecord rec;
-        gaincontrol::CalcReferenceTables(m, rec, {1e-3f, 0.3f, 6800}, filled);
+        gaincontrol::CalcReferenceTables(m, rec, {1e-3f, 0.3f, 6800}, filled, nullptr, int(state.range(0)));
         benchmark::DoNotOptimize(rec.Kreg_komb_P);
     }
 }
-BENCHMARK(BM_ReferenceTables)->Unit(benchmark::kMillisecond);
+// range(0): threads of the sweeps (0: the machine's cores, at most 8).
+BENCHMARK(BM_ReferenceTables)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One R8 step: manual regulation (SA3 = 2, the nested search), the
 // controlled attenuator with SA3 = 2 (the nested search and a loop), or the

@@ -466,14 +466,19 @@ void FormResearch::runStartUpCalculation()
     // Every expected value behind the progress form; the bench takes no
     // input meanwhile, and the calculation ends with the bench update.
     calculating_ = true;
+    // The bench is painted once at the end: disabled without a repaint (an
+    // old form's children kept their look while it was disabled).
+    setUpdatesEnabled(false);
     {
         lab::ProgressOverForm progress(this, 680);
-        progress.setBarInterval(20);  // the bar at a screen's pace
+        progress.setBarInterval(20);   // the bar at a screen's pace
+        progress.setYieldInterval(5);  // window messages likewise
         progress.afterYield = onCalculationStep;
         progress.begin();
         CalcReferenceTables(bench_, report_.ReportRecord, benchInputs(), report_.TableFilled, &progress);
         progress.end();
     }
+    setUpdatesEnabled(true);
     calculating_ = false;
     showReadings();
 }

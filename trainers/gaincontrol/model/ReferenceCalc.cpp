@@ -1,10 +1,77 @@
 #include "trainers/gaincontrol/model/ReferenceCalc.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace gaincontrol {
 
 namespace {
+
+// An R8 sweep's iterations depend on the state at the sweep's start and on
+// R8 alone, except the stage 2 and 3 currents, which an iteration whose
+// search does not converge keeps from the iteration before; every other
+// member an iteration reads it has written itself.  So blocks of a sweep run
+// on copies of the module in threads, a block whose copy started with other
+// carried currents than the block before it ended with runs again from that
+// block's end, and the module ends as the last block's copy: the records and
+// the module are those of the sweep run in order.
+bool sameCarried(const AgcModule& a, const AgcModule& b)
+{
+    for (int stage : {2, 3})
+        if (std::bit_cast<std::uint32_t>(a.EmitterCurrent[stage]) != std::bit_cast<std::uint32_t>(b.EmitterCurrent[stage]))
+            return false;
+    return true;
+}
+
+// rec[i] = step(module, first + i) for first … last, in order as far as the
+// results go; threads 0: the machine's cores, at most 8.
+template <class Rec, class Step>
+std::vector<Rec> sweep(AgcModule& m, int first, int last, int threads, Step step)
+{
+    const int count = std::max(0, last - first + 1);
+    std::vector<Rec> rec(static_cast<std::size_t>(count));
+    if (threads <= 0)
+        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int blocks = std::clamp(count / 64, 1, threads);
+    if (blocks == 1) {
+        for (int i = 0; i < count; ++i)
+            rec[static_cast<std::size_t>(i)] = step(m, first + i);
+        return rec;
+    }
+    auto lo = [&](int b) { return static_cast<int>(static_cast<long long>(count) * b / blocks); };
+    std::vector<AgcModule> copies(static_cast<std::size_t>(blocks), m);
+    auto run = [&](int b) {
+        AgcModule& c = copies[static_cast<std::size_t>(b)];
+        for (int i = lo(b); i < lo(b + 1); ++i)
+            rec[static_cast<std::size_t>(i)] = step(c, first + i);
+    };
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(static_cast<std::size_t>(blocks - 1));
+        for (int b = 1; b < blocks; ++b)
+            workers.emplace_back(run, b);
+        run(0);
+    }
+    for (int b = 1; b < blocks; ++b) {
+        if (sameCarried(copies[static_cast<std::size_t>(b - 1)], m))
+            continue;
+        copies[static_cast<std::size_t>(b)] = copies[static_cast<std::size_t>(b - 1)];
+        run(b);
+    }
+    m = copies.back();
+    return rec;
+}
+
+// What a peak-search iteration leaves for the selection after it.
+struct PeakPoint {
+    float current = 0;  // EmitterCurrent(1)
+    float gain = 0;     // PeakGain
+    float frequency = 0;
+    float distortion = 0;
+};
 
 constexpr int kR8Steps = 680;  // R8 counter n: 10·n Ω, up to 6800 Ω
 
@@ -51,7 +118,10 @@ void setR8(AgcModule& m, double n)
 
 class Run {
 public:
-    Run(AgcModule& m, ReportRecord& r, CalcProgress* p) : m_(m), r_(r), p_(p ? *p : none_) {}
+    Run(AgcModule& m, ReportRecord& r, CalcProgress* p, int threads)
+        : m_(m), r_(r), p_(p ? *p : none_), threads_(threads)
+    {
+    }
 
     void all();
 
@@ -74,6 +144,7 @@ private:
     ReportRecord& r_;
     CalcProgress none_;
     CalcProgress& p_;
+    int threads_;
     float Kbest_ = 0;
     int nmax_ = 0;
     float A0_ = 0, G1_ = 0, G2_ = 0, T1_ = 0, T2_ = 0;
@@ -81,9 +152,18 @@ private:
 
 const Positions kManual{1, 2, 2, 0, 1, 0};
 
+// Stage 1's operating point reads the inputs and R8 alone, so the R8 walks
+// below take their currents from a sweep on a copy and compute the point
+// again on the module where a step needs its state.
 void Run::table1()
 {
     p_.phase("Расчет зависимости Uвых(Iэ)...");
+    AgcModule copy = m_;
+    const std::vector<float> current = sweep<float>(copy, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+        setR8(m, n);
+        m.CalcStage1OperatingPoint();
+        return m.EmitterCurrent[1];
+    });
     double T = 4.5e-3;
     int k = 10;
     int n = 0;
@@ -97,18 +177,23 @@ void Run::table1()
         r_.Uhf_reg_Ie_P[k] = static_cast<float>(m_.HfAmplitude);
         r_.RegPointCurrent[k] = m_.EmitterCurrent[1];
     };
+    bool stage1Current = true;  // stage 1 of the module at the R8 in force
     while (k >= 1 && n < kR8Steps) {
         p_.show(n);
         ++n;
         setR8(m_, n);
-        m_.CalcStage1OperatingPoint();
+        stage1Current = false;
         const double target = T == 0 ? 1e-4 : T;
-        if (m_.EmitterCurrent[1] < target) {
+        if (current[static_cast<std::size_t>(n - 1)] < target) {
+            m_.CalcStage1OperatingPoint();
+            stage1Current = true;
             point();
             --k;
             T -= 0.5e-3;
         }
     }
+    if (!stage1Current)
+        m_.CalcStage1OperatingPoint();
     // Points the pot did not reach by 6800 Ω take the values there.
     for (; k >= 1; --k)
         point();
@@ -117,20 +202,27 @@ void Run::table1()
 void Run::maximum()
 {
     p_.phase("Расчет режима с максимальной передачей...");
+    const std::vector<PeakPoint> points = sweep<PeakPoint>(m_, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+        setR8(m, n);
+        m.CalcOperatingPoints();
+        m.FindTuningPeak();
+        return PeakPoint{m.EmitterCurrent[1], m.PeakGain};
+    });
+    const AgcModule end = m_;
     float best = 0;
     for (int n = 1; n <= kR8Steps; ++n) {
         p_.show(n - 1);
         setR8(m_, n);
-        m_.CalcOperatingPoints();
         p_.yieldEvents();
-        m_.FindTuningPeak();
-        if (m_.GeneratorLevel * m_.PeakGain > best) {
-            r_.Iemax_reg_P = m_.EmitterCurrent[1];
-            Kbest_ = m_.PeakGain;
-            best = m_.GeneratorLevel * m_.PeakGain;
+        const PeakPoint& pt = points[static_cast<std::size_t>(n - 1)];
+        if (m_.GeneratorLevel * pt.gain > best) {
+            r_.Iemax_reg_P = pt.current;
+            Kbest_ = pt.gain;
+            best = m_.GeneratorLevel * pt.gain;
             nmax_ = n;
         }
     }
+    m_ = end;
 }
 
 void Run::table2Max()
@@ -172,22 +264,29 @@ void Run::table2Min()
     if (Kbest_ <= 0)
         return;
     m_.GeneratorLevel = 25.0f / Kbest_;
+    const std::vector<PeakPoint> points = sweep<PeakPoint>(m_, 5001, 6800, threads_, [](AgcModule& m, int R8) {
+        m.R8Setting = static_cast<float>(R8);
+        m.CalcOperatingPoints();
+        m.FindTuningPeak();
+        m.UnregulatedOutputPass();
+        return PeakPoint{m.EmitterCurrent[1], m.PeakGain, m.PeakFrequency, m.DistortionValue};
+    });
+    const AgcModule end = m_;
     int nmin = 0;
     for (int R8 = 5001; R8 <= 6800; ++R8) {
         p_.show(R8 / 10.0);
         m_.R8Setting = static_cast<float>(R8);
-        m_.CalcOperatingPoints();
         p_.yieldEvents();
-        m_.FindTuningPeak();
-        m_.UnregulatedOutputPass();
-        if (m_.EmitterCurrent[1] < r_.Iemax_reg_P && m_.PeakGain >= Kbest_ / 50) {
-            r_.Iemin_reg_P = m_.EmitterCurrent[1];
+        const PeakPoint& pt = points[static_cast<std::size_t>(R8 - 5001)];
+        if (pt.current < r_.Iemax_reg_P && pt.gain >= Kbest_ / 50) {
+            r_.Iemin_reg_P = pt.current;
             r_.Uin_reg_500_Iemin_P = m_.GeneratorLevel;
-            r_.Kg_reg_500_Iemin_P = m_.DistortionValue;
-            r_.Fo_reg_500_Iemin_P = m_.PeakFrequency;
+            r_.Kg_reg_500_Iemin_P = pt.distortion;
+            r_.Fo_reg_500_Iemin_P = pt.frequency;
             nmin = R8;
         }
     }
+    m_ = end;
     if (nmin == 0)
         return;
     m_.R8Setting = static_cast<float>(nmin);
@@ -202,22 +301,29 @@ void Run::table3()
     if (Kbest_ <= 0)
         return;
     m_.GeneratorLevel = 25.0f / Kbest_;
+    const std::vector<PeakPoint> points = sweep<PeakPoint>(m_, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+        setR8(m, n);
+        m.CalcOperatingPoints();
+        m.FindTuningPeak();
+        m.UnregulatedOutputPass();
+        return PeakPoint{m.EmitterCurrent[1], m.PeakGain, m.PeakFrequency, m.DistortionValue};
+    });
+    const AgcModule end = m_;
     int nfwd = 0;
     for (int n = 1; n <= kR8Steps; ++n) {
         p_.show(n - 1);
         setR8(m_, n);
-        m_.CalcOperatingPoints();
         p_.yieldEvents();
-        m_.FindTuningPeak();
-        m_.UnregulatedOutputPass();
-        if (m_.EmitterCurrent[1] > r_.Iemax_reg_P && m_.PeakGain <= Kbest_ / 50) {
+        const PeakPoint& pt = points[static_cast<std::size_t>(n - 1)];
+        if (pt.current > r_.Iemax_reg_P && pt.gain <= Kbest_ / 50) {
             r_.Uin_forward_P = m_.GeneratorLevel;
-            r_.Ie_forward_P = m_.EmitterCurrent[1];
-            r_.Kg_forward_P = m_.DistortionValue;
-            r_.Fo_forward_P = m_.PeakFrequency;
+            r_.Ie_forward_P = pt.current;
+            r_.Kg_forward_P = pt.distortion;
+            r_.Fo_forward_P = pt.frequency;
             nfwd = n;
         }
     }
+    m_ = end;
     if (nfwd == 0)
         return;
     setR8(m_, nfwd);
@@ -247,15 +353,21 @@ void Run::initialCurrent()
     T2_ = m_.Stage2Transconductance;
 
     setPositions(m_, {1, 2, 2, 1, 1, 1});
+    AgcModule copy = m_;
+    const std::vector<float> current = sweep<float>(copy, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+        setR8(m, n);
+        m.CalcStage1OperatingPoint();
+        return m.EmitterCurrent[1];
+    });
     int nstate = 0;
     for (int n = 1; n <= kR8Steps; ++n) {
         p_.show(n - 1);
         setR8(m_, n);
-        m_.CalcStage1OperatingPoint();
-        if (m_.EmitterCurrent[1] > r_.Ie_state_P)
+        if (current[static_cast<std::size_t>(n - 1)] > r_.Ie_state_P)
             nstate = n;
         p_.yieldEvents();
     }
+    // Stage 1 as the walk left it is computed again at nstate here.
     setR8(m_, nstate);
     m_.CalcOperatingPoints();
     for (int i = 1; i <= 9; ++i) {
@@ -268,22 +380,50 @@ void Run::initialCurrent()
     }
 }
 
+// The input levels 1 µV … 10 mV of the level sweeps, summed in single
+// precision as the sweeps step; the last entry is the level the loop ends at.
+std::vector<float> sweepLevels()
+{
+    std::vector<float> levels;
+    float U = 1e-6f;
+    for (; U <= 0.01f; U += 1e-6f)
+        levels.push_back(U);
+    levels.push_back(U);
+    return levels;
+}
+
+// A level sweep's iterations read the level and members that the sweep
+// leaves unchanged (or writes the same at every level), so it runs in blocks
+// like the R8 sweeps.
+struct LevelPoint {
+    double lf = 0;
+    float distortion = 0;
+};
+
 void Run::manual120()
 {
     p_.phase("Расчет амплитудной характеристики регулируемого каскада...");
     // One search stands for the search of every level (operating point unchanged).
     m_.FindTuningPeak();
+    const std::vector<float> levels = sweepLevels();
+    const int count = static_cast<int>(levels.size()) - 1;
+    const std::vector<LevelPoint> points = sweep<LevelPoint>(m_, 0, count - 1, threads_, [&](AgcModule& m, int i) {
+        m.GeneratorLevel = levels[static_cast<std::size_t>(i)];
+        m.UnregulatedOutputPass();
+        return LevelPoint{m.LfAmplitude, m.DistortionValue};
+    });
     double p = 0;
-    for (m_.GeneratorLevel = 1e-6f; m_.GeneratorLevel <= 0.01f; m_.GeneratorLevel += 1e-6f) {
+    for (int i = 0; i < count; ++i) {
         p += 0.05;
         p_.show(p);
-        m_.UnregulatedOutputPass();
-        if (m_.LfAmplitude < 0.12) {
-            r_.Uin_reg_120_P = m_.GeneratorLevel;
-            r_.Kg_reg_120_P = m_.DistortionValue;
+        const LevelPoint& pt = points[static_cast<std::size_t>(i)];
+        if (pt.lf < 0.12) {
+            r_.Uin_reg_120_P = levels[static_cast<std::size_t>(i)];
+            r_.Kg_reg_120_P = pt.distortion;
         }
         p_.yieldEvents();
     }
+    m_.GeneratorLevel = levels.back();
 }
 
 void Run::simple()
@@ -310,17 +450,28 @@ void Run::simple()
         r_.Kg_simple_P[i] = m_.DistortionValue;
         r_.Ie_simple_P[i] = over(r_.Ie_state_P, ratio1(m_));
     }
+    const std::vector<float> levels = sweepLevels();
+    const int count = static_cast<int>(levels.size()) - 1;
+    const float T1 = T1_;
+    const std::vector<LevelPoint> points = sweep<LevelPoint>(m_, 0, count - 1, threads_, [&](AgcModule& m, int i) {
+        m.GeneratorLevel = levels[static_cast<std::size_t>(i)];
+        m.SolveAgcLoop();
+        m.Stage1Transconductance = over(T1, ratio1(m));
+        m.CalcDetectorOutput();
+        return LevelPoint{m.RegulatedLfOutput, m.DistortionValue};
+    });
     double p = 0;
-    for (m_.GeneratorLevel = 1e-6f; m_.GeneratorLevel <= 0.01f; m_.GeneratorLevel += 1e-6f) {
+    for (int i = 0; i < count; ++i) {
         p += 0.05;
         p_.show(p);
-        solve();
-        if (m_.RegulatedLfOutput < 0.12f) {
-            r_.Uin_simple_120_P = m_.GeneratorLevel;
-            r_.Kg_simple_120_P = m_.DistortionValue;
+        const LevelPoint& pt = points[static_cast<std::size_t>(i)];
+        if (static_cast<float>(pt.lf) < 0.12f) {
+            r_.Uin_simple_120_P = levels[static_cast<std::size_t>(i)];
+            r_.Kg_simple_120_P = pt.distortion;
         }
         p_.yieldEvents();
     }
+    m_.GeneratorLevel = levels.back();
 }
 
 void Run::table5()
@@ -486,12 +637,12 @@ float BandSweep(AgcModule& m, bool earlyStop)
 }
 
 void CalcReferenceTables(AgcModule& m, ReportRecord& record, const BenchInputs& restore,
-                         const lab::TableFlags& TableFilled, CalcProgress* progress)
+                         const lab::TableFlags& TableFilled, CalcProgress* progress, int threads)
 {
     const std::int16_t saved[] = {m.SwitchSA1, m.SwitchSA2, m.SwitchSA3, m.SwitchSA4,
                                   m.SwitchSA5, m.SwitchSA6, m.SwitchSA8};
     const float savedL = m.Transformer2SecondaryL;
-    Run(m, record, progress).all();
+    Run(m, record, progress, threads).all();
     m.SwitchSA1 = saved[0];
     m.SwitchSA2 = saved[1];
     m.SwitchSA3 = saved[2];
@@ -508,14 +659,14 @@ void CalcReferenceTables(AgcModule& m, ReportRecord& record, const BenchInputs& 
 }
 
 void PowerOn(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, const BenchInputs& bench,
-             const lab::TableFlags& TableFilled, CalcProgress* progress)
+             const lab::TableFlags& TableFilled, CalcProgress* progress, int threads)
 {
     m.SwitchSA7 = 1;
     m.RandomizeCircuit(rnd, record);
     m.ApplySwitchValues();
     m.SupplyVoltage = m.DrawnSupplyVoltage;
     m.UpdateBench(TableFilled);
-    CalcReferenceTables(m, record, bench, TableFilled, progress);
+    CalcReferenceTables(m, record, bench, TableFilled, progress, threads);
 }
 
 void PowerOff(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, lab::TableFlags& TableFilled)

@@ -24,9 +24,11 @@ struct BenchInputs {
 // Runs the fifteen steps on `m` and writes every expected member of
 // `record`; the switches, Transformer2SecondaryL and the switch-dependent
 // values are the student's again at the end, the inputs those of `restore`,
-// and UpdateBench has run with `TableFilled`.
+// and UpdateBench has run with `TableFilled`.  The R8 sweeps run in up to
+// `threads` threads (0: the machine's cores, at most 8); the record and the
+// module come out the same for any number.
 void CalcReferenceTables(AgcModule& m, ReportRecord& record, const BenchInputs& restore,
-                         const lab::TableFlags& TableFilled, CalcProgress* progress = nullptr);
+                         const lab::TableFlags& TableFilled, CalcProgress* progress = nullptr, int threads = 0);
 
 // The model side of the power switch.  On: SA7 = 1, a new instance into the
 // record, AttenuatorGain by SA1, the supply, the bench update, then the
@@ -34,7 +36,7 @@ void CalcReferenceTables(AgcModule& m, ReportRecord& record, const BenchInputs& 
 // flag cleared, the bench loaded again (start positions, R8 6800 Ω, a new
 // instance) and the bench update.
 void PowerOn(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, const BenchInputs& bench,
-             const lab::TableFlags& TableFilled, CalcProgress* progress = nullptr);
+             const lab::TableFlags& TableFilled, CalcProgress* progress = nullptr, int threads = 0);
 void PowerOff(AgcModule& m, lab::RandomSource& rnd, ReportRecord& record, lab::TableFlags& TableFilled);
 
 // The band sweep of steps 3 to 5: 2001 frequencies from 200 to 800 kHz in

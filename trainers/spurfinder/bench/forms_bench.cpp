@@ -1,5 +1,6 @@
 // What the student does in both windows, through the forms with the repaint
-// the event loop then delivers on the offscreen platform: the nomogram, the
+// the event loop then delivers on the offscreen platform: the nomogram
+// (pressed again, and for a new set-up at every press), the
 // zone boundaries and the spectral diagram (small and largest harmonic
 // limits), a step of the working-frequency bar, the pointer over the diagram
 // with the readout on, a keystroke in a limit box, opening the
@@ -73,6 +74,27 @@ void BM_Nomogram(benchmark::State& state)
     lab::timeRepeated(state, [&] { m.form->Command1->click(); });
 }
 BENCHMARK(BM_Nomogram)->Args({1, 1})->Args({1, 9})->Args({4, 9})->Unit(benchmark::kMicrosecond);
+
+// The nomogram of a new set-up at every press: the limit m typed between
+// `limit` and `limit` - 1 (the typing not timed).
+void BM_NomogramNewSetUp(benchmark::State& state)
+{
+    state.SetLabel("event");
+    const int limit = int(state.range(1));
+    Main m(int(state.range(0)), limit);
+    if (!m.reached()) return state.SkipWithError("main window not reached");
+    lab::EventTimes times(state);
+    bool lower = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.form->Text3->setText(QString::number(lower ? limit - 1 : limit));
+        lower = !lower;
+        lab::deliverRepaints();
+        state.ResumeTiming();
+        times.time([&] { m.form->Command1->click(); });
+    }
+}
+BENCHMARK(BM_NomogramNewSetUp)->Args({1, 2})->Args({1, 9})->Args({4, 9})->Unit(benchmark::kMicrosecond);
 
 void BM_ZoneBoundaries(benchmark::State& state)
 {

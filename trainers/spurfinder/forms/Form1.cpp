@@ -1,5 +1,5 @@
 #include "trainers/spurfinder/forms/Form1.h"
-#include "trainers/spurfinder/forms/BatchedReplay.h"
+#include "platform/ui/BatchedReplay.h"
 
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Fonts.h"
@@ -221,7 +221,7 @@ void Form1::Command1_Click()
     const AffectedCalculation r = spurfinder::Command1_Click(s_, inputs());
     ++calculations_;
     Picture6->cls();
-    drawPictureBatched(Picture6, r.items);
+    lab::drawPictureBatched(Picture6, r.items);
     const AffectedLabelsText& t = r.labels;
     Label3->setCaption(q(t.Label3));
     Label8->setCaption(q(t.Label8));

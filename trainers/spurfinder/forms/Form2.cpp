@@ -19,7 +19,7 @@
 #include "shell/core/Validation.h"
 #include "shell/ui/ReportPartEntry.h"
 #include "shell/ui/ShellMenus.h"
-#include "trainers/spurfinder/forms/BatchedReplay.h"
+#include "platform/ui/BatchedReplay.h"
 #include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
@@ -28,6 +28,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <cmath>
@@ -547,9 +548,36 @@ void Form2::Command1_Click()
     Picture1->cls();
     HScroll2->setMax(10000);
     Command3->setEnabled(true);
+    // The nomogram is a function of the conversion type, the limits, the a
+    // axis and the font size: the same set-up again gives the same scale,
+    // list and picture, drawn from the same box state on the same base.
+    NomogramSetUp setUp{s_.ConversionType, s_.SignalHarmonicCount, s_.LoHarmonicCount, s_.AMin, s_.AMax,
+                        s_.DecimalSeparator, picture1FontSize_, Picture1->drawFont(), Picture1->foreColor(),
+                        Picture1->backColor(), Picture1->size(), Picture1->devicePixelRatioF(),
+                        Picture1->drawMode(), Picture1->drawStyle()};
+    if (nomogram_ && nomogram_->setUp == setUp) {
+        static_cast<PlotScale&>(s_) = nomogram_->plot;
+        s_.CombinationList = nomogram_->list;
+        Picture1->paintPicture(QPixmap::fromImage(nomogram_->image), Picture1->scaleLeft(), Picture1->scaleTop());
+        Picture1->setFontSize(nomogram_->fontSize);
+        Picture1->setForeColor(nomogram_->foreColor);
+        Picture1->setDrawWidth(nomogram_->drawWidth);
+        Picture1->setCurrentX(nomogram_->x);
+        Picture1->setCurrentY(nomogram_->y);
+        Text2->setText(nomogram_->text2);
+        return;
+    }
     const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, kPictureHeight, picture1FontSize_);
-    drawPictureBatched(Picture1, pic.drawing);
-    Text2->setText(q(pic.text2));
+    lab::drawPictureBatched(Picture1, pic.drawing);
+    const QString text2 = q(pic.text2);
+    Text2->setText(text2);
+    nomogram_.reset();
+    // Only an opaque picture in copy mode can be put back whole.
+    if (setUp.back.alpha() == 255 && setUp.drawMode == 13)
+        nomogram_ = std::make_unique<NomogramShown>(NomogramShown{
+            setUp, static_cast<const PlotScale&>(s_), s_.CombinationList, Picture1->image(), text2,
+            Picture1->drawFont().pointSizeF(), Picture1->foreColor(), Picture1->drawWidth(), Picture1->currentX(),
+            Picture1->currentY()});
 }
 
 void Form2::Command3_Click()
@@ -586,7 +614,7 @@ void Form2::Command2_Click()
     }
     if (const std::optional<int> max = FindNearestCombination(s_, float(lab::vbVal(Text5->text().toStdString()))))
         HScroll2->setMax(*max);
-    drawPictureBatched(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
+    lab::drawPictureBatched(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
     Picture6->setDrawWidth(1);
     Picture6->setFontSize(10);
     showFrequencies(ZoneMeanReadout(s_, denormalised(), float(lab::vbVal(Text7->text().toStdString()))));

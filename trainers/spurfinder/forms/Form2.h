@@ -9,7 +9,16 @@
 #include "trainers/spurfinder/model/Spectrum.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 class QAction;
 class QPushButton;
@@ -85,6 +94,33 @@ private:
     bool zonesExist() const;
     void enableDiagramButton();
     bool denormalised() const;
+
+    // The last nomogram drawn: its set-up and what it left (the scale, the
+    // list, the picture, Text2 and the box's state).
+    struct NomogramSetUp {
+        std::int16_t type, n, m;
+        float aMin, aMax;
+        char separator;
+        double fontSize;
+        QFont font;
+        QColor fore, back;
+        QSize size;
+        qreal ratio;
+        int drawMode, drawStyle;
+        bool operator==(const NomogramSetUp&) const = default;
+    };
+    struct NomogramShown {
+        NomogramSetUp setUp;
+        PlotScale plot;
+        std::vector<std::string> list;
+        QImage image;
+        QString text2;
+        double fontSize;
+        QColor foreColor;
+        int drawWidth;
+        double x, y;
+    };
+    std::unique_ptr<NomogramShown> nomogram_;
 
     SpurState& s_;
     const lab::Shell& shell_;

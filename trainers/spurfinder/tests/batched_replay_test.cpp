@@ -3,7 +3,7 @@
 // the lines leave the band as thousands of single points).
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawingReplay.h"
-#include "trainers/spurfinder/forms/BatchedReplay.h"
+#include "platform/ui/BatchedReplay.h"
 #include "trainers/spurfinder/forms/Form2.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 
@@ -21,7 +21,7 @@ QImage painted(const lab::Drawing& d, bool batched)
     c.setFontSize(9.75);
     c.setFontBold(true);
     c.cls();
-    if (batched) drawPictureBatched(&c, d);
+    if (batched) lab::drawPictureBatched(&c, d);
     else lab::drawPicture(&c, d);
     return c.image();
 }

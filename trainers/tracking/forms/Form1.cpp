@@ -454,7 +454,20 @@ void Form1::CalcTracking()
                            VScroll2->value(), VScroll3->max(), VScroll3->value()};
     s_.SeriesElement = Option3[1]->value();
     ++calculations_;
-    last_ = tracking::CalcTracking(s_, kPicture8Width, kPicture8Height, v);
+    // The calculation is a function of the state and the scales: the same
+    // input as last time gives the same result and the same state after
+    // (a pointer move over an unchanged plot), and an untouched picture drawn
+    // from the same canvas state holds the same pixels already.
+    const bool sameInput = computed_ && s_ == inputState_ && v == inputScales_;
+    if (sameInput) {
+        s_ = outputState_;
+    } else {
+        inputState_ = s_;
+        inputScales_ = v;
+        last_ = tracking::CalcTracking(s_, kPicture8Width, kPicture8Height, v);
+        outputState_ = s_;
+        computed_ = true;
+    }
     // At every calculation with a negative trimmer, except the redraws that
     // follow the mouse over the plot (a box at every mouse step would leave
     // the student no way to the sliders).
@@ -462,9 +475,31 @@ void Form1::CalcTracking()
         lab::MsgBox(QStringLiteral("Cд не может быть отрицательной!!! Диапазон изменения Cк требует коррекции!!!"),
                     lab::MsgButtons::OK, lab::MsgIcon::None, QStringLiteral("Сообщение программы!"));
 
-    Picture8->cls();
-    Picture8->setDrawWidth(1);
-    lab::drawPicture(Picture8, last_.picture.items);
+    const bool samePicture = sameInput && pictureIntact_ && Picture8->drawFont() == drawnFont_ &&
+                             Picture8->foreColor() == drawnForeColor_ && Picture8->size() == drawnSize_ &&
+                             Picture8->devicePixelRatioF() == drawnRatio_;
+    if (samePicture) {
+        // The canvas as the drawing would leave it.
+        Picture8->setFontSize(afterFontSize_);
+        Picture8->setForeColor(afterForeColor_);
+        Picture8->setDrawWidth(afterDrawWidth_);
+        Picture8->setCurrentX(afterX_);
+        Picture8->setCurrentY(afterY_);
+    } else {
+        Picture8->cls();
+        Picture8->setDrawWidth(1);
+        drawnFont_ = Picture8->drawFont();
+        drawnForeColor_ = Picture8->foreColor();
+        drawnSize_ = Picture8->size();
+        drawnRatio_ = Picture8->devicePixelRatioF();
+        lab::drawPicture(Picture8, last_.picture.items);
+        pictureIntact_ = true;
+        afterFontSize_ = Picture8->drawFont().pointSizeF();
+        afterForeColor_ = Picture8->foreColor();
+        afterDrawWidth_ = Picture8->drawWidth();
+        afterX_ = Picture8->currentX();
+        afterY_ = Picture8->currentY();
+    }
     VScroll1->setVisible(!last_.picture.errorGraph);
     VScroll2->setVisible(last_.picture.errorGraph);
     switch (last_.picture.warning) {
@@ -676,6 +711,7 @@ void Form1::Knob1_KnobTurned(short position)
     Label18->setCaption(q(m.Label18));
     CalcTracking();
     keepTextsInside(m.items);
+    pictureIntact_ = false;
     lab::drawPicture(Picture8, m.items);
 }
 
@@ -724,6 +760,7 @@ void Form1::Mnu1_Click() { lab::ShowHelpPage(kHelpPage); }
 void Form1::Mnu3_Click()
 {
     const lab::PictureOwner owner = lab::askPictureOwner(lab::AskRule::Once);
+    pictureIntact_ = false;
     lab::printCaptions(Picture8, PictureCaptions(s_, owner.surname.toStdString(), owner.group.toStdString()));
     const lab::PictureSaveResult saved = lab::savePicture(Picture8->image(), owner.group, owner.surname);
     if (!saved)

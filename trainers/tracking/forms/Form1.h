@@ -9,6 +9,9 @@
 #include "trainers/tracking/model/CalcTracking.h"
 #include "trainers/tracking/model/TrackingState.h"
 
+#include <QColor>
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -98,6 +101,22 @@ private:
     lab::RandomSource& random_;
     const lab::Shell& shell_;
     CalcResult last_;
+    // The input and the state after the last calculation; whether Picture8
+    // still shows exactly its drawing, the canvas state it was drawn from
+    // and the state the drawing left.
+    bool computed_ = false;
+    TrackingState inputState_;
+    VerticalScales inputScales_;
+    TrackingState outputState_;
+    bool pictureIntact_ = false;
+    QFont drawnFont_;
+    QColor drawnForeColor_;
+    QSize drawnSize_;
+    qreal drawnRatio_ = 0;
+    double afterFontSize_ = 0;
+    QColor afterForeColor_;
+    int afterDrawWidth_ = 1;
+    double afterX_ = 0, afterY_ = 0;
     QString circuitPicture_;
     bool applyingRanges_ = false;
     int calculations_ = 0;

@@ -28,6 +28,8 @@ struct VerticalScales {
     int vscroll1Max = 0, vscroll1Value = 0;  // top of the tuning graph, kHz down from max
     int vscroll2Max = 0, vscroll2Value = 0;  // top of the error graph, 100 Hz down from max
     int vscroll3Max = 0, vscroll3Value = 0;  // bottom of the tuning graph
+
+    bool operator==(const VerticalScales&) const = default;
 };
 
 // A curve begins with a dot; a line wider than a pixel that starts where the

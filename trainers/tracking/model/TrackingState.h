@@ -74,6 +74,8 @@ struct TrackingState {
 
     // Decimal separator for the format patterns of the labels.
     char DecimalSeparator = '.';
+
+    bool operator==(const TrackingState&) const = default;
 };
 
 }  // namespace tracking

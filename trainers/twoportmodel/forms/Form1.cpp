@@ -1,5 +1,7 @@
 #include "trainers/twoportmodel/forms/Form1.h"
 
+#include "platform/ui/BatchedReplay.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
@@ -176,7 +178,7 @@ void Form1::Command1_Click()
 void Form1::drawPlot(const lab::Drawing& plot)
 {
     PicHighF->cls();
-    lab::drawPicture(PicHighF, plot);
+    lab::drawPictureBatched(PicHighF, plot);
     PicHighF->setDrawWidth(1);
 }
 
