@@ -72,7 +72,7 @@ lab_program_close_test(gaincontrol registration_titlebar "click:CmdДальше\
 lab_program_close_test(gaincontrol bench_exit "click:CmdДальше\\;${_student}\\;click:Pictures31\\;click:Pictures51\\;click:Picture4\\;click:LabelVoltmeter(3)\\;click:LabelAtt(5)\\;trigger:MnuИНИ\\;trigger:MnuЭтап(1)\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;click:Picture3\\;trigger:mnuВыход")
 lab_program_close_test(gaincontrol bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 lab_program_close_test(gaincontrol report_entry "click:CmdДальше\\;${_student}\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(1)\\;fixed:FrmОтчет\\;close:FrmОтчет\\;trigger:mnuВыход")
-lab_program_close_test(gaincontrol report_parts "click:CmdДальше\\;${_student}\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(2)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command3\\;fixed:FrmОтчет2\\;trigger:Mnu2Часть\\;fixed:FrmОтчет1\\;close:FrmОтчет1\\;click:Picture3\\;trigger:mnuВыход")
+lab_program_close_test(gaincontrol report_parts "click:CmdДальше\\;${_student}\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(2)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command3\\;trigger:Mnu2Часть\\;close:FrmОтчет1\\;click:Picture3\\;trigger:mnuВыход")
 
 lab_program_close_test(constellation titlebar "fixed:Form1\\;close:Form1")
 
@@ -122,3 +122,49 @@ lab_program_close_test(anglemodunits title_exit "trigger:mnuВых")
 lab_program_close_test(anglemodunits bench_exit "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:PicSA1_1\\;trigger:MnuОсциллограф\\;click:LblTurn1\\;trigger:MnuАнализатор2\\;click:LblTurn2\\;trigger:MnuАнализатор\\;trigger:MnuЭтап3\\;trigger:MnuСправка\\;close:HelpWindow\\;trigger:MnuПрограмма\\;close:FrmAbout\\;trigger:mnuВыход")
 lab_program_close_test(anglemodunits bench_titlebar "click:CmdДальше\\;${_student}\\;fixed:FormResearch\\;close:FormResearch")
 lab_program_close_test(anglemodunits report_part1 "click:CmdДальше\\;${_student}\\;click:PicSA3_2\\;click:Command(1)\\;trigger:MnuФин\\;click:Command1\\;fixed:FrmОтчет1\\;trigger:MnuОтчет2\\;close:FrmОтчет2\\;trigger:mnuВыход")
+
+# lab_form_walk_test(NAME STEPS [SIZES...]): NAME driven through its forms by
+# STEPS with every window checked against trainers/NAME/tests/forms.table
+# (LAB_FORM_WALK, platform/ui/FormWalk.h): offscreen, whose 800 × 600 screen
+# is smaller than every bench (each form cut to the screen, its top-left on
+# it), and under openbox on Xvfb screens of SIZES (default 1024x768).
+function(lab_form_walk_test name steps)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  set(_table ${CMAKE_SOURCE_DIR}/trainers/${name}/tests/forms.table)
+  set(_sizes ${ARGN})
+  if(NOT _sizes)
+    set(_sizes 1024x768)
+  endif()
+  add_test(NAME ${name}_form_walk COMMAND ${name} WORKING_DIRECTORY ${LAB_BIN_DIR}/${name})
+  set_tests_properties(${name}_form_walk PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_SOUND=off;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home;LAB_TEST_STEPS=${steps};LAB_FORM_WALK=${_table}"
+    FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:;form walk:"
+    TIMEOUT 60)
+  foreach(_s ${_sizes})
+    add_test(NAME ${name}_form_walk_openbox_${_s}
+      COMMAND ${CMAKE_SOURCE_DIR}/platform/testsupport/form_walk_openbox.sh $<TARGET_FILE:${name}> ${_table} ${_s})
+    set_tests_properties(${name}_form_walk_openbox_${_s} PROPERTIES
+      ENVIRONMENT "LAB_TEST_STEPS=${steps}"
+      FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:;form walk:"
+      SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK xvfb RUN_SERIAL TRUE)
+  endforeach()
+endfunction()
+
+set(_about "trigger:MnuAbout\\;close:FrmAbout")
+lab_form_walk_test(frontend "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;click:Picture30\\;click:Picture40\\;click:Picture39\\;click:Command(1)\\;close:FrmОтчет\\;click:Picture41\\;click:Command(6)\\;close:FrmОтчет1\\;trigger:mnuВыход")
+lab_form_walk_test(bandpassamps "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;click:Picture23\\;click:Picture9\\;click:Picture10\\;click:Command(6)\\;close:FrmОтчет1\\;trigger:mnuВыход")
+lab_form_walk_test(rfamplifier "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;click:Picture36\\;click:Command(3)\\;close:FrmОтчет\\;trigger:mnuВыход")
+lab_form_walk_test(gaincontrol "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;click:Picture4\\;click:Pictures21\\;click:Pictures31\\;click:Pictures51\\;click:Command(2)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command3\\;trigger:Mnu2Часть\\;close:FrmОтчет1\\;click:Picture3\\;trigger:mnuВыход")
+lab_form_walk_test(envdetectors "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;click:Pictures72\\;click:Command(9)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command4\\;trigger:MnuЧасть\\;close:FrmОтчет1\\;trigger:mnuВыход")
+lab_form_walk_test(mixerstage "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;click:SA3_2\\;click:Command(1)\\;trigger:MnuФин\\;trigger:MnuВерн\\;click:Command4\\;trigger:MnuЧасть2\\;trigger:MnuExp\\;trigger:mnuВыход")
+lab_form_walk_test(anglemodunits "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:MnuСправка\\;close:HelpWindow\\;click:PicSA3_2\\;click:Command(1)\\;trigger:MnuФин\\;click:Command1\\;trigger:MnuОтчет2\\;close:FrmОтчет2\\;trigger:mnuВыход")
+lab_form_walk_test(receivertests "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:Mnu3\\;trigger:Mnu2\\;click:CmdNext\\;click:ImgDevice(1)\\;click:PicTable\\;trigger:Mnu1" 1024x768 1920x1080)
+lab_form_walk_test(hissbench "${_student}\\;trigger:Mnu1\\;close:HelpWindow\\;trigger:Mnu2\\;close:FrmAbout\\;trigger:Mnu5")
+lab_form_walk_test(interfsim "${_about}\\;click:CmdДальше\\;${_student}\\;trigger:h1\\;close:HelpWindow\\;trigger:h2\\;close:FrmAbout\\;trigger:mnu2")
+lab_form_walk_test(spurfinder "trigger:Nhelp2\\;close:FrmAbout\\;trigger:Nhelp\\;close:HelpWindow\\;trigger:NF\\;trigger:NReturn\\;trigger:NВыход")
+lab_form_walk_test(tracking "trigger:Mnu1\\;close:HelpWindow\\;trigger:Mnu2\\;close:FrmAbout\\;trigger:Mnu4")
+lab_form_walk_test(twoportmodel "trigger:About\\;close:Form2\\;trigger:Model\\;close:Form3\\;trigger:Out")
+lab_form_walk_test(twoportrecast "click:Command3\\;close:Form2\\;close:Form1")
+lab_form_walk_test(constellation "close:Form1")

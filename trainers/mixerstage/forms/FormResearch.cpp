@@ -27,7 +27,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/model/ReferenceTables.h"
@@ -138,12 +137,16 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
     : LabForm(parent), model_(model), report_(report), shell_(shell), random_(random)
 {
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\""));
-    // A fixed window: no minimise or maximise; its close box asks as "Выход" does.
-    setTitleButtons(false, false, true);
-    // The client area holds every control, down to the oscilloscope's foot
-    // and out to the stage hints.
-    setClientSizeTwips(layout::kClientWidth, layout::kClientHeight);
+    // No control box: the bench is left through "Выход" or from a report
+    // part. The client area holds every control, down to the
+    // oscilloscope's foot and out to the stage hints.
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\"");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(layout::kClientWidth, layout::kClientHeight);
+    setAttributes(form);
     sound = [](const QString& f) { lab::playSound(f); };
     buildMenus();
     buildSchematic();
@@ -157,7 +160,6 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
     progress_ = std::make_unique<lab::ProgressForm>(1000);
     progress_->setWindowTitle(QStringLiteral("Загрузка исходных данных"));
     progress_->Label38->setCaption(QStringLiteral("Инициализация параметров макета:"));
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() { model_.View = nullptr; }
