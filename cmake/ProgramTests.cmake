@@ -54,6 +54,37 @@ function(lab_program_box_tests name)
   endforeach()
 endfunction()
 
+# lab_form_walk_test(NAME STEPS [SIZES...]): NAME driven through its forms by
+# STEPS with every window checked against trainers/NAME/tests/forms.table
+# (LAB_FORM_WALK, platform/ui/FormWalk.h): offscreen, whose 800 × 600 screen
+# is smaller than every bench (each form cut to the screen, its top-left on
+# it), and under openbox on Xvfb screens of SIZES (default 1024x768).
+function(lab_form_walk_test name steps)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  set(_table ${CMAKE_SOURCE_DIR}/trainers/${name}/tests/forms.table)
+  set(_sizes ${ARGN})
+  if(NOT _sizes)
+    set(_sizes 1024x768)
+  endif()
+  add_test(NAME ${name}_form_walk COMMAND ${name} WORKING_DIRECTORY ${LAB_BIN_DIR}/${name})
+  set_tests_properties(${name}_form_walk PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_SOUND=off;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home;LAB_TEST_STEPS=${steps};LAB_FORM_WALK=${_table}"
+    FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:;form walk:"
+    TIMEOUT 60)
+  foreach(_s ${_sizes})
+    add_test(NAME ${name}_form_walk_openbox_${_s}
+      COMMAND ${CMAKE_SOURCE_DIR}/platform/testsupport/form_walk_openbox.sh $<TARGET_FILE:${name}> ${_table} ${_s})
+    set_tests_properties(${name}_form_walk_openbox_${_s} PROPERTIES
+      ENVIRONMENT "LAB_TEST_STEPS=${steps}"
+      FAIL_REGULAR_EXPRESSION "box: Ошибка!;test steps:;form walk:"
+      SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK xvfb RUN_SERIAL TRUE)
+  endforeach()
+endfunction()
+
 # The registration filled in as a student does it, for the steps of the
 # programs' close tests.
 set(LAB_STUDENT_STEPS "set:TextSurname=Иванов\\;set:TextFirstName=Иван\\;set:TextPatronymic=Иванович\\;set:TextGroup=РТ-11\\;click:CmdNewWork")
+# The about box opened and closed, for the form walks.
+set(LAB_ABOUT_STEPS "trigger:MnuAbout\\;close:FrmAbout")

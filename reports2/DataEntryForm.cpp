@@ -37,9 +37,7 @@ DataEntryForm::DataEntryForm(const DataEntryConfig& config, const std::vector<En
       selectedTable_(selectedTable)
 {
     setObjectName(QStringLiteral("FrmОтчет"));
-    setWindowTitle(config_.caption);
-    // No control box: the form is left through its menu only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttributes(config_.attributes);
 
     MnuФин = menuBar()->addAction(QStringLiteral("Финализация"));
     MnuФин->setObjectName(QStringLiteral("MnuФин"));

@@ -83,8 +83,21 @@ struct EntryFrame {
 
 class DataEntryForm;
 
+// A data-entry form's window unless the program says otherwise: "Form1",
+// no control box (it is left through its menu), where the system puts it.
+inline FormAttributes defaultEntryAttributes() {
+    FormAttributes a;
+    a.caption = QStringLiteral("Form1");
+    a.border = BorderStyle::FixedSingle;
+    a.controlBox = false;
+    a.startUp = StartUpPosition::WindowsDefault;
+    return a;
+}
+
 struct DataEntryConfig {
-    QString caption = QStringLiteral("Form1");
+    // The form's window: caption, border, buttons, where it first opens
+    // (its size follows the shown frame).
+    FormAttributes attributes = defaultEntryAttributes();
     QString frameName = QStringLiteral("FrameТаблица");
     // The form's outer size: the frame's plus these margins (twips).
     int widthMargin = 0;

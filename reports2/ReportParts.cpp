@@ -8,7 +8,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +33,9 @@ ReportPart2::ReportPart2(ReportParts& owner, int index, const ReportPartServices
     const ReportSession& s = owner.session();
     cells_ = std::make_unique<BoundCells>(config_.cells, s.layout());
     setObjectName(config_.formName);
-    setWindowTitle(QString());
-    setClientSizeTwips(config_.clientWidth, config_.clientHeight);
+    FormAttributes form = config_.attributes;
+    form.clientTwips = QSize(config_.clientWidth, config_.clientHeight);
+    setAttributes(form);
 
     if (config_.presetA4 && services_.printer) {
         disconnect(mnuПеч, nullptr, this, nullptr);
@@ -143,7 +143,6 @@ void ReportPart2::Form_Load()
     ReportSession& s = session();
     if (config_.clearMismatchOnLoad) s.MismatchFound = 0;
     if (s.ReviewMode == 1) MnuСохр->setEnabled(false);
-    if (config_.centreOnLoad) centreOnScreen(this);
     show();
     // The whole fixed-length names; a long one pushes what follows it aside.
     const RecordHead& h = s.head();

@@ -51,6 +51,15 @@ struct HeaderPlace {
     int left = 0, top = 0;
 };
 
+// A part's window unless the program says otherwise: no caption, a fixed
+// border with the close button only, centred on the screen.
+inline FormAttributes defaultPartAttributes() {
+    FormAttributes a;
+    a.border = BorderStyle::FixedSingle;
+    a.startUp = StartUpPosition::CenterScreen;
+    return a;
+}
+
 struct ReportPartConfig {
     QString formName;  // "FrmОтчет2"
     QString title;     // Label1
@@ -84,8 +93,9 @@ struct ReportPartConfig {
     bool warnOnLoad = true;
     // Frames disabled after an opening from the bench (converter).
     bool disableFramesAfterOpening = false;
-    // The part centred on the screen when it loads.
-    bool centreOnLoad = true;
+    // The part's window: caption, border, buttons, where it opens (the
+    // client size comes from clientWidth, clientHeight).
+    FormAttributes attributes = defaultPartAttributes();
     // Header labels sized to their text on one line (a long title would
     // otherwise wrap into the names below it).
     bool headerOnOneLine = false;

@@ -2,6 +2,8 @@
 // Base of every form: a window whose client area holds controls at twips
 // places, with the old life cycle: load (Form_Load once), show, modal show,
 // hide (keeps everything), unload (destroys; a later load starts afresh).
+#include "platform/ui/FormAttributes.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -52,12 +54,22 @@ public:
     void setOwnedByHolder(bool owned) { ownedByHolder_ = owned; }
     bool isOwnedByHolder() const { return ownedByHolder_; }
 
+    // The form's declared attributes: caption, border, title-bar buttons,
+    // start-up position, window state and design size (applied at once; the
+    // position and state when the form is first shown). Under any window
+    // manager: the buttons are window-flag hints, a fixed border fixes the
+    // size hints, a centred form centres its whole frame once the frame is
+    // known, and no form opens with its top-left corner off the screen. A
+    // frame larger than the screen is cut to the screen and its client area
+    // scrolls. A maximised form fills the screen's work area, never smaller
+    // than its design size.
+    void setAttributes(const FormAttributes& attributes);
+    const FormAttributes& attributes() const { return attributes_; }
+
     // The client area's size in twips. The window keeps the size its client
     // area and menu bar give it: it cannot be stretched or maximised,
-    // unless made resizable.
+    // unless its border is sizable.
     void setClientSizeTwips(int width, int height);
-    // A sizable window (the old sizable border): the client area grows with it.
-    void setResizable(bool resizable);
     bool isResizable() const { return resizable_; }
     // The outer size as the old forms gave it: a nominal frame (120 twips
     // across, 465 down: borders and caption) and, with a menu, 300 twips of
@@ -67,10 +79,6 @@ public:
     int scaleWidth() const { return clientSizeTwips().width(); }
     int scaleHeight() const { return clientSizeTwips().height(); }
 
-    // Title-bar buttons (the close button can be removed entirely). Without
-    // the maximise button a fixed window offers no way to be maximised; a
-    // form has minimise and close until it says otherwise.
-    void setTitleButtons(bool minimize, bool maximize, bool close);
     void setBackColor(const QColor& c);
 
     void setVisible(bool visible) override;
@@ -90,6 +98,20 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void setResizable(bool resizable);
+    void applyFlags();
+    // Position and state by the attributes; again while the window manager
+    // is still framing a newly shown window.
+    void place();
+    void fitToScreen();
+    QRect placedFrame() const;
+
+    FormAttributes attributes_;
+    bool placed_ = false;
+    int placingPasses_ = 0;
+    QSize placedFrameSize_;
+    QMargins expectedFrame_;
+    QSize designClient_;
     QWidget* client_ = nullptr;
     bool loaded_ = false;
     bool loading_ = false;

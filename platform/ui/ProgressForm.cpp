@@ -61,10 +61,14 @@ void LabProgressBar::paintEvent(QPaintEvent*) {
 
 ProgressForm::ProgressForm(double maximum, QWidget* parent) : LabForm(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8("Загрузка исходных данных"));
-    // Caption only: no buttons, and no entry in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setClientSizeTwips(7350, 1590);  // room for all three controls below any title bar
+    // Caption only: no buttons, and (a tool window) no entry in the task bar.
+    FormAttributes form;
+    form.caption = QString::fromUtf8("Загрузка исходных данных");
+    form.border = BorderStyle::FixedToolWindow;
+    form.controlBox = false;
+    form.startUp = StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(7350, 1590);  // room for all three controls below any title bar
+    setAttributes(form);
 
     ProgressBar1 = new LabProgressBar(QStringLiteral("ProgressBar1"), client());
     setTwipsGeometry(ProgressBar1, 0, 0, 7305, 765);
@@ -100,10 +104,7 @@ void ProgressForm::setProgress(double value) {
 
 void ProgressForm::showCentred() {
     show();
-    if (QScreen* s = screen()) {
-        const QRect avail = s->availableGeometry();
-        move(avail.center() - rect().center());
-    }
+    centreOnScreen(this);
     repaint();
 }
 

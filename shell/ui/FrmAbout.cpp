@@ -5,7 +5,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QFont>
 
@@ -26,9 +25,12 @@ LabLabel* label(QWidget* parent, const char* name, const QString& text, int l, i
 
 FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
     setObjectName(QStringLiteral("FrmAbout"));
-    setWindowTitle(QStringLiteral("О программе"));
-    setClientSizeTwips(6105, 2340);
-    setTitleButtons(false, false, true);
+    FormAttributes form;
+    form.caption = QStringLiteral("О программе");
+    form.border = BorderStyle::FixedSingle;
+    form.startUp = StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(6105, 2340);
+    setAttributes(form);
 
     auto* pic = new PictureView(client());
     pic->setObjectName(QStringLiteral("Picture4"));
@@ -43,7 +45,6 @@ FrmAbout::FrmAbout(const ShellTexts& texts, QWidget* parent) : LabForm(parent) {
         ->setShrinkToFit(true);
     auto* l3 = label(client(), "Label3", shelltext::aboutCredit, 120, 1860, 5940, 465, QFont());
     l3->setAlignmentVb(0);
-    centreOnScreen(this);
 }
 
 }  // namespace lab

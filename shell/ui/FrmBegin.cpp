@@ -6,7 +6,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QFont>
 #include <QMenuBar>
@@ -31,8 +30,13 @@ struct LabelSpec {
 
 FrmBegin::FrmBegin(const Shell& shell, QWidget* parent) : LabForm(parent), shell_(shell) {
     setObjectName(QStringLiteral("FrmBegin"));
-    setWindowTitle(shelltext::suiteTitle);
-    setTitleButtons(false, false, true);
+    FormAttributes form;
+    form.caption = shelltext::suiteTitle;
+    form.border = BorderStyle::FixedSingle;
+    form.startUp = StartUpPosition::CenterScreen;
+    // Room for every control at its place, the bench picture included.
+    form.clientTwips = QSize(9645, 9570);
+    setAttributes(form);
 
     auto* mnuВых = menuBar()->addAction(QStringLiteral("Выход"));
     mnuВых->setObjectName(QStringLiteral("mnuВых"));
@@ -43,8 +47,6 @@ FrmBegin::FrmBegin(const Shell& shell, QWidget* parent) : LabForm(parent), shell
     auto* MnuAbout = menuBar()->addAction(QStringLiteral("О программе"));
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
     connect(MnuAbout, &QAction::triggered, this, &FrmBegin::MnuAbout_Click);
-    // Room for every control at its place, the bench picture included.
-    setClientSizeTwips(9645, 9570);
 
     auto* strip = new QWidget(client());
     strip->setObjectName(QStringLiteral("Picture1"));
@@ -102,8 +104,6 @@ FrmBegin::FrmBegin(const Shell& shell, QWidget* parent) : LabForm(parent), shell
     next->setObjectName(QStringLiteral("CmdДальше"));
     setTwipsGeometry(next, 7920, 7560, 975, 390);
     connect(next, &QPushButton::clicked, this, &FrmBegin::CmdДальше_Click);
-
-    centreOnScreen(this);
 }
 
 void FrmBegin::CmdДальше_Click() {

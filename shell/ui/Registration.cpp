@@ -6,7 +6,6 @@
 #include "platform/ui/UserFolders.h"
 #include "platform/ui/VbColor.h"
 #include "shell/core/ReportSession.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -46,9 +45,12 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& caption, int 
 FrmRegistration::FrmRegistration(ReportSession& session, QWidget* parent) : LabForm(parent), session_(session)
 {
     setObjectName(QStringLiteral("FrmRegistration"));
-    setWindowTitle(registrationtext::title);
-    setTitleButtons(false, false, true);
-    setClientSizeTwips(7200, 4440);
+    FormAttributes form;
+    form.caption = registrationtext::title;
+    form.border = BorderStyle::FixedSingle;
+    form.startUp = StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(7200, 4440);
+    setAttributes(form);
     folder = reportsDir();
 
     auto* head = new QLabel(QStringLiteral("Регистрация студента"), client());
@@ -94,7 +96,6 @@ void FrmRegistration::Form_Load()
     TextFirstName->setText(QString::fromStdString(h.FirstName.trimmed()));
     TextPatronymic->setText(QString::fromStdString(h.Patronymic.trimmed()));
     TextGroup->setText(QString::fromStdString(h.Group.trimmed()));
-    centreOnScreen(this);
     TextSurname->setFocus();
 }
 

@@ -80,7 +80,12 @@ void paintVerdict(TextCell* cell, int color)
 ReportPartForm::ReportPartForm(const ReportPartServices& services, QWidget* parent)
     : LabForm(parent), services_(services)
 {
-    setTitleButtons(false, false, true);
+    // A part's usual window; the program's part declares its own.
+    FormAttributes form;
+    form.caption = QString();
+    form.border = BorderStyle::FixedSingle;
+    form.startUp = StartUpPosition::CenterScreen;
+    setAttributes(form);
     setBackColor(vbColor(0x00E0E0E0));
     QMenuBar* bar = menuBar();
     mnuПеч = bar->addAction(QStringLiteral("Печать"));

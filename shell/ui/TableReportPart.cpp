@@ -12,7 +12,6 @@
 #include "shell/core/ReportSession.h"
 #include "shell/core/ReviewValue.h"
 #include "shell/ui/ReportPartEntry.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -373,7 +372,6 @@ void TableReportPart::Form_Load()
     for (auto& [stem, boxes] : boxes_)
         for (TextCell* b : boxes)
             if (b) b->setEnabled(false);
-    centreOnScreen(this);
     show();
     if (s.ReviewMode == 1) {
         if (Command1) Command1->setEnabled(false);

@@ -1,5 +1,6 @@
 // FM receiver units trainer: the title form, registration, then the bench.
 #include "platform/ui/App.h"
+#include "platform/ui/MessageBox.h"
 #include "shell/ui/FrmBegin.h"
 #include "trainers/anglemodunits/forms/Program.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[])
     };
     lab::Startup start(argc, argv, info);
     if (start.answered()) return start.exitCode();
+    // This trainer's plain message boxes carry no title (a blank one: an
+    // empty title would show the program's name).
+    lab::setDefaultMessageTitle(QStringLiteral(" "));
 
     const lab::Shell shell{anglemodunits::shellTexts(), lab::endProgramNow};
     anglemodunits::Program program(shell);

@@ -1,7 +1,6 @@
 // Combination-frequency calculator: started directly at its main window.
 #include "platform/ui/App.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/WindowPlacement.h"
 #include "trainers/spurfinder/forms/Form2.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
@@ -18,6 +17,5 @@ int main(int argc, char* argv[])
 
     const lab::Shell shell{spurfinder::shellTexts(), lab::endProgramNow};
     spurfinder::SpurState state;
-    return start.runMain<spurfinder::Form2>([&] { return new spurfinder::Form2(state, shell); },
-                                            [](spurfinder::Form2& form) { lab::centreOnScreen(&form); });
+    return start.runMain<spurfinder::Form2>([&] { return new spurfinder::Form2(state, shell); });
 }

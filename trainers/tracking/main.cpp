@@ -2,7 +2,6 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/App.h"
 #include "shell/ui/ShellTexts.h"
-#include "shell/ui/WindowPlacement.h"
 #include "trainers/tracking/forms/Form1.h"
 #include "trainers/tracking/model/TrackingState.h"
 
@@ -20,6 +19,5 @@ int main(int argc, char* argv[])
     const lab::Shell shell{tracking::shellTexts(), lab::endProgramNow};
     tracking::TrackingState state;
     lab::SystemRandom random;
-    return start.runMain<tracking::Form1>([&] { return new tracking::Form1(state, random, shell); },
-                                          [](tracking::Form1& form) { lab::centreOnScreen(&form); });
+    return start.runMain<tracking::Form1>([&] { return new tracking::Form1(state, random, shell); });
 }

@@ -228,7 +228,10 @@ TEST(LabForm, WindowKeepsItsGivenSize) {
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     EXPECT_EQ(f.size().width(), twips(6000));
 
-    f.setResizable(true);
+    FormAttributes sizable;
+    sizable.border = BorderStyle::Sizable;
+    f.setAttributes(sizable);
+    f.setClientSizeTwips(6000, 3000);
     f.resize(f.size() + QSize(300, 200));
     QCoreApplication::processEvents();
     EXPECT_EQ(f.clientSizeTwips().width(), pixelsToTwips(twips(6000) + 300));
@@ -241,7 +244,11 @@ TEST(LabForm, TitleButtonsAreOnlyTheOnesAsked) {
     const Case cases[] = {{false, false, true}, {false, false, false}, {true, false, true}, {true, true, true}};
     for (const Case& c : cases) {
         FrmTest f;
-        f.setTitleButtons(c.min, c.max, c.close);
+        FormAttributes a;
+        a.controlBox = c.close;
+        a.minButton = c.min;
+        a.maxButton = c.max;
+        f.setAttributes(a);
         const Qt::WindowFlags w = f.windowFlags();
         EXPECT_TRUE(w.testFlag(Qt::CustomizeWindowHint));
         EXPECT_EQ(w.testFlag(Qt::WindowMinimizeButtonHint), c.min);

@@ -23,7 +23,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/anglemodunits/forms/FormResearchTexts.h"
 
@@ -73,14 +72,18 @@ FormResearch::FormResearch(FM& bench, ReportState& report, const lab::Shell& she
     : LabForm(parent), bench_(bench), report_(report), shell_(shell)
 {
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(kBenchCaption);
-    setTitleButtons(false, false, false);
     sound = [](const QString& file) { lab::playSound(file); };
     lab::bench::buildMenuBar(menuBar(), this, lab::bench::menuHandlers(this), [this] {
         stages_.buildMenu(menuBar(), this, stageMenuSpec());
         buildInstrumentMenu();
     });
-    setClientSizeTwips(layout::kFormWidth, layout::kFormHeight);
+    lab::FormAttributes form;
+    form.caption = kBenchCaption;
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(layout::kFormWidth, layout::kFormHeight);
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00E0E0E0));
     buildSchematic();
     buildHandles();
@@ -93,7 +96,6 @@ FormResearch::FormResearch(FM& bench, ReportState& report, const lab::Shell& she
     buildButtons();
     stages_.buildHints(Picture1);
     wireInstruments();
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;
@@ -358,10 +360,13 @@ void FormResearch::buildWires()
     }
 }
 
+// One column at the bench's right edge: the five table buttons, then the
+// two report buttons.
 void FormResearch::buildButtons()
 {
+    constexpr int kLeft = 11300, kWidth = 1200, kHeight = 400;
     for (int n = 1; n <= 5; ++n) {
-        auto* b = lab::bench::addTableButton(client(), this, n, 11520, 2280 + (n - 1) * 450, 1425, 345, [this, n] {
+        auto* b = lab::bench::addTableButton(client(), this, n, kLeft, 6360 + (n - 1) * 405, kWidth, kHeight, [this, n] {
             if (onTablePress)
                 onTablePress(n);
         });
@@ -369,11 +374,12 @@ void FormResearch::buildButtons()
         Command[size_t(n)] = b;
     }
     const char* reports[2] = {"Отчёт1", "Отчёт2"};
+    const int tops[2] = {8640, 9045};
     QPushButton** outs[2] = {&Command1, &Command2};
     for (int k = 0; k < 2; ++k) {
         auto* b = new QPushButton(QString::fromUtf8(reports[k]), client());
         b->setObjectName(QStringLiteral("Command%1").arg(k + 1));
-        lab::setTwipsGeometry(b, 13200, 2280 + k * 450, 1425, 345);
+        lab::setTwipsGeometry(b, kLeft, tops[k], kWidth, kHeight);
         b->setToolTip(QStringLiteral("Открыть отчет"));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, [this, k] {

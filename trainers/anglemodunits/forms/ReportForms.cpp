@@ -104,7 +104,8 @@ std::vector<EntryFrame> entryFrames()
 lab::reports2::DataEntryConfig dataEntryConfig(std::function<int()> biasChoice, std::function<void()> unitButton)
 {
     lab::reports2::DataEntryConfig c;
-    c.caption = QStringLiteral("Результаты эксперимента");
+    // No control box, where the system puts new windows.
+    c.attributes.caption = QStringLiteral("Результаты эксперимента");
     c.finalisedMessage = QStringLiteral("Результаты измерений внесены в электронный отчёт!");
     c.finalisedTitle = QStringLiteral("Запись данных");
     c.disableTableButton = false;
@@ -157,6 +158,7 @@ std::vector<lab::reports2::ReportPartConfig> reportPartConfigs()
     p1.title = QStringLiteral("Отчёт 1  по лабораторной работе \"Функциональные узлы ЧМ приёмников\"");
     p1.clientWidth = 14970;
     p1.clientHeight = 9660;
+    p1.attributes = lab::reports2::defaultPartAttributes();  // no caption, fixed, close only, centred
     p1.exitName = QStringLiteral("mnuОк");
     p1.experimentName = QStringLiteral("MnuExp");
     p1.frames = {

@@ -11,7 +11,6 @@
 #include "platform/ui/WrappingButton.h"
 #include "shell/core/benchkit/BenchRules.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/bandpassamps/forms/FormResearchTexts.h"
 #include "trainers/bandpassamps/model/Ifamp.h"
@@ -78,12 +77,16 @@ FormResearch::FormResearch(Ifamp& bench, ReportState& report, const lab::Shell& 
     : LabForm(parent), bench_(bench), report_(report), shell_(shell), random_(random)
 {
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"%1\"").arg(kTrainerTitle));
-    setTitleButtons(false, false, false);
     buildMenus();
     // The client area holds every control at its place, down to the name
     // labels under the lowest switches.
-    setClientSizeTwips(layout::kSchematicWidth, 10440);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Виртуальная лабораторная работа \"%1\"").arg(kTrainerTitle);
+    form.border = lab::BorderStyle::None;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(layout::kSchematicWidth, 10440);
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00E0E0E0));
     buildSchematic();
     buildSwitches();
@@ -91,7 +94,6 @@ FormResearch::FormResearch(Ifamp& bench, ReportState& report, const lab::Shell& 
     buildVoltmeters();
     buildButtons();
     stages_.buildHints(client());
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;

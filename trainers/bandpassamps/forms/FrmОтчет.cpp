@@ -38,8 +38,12 @@ BandPassPart::BandPassPart(int part, ReportForms& owner, QWidget* parent)
 {
     setObjectName(part == 1 ? QStringLiteral("FrmОтчет") : QStringLiteral("FrmОтчет1"));
     // No caption; a blank keeps Qt from showing the program's name.
-    setWindowTitle(QStringLiteral(" "));
-    setClientSizeTwips(15270, 10740);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral(" ");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(15270, 10740);
+    setAttributes(form);
     addPicture(0, 0, 15270, 10740);
     addHeader({part == 1 ? QStringLiteral("Отчёт по лабораторной работе \"Транзисторные полосовые усилители\".  Часть 1")
                          : QStringLiteral("Отчёт по лабораторной работе \"Транзисторные полосовые усилители\". Часть 2"),

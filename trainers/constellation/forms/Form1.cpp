@@ -27,7 +27,6 @@
 #include "platform/ui/TextCell.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "shell/ui/WindowPlacement.h"
 
 namespace constellation {
 
@@ -193,10 +192,15 @@ void CanvasPicture::flush() {
 Form1::Form1(lab::RandomSource& random, QWidget* parent)
     : lab::LabForm(parent), program_(random, lab::decimalSeparator()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Квадратурная амплитудная модуляция N-QAM"));
     // 14085 x 9165 outside; the client is kept tall enough for the lists and
     // the picture, which reach down to 8925 twips.
-    setClientSizeTwips(14085 - 120, 9045);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Квадратурная амплитудная модуляция N-QAM");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.minButton = true;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(14085 - 120, 9045);
+    setAttributes(form);
     build();
 }
 
@@ -335,7 +339,6 @@ void Form1::build() {
 
 void Form1::Form_Load() {
     program_.Form_Load();
-    lab::centreOnScreen(this);
     refresh();
 }
 

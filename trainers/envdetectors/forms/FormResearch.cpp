@@ -17,7 +17,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/envdetectors/forms/FormResearchTexts.h"
 #include "trainers/envdetectors/model/AmModule.h"
@@ -143,10 +142,14 @@ FormResearch::FormResearch(AM_Module& bench, const lab::Shell& shell, lab::Rando
 {
     sound = [](const QString& file) { lab::playSound(file); };
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(kBenchCaption);
-    setTitleButtons(false, false, false);
     buildMenus();
-    setClientSizeTwips(layout::kClientWidth, layout::kClientHeight);
+    lab::FormAttributes form;
+    form.caption = kBenchCaption;
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(layout::kClientWidth, layout::kClientHeight);
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00E0E0E0));
     buildDiagram();
     buildSwitches();
@@ -158,7 +161,6 @@ FormResearch::FormResearch(AM_Module& bench, const lab::Shell& shell, lab::Rando
     buildLeads();
     buildButtons();
     stages_.buildHints(client());
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;

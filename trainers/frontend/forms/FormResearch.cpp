@@ -12,7 +12,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/frontend/forms/FormResearchTexts.h"
 #include "platform/ui/WrappingButton.h"
@@ -57,11 +56,15 @@ FormResearch::FormResearch(InputCircuitBench& bench, ReportState& report, const 
                            lab::RandomSource& random, ReportParts* parts, QWidget* parent)
     : LabForm(parent), bench_(bench), shell_(shell), random_(random), report_(report), parts_(parts) {
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Исследование входных цепей радиоприёмника\""));
-    setTitleButtons(false, false, false);
     buildMenus();
     // The client area holds every control at its place, the frames of the lowest switches included.
-    setClientSizeTwips(14655, 10590);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Виртуальная лабораторная работа \"Исследование входных цепей радиоприёмника\"");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(14655, 10590);
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00D8E9EC));
     buildSchematic();
     buildButtons();
@@ -69,7 +72,6 @@ FormResearch::FormResearch(InputCircuitBench& bench, ReportState& report, const 
     buildTuning();
     buildGenerator();
     buildVoltmeters();
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;

@@ -62,8 +62,12 @@ ReportPartBase::ReportPartBase(int part, ReportForms& owner, QWidget* parent)
     setObjectName(part == 1 ? QStringLiteral("FrmОтчет") : QStringLiteral("FrmОтчет1"));
     // The caption is empty; Qt would show the program's name for an empty
     // title, so the title bar gets a blank.
-    setWindowTitle(QStringLiteral(" "));
-    setClientSizeTwips(15270, 10740);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral(" ");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(15270, 10740);
+    setAttributes(form);
     build();
 }
 

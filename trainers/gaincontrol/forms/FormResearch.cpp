@@ -21,7 +21,6 @@
 #include "shell/core/benchkit/BenchRules.h"
 #include "shell/ui/ProgressOverForm.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/gaincontrol/forms/FormResearchTexts.h"
 #include "trainers/gaincontrol/forms/report/EntryCells.h"
@@ -123,10 +122,14 @@ FormResearch::FormResearch(AgcModule& bench, ReportState& report, const lab::She
 {
     sound = [](const QString& file) { lab::playSound(file); };
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(kBenchCaption);
-    setTitleButtons(false, false, false);
     buildMenus();
-    setClientSizeTwips(layout::kFormWidth, layout::kFormHeight);
+    lab::FormAttributes form;
+    form.caption = kBenchCaption;
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(layout::kFormWidth, layout::kFormHeight);
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00E0E0E0));
     buildSchematic();
     buildSwitches();
@@ -136,7 +139,6 @@ FormResearch::FormResearch(AgcModule& bench, ReportState& report, const lab::She
     buildVoltmeters();
     buildButtons();
     stages_.buildHints(PictureARU);
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;

@@ -36,7 +36,7 @@ namespace gaincontrol {
 
 // Form places (twips) the tests and the layout check share.
 namespace layout {
-inline constexpr int kFormWidth = 15360, kFormHeight = 10560;
+inline constexpr int kFormWidth = 15360, kFormHeight = 10575;
 inline constexpr int kSchematicWidth = 15360, kSchematicHeight = 6780;
 inline constexpr int kSwitchTop = 6870, kSwitchLeft = 5115, kSwitchPitch = 720;
 inline constexpr int kSwitchWidth = 510, kSwitchHeight = 1395;

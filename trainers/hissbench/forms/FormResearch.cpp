@@ -22,7 +22,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -188,10 +187,14 @@ lab::ShellTexts shellTexts() {
 FormResearch::FormResearch(NoiseBench& bench, lab::RandomSource& random, const lab::Shell& shell, QWidget* parent)
     : LabForm(parent), bench_(bench), random_(random), shell_(shell) {
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(QStringLiteral("Шумовые параметры четырехполюсника"));
-    setTitleButtons(false, false, false);
     buildMenus();
-    setFormSizeTwips(13935, 10245, true);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Шумовые параметры четырехполюсника");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(lab::clientFromFormTwips(13935, 10245, true));
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00D8E9EC));
     buildSchematic();
     buildSwitches();
@@ -204,7 +207,6 @@ FormResearch::FormResearch(NoiseBench& bench, lab::RandomSource& random, const l
     checkResults = [this](const std::array<std::string, ResultColumns>& entries) {
         return bench_.CheckResults(entries);
     };
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;

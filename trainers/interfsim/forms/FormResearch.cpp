@@ -19,7 +19,6 @@
 #include "shell/core/Validation.h"
 #include "shell/ui/FrmAbout.h"
 #include "shell/ui/ReportPartEntry.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QDir>
 #include <QEvent>
@@ -111,8 +110,6 @@ FormResearch::FormResearch(lab::RandomSource& random, const lab::Shell& shell, c
     : lab::LabForm(parent), random_(random), shell_(shell), student_(student)
 {
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlag(Qt::Tool, true);
     PicturesFolder = picturesFolder;
     // StudentName: the surname as the record keeps it, 20 characters, blank-padded.
     lab::FixedText name(20);
@@ -128,7 +125,6 @@ FormResearch::FormResearch(lab::RandomSource& random, const lab::Shell& shell, c
         return f.commit();
     };
     build();
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;
@@ -410,8 +406,14 @@ void FormResearch::buildStagePanel()
 void FormResearch::build()
 {
     buildMenus();
-    setClientSizeTwips(15180, 9990);
-    setTitleButtons(false, false, false);
+    // A tool window (no task-bar entry) without control box: "Выход" is the way out.
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Form1");
+    form.border = lab::BorderStyle::FixedToolWindow;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(15180, 9990);
+    setAttributes(form);
     client()->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     client()->setMouseTracking(true);
     client()->installEventFilter(this);

@@ -225,7 +225,9 @@ EntryFrame table11()
 lab::reports2::DataEntryConfig dataEntryConfig()
 {
     lab::reports2::DataEntryConfig c;
-    c.caption = QStringLiteral("Форма для заполнения таблиц");
+    // No control box; centred on the screen when first shown.
+    c.attributes.caption = QStringLiteral("Форма для заполнения таблиц");
+    c.attributes.startUp = lab::StartUpPosition::CenterScreen;
     c.frameName = QStringLiteral("Table");
     c.widthMargin = 200;
     c.heightMargin = 1000;

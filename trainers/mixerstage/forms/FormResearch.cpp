@@ -26,7 +26,6 @@
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ProgressOverForm.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/mixerstage/forms/BenchReadouts.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
@@ -192,12 +191,16 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
     : LabForm(parent), model_(model), report_(report), shell_(shell), random_(random)
 {
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\""));
-    // A fixed window: no minimise or maximise; its close box asks as "Выход" does.
-    setTitleButtons(false, false, true);
-    // The client area holds every control, down to the oscilloscope's foot
-    // and out to the stage hints.
-    setClientSizeTwips(layout::kClientWidth, layout::kClientHeight);
+    // No control box: the bench is left through "Выход" or from a report
+    // part. The client area holds every control, down to the
+    // oscilloscope's foot and out to the stage hints.
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Виртуальная лабораторная работа \"Преобразователи частота\"");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(layout::kClientWidth, layout::kClientHeight);
+    setAttributes(form);
     sound = [](const QString& f) { lab::playSound(f); };
     buildMenus();
     buildSchematic();
@@ -208,7 +211,6 @@ FormResearch::FormResearch(Mixr_Module& model, ReportState& report, const lab::S
     buildButtons();
     stages_.buildHints(client());
     stages_.hideHints();
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() { model_.View = nullptr; }

@@ -23,6 +23,7 @@ ReportPartConfig common(int part, const PartCells& cells)
     ReportPartConfig c;
     c.formName = QStringLiteral("FrmОтчет%1").arg(part);
     c.title = QStringLiteral("Отчёт по лабораторной работе \"Преобразователь частоты\". Часть %1").arg(part);
+    c.attributes = lab::reports2::defaultPartAttributes();  // no caption, fixed, close only, centred
     c.exitName = QStringLiteral("mnuOK");
     c.reportMenuName = QStringLiteral("MnuОтчет");
     c.experimentName = QStringLiteral("MnuExp");

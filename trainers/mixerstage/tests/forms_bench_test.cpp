@@ -391,13 +391,14 @@ TEST_F(Bench, EveryLabelHoldsItsWidestValue)
     widest("Label84", {"999.999"});  // the own oscillator in kHz (at most about 880)
 }
 
-// The close box of the bench's title bar asks as "Выход" does: No keeps
-// the bench, Yes ends the program; in review it ends at once.
+// The bench has no control box; a close from the window manager all the
+// same (a manager that draws its own close box, Alt+F4) asks as "Выход"
+// does: No keeps the bench, Yes ends the program; in review it ends at once.
 TEST_F(Bench, TheTitleBarCloseAsksTheExitQuestion)
 {
     EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_TRUE(form()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     boxes.answer(lab::MsgResult::No);
     EXPECT_FALSE(form()->close());
     ASSERT_EQ(boxes.count(), 1);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The bench under a real window manager: the program is driven to the bench,
-# then the close box of the bench's title bar is clicked as a user would.
+# then the close box of the bench's title bar is clicked as a user would
+# (the bench declares no control box, but openbox draws its buttons whatever
+# a window's hints say).
 # It must ask the exit question (answered Yes by the test steps) and end
 # with status 0.  Needs xvfb-run, openbox, xdotool and xwininfo; without
 # them the test is skipped (status 77).

@@ -105,11 +105,16 @@ FrmExp::FrmExp(ReceiverBench& bench, ReportState& report, lab::RandomSource& ran
     : LabForm(parent), bench_(bench), report_(report), random_(random), tone_(tone), shell_(shell)
 {
     setObjectName(QStringLiteral("FrmExp"));
-    setWindowTitle(kBenchCaption);
-    setTitleButtons(false, false, true);
     playSound = [](const QString& f) { lab::playSound(f); };
     buildMenus();
-    setFormSizeTwips(15270, 10000, true);
+    // Shown maximised: the screen's work area, never less than the design size.
+    lab::FormAttributes form;
+    form.caption = kBenchCaption;
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.state = lab::WindowState::Maximized;
+    form.clientTwips = QSize(lab::clientFromFormTwips(15270, 10000, true));
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00004080));
 
     lab::bench::GeneratorSpec gen;

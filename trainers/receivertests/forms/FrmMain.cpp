@@ -16,7 +16,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
 
 namespace receivertests {
@@ -142,11 +141,16 @@ private:
 FrmMain::FrmMain(const lab::Shell& shell, QWidget* parent) : LabForm(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(kBenchCaption);
-    setTitleButtons(false, false, true);
     playSound = [](const QString& f) { lab::playSound(f); };
     buildMenus();
-    setFormSizeTwips(15270, 9870, true);
+    // Shown maximised: the screen's work area, never less than the design size.
+    lab::FormAttributes form;
+    form.caption = kBenchCaption;
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.state = lab::WindowState::Maximized;
+    form.clientTwips = QSize(lab::clientFromFormTwips(15270, 9870, true));
+    setAttributes(form);
     QFont f = lab::vbFont(QStringLiteral("Arial"), 18, false);
     client()->setFont(f);
 
@@ -170,7 +174,6 @@ FrmMain::FrmMain(const lab::Shell& shell, QWidget* parent) : LabForm(parent), sh
     CmdNext->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     lab::setTwipsGeometry(CmdNext, 6300, 9135, 1290, 500);
     connect(CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(); });
-    lab::centreOnScreen(this);
 }
 
 FrmMain::~FrmMain() = default;

@@ -12,7 +12,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPart.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/core/ReportSession.h"
 
 namespace receivertests {
@@ -73,10 +72,13 @@ FrmОтчет::FrmОтчет(ReportState& report, lab::PrintService& printer, co
     : LabForm(parent), report_(report), printer_(printer), shell_(shell)
 {
     setObjectName(QStringLiteral("FrmОтчет"));
-    setWindowTitle(QStringLiteral("Отчет "));
-    setTitleButtons(false, false, true);
     buildMenus();
-    setFormSizeTwips(15210, 11550, true);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Отчет ");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(lab::clientFromFormTwips(15210, 11550, true));
+    setAttributes(form);
     Picture1 = new lab::Canvas(QStringLiteral("Picture1"), client());
     const QSize c = clientSizeTwips();
     lab::setTwipsGeometry(Picture1, 0, 0, c.width(), c.height());
@@ -111,7 +113,6 @@ FrmОтчет::FrmОтчет(ReportState& report, lab::PrintService& printer, co
     PicFid = new lab::Canvas(QStringLiteral("PicFid"), Picture1);
     PicFid->setBackColor(Qt::white);
     lab::setTwipsGeometry(PicFid, kFidLeft, kFidTop, kFidWidth, kFidHeight);
-    lab::centreOnScreen(this);
 }
 
 FrmОтчет::~FrmОтчет() = default;

@@ -60,8 +60,7 @@ void Program::showSetup() { setupForm.get()->show(); }
 
 void Program::showBench()
 {
-    FrmExp* f = benchForm.get();
-    f->showMaximized();
+    benchForm.get()->show();
 }
 
 void Program::showReport()

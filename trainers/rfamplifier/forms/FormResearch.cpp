@@ -18,7 +18,6 @@
 #include "platform/ui/VbColor.h"
 #include "shell/core/benchkit/BenchRules.h"
 #include "shell/ui/ShellMenus.h"
-#include "shell/ui/WindowPlacement.h"
 #include "shell/ui/benchkit/BenchControls.h"
 #include "trainers/rfamplifier/forms/FormResearchTexts.h"
 #include "trainers/rfamplifier/model/Rfamp.h"
@@ -146,12 +145,16 @@ FormResearch::FormResearch(Rfamp& bench, ReportState& report, const lab::Shell& 
     descriptionFile = QDir(lab::programDir()).filePath(QStringLiteral("Описание.txt"));
     sound = [](const QString& file) { lab::playSound(file); };
     setObjectName(QStringLiteral("FormResearch"));
-    setWindowTitle(kBenchCaption);
-    setTitleButtons(false, false, false);
     buildMenus();
     // The client area holds every control, down to the stage hints under
     // the voltmeters.
-    setClientSizeTwips(layout::kFormWidth, 10680);
+    lab::FormAttributes form;
+    form.caption = kBenchCaption;
+    form.border = lab::BorderStyle::None;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(layout::kFormWidth, 10680);
+    setAttributes(form);
     setBackColor(lab::vbColor(0x00E0E0E0));
     buildSchematic();
     buildSwitches();
@@ -170,7 +173,6 @@ FormResearch::FormResearch(Rfamp& bench, ReportState& report, const lab::Shell& 
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lab::setTwipsGeometry(Text1, 12270, 0, 2925, 6285);
     Text1->hide();
-    lab::centreOnScreen(this);
 }
 
 FormResearch::~FormResearch() = default;

@@ -42,8 +42,13 @@ FrmОтчет::FrmОтчет(ReportForms& owner, QWidget* parent)
     using namespace reportlayout;
     setObjectName(QStringLiteral("FrmОтчет"));
     // No caption; a blank keeps Qt from showing the program's name.
-    setWindowTitle(QStringLiteral(" "));
-    setClientSizeTwips(kFormWidth, kFormHeight);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral(" ");
+    form.border = lab::BorderStyle::None;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(kFormWidth, kFormHeight);
+    setAttributes(form);
     addPicture(0, 0, kPictureWidth, kPictureHeight);
     addHeader({QStringLiteral("Отчёт по лабораторной работе \"Исследование УРЧ\""),
                {4740, 60},

@@ -15,7 +15,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ReportPartEntry.h"
-#include "shell/ui/WindowPlacement.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,7 +44,6 @@ void styleExplanation(lab::LabLabel* l)
 Form1::Form1(SpurState& state, QWidget* parent) : lab::LabForm(parent), s_(state)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Поражённые частоты"));
     s_.DecimalSeparator = lab::decimalSeparator();
     build();
 }
@@ -60,8 +58,13 @@ void Form1::build()
     connect(NGr, &QAction::triggered, this, &Form1::NGr_Click);
     connect(NReturn, &QAction::triggered, this, &Form1::NReturn_Click);
 
-    setClientSizeTwips(14220, 10260);
-    setTitleButtons(false, false, false);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Поражённые частоты");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(14220, 10260);
+    setAttributes(form);
     QWidget* c = client();
     c->setFont(timesFont(12));
 
@@ -198,7 +201,6 @@ void Form1::Form_Load()
     Label6->setCaption(q(ScaleLabel(p.ScaleXMax, sep)));
     Option2[1]->setValue(true);
     ResetAffectedArrays(s_);
-    lab::centreOnScreen(this);
 }
 
 AffectedInputs Form1::inputs() const

@@ -129,7 +129,6 @@ Form2::Form2(SpurState& state, const lab::Shell& shell, QWidget* parent)
       })
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(kTitle);
     s_.DecimalSeparator = lab::decimalSeparator();
     build();
 }
@@ -158,8 +157,13 @@ void Form2::buildMenu()
 void Form2::build()
 {
     buildMenu();
-    setClientSizeTwips(14250, 10215);
-    setTitleButtons(false, false, false);
+    lab::FormAttributes form;
+    form.caption = kTitle;
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(14250, 10215);
+    setAttributes(form);
     QWidget* c = client();
     setTimesFont(c, 9.75);
 

@@ -59,7 +59,6 @@ Form1::Form1(TrackingState& state, lab::RandomSource& random, const lab::Shell& 
     : lab::LabForm(parent), s_(state), random_(random), shell_(shell)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Сопряжение контуров сигнала и гетеродина"));
     s_.DecimalSeparator = lab::decimalSeparator();
     build();
 }
@@ -84,8 +83,13 @@ void Form1::buildMenu()
 void Form1::build()
 {
     buildMenu();
-    setFormSizeTwips(13065, 9945, true);
-    setTitleButtons(false, false, false);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Сопряжение контуров сигнала и гетеродина");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.controlBox = false;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(lab::clientFromFormTwips(13065, 9945, true));
+    setAttributes(form);
     QWidget* c = client();
     c->setMouseTracking(true);
     c->installEventFilter(this);

@@ -12,7 +12,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
-#include "shell/ui/WindowPlacement.h"
 #include "trainers/twoportmodel/forms/SideForms.h"
 
 namespace twoportmodel {
@@ -37,15 +36,19 @@ lab::LabLabel* resultLabel(QWidget* parent, const char* name, int left, int top,
 Form1::Form1(QWidget* parent) : LabForm(parent)
 {
     setObjectName("Form1");
-    setWindowTitle("Четырёхполюсник");
     Out = menuBar()->addAction("Выход");
     Out->setObjectName("Out");
     Model = menuBar()->addAction("Модель");
     Model->setObjectName("Model");
     About = menuBar()->addAction("О приложении");
     About->setObjectName("About");
-    setFormSizeTwips(11085, 11415, true);
-    setTitleButtons(true, false, true);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Четырёхполюсник");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.minButton = true;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(lab::clientFromFormTwips(11085, 11415, true));
+    setAttributes(form);
     QWidget* c = client();
 
     const auto box = [this](QWidget* parent, int n, int left, int top) {
@@ -134,7 +137,6 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
     connect(Model, &QAction::triggered, this, &Form1::Model_Click);
     connect(About, &QAction::triggered, this, &Form1::About_Click);
     PicHighF->onMouseMove = [this](int b, int s, double x, double y) { PicHighF_MouseMove(b, s, x, y); };
-    lab::centreOnScreen(this);
 }
 
 Form1::~Form1() = default;

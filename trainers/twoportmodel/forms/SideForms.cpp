@@ -2,16 +2,18 @@
 
 #include "platform/ui/App.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/WindowPlacement.h"
 
 namespace twoportmodel {
 
 Form2::Form2(QWidget* parent) : LabForm(parent)
 {
     setObjectName("Form2");
-    setWindowTitle("Form2");
-    setFormSizeTwips(6015, 2700);
-    setTitleButtons(false, false, true);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Form2");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(lab::clientFromFormTwips(6015, 2700));
+    setAttributes(form);
     Picture1 = new lab::Canvas("Picture1", client());
     lab::setTwipsGeometry(Picture1, 120, 120, 1215, 1215);
     Picture1->loadPicture(lab::assetPath("О программе.svg"));
@@ -27,22 +29,23 @@ Form2::Form2(QWidget* parent) : LabForm(parent)
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    lab::centreOnScreen(this);
 }
 
 Form3::Form3(QWidget* parent) : LabForm(parent)
 {
     setObjectName("Form3");
-    setWindowTitle("Модель ");
-    setFormSizeTwips(9525, 2640);
-    setTitleButtons(false, false, true);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Модель ");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::CenterScreen;
+    form.clientTwips = QSize(lab::clientFromFormTwips(9525, 2640));
+    setAttributes(form);
     setBackColor(Qt::white);
     Picture = new lab::Canvas("Picture", client());
     const QSize c = clientSizeTwips();
     lab::setTwipsGeometry(Picture, 0, 0, c.width(), c.height());
     // A missing picture leaves the window blank.
     Picture->loadPicture(lab::assetPath("Модель.svg"));
-    lab::centreOnScreen(this);
 }
 
 }  // namespace twoportmodel

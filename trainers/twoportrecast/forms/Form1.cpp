@@ -22,9 +22,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 Form1::Form1(QWidget* parent) : LabForm(parent)
 {
     setObjectName("Form1");
-    setWindowTitle("Параметры четырёхполюсника");
-    setFormSizeTwips(14265, 6300);
-    setTitleButtons(false, false, true);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Параметры четырёхполюсника");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::WindowsDefault;
+    form.clientTwips = QSize(lab::clientFromFormTwips(14265, 6300));
+    setAttributes(form);
     QWidget* c = client();
 
     const auto box = [this](QWidget* parent, int n, int left, int top, int width) {

@@ -10,9 +10,12 @@ namespace twoportrecast {
 Form2::Form2(QWidget* parent) : LabForm(parent)
 {
     setObjectName("Form2");
-    setWindowTitle("Преобразование параметров четырехполюсника");
-    setFormSizeTwips(7860, 4395);
-    setTitleButtons(false, false, true);
+    lab::FormAttributes form;
+    form.caption = QStringLiteral("Преобразование параметров четырехполюсника");
+    form.border = lab::BorderStyle::FixedSingle;
+    form.startUp = lab::StartUpPosition::WindowsDefault;
+    form.clientTwips = QSize(lab::clientFromFormTwips(7860, 4395));
+    setAttributes(form);
     setBackColor(Qt::white);
     Picture1 = new lab::Canvas("Picture1", client());
     lab::setTwipsGeometry(Picture1, 0, 0, 0, 0);

@@ -229,7 +229,8 @@ const std::vector<EntryFrame>& entryFrames()
 lab::reports2::DataEntryConfig entryConfig()
 {
     lab::reports2::DataEntryConfig c;
-    c.caption = QStringLiteral("Форма заполнения таблиц");
+    // No control box, where the system puts new windows.
+    c.attributes.caption = QStringLiteral("Форма заполнения таблиц");
     c.widthMargin = 200;
     c.heightMargin = 1000;
     c.lightLamp = false;  // the bench has no table lamps

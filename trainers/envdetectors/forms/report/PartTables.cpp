@@ -86,7 +86,8 @@ ReportPartConfig part1()
     c.formName = QStringLiteral("FrmОтчет2");
     c.title = QStringLiteral("Отчёт по лабораторной работе \"Детекторы АМ сигналов\". Часть 1");
     c.clientWidth = kPartWidth - 120;
-    c.clientHeight = kPart1Height - 300;
+    c.clientHeight = kPart1Height - 255;  // room for table 4.3's frame
+    c.attributes = lab::reports2::defaultPartAttributes();  // no caption, fixed, close only, centred
     c.reportMenuName = QStringLiteral("MnuОтчет");
     c.header[0] = {kTitleLeft, 0};
     c.headerOnOneLine = true;  // centred on the screen at load, as every part
@@ -198,7 +199,8 @@ ReportPartConfig part2()
     c.formName = QStringLiteral("FrmОтчет1");
     c.title = QStringLiteral("Отчёт по лабораторной работе \"Детекторы АМ сигналов\". Часть 2");
     c.clientWidth = kPartWidth - 120;
-    c.clientHeight = kPart2Height - 300;
+    c.clientHeight = kPart2Height - 60;  // room for table 4.8's frame
+    c.attributes = lab::reports2::defaultPartAttributes();
     c.reportMenuName = QStringLiteral("MnuОтчет");
     c.header[0] = {kTitleLeft, 0};
     c.headerOnOneLine = true;  // centred on the screen at load, as every part

@@ -255,8 +255,9 @@ std::vector<EntryFrame> entryFrames()
 
 lab::reports2::DataEntryConfig dataEntryConfig()
 {
-    // Caption "Form1", the frame's width, its height + 1000, the message and
-    // its title, lamp colour 10: the machinery's defaults are this trainer's.
+    // Caption "Form1", no control box, where the system puts it; the
+    // frame's width, its height + 1000, the message and its title, lamp
+    // colour 10: the machinery's defaults are this trainer's.
     return lab::reports2::DataEntryConfig{};
 }
 

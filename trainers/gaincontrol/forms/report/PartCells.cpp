@@ -335,6 +335,19 @@ PartFrame frameFour()
 
 }  // namespace
 
+// Both parts: an ordinary sizable window with the system's buttons, no
+// caption, centred on the screen when first shown.
+static lab::FormAttributes partWindow()
+{
+    lab::FormAttributes a;
+    a.caption = QString();
+    a.border = lab::BorderStyle::Sizable;
+    a.minButton = true;
+    a.maxButton = true;
+    a.startUp = lab::StartUpPosition::CenterScreen;
+    return a;
+}
+
 ReportPartConfig partOneConfig()
 {
     using lab::cellByCell;
@@ -344,6 +357,7 @@ ReportPartConfig partOneConfig()
     c.title = QStringLiteral("Отчёт по лабораторной работе \"Исследование АРУ\". Часть 1");
     c.clientWidth = 15045;
     c.clientHeight = 10185;
+    c.attributes = partWindow();
     c.exitName = QStringLiteral("mnuОк");
     c.cells = partOneCells();
     c.frames = {frameOne(), frameTwo(), frameThree(), frameSix()};
@@ -372,6 +386,7 @@ ReportPartConfig partTwoConfig()
     c.title = QStringLiteral("Отчёт по лабораторной работе \"Исследование АРУ\". Часть 2");
     c.clientWidth = 14985;
     c.clientHeight = 9285;
+    c.attributes = partWindow();
     // The same x as part 1; the title at 60, the names at 375, the group at 675.
     c.header = {{4740, 60},   {3015, 375},  {4170, 375}, {6360, 375}, {6990, 375},
                 {9225, 375}, {10380, 375}, {6150, 675}, {7200, 675}};
