@@ -89,6 +89,9 @@ void GeneratorPanel::build(QWidget* parent, const GeneratorSpec& spec)
                              30 + (i - 1) * 520, 240, 520, 225);
         cap->setAlignmentVb(2);
         cap->setFont(vbFont("MS Sans Serif", 7.5, false));
+        // On one line, whole: "+20 дБ" is wider than its 520 twips at 7.5
+        // points and wrapped its "дБ" out of the label.
+        cap->setShrinkToFit(true);
         LabLabel* b = attRow_->button(i);
         b->setToolTip(QString::fromUtf8(st.tooltip));
         setTwipsGeometry(b, 30 + (i - 1) * 520 + 135, 480, 255, 225);
@@ -105,6 +108,7 @@ void GeneratorPanel::build(QWidget* parent, const GeneratorSpec& spec)
     bandTitle->setAlignmentVb(2);
     bandTitle->setFont(vbFont("MS Sans Serif", 6.75, true));
     bandTitle->setWordWrap(false);
+    bandTitle->setShrinkToFit(true);  // whole within the panel's 1590 twips
     const int bandCount = int(spec.bands.size());
     bandRow_ = new ButtonRow(bandFrame, QStringLiteral("LabelF"), bandCount, spec.firstBand);
     bandRow_->setPressOnClick(false);

@@ -554,6 +554,14 @@ TEST(DetectorBenchForm, EveryCaptionAndEveryValueAtItsWidestFits)
     for (const Widest& w : widest)
         EXPECT_TRUE(lab::testfit::overflow(b.child<lab::LabLabel>(QString::fromUtf8(w.label)), QString::fromUtf8(w.text)).isEmpty())
             << w.label << " " << w.text;
+    // In the window, the report buttons' captions and the readouts at their
+    // widest among them: clear of lines, buttons and edges.
+    std::vector<lab::testfit::Widest> inWindow;
+    for (const Widest& w : widest)
+        if (std::string(w.label) != "Label66") inWindow.push_back({w.label, w.text});
+    for (QPushButton* r : {b.child<QPushButton>(QStringLiteral("Command3")), b.child<QPushButton>(QStringLiteral("Command4"))})
+        r->show();
+    EXPECT_EQ(lab::testfit::wholeTextProblems(b.form.get(), inWindow).join(QStringLiteral("\n")).toStdString(), "");
 }
 
 // The places of the bench's controls in twips of the client area (the

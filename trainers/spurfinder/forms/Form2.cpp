@@ -541,7 +541,11 @@ void Form2::Command1_Click()
     Picture1->cls();
     HScroll2->setMax(10000);
     Command3->setEnabled(true);
-    const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, kPictureHeight, picture1FontSize_);
+    // The plot's foot on the foot of the drawing area, inside the picture's
+    // sunken border (2 pixels a side): at the box's outer 6975 twips the
+    // a-axis labels, 250 above the foot, were cut at the bottom.
+    const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
+    const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_);
     lab::drawPicture(Picture1, pic.drawing);
     Text2->setText(q(pic.text2));
 }
