@@ -402,9 +402,8 @@ inline QString commandButtonProblem(const QAbstractButton* b) {
 }
 
 // The texts of an SVG picture drawn in its own units (the benches' twips):
-// each text and the box its characters take, from its x, y, font-size,
-// weight and text-anchor (the font's own advance, the ascent above y and
-// the descent below it).
+// each text and the box its characters' ink takes, from its x, y,
+// font-size, weight and text-anchor (the font's own advance and glyphs).
 struct PictureText {
     QString text;
     QRectF box;
@@ -427,9 +426,31 @@ inline std::vector<PictureText> svgTexts(const QString& path) {
         const QFontMetricsF fm(font);
         const double w = fm.horizontalAdvance(text);
         const double left = anchor == QLatin1String("end") ? x - w : anchor == QLatin1String("middle") ? x - w / 2 : x;
-        out.push_back({text, QRectF(left, y - fm.ascent(), w, fm.ascent() + fm.descent())});
+        // The ink of the characters, from the baseline at y.
+        out.push_back({text, fm.tightBoundingRect(text).translated(left, y)});
     }
     return out;
+}
+
+// The texts of an SVG picture that do not lie inside `inner` (its drawing
+// area inside a border, in the picture's own units).
+inline QStringList pictureTextsOutside(const QString& svg, const QRectF& inner) {
+    QStringList bad;
+    const std::vector<PictureText> texts = svgTexts(svg);
+    if (texts.empty()) bad << QStringLiteral("%1: no texts").arg(svg);
+    for (const PictureText& t : texts)
+        if (!inner.contains(t.box))
+            bad << QStringLiteral("\"%1\" at %2,%3 %4x%5: outside %6,%7 %8x%9")
+                       .arg(t.text)
+                       .arg(t.box.x())
+                       .arg(t.box.y())
+                       .arg(t.box.width())
+                       .arg(t.box.height())
+                       .arg(inner.x())
+                       .arg(inner.y())
+                       .arg(inner.width())
+                       .arg(inner.height());
+    return bad;
 }
 
 // The children of `picture` (buttons, labels, displays standing on a

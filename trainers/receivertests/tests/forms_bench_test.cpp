@@ -8,6 +8,7 @@
 
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/LabelFit.h"
+#include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/Knob.h"
@@ -275,6 +276,21 @@ TEST_F(Bench, EveryCaptionAndValueIsWholeInTheWindow)
         kit << QStringLiteral("LabelAttCaption(%1)").arg(i) << QStringLiteral("LabelVoltmeterCaption(%1)").arg(i);
     kit << QStringLiteral("LabelBandTitle");
     EXPECT_EQ(lab::testfit::wholeTextProblems(b, kBenchWidest, kit).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The instruments' pictures on the set-up form: every title and mark inside
+// the panel's border (30 twips wide at 15 from the edge).
+TEST(Screens, InstrumentPictureTextsStayInsideTheirBorders)
+{
+    const std::pair<const char*, QSizeF> panels[] = {{"Device1.svg", {2340, 1575}}, {"Device2.svg", {2850, 1875}},
+                                                      {"Device3.svg", {1980, 2460}}, {"Device4.svg", {3810, 1560}}};
+    for (const auto& [file, size] : panels)
+        EXPECT_EQ(lab::testfit::pictureTextsOutside(lab::assetPath(QStringLiteral("Графика/") + QString::fromUtf8(file)),
+                                                    QRectF(QPointF(45, 45), size - QSizeF(90, 90)))
+                      .join(QLatin1Char('\n'))
+                      .toStdString(),
+                  "")
+            << file;
 }
 
 TEST_F(Bench, EveryReportCellIsWholeAtItsWidestValue)
