@@ -450,6 +450,9 @@ def dial():
         s.line(*a, *b, width=20)
         if i % 10 == 0:
             x, y = pt(NEEDLE + 230, d)
+            # "0,0" and "1,0" kept whole inside the dial's border (a three-
+            # character number 130 high is some 210 wide).
+            x = min(max(x, 60 + 110), DIAL_W - 60 - 110)
             s.text(x, y + 50, f"{i / 50:.1f}".replace(".", ","), size=130, anchor="middle")
     for i in range(0, 32):  # 0 … 3.1 on the 3.16 ranges
         d = 90 * (i / 10) / 3.16

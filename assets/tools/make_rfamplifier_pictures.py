@@ -298,8 +298,10 @@ def schematic():
     switch_body(s, "SA6", num_at={1: (0, -95), 2: (120, 20)})
     s.text(10150, 4990, "SA6", size=140, weight="bold")
     c1, c2 = SW["SA6"][1][1], SW["SA6"][1][2]
-    loads = ((c1, 10950, "C13", "50…150", "R10", "2 к"), (c2, 9350, "C14", "150…250", "R11", "1 к"))
-    for (cx, cy), x, cn, cv, rn, rv in loads:
+    # C14's name and value stand lower than C13's: at the same height the
+    # "Таблица 4" button (6960, 5340, 1425 x 345) would cover its "150…250".
+    loads = ((c1, 10950, "C13", "50…150", "R10", "2 к", 5460), (c2, 9350, "C14", "150…250", "R11", "1 к", 5800))
+    for (cx, cy), x, cn, cv, rn, rv, cap_y in loads:
         if cy < 4600:
             s.line(cx + 45, cy, x, cy)
             s.line(x, cy, x, 5200)
@@ -313,7 +315,7 @@ def schematic():
         resistor_v(s, x + 150, 5500, None, None, half=300)
         s.line(x - 150, 5800, x + 150, 5800)
         ground(s, x, 5800)
-        names(s, x - 340, 5460, [cn, cv], anchor="end")
+        names(s, x - 340, cap_y, [cn, cv], anchor="end")
         names(s, x + 270, 5460, [rn, rv])
     s.text(10225, 6250, "Следующий каскад", size=130, anchor="middle")
 

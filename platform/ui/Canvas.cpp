@@ -6,6 +6,7 @@
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/Twips.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -140,10 +141,25 @@ bool Canvas::loadPicture(const QString& path) {
         clear(true);
         return true;
     }
-    QPixmap pm;
-    if (!pm.load(path)) return false;
+    const QPixmap pm = loadPixmapFor(path, devicePixelRatioF());
+    if (pm.isNull()) return false;
     setPicture(pm);
     return true;
+}
+
+QPixmap loadPixmapFor(const QString& path, qreal dpr) {
+    if (dpr > 1) {
+        const QFileInfo info(path);
+        const QString twice = info.dir().filePath(info.completeBaseName() + QStringLiteral("@2x.") + info.suffix());
+        QPixmap pm;
+        if (QFileInfo::exists(twice) && pm.load(twice)) {
+            pm.setDevicePixelRatio(2);
+            return pm;
+        }
+    }
+    QPixmap pm;
+    pm.load(path);
+    return pm;
 }
 
 void Canvas::setPicture(const QPixmap& pm) {
@@ -212,8 +228,16 @@ QPen Canvas::pen(const QColor& c) const {
     case 5: p.setStyle(Qt::NoPen); break;
     default: break;
     }
-    if (drawWidth_ == 1) p.setCosmetic(true);
+    // Widths are logical pixels: a one-pixel line is one pixel at 100 % and
+    // two device pixels at 200 % (at 100 % Qt draws it as the cosmetic pen).
     return p;
+}
+
+// At a device pixel ratio other than 1, a pen of an odd width is moved half
+// a pixel right and down, so it covers the device pixels of the logical
+// pixels it covers at 100 % (right of and below its mathematical line).
+void Canvas::alignPen(QPainter& p, int width) const {
+    if (image_.devicePixelRatio() != 1 && width % 2 == 1) p.translate(0.5, 0.5);
 }
 
 void Canvas::setupPainter(QPainter& p) const {
@@ -260,6 +284,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
     }
     drawOnImage(
         [&](QPainter& p) {
+            alignPen(p, drawWidth_);
             p.setPen(pen(c));
             p.drawLine(a, b);
         },
@@ -281,8 +306,8 @@ void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
         drawOnImage([&](QPainter& p) {
             QPen pn = pen(c);
             pn.setWidth(std::max(1, width));
-            pn.setCosmetic(width <= 1);
             pn.setJoinStyle(Qt::RoundJoin);
+            alignPen(p, std::max(1, width));
             p.setPen(pn);
             p.setBrush(Qt::NoBrush);
             p.drawPolyline(px);
@@ -302,6 +327,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, const QColor& c, bo
         if (filled) {
             p.fillRect(r, c);
         } else {
+            alignPen(p, drawWidth_);
             p.setPen(pen(c));
             if (fillStyle_ == 0) p.setBrush(fillColor_);
             p.drawRect(r);
@@ -317,6 +343,7 @@ void Canvas::circle(double x, double y, double radius, const QColor& c, double s
                     double aspect) {
     drawOnImage([&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
+        alignPen(p, drawWidth_);
         p.setPen(pen(c));
         const QPointF centre = toPixels(x, y);
         // The radius is measured along x; with aspect > 1 along y.

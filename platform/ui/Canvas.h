@@ -20,6 +20,11 @@ class QSvgRenderer;
 
 namespace lab {
 
+// A raster picture for a screen of device pixel ratio `dpr`: above 1, its
+// twice-as-large variant NAME@2x.EXT beside it where there is one (a
+// pixmap of ratio 2, the same logical size), else the file itself.
+QPixmap loadPixmapFor(const QString& path, qreal dpr);
+
 class Canvas : public QWidget {
     Q_OBJECT
 public:
@@ -61,7 +66,8 @@ public:
     void setFillColor(const QColor& c) { fillColor_ = c; }
     // FillStyle 0 solid, 1 transparent (the default).
     void setFillStyle(int style) { fillStyle_ = style; }
-    // DrawWidth in pixels (at least 1).
+    // DrawWidth in logical pixels (at least 1): a one-pixel line is two
+    // device pixels wide at a device pixel ratio of 2.
     void setDrawWidth(int w) { drawWidth_ = std::max(1, w); }
     int drawWidth() const { return drawWidth_; }
     // DrawStyle 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible.
@@ -125,7 +131,8 @@ public:
 
     // --- pictures --------------------------------------------------------
     // The background picture (SVG drawn to the box size, raster at its own
-    // pixel size from the upper-left corner). Loading clears the drawing.
+    // pixel size from the upper-left corner, its @2x variant on a screen
+    // above 100 %: loadPixmapFor). Loading clears the drawing.
     bool loadPicture(const QString& path);
     void setPicture(const QPixmap& pm);
     void clearPicture();
@@ -169,6 +176,7 @@ private:
     void paintBase(QImage& img) const;
     QPen pen(const QColor& c) const;
     void setupPainter(class QPainter& p) const;
+    void alignPen(class QPainter& p, int width) const;
     // The round pen filled straight into the image (setFastWidePen), points
     // in client pixels; false when this pen or these points need Qt's stroker.
     bool fillWidePen(const QPointF* points, int count, const QColor& c, int width, const QRectF& area);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 namespace lab {
 
@@ -82,7 +83,19 @@ void LabLabel::setBackStyle(int style) {
 
 void LabLabel::setBorderStyle(int style) {
     borderStyle_ = style;
+    fitBorder();
     update();
+}
+
+// A label sized to its text keeps its text clear of its border: the line
+// and a pixel of room each side (two above and below the text's own
+// leading do not need).  A label of fixed size keeps its text where it was.
+void LabLabel::fitBorder() {
+    const int side = autoSize_ && borderStyle_ == 1 ? 2 : 0;
+    const int edge = autoSize_ && borderStyle_ == 1 ? 1 : 0;
+    if (contentsMargins() == QMargins(side, edge, side, edge)) return;
+    setContentsMargins(side, edge, side, edge);
+    if (autoSize_) adjustSize();
 }
 
 void LabLabel::setAlignmentVb(int alignment) {
@@ -93,6 +106,7 @@ void LabLabel::setAlignmentVb(int alignment) {
 void LabLabel::setAutoSize(bool on) {
     autoSize_ = on;
     setWordWrap(!on);
+    fitBorder();
     if (on) adjustSize();
 }
 
@@ -109,7 +123,9 @@ void LabLabel::setShrinkToFit(bool on) {
 
 void LabLabel::fitFont() {
     QFont f = fullFont_;
-    const int room = contentsRect().width() - 2;  // clear of the border
+    // Clear of the border line by a pixel each side (a borderless label: a
+    // pixel each side).
+    const int room = contentsRect().width() - (borderStyle_ == 1 ? 4 : 2);
     // Trailing blanks (a padded name) need no room.
     QString t = text();
     while (t.endsWith(QLatin1Char(' '))) t.chop(1);
@@ -135,8 +151,28 @@ void LabLabel::applyPalette() {
     update();
 }
 
+QString wrappedCaption(const QFont& f, int width, const QString& text) {
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' ')) ++blanks;
+    if (blanks == 0 || blanks == text.size()) return text;
+    qsizetype end = text.indexOf(QLatin1Char(' '), blanks);
+    if (end < 0) end = text.size();
+    if (QFontMetrics(f).horizontalAdvance(text.left(end)) <= width) return text;
+    return text.left(blanks) + QLatin1Char('\n') + text.mid(blanks);
+}
+
 void LabLabel::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
+    const QRect room = contentsRect();
+    const QString shown = wordWrap() && textFormat() != Qt::RichText && !Qt::mightBeRichText(text())
+                              ? wrappedCaption(font(), room.width(), text())
+                              : text();
+    if (shown == text()) {
+        QLabel::paintEvent(e);
+    } else {
+        QPainter p(this);
+        style()->drawItemText(&p, room, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap,
+                              palette(), isEnabled(), shown, foregroundRole());
+    }
     if (borderStyle_ == 1) {
         QPainter p(this);
         p.setPen(QPen(Qt::black, 1));

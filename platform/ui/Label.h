@@ -39,7 +39,8 @@ public:
     // Alignment 0 left, 1 right, 2 centre (vertical alignment stays at the top).
     void setAlignmentVb(int alignment);
     // AutoSize: the label takes the size of its caption on one line, at
-    // every caption change (the top-left corner stays).
+    // every caption change (the top-left corner stays); with a border, the
+    // border and a pixel of room around the text.
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
     // Shrink to fit: a value label keeps its size and shows its caption on
@@ -63,6 +64,7 @@ protected:
 private:
     void applyPalette();
     void fitFont();
+    void fitBorder();
 
     QColor back_;
     QColor fore_;
@@ -73,6 +75,12 @@ private:
     QFont fullFont_;
     bool pressedInside_ = false;
 };
+
+// The text a word-wrapped caption shows in `width` pixels of font `f`, as
+// the old labels broke it: leading blanks whose first word no longer fits
+// after them keep a line of their own and the word starts the next one
+// (Qt would leave the word on the first line, cut at the border).
+QString wrappedCaption(const QFont& f, int width, const QString& text);
 
 // A caption on a frame or form: a transparent label (the parent's face shows
 // through) at a twips place, word-wrapped inside its width.

@@ -29,6 +29,7 @@ LabLabel* makeLabel(QWidget* parent, const LabelLayout& l, const QString& name, 
     if (l.points > 0) lb->setFont(vbFont("MS Sans Serif", l.points, l.bold));
     if (l.alignment >= 0) lb->setAlignmentVb(l.alignment);
     if (!l.wordWrap) lb->setWordWrap(false);
+    if (l.shrinkToFit) lb->setShrinkToFit(true);
     return lb;
 }
 
@@ -101,14 +102,17 @@ GeneratorLayout kitLayout(const GeneratorSpec& spec)
     att.name = "LabelAtt";
     att.frame = {"FrameAtt", "Выходной аттенюатор", {120, 2730, 3180, 765}};
     att.title = {"LabelAttTitle", "АТТЕНЮАТОР", {0, 0, 3180, 225}, 8.25, true, 2};
-    att.stepCaption = {"LabelAttCaption(%1)", "", {30, 240, 520, 225}, 7.5, false, 2};
+    // On one line, whole: "+20 дБ" is wider than its 520 twips at 7.5
+    // points and wrapped its "дБ" out of the label.
+    att.stepCaption = {"LabelAttCaption(%1)", "", {30, 240, 520, 225}, 7.5, false, 2, true, true};
     att.firstButton = {165, 480, 255, 225};
     att.pitch = 520;
 
     ButtonRowLayout& bands = g.bands;
     bands.name = "LabelF";
     bands.frame = {"FrameBands", "Переключение диапазона частот", {3390, 2730, 1590, 765}};
-    bands.title = {"LabelBandTitle", "ДИАПАЗОНЫ ЧАСТОТ", {0, 0, 1590, 225}, 6.75, true, 2, false};
+    // Whole within the panel's 1590 twips.
+    bands.title = {"LabelBandTitle", "ДИАПАЗОНЫ ЧАСТОТ", {0, 0, 1590, 225}, 6.75, true, 2, false, true};
     bands.stepCaption = {"LabelBandNumber(%1)", "", {45, 240, 300, 225}, 0, false, 2};
     bands.firstButton = {75, 480, 240, 225};
     bands.pitch = 300;

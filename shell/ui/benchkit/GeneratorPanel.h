@@ -56,6 +56,7 @@ struct LabelLayout {
     bool bold = false;
     int alignment = -1;
     bool wordWrap = true;
+    bool shrinkToFit = false;  // the font shrinks so the text stays whole on its line
 };
 
 // One scroll-bar row: caption, bar, display (its `points` the digits' size,

@@ -38,6 +38,7 @@ void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
                              225);
         cap->setAlignmentVb(2);
         cap->setFont(vbFont("MS Sans Serif", 7.5, false));
+        cap->setShrinkToFit(true);  // "300 мВ" on one line, whole
         LabLabel* b = rangeRow_->button(i);
         setTwipsGeometry(b, 60 + (i - 1) * pitch + (pitch - 255) / 2, 2925, 255, 225);
         setHandCursor(b);

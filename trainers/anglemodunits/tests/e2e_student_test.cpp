@@ -20,6 +20,7 @@
 
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/testsupport/LabelFit.h"
 #include "platform/testsupport/PdfDialogs.h"
 #include "platform/testsupport/PrintedText.h"
 #include "platform/ui/LabFrame.h"
@@ -326,6 +327,36 @@ TEST_F(StudentAndTeacher, ReviewOfCraftedRecords)
     EXPECT_EQ(boxes.last().text, QStringLiteral("Ошибка при проверке данных!"));
     EXPECT_EQ(child<lab::LabLabel>(program->parts.form(1), QStringLiteral("Label_dF_SA1_2_E"))->foreColor(),
               lab::qbColor(0));
+}
+
+// The data-entry form on each of its five tables and both report parts,
+// every caption and box whole in its window at the widest entry the
+// validators let through (table 1's "Uвых, мВ" on its lines, unbroken).
+TEST_F(StudentAndTeacher, EveryCaptionBoxAndCellIsWhole)
+{
+    lab::MessageBoxRecorder boxes;
+    const std::vector<lab::testfit::Widest> widest = {{"Text_*", "-5000"}};
+    for (int t = 1; t <= 5; ++t) {
+        program->entry.Command_Click(t);
+        ASSERT_NE(program->entry.form(), nullptr) << t;
+        // The form's width is the window rules' business (its frames are the
+        // Part's, a few pixels wider than its client area).
+        QStringList bad = lab::testfit::wholeTextProblems(program->entry.form(), widest);
+        bad.removeIf([](const QString& why) { return why.contains(QStringLiteral(": outside client (")); });
+        EXPECT_EQ(bad.join("\n").toStdString(), "") << t;
+        if (const QString shots = qEnvironmentVariable("LAB_SHOTS"); !shots.isEmpty())
+            program->entry.form()->grab().save(QStringLiteral("%1/entry%2.png").arg(shots).arg(t));
+    }
+    for (int t = 1; t <= 5; ++t) program->report.TableFilled[t] = 1;
+    for (int part : {1, 2}) {
+        program->parts.open(part);
+        ASSERT_NE(program->parts.form(part), nullptr);
+        EXPECT_EQ(lab::testfit::wholeTextProblems(program->parts.form(part), {{"Label_*_E*", "-5000,0"}})
+                      .join("\n")
+                      .toStdString(),
+                  "")
+            << part;
+    }
 }
 
 }  // namespace

@@ -63,8 +63,12 @@ void BandPassPart::buildPart1()
     lab::LabFrame* t1 = addFrame(
         1, QStringLiteral("Таблица 1. Одноконтурный УПЧ. Исследование резонансного коэффициента передачи"), 60, 990, 9530,
         3900);
-    tableCaption(t1, QStringLiteral("Нормированный   уровень АЧХ"), 60, 240, 1410, 1080, 9.75);
-    tableCaption(t1, QStringLiteral("Частота, кГц"), 1470, 240, 8000, 270, 9.75);
+    // The first heading row 30 twips below the frame's top (part 2's 270):
+    // at 240 its top line cut the descenders of the frame's caption.  The
+    // corner caption in 9 points: at 9.75 "Нормированный" fills its 1410
+    // twips to both borders.
+    tableCaption(t1, QStringLiteral("Нормированный   уровень АЧХ"), 60, 270, 1410, 1050, 9);
+    tableCaption(t1, QStringLiteral("Частота, кГц"), 1470, 270, 8000, 240, 9.75);
     const char* const levels[] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};
     for (int g = 0; g < 2; ++g) {
         const int x = 1470 + g * 4000;
@@ -112,8 +116,8 @@ void BandPassPart::buildPart1()
     };
     for (const Wide& w : wide) {
         lab::LabFrame* fr = addFrame(w.table, QString::fromUtf8(w.frameCaption), 60, w.top, 15120, 2550);
-        tableCaption(fr, QStringLiteral("SA5"), 60, 240, 900, 810);
-        tableCaption(fr, QString::fromUtf8(w.head), 960, 240, 14100, 270, 9.75);
+        tableCaption(fr, QStringLiteral("SA5"), 60, 270, 900, 780);  // below the caption, as table 1
+        tableCaption(fr, QString::fromUtf8(w.head), 960, 270, 14100, 240, 9.75);
         for (int k = 1; k <= 5; ++k) {
             const int x = 960 + (k - 1) * 2820;
             tableCaption(fr, QString::number(k), x, 510, 2820, 270, 9.75);

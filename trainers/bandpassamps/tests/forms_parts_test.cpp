@@ -5,6 +5,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/InputEvents.h"
 #include "platform/testsupport/PdfDialogs.h"
+#include "platform/testsupport/LabelFit.h"
 #include "platform/testsupport/PrintedText.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
@@ -439,6 +440,23 @@ TEST(BandPassParts, LayoutFitsTheFormWithoutOverlaps)
         run.press(6);
         run.check(2, 6)->click();
         run.part(2)->grab().save(shots + QStringLiteral("/part2-final.png"));
+    }
+}
+
+// Both parts: every caption, cell and frame caption whole in its window (the
+// frame captions' descenders clear of the top grid line).
+TEST(BandPassParts, EveryCaptionAndCellIsWhole)
+{
+    QTemporaryDir folder;
+    lab::MessageBoxRecorder boxes;
+    LabRun run(folder.path());
+    run.registerStudent();
+    run.program->parts.part(1);
+    run.program->parts.part(2);
+    for (int n : {1, 2}) {
+        BandPassPart* p = run.part(n);
+        p->show();
+        EXPECT_EQ(lab::testfit::wholeTextProblems(p).join("\n").toStdString(), "") << n;
     }
 }
 

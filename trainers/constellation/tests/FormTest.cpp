@@ -250,6 +250,7 @@ TEST(Form1, CaptionsAndReadoutsAreWhole) {
     lab::installFontSubstitutions();
     FormFixture f;
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(&f.form)) ADD_FAILURE() << bad.toStdString();
+    for (const QString& bad : lab::testfit::wholeTextProblems(&f.form)) ADD_FAILURE() << bad.toStdString();
     auto* combo = f.child<QComboBox>("Combo1");
     for (int i = 0; i < combo->count(); ++i) {
         f.chooseBits(combo->itemText(i).toInt());

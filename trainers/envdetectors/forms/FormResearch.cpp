@@ -15,6 +15,7 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappingButton.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
 #include "shell/ui/benchkit/BenchControls.h"
@@ -458,7 +459,9 @@ void FormResearch::buildButtons()
         {&Command3, "Command3", "Посмотреть  часть 2 отчёта", 5100, &FormResearch::Command3_Click},
     };
     for (const ReportButton& r : reports) {
-        auto* b = new QPushButton(QString::fromUtf8(r.caption), client());
+        // The caption wraps onto a second line, as the old buttons did: on one
+        // line it is wider than the button.
+        auto* b = new lab::WrappingButton(QString::fromUtf8(r.caption), client());
         b->setObjectName(QString::fromUtf8(r.name));
         b->setFont(lab::vbFont("MS Sans Serif", 8.25, false));
         lab::setTwipsGeometry(b, 12300, r.top, 2100, 495);

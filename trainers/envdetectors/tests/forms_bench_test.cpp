@@ -6,6 +6,7 @@
 
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/LabelFit.h"
+#include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HelpWindow.h"
@@ -554,6 +555,25 @@ TEST(DetectorBenchForm, EveryCaptionAndEveryValueAtItsWidestFits)
     for (const Widest& w : widest)
         EXPECT_TRUE(lab::testfit::overflow(b.child<lab::LabLabel>(QString::fromUtf8(w.label)), QString::fromUtf8(w.text)).isEmpty())
             << w.label << " " << w.text;
+    // In the window, the report buttons' captions and the readouts at their
+    // widest among them: clear of lines, buttons and edges.
+    std::vector<lab::testfit::Widest> inWindow;
+    for (const Widest& w : widest)
+        if (std::string(w.label) != "Label66") inWindow.push_back({w.label, w.text});
+    for (QPushButton* r : {b.child<QPushButton>(QStringLiteral("Command3")), b.child<QPushButton>(QStringLiteral("Command4"))})
+        r->show();
+    EXPECT_EQ(lab::testfit::wholeTextProblems(b.form.get(), inWindow).join(QStringLiteral("\n")).toStdString(), "");
+}
+
+// The voltmeter's dial: every number of its scales, "0,0" and "1,0" at its
+// ends among them, inside the dial's border (30 twips wide at 15).
+TEST(DetectorBenchForm, TheDialsNumbersStayInsideItsBorder)
+{
+    EXPECT_EQ(lab::testfit::pictureTextsOutside(lab::assetPath(QStringLiteral("pictures/VOLTMETER.svg")),
+                                                QRectF(45, 45, 3495 - 90, 2175 - 90))
+                  .join(QStringLiteral("\n"))
+                  .toStdString(),
+              "");
 }
 
 // The places of the bench's controls in twips of the client area (the

@@ -136,8 +136,9 @@ void ReportPartBase::buildTable2()
     // did; drawn as plain text they would push the words out of the cell.
     for (lab::LabLabel* l : {caption(fr, QStringLiteral("              Частота"), x0, 300, c1, 2 * kRow,
                                      "Times New Roman", 8.25),
+                             // 7.5 points: in 8.25 "данных" fills the 540 twips to both borders.
                              caption(fr, QStringLiteral("           Тип данных"), x0 + c1, 300, c2, 2 * kRow,
-                                     "Times New Roman", 8.25)})
+                                     "Times New Roman", 7.5)})
         l->setTextFormat(Qt::RichText);
     caption(fr, QStringLiteral("Нормированный коэффициент передачи: Kвц/Ko"), xv, 300, 7 * kCell, kRow);
     const char* const levels[] = {"1", "0,9", "0,8", "0,7", "0,5", "0,3", "0,1"};

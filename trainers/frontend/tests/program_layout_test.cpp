@@ -35,6 +35,8 @@ protected:
         w->show();
         for (const QString& bad : lab::testfit::labelsThatDoNotFit(w))
             ADD_FAILURE() << w->objectName().toStdString() << ": " << bad.toStdString();
+        for (const QString& bad : lab::testfit::wholeTextProblems(w))
+            ADD_FAILURE() << w->objectName().toStdString() << ": " << bad.toStdString();
     }
 
     lab::SeededRandom random{7};

@@ -46,6 +46,9 @@ TEST_F(ReportLayoutTest, EveryCaptionOfBothPartsIsWhole)
         p(n)->show();
         for (const QString& bad : lab::testfit::labelsThatDoNotFit(p(n), {"Label36"}))
             ADD_FAILURE() << "part " << n << ": " << bad.toStdString();
+        // In the window: clear of the grid lines, buttons and edges.
+        for (const QString& bad : lab::testfit::wholeTextProblems(p(n), {}, {"Label36"}))
+            ADD_FAILURE() << "part " << n << ": " << bad.toStdString();
     }
 }
 

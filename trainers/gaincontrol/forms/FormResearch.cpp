@@ -188,7 +188,8 @@ void FormResearch::buildButtons()
         auto* b = lab::bench::addTableButton(PictureARU, this, n, left, 6240, 1050, 390, [this, n] { Command_Click(n); });
         b->setText(tableCaption(n));
         b->setToolTip(tableButtonTooltip(n));
-        b->setFont(lab::vbFont("MS Sans Serif", 8.25, false));
+        // 7.5 points: in 8.25 "Таблица 4.1" fills the 1050-twip button to its edges.
+        b->setFont(lab::vbFont("MS Sans Serif", 7.5, false));
         b->setEnabled(false);
         Command[size_t(n)] = b;
         auto* lamp = lab::bench::addLabel(PictureARU, QStringLiteral("Check1(%1)").arg(n), QString(),

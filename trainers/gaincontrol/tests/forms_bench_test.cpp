@@ -395,6 +395,7 @@ TEST(GainControlBench, WidestValuesFitTheirLabels)
     // The generator's "+20 дБ" and band heading are the shared panel's, as on the other benches.
     const QStringList kit = {QStringLiteral("LabelAttCaption(6)"), QStringLiteral("LabelBandTitle")};
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(b.form.get(), kit)) ADD_FAILURE() << bad.toStdString();
+    for (const QString& bad : lab::testfit::wholeTextProblems(b.form.get(), {}, kit)) ADD_FAILURE() << bad.toStdString();
 }
 
 }  // namespace

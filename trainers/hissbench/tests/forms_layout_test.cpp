@@ -28,6 +28,9 @@ TEST_F(LayoutTest, AboutTitleStaysClearOfTheCreditLine) {
 TEST_F(LayoutTest, EveryCaptionOfTheBenchIsWhole) {
     form->show();
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(form.get())) ADD_FAILURE() << bad.toStdString();
+    // In the window: clear of lines, buttons and edges, the readouts at their widest.
+    const std::vector<lab::testfit::Widest> widest = {{"LblF", "9,99E+99"}};
+    for (const QString& bad : lab::testfit::wholeTextProblems(form.get(), widest)) ADD_FAILURE() << bad.toStdString();
 }
 
 TEST_F(LayoutTest, GeneratorDisplayHoldsItsWidestReading) {

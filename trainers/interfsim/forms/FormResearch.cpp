@@ -321,7 +321,8 @@ void FormResearch::buildPanel()
         lab::setTwipsGeometry(b, l, t, w, 405);
     };
     button(Command1, "Command1", QStringLiteral("Расчет"), 60, 5040, 1260);
-    button(Command5, "Command5", QStringLiteral("Метки каналов"), 1380, 5040, 1320);
+    // 1350 wide: at 1320 "Метки каналов" runs a pixel into the button's edge.
+    button(Command5, "Command5", QStringLiteral("Метки каналов"), 1380, 5040, 1350);
     button(Command3, "Command3", QStringLiteral("Спрятать"), 60, 5520, 2640);
     button(Command2, "Command2", QStringLiteral("Легенда"), 60, 5520, 2640);
     Command3->hide();
@@ -383,7 +384,10 @@ void FormResearch::buildStagePanel()
 {
     QWidget* c = client();
     Frame10 = new lab::LabFrame(QStringLiteral("Frame10"), QStringLiteral("Сохранить графику"), c);
-    lab::setTwipsGeometry(Frame10, 9720, 6120, 5400, 3090);
+    // Its top 180 twips under "Частота, кГц" (13620, 6000) beside the plot,
+    // whose letters its top line would cross at 6120; its foot where it was,
+    // above the caption of the frame "Измерение".
+    lab::setTwipsGeometry(Frame10, 9720, 6300, 5400, 2910);
     Frame[10] = Frame10;
     lab::LabLabel* done = label(Frame10, QStringLiteral("Label40"), QStringLiteral("Выполнено"), 150, 270, 2000, 255);
     done->setBackStyle(0);
@@ -399,7 +403,7 @@ void FormResearch::buildStagePanel()
     GraphicsModeSwitch = new lab::LabCheckBox(QStringLiteral("GraphicsModeSwitch"), QStringLiteral("Просмотр"), Frame10);
     lab::setTwipsGeometry(GraphicsModeSwitch, 1800, 1470, 1500, 285);
     StagePictureList = new lab::FileListBox(QStringLiteral("StagePictureList"), Frame10);
-    lab::setTwipsGeometry(StagePictureList, 150, 1890, 5100, 1080);
+    lab::setTwipsGeometry(StagePictureList, 150, 1830, 5100, 1020);
     StagePictureList->hide();
 }
 
@@ -865,6 +869,26 @@ void FormResearch::Option1_Click(int Index)
     Picture1->setPicture(QPixmap::fromImage(image));
 }
 
+namespace {
+
+// The boxes of a frame the view mode locks take the frame's grey face, so
+// they no longer look editable; released, they take their own colour back.
+void showLocked(lab::LabFrame* frame, bool locked)
+{
+    static const char* const kOwnColour = "interfsimOwnBackColor";
+    for (lab::TextCell* t : frame->findChildren<lab::TextCell*>()) {
+        if (locked) {
+            if (!t->property(kOwnColour).isValid()) t->setProperty(kOwnColour, t->backColor());
+            t->setBackColor(frame->palette().color(QPalette::Window));
+        } else if (t->property(kOwnColour).isValid()) {
+            t->setBackColor(t->property(kOwnColour).value<QColor>());
+            t->setProperty(kOwnColour, QVariant());
+        }
+    }
+}
+
+}  // namespace
+
 void FormResearch::SwitchGraphicsMode()
 {
     static const int locked[] = {1, 2, 3, 4, 5, 6, 7, 12};
@@ -881,7 +905,10 @@ void FormResearch::SwitchGraphicsMode()
             Option1[std::size_t(i)]->setEnabled(exists);
             if (exists && first < 0) first = i;
         }
-        for (int n : locked) Frame[std::size_t(n)]->setInputEnabled(false);
+        for (int n : locked) {
+            Frame[std::size_t(n)]->setInputEnabled(false);
+            showLocked(Frame[std::size_t(n)], true);
+        }
         Command1->setEnabled(false);
         for (lab::LabLabel* l : {Label12, Label13, Label18, Label19, Label20, Label21}) l->hide();
         if (first >= 0) {
@@ -901,7 +928,10 @@ void FormResearch::SwitchGraphicsMode()
             paintIndicator(i, i <= LastSavedStage);
         }
         Option1[std::size_t(LastSavedStage < 0 ? 0 : LastSavedStage)]->setValue(true);
-        for (int n : locked) Frame[std::size_t(n)]->setInputEnabled(true);
+        for (int n : locked) {
+            Frame[std::size_t(n)]->setInputEnabled(true);
+            showLocked(Frame[std::size_t(n)], false);
+        }
         Frame[2]->setInputEnabled(mnu23->isChecked());
         Command1->setEnabled(true);
         Label12->setVisible(bench_.TrainingView != 0);

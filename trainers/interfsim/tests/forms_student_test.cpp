@@ -3,6 +3,7 @@
 // view mode showing them.
 #include "trainers/interfsim/tests/forms_fixture.h"
 
+#include "platform/testsupport/LabelFit.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/Label.h"
@@ -357,6 +358,32 @@ TEST_F(BenchFixture, ReadoutAndLegend)
     form->Command3->click();
     EXPECT_FALSE(form->Picture2->isVisible());
     EXPECT_TRUE(form->Command2->isVisible());
+}
+
+// The bench as a whole window: every caption whole, the cursor readout at
+// its widest with a pixel between its frame and its first and last
+// characters, in both scales.
+TEST_F(BenchFixture, EveryCaptionAndTheReadoutAreWhole)
+{
+    form->Option2->click();
+    form->Picture1_MouseMove(9000, form->bench().PlotTop);
+    ASSERT_TRUE(form->Label18->isVisible());
+    EXPECT_EQ(lab::testfit::wholeTextProblems(form.get()).join(QLatin1Char('\n')).toStdString(), "");
+    form->Option3->click();
+    form->Picture1_MouseMove(9000, (form->bench().PlotTop + form->bench().PlotBottom) / 2);
+    EXPECT_EQ(lab::testfit::labelProblems(form->Label18, form.get()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// View mode locks the bench's frames: their boxes take the frame's grey and
+// look as locked as they are; save mode gives them their white back.
+TEST_F(BenchFixture, ViewModeGreysTheLockedBoxes)
+{
+    const QColor white = form->Text[6]->backColor();
+    form->GraphicsModeSwitch->click();
+    EXPECT_NE(form->Text[6]->backColor(), white);
+    EXPECT_EQ(form->Text[6]->backColor(), form->Text[6]->parentWidget()->palette().color(QPalette::Window));
+    form->GraphicsModeSwitch->click();
+    EXPECT_EQ(form->Text[6]->backColor(), white);
 }
 
 TEST_F(BenchFixture, ExitEndsAtOnce)

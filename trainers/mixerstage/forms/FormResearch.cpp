@@ -23,6 +23,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappingButton.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ProgressOverForm.h"
 #include "shell/ui/ShellMenus.h"
@@ -478,7 +479,9 @@ void FormResearch::buildButtons()
     };
     for (const View& v : {View{&Command4, "Command4", 1, 4770}, View{&Command3, "Command3", 2, 5340},
                           View{&Command1, "Command1", 3, 5910}}) {
-        auto* b = new QPushButton(QStringLiteral("Посмотреть часть %1 отчёта").arg(v.part), client());
+        // The caption wraps onto a second line, as the old buttons did: on
+        // one line it is wider than the button.
+        auto* b = new lab::WrappingButton(QStringLiteral("Посмотреть часть %1 отчёта").arg(v.part), client());
         b->setObjectName(QString::fromUtf8(v.name));
         b->setFont(lab::vbFont(QStringLiteral("MS Sans Serif"), 7.5));
         lab::setTwipsGeometry(b, 12090, v.top, 2100, 495);

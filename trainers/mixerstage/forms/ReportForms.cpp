@@ -92,6 +92,9 @@ ReportPartConfig partTwoConfig()
     PartFrame t8{QStringLiteral("Table8"), QStringLiteral("Таблица 8. Дополнительные каналы приема"), 60, 2850, 14980,
                  1950};
     columnPairs(t8, {1, 2}, {QStringLiteral("f, кГц"), QStringLiteral("Uвх, мВ")}, kChannels, 10, 1200, 680, 345, 405);
+    // Cells in 10.5 points: in 12 a four-digit value with its decimal
+    // ("1465,0") fills the 680-twip cell to both borders.
+    t8.cellPoints = 10.5;
     t8.headings.insert(t8.headings.begin(), {QStringLiteral("Канал"), 60, 345, 1200, 600});
 
     PartFrame t9{QStringLiteral("Table9"), QStringLiteral("Таблица 9. Характеристики входной цепи автодинного ПЧ"),
@@ -101,6 +104,7 @@ ReportPartConfig partTwoConfig()
                  QStringLiteral("dfдоп, кГц")},
                 kAngles, 10, 1200, 680, 645, 600);
     t9.headings.insert(t9.headings.begin(), {QStringLiteral(" Пара-  метр"), 60, 345, 1200, 900});
+    t9.cellPoints = 10.5;  // the same 680-twip cells as table 8
     t9.headings.insert(t9.headings.begin() + 1, {QStringLiteral("Угол С3, С18, град."), 1260, 345, 13600, 300});
 
     c.frames = {t7, t8, t9};

@@ -391,6 +391,20 @@ TEST_F(Bench, EveryLabelHoldsItsWidestValue)
     widest("Label84", {"999.999"});  // the own oscillator in kHz (at most about 880)
 }
 
+// The whole bench, every readout at its widest: no caption or value cut by
+// its box, a line, a button or the window.
+const std::vector<lab::testfit::Widest> kBenchWidest = {
+    {"LblF", "999.9"},     {"LblF2", "999.9"},   {"LblFmod", "20000"}, {"LblFmod2", "20000"},
+    {"LblM", " 100"},      {"LblM2", " 100"},    {"LblU", "1000.0"},   {"LblU2", "1000.0"},
+    {"Label7", "180.0"},   {"Label15", "180.0"}, {"Label38", "14.0"},  {"Label39", "20.000"},
+    {"Label84", "999.999"},
+};
+
+TEST_F(Bench, EveryCaptionAndValueIsWholeInTheWindow)
+{
+    EXPECT_EQ(lab::testfit::wholeTextProblems(form(), kBenchWidest).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // The bench has no control box; a close from the window manager all the
 // same (a manager that draws its own close box, Alt+F4) asks as "Выход"
 // does: No keeps the bench, Yes ends the program; in review it ends at once.

@@ -17,6 +17,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 #include "trainers/mixerstage/forms/ReportForms.h"
+#include "platform/testsupport/LabelFit.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
@@ -114,6 +115,21 @@ TEST_F(PartTwo, AComputedRecordShowsConvertedValuesAndGreenAndRed)
     // No message: the warning is cleared at the load, the colours carry the verdict.
     EXPECT_EQ(boxes.count(), 0);
     part()->grab().save(QStringLiteral("/tmp/mixerstage_part2.png"));
+}
+
+// Part 2 at the widest values its cells show: the table 8 frequencies up
+// to the validator's 10000 kHz, the other cells four digits and a decimal,
+// every one a pixel clear of its borders.
+TEST_F(PartTwo, EveryCaptionAndCellIsWholeAtItsWidestValue)
+{
+    program->parts->open(2);
+    const std::vector<lab::testfit::Widest> widest = {
+        {"Label_Table8_F_Uin_*", "9999,9"},
+        {"Label_Table8_Uin_F_*", "999,9"},
+        {"Label_Table7_*", "9999,9"},
+        {"Label_Table9_*", "9999,9"},
+    };
+    EXPECT_EQ(lab::testfit::wholeTextProblems(part(), widest).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(PartTwo, HeaderMenusAndFramesAsTheFormGivesThem)

@@ -1,5 +1,7 @@
 #include "trainers/receivertests/forms/FrmОтчет.h"
 
+#include <QFontMetrics>
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -144,8 +146,12 @@ void FrmОтчет::buildTables()
     int n = 0;
     for (const TableColumn& c : kResultColumns) {
         const ColumnSpec& s = specOf(c.column);
-        tableCell(Picture1, QStringLiteral("LabelHead(%1)").arg(n++), QString::fromUtf8(c.heading), x, 1095,
-                  2 * cellW, 495);
+        lab::LabLabel* head = tableCell(Picture1, QStringLiteral("LabelHead(%1)").arg(n++),
+                                        QString::fromUtf8(c.heading), x, 1095, 2 * cellW, 495);
+        // A heading as wide as its 1400 twips ("Kрег АРУ, дБ") in 11.25
+        // points, clear of its borders; the others in 12.
+        if (QFontMetrics(head->font()).horizontalAdvance(head->text()) > head->width() - 4)
+            head->setFont(lab::vbFont(QStringLiteral("Times New Roman"), 11.25, false));
         tableCell(Picture1, QStringLiteral("%1(0)").arg(QString::fromUtf8(s.pName)), QStringLiteral("П"), x, 1590,
                   cellW, 495);
         tableCell(Picture1, QStringLiteral("%1(0)").arg(QString::fromUtf8(s.eName)), QStringLiteral("Э"), x + cellW,

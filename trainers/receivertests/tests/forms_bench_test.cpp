@@ -8,12 +8,14 @@
 
 #include "platform/core/VbRuntime.h"
 #include "platform/testsupport/LabelFit.h"
+#include "platform/ui/App.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
+#include "trainers/receivertests/model/ReportTable.h"
 #include "trainers/receivertests/tests/forms_fixture.h"
 
 using namespace receivertests;
@@ -253,6 +255,57 @@ TEST_F(Bench, MenusAndCloseBox)
     EXPECT_TRUE(fx.ended);
     ASSERT_EQ(fx.tone.calls.size(), 1u);
     EXPECT_TRUE(fx.tone.calls[0].playEnd);
+}
+
+// The bench and the report as a whole window each, every readout and
+// report cell at its widest (the report's five-digit frequencies), a pixel
+// clear of its borders and of every line, button and edge.
+const std::vector<lab::testfit::Widest> kBenchWidest = {
+    {"Label13", "3181.981"}, {"Label85", "45.7"},    {"Label27", "2069.0"}, {"Label89", "Рном, мВт (Кгном=5.0%)"},
+    {"LblF", "30000"},       {"Label9", "1000000"}, {"LblFmod", "20000"},  {"Label15", " 100"},
+    {"Text*", "22100"},  // the entry boxes at the validators' five digits
+};
+
+TEST_F(Bench, EveryCaptionAndValueIsWholeInTheWindow)
+{
+    trigger(b, QStringLiteral("MnuАналоговый"));
+    QApplication::processEvents();
+    // The kit's attenuator and voltmeter range captions are the kit's own.
+    QStringList kit;
+    for (int i = 1; i <= 7; ++i)
+        kit << QStringLiteral("LabelAttCaption(%1)").arg(i) << QStringLiteral("LabelVoltmeterCaption(%1)").arg(i);
+    kit << QStringLiteral("LabelBandTitle");
+    EXPECT_EQ(lab::testfit::wholeTextProblems(b, kBenchWidest, kit).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The instruments' pictures on the set-up form: every title and mark inside
+// the panel's border (30 twips wide at 15 from the edge).
+TEST(Screens, InstrumentPictureTextsStayInsideTheirBorders)
+{
+    const std::pair<const char*, QSizeF> panels[] = {{"Device1.svg", {2340, 1575}}, {"Device2.svg", {2850, 1875}},
+                                                      {"Device3.svg", {1980, 2460}}, {"Device4.svg", {3810, 1560}}};
+    for (const auto& [file, size] : panels)
+        EXPECT_EQ(lab::testfit::pictureTextsOutside(lab::assetPath(QStringLiteral("Графика/") + QString::fromUtf8(file)),
+                                                    QRectF(QPointF(45, 45), size - QSizeF(90, 90)))
+                      .join(QLatin1Char('\n'))
+                      .toStdString(),
+                  "")
+            << file;
+}
+
+TEST_F(Bench, EveryReportCellIsWholeAtItsWidestValue)
+{
+    FrmОтчет* rep = fx.program->reportForm.get();
+    rep->show();
+    QApplication::processEvents();
+    std::vector<lab::testfit::Widest> widest;
+    std::vector<std::string> names;
+    for (const ColumnSpec& c : columnSpecs()) {
+        names.push_back(std::string(c.pName) + "(*)");
+        names.push_back(std::string(c.eName) + "(*)");
+    }
+    for (const std::string& n : names) widest.push_back({n.c_str(), "99999"});
+    EXPECT_EQ(lab::testfit::wholeTextProblems(rep, widest).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(Bench, EveryLabelShowsItsWidestText)

@@ -87,7 +87,9 @@ def diagram():
 def panel(w, h, title, back="#b8b8b8", screen=None, knobs=(), socket=(0.85, 0.85)):
     s = Svg(w, h, back)
     s.rect(15, 15, w - 30, h - 30, width=30, stroke="#404040")
-    s.text(w / 2, 230, title, size=min(170, int(w / (0.62 * max(len(title), 1)))), bold=True)
+    # Bold capitals are some 0.85 of the size wide: the title stays inside
+    # the border with 100 twips to spare on each side.
+    s.text(w / 2, 230, title, size=min(170, int((w - 200) / (0.85 * max(len(title), 1)))), bold=True)
     if screen:
         x, y, sw, sh = screen
         s.rect(x, y, sw, sh, fill="#0d3d1d", stroke="#202020", width=30)

@@ -120,8 +120,12 @@ void FrmОтчет::buildTable2()
             // Table 2 is written smaller and from the left: "1234-1301".
             // A box holds its widest pair, "5000-10000", in a size smaller
             // still, close to its frame.
-            expectedLabel(stem, r)->setFont(tnr(kPoints));
+            // The expected pair in 9 points: "4999-9999" in 9.75 fills
+            // the 900-twip cell to its borders.
+            expectedLabel(stem, r)->setFont(tnr(9));
             expectedLabel(stem, r)->setAlignmentVb(0);
+            // From the left, but a pixel clear of the border line.
+            expectedLabel(stem, r)->setContentsMargins(2, 0, 2, 0);
             lab::TextCell* box = entryBox(stem, r);
             box->setFont(tnr(8.25));
             box->setAlignmentVb(0);
@@ -176,7 +180,8 @@ void FrmОтчет::buildTable4()
     lab::LabFrame* fr =
         addFrame(4, QStringLiteral("Таблица 4. Селективность по зеркальному каналу"), b.left, b.top, b.width, b.height);
     constexpr int kFirst = 1410, kPair = 1650, kHead = 285, kHeadRow = 270;
-    tableCaption(fr, QStringLiteral("Преселектор"), 60, kHead, kFirst - 60, 2 * kHeadRow);
+    // "Преселектор" in 11.25 points: in 12 it fills the 1350 twips to both borders.
+    tableCaption(fr, QStringLiteral("Преселектор"), 60, kHead, kFirst - 60, 2 * kHeadRow, 11.25);
     const QString heads[] = {QStringLiteral("Uвых(fo), мВ"), QStringLiteral("Uвых(fзк), мВ"), QStringLiteral("Sзк, дБ")};
     for (int c = 0; c < 3; ++c) {
         tableCaption(fr, heads[c], kFirst + c * kPair, kHead, kPair, kHeadRow);
@@ -187,7 +192,7 @@ void FrmОтчет::buildTable4()
     const QString names[] = {QStringLiteral("УРЧ"), QStringLiteral("Преселектор")};
     for (int r = 0; r < 2; ++r) {
         const int top = rowTop + r * kRow;
-        tableCaption(fr, names[r], 60, top, kFirst - 60, kRow);
+        tableCaption(fr, names[r], 60, top, kFirst - 60, kRow, 11.25);
         for (int c = 0; c < 3; ++c) addCell(fr, rows[r][c], 0, kFirst + c * kPair, top);
     }
 }

@@ -1,6 +1,8 @@
 // The RF amplifier bench form driven as a student would: switches and the
 // power clicked, knobs turned, generator and voltmeter rows pressed, menus
 // chosen.
+#include "platform/testsupport/LabelFit.h"
+#include "platform/ui/App.h"
 #include "platform/core/Cp1251.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/ButtonRow.h"
@@ -118,6 +120,20 @@ TEST(RfampBench, StartState)
     EXPECT_FALSE(b.form->voltmeters().digitalPanel()->isVisible());
     EXPECT_EQ(b.form->voltmeters().digitalRow()->pressedIndex(), 2);
     EXPECT_TRUE(b.sounds.isEmpty());
+}
+
+// The bench as a whole window: every caption clear of lines, buttons and
+// edges; and no button on the schematic over one of its texts (C14's
+// "150…250" beside "Таблица 4").
+TEST(RfampBench, EveryCaptionAndEverySchematicTextIsWhole)
+{
+    Bench b;
+    EXPECT_EQ(lab::testfit::wholeTextProblems(b.form.get()).join(QStringLiteral("\n")).toStdString(), "");
+    QWidget* schematic = b.child<QWidget>(QStringLiteral("Picture1"));
+    EXPECT_EQ(lab::testfit::widgetsOverPictureTexts(schematic, lab::assetPath(QStringLiteral("pictures/Picture1.svg")))
+                  .join(QStringLiteral("\n"))
+                  .toStdString(),
+              "");
 }
 
 TEST(RfampBench, ControlsStandAtTheirPlaces)

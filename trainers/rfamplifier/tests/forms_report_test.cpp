@@ -668,6 +668,13 @@ TEST(RfampReport, LayoutFollowsTheTwips)
         }
     const QStringList cut = lab::testfit::labelsThatDoNotFit(f);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+    // In the window, at the widest texts below: clear of the grid lines.
+    const std::vector<lab::testfit::Widest> widestInWindow = {
+        {"Text_F_B5_*_E(*)", "5000-10000"}, {"Label_F_B5_*_P(*)", "4999-9999"}, {"Text_Ik_E(*)", "99.99"},
+        {"Text_Fo_B2_*_E(*)", " 5000"},     {"Text_Ko_B2_*_E(*)", "5000.0"},   {"Text_K_B3_*_E(*)", "999.9"},
+        {"Text_Ck_B4_*_B5_E(*)", " 180"},   {"Text_Fo_B4_E(*)", " 5000"}};
+    const QStringList whole = lab::testfit::wholeTextProblems(f, widestInWindow);
+    EXPECT_TRUE(whole.isEmpty()) << whole.join(QStringLiteral("\n")).toStdString();
 
     // The widest values: "4999-9999" in a band-edge box and label, 4999.99 mA.
     run.setSwitch(5, 4);

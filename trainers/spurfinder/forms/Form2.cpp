@@ -571,7 +571,11 @@ void Form2::Command1_Click()
         Text2->setText(nomogram_->text2);
         return;
     }
-    const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, kPictureHeight, picture1FontSize_);
+    // The plot's foot on the foot of the drawing area, inside the picture's
+    // sunken border (2 pixels a side): at the box's outer 6975 twips the
+    // a-axis labels, 250 above the foot, were cut at the bottom.
+    const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
+    const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_);
     lab::drawPictureBatched(Picture1, pic.drawing);
     const QString text2 = q(pic.text2);
     Text2->setText(text2);

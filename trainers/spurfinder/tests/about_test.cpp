@@ -7,7 +7,11 @@
 #include "shell/ui/FrmAbout.h"
 #include "trainers/spurfinder/forms/Form1.h"
 #include "trainers/spurfinder/forms/Form2.h"
+#include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
+#include "platform/core/Drawing.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 
@@ -80,6 +84,52 @@ TEST(SpurWindows, CaptionsAndTheZoneReadoutAtItsWidestAreWhole)
                 EXPECT_EQ(lab::testfit::overflow(label, label->caption()).toStdString(), "");
             }
         }
+}
+
+// The windows as wholes: every caption clear of lines, buttons and edges;
+// and every text of the nomogram and the spectral diagram (the a-axis
+// labels at the bottom among them) inside its picture's drawing area.
+TEST(SpurWindows, EveryCaptionAndEveryPlotTextIsWhole)
+{
+    lab::installFontSubstitutions();
+    spurfinder::SpurState state;
+    lab::Shell shell{spurfinder::shellTexts(), [] {}};
+    lab::MessageBoxRecorder boxes;
+    spurfinder::Form2 main(state, shell);
+    main.load();
+    main.show();
+    EXPECT_EQ(lab::testfit::wholeTextProblems(&main, {}, {"Label14"}).join("\n").toStdString(), "");
+    spurfinder::Form1 affected(state);
+    affected.load();
+    affected.show();
+    EXPECT_EQ(lab::testfit::wholeTextProblems(&affected).join("\n").toStdString(), "");
+    for (double points : {9.75, 10.0}) {  // on screen, and as a saved picture prints it
+        spurfinder::SpurState s = state;
+        main.Command1->setEnabled(true);
+        main.Command1_Click();  // the nomogram as the form draws it
+        const spurfinder::NomogramPicture pic = spurfinder::BuildNomogram(
+            s, spurfinder::Form2::kPictureWidth, lab::pixelsToTwips(main.Picture1->clientRect().height()), points);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(points);
+        font.setBold(true);
+        const QFontMetrics fm(font);
+        const QSize room = main.Picture1->clientRect().size();
+        int texts = 0;
+        for (const lab::DrawItem& item : pic.drawing) {
+            const auto* t = std::get_if<lab::DrawText>(&item);
+            if (!t) continue;
+            const QRect at(QPoint(lab::twips(int(t->x)), lab::twips(int(t->y))),
+                           fm.size(0, QString::fromStdString(t->text)));
+            // The last labels of each axis start on the picture's edge, as
+            // the plot places them; every other one shows down to its foot.
+            if (at.left() >= room.width() || at.top() >= room.height()) continue;
+            ++texts;
+            EXPECT_LE(at.bottom(), room.height() - 1)
+                << t->text << " at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " in "
+                << room.width() << "x" << room.height();
+        }
+        EXPECT_EQ(texts, 20);
+    }
 }
 
 }  // namespace

@@ -267,11 +267,13 @@ void Form1::build()
         Option2[std::size_t(k)] = o;
     }
     Frame5 = new lab::LabFrame(QStringLiteral("Frame5"), QString(), Frame4);
-    lab::setTwipsGeometry(Frame5, 2100, 200, 2050, 700);
+    // Its top line at 240, under the descenders of Frame4's caption (at 200
+    // it ran through them); its options where they were.
+    lab::setTwipsGeometry(Frame5, 2100, 240, 2050, 660);
     Option3[1] = new lab::LabOptionButton(QStringLiteral("Option3(1)"), QStringLiteral("Посл"), Frame5);
-    lab::setTwipsGeometry(Option3[1], 150, 300, 850, 255);
+    lab::setTwipsGeometry(Option3[1], 150, 260, 850, 255);
     Option3[2] = new lab::LabOptionButton(QStringLiteral("Option3(2)"), QStringLiteral("Пар"), Frame5);
-    lab::setTwipsGeometry(Option3[2], 1100, 300, 800, 255);
+    lab::setTwipsGeometry(Option3[2], 1100, 260, 800, 255);
     Frame1 = new lab::LabFrame(QStringLiteral("Frame1"), QStringLiteral("Границы рабочего диапазона"), c);
     lab::setTwipsGeometry(Frame1, 8600, 8350, 4300, 700);
     Option1[0] = new lab::LabOptionButton(QStringLiteral("Option1(0)"), QStringLiteral("Заданные"), Frame1);

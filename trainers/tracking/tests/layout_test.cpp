@@ -57,6 +57,8 @@ TEST_F(LayoutFixture, EveryCaptionAndCheckBoxIsWhole)
             l->show();
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(form.get(), kValueLabels))
         ADD_FAILURE() << bad.toStdString();
+    for (const QString& bad : lab::testfit::wholeTextProblems(form.get(), {}, kValueLabels))
+        ADD_FAILURE() << bad.toStdString();
     for (QAbstractButton* b : form->findChildren<lab::LabCheckBox*>())
         EXPECT_EQ(lab::testfit::buttonOverflow(b).toStdString(), "") << b->objectName().toStdString();
     for (QAbstractButton* b : form->findChildren<lab::LabOptionButton*>())

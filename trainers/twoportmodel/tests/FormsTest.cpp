@@ -113,6 +113,9 @@ TEST_F(ModelWindow, CaptionsOfEveryWindowAreWhole)
     Form2 about;
     about.show();
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(&about)) ADD_FAILURE() << bad.toStdString();
+    // In their windows: clear of lines, buttons and edges.
+    for (const QString& bad : lab::testfit::wholeTextProblems(form.get())) ADD_FAILURE() << bad.toStdString();
+    for (const QString& bad : lab::testfit::wholeTextProblems(&about)) ADD_FAILURE() << bad.toStdString();
 }
 
 TEST_F(ModelWindow, ResultsAreWholeAtTheirWidest)

@@ -68,7 +68,8 @@ Form1::Form1(QWidget* parent) : LabForm(parent)
                               lab::LabLabel** between[4], const char* betweenNames[4]) {
         for (int i = 0; i < 4; ++i) {
             const int top = 330 + i * 480;
-            lab::captionLabel(frame, QString::fromUtf8(names[i]), 150, top + 30, 1000);
+            // From 105: at 150 "Y11, мСм=" ran up to the box's left edge.
+            lab::captionLabel(frame, QString::fromUtf8(names[i]), 105, top + 30, 1045);
             box(frame, pairs[i].first, 1150, top, 1760);
             // Room for "град " beside the box.
             lab::LabLabel* l = lab::captionLabel(frame, between[i] ? " + j " : "+ j", 2920, top + 30, 480);

@@ -24,7 +24,7 @@ Form2::Form2(QWidget* parent) : LabForm(parent)
 bool Form2::showPicture(const QString& fileName)
 {
     pictureName_ = fileName;
-    const QPixmap pm(lab::assetPath(fileName));
+    const QPixmap pm = lab::loadPixmapFor(lab::assetPath(fileName), devicePixelRatioF());
     if (pm.isNull()) {
         Picture1->clearPicture();
         Picture1->resize(0, 0);

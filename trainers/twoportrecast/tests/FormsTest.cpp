@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "platform/ui/App.h"
 #include "platform/testsupport/LabelFit.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageBox.h"
@@ -141,11 +142,33 @@ TEST_F(RecastWindow, NegativeAngleOfThreeDigitsKeepsItsSignInView)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// A help picture keeps its logical size and is drawn from the file made for
+// the screen's pixel ratio: at 100 % 1.jpg itself, at 200 % 1@2x.jpg pixel
+// for pixel (run again under QT_SCALE_FACTOR=2 by twoportrecast_tests_scaled).
+TEST_F(RecastWindow, HelpPicturesAreDrawnFromTheFileOfTheScreensRatio)
+{
+    form->Command3->click();
+    Form2* help = form->helpForm();
+    ASSERT_NE(help, nullptr);
+    const qreal dpr = help->devicePixelRatioF();
+    EXPECT_EQ(help->Picture1->size(), QSize(510, 255));
+    const QImage shown = help->Picture1->image();
+    ASSERT_EQ(shown.size(), QSize(510, 255) * dpr);
+    const QString file = lab::assetPath(dpr > 1 ? QStringLiteral("1@2x.jpg") : QStringLiteral("1.jpg"));
+    QImage source(file);
+    ASSERT_FALSE(source.isNull()) << file.toStdString();
+    source = source.convertToFormat(shown.format());
+    source.setDevicePixelRatio(shown.devicePixelRatio());
+    EXPECT_EQ(shown, source);
+}
+
 TEST_F(RecastWindow, EveryCaptionIsWhole)
 {
     lab::installFontSubstitutions();
     form->show();
     for (const QString& bad : lab::testfit::labelsThatDoNotFit(form.get()))
+        ADD_FAILURE() << bad.toStdString();
+    for (const QString& bad : lab::testfit::wholeTextProblems(form.get(), {{"Text*", "-0.0001"}}))
         ADD_FAILURE() << bad.toStdString();
 }
 

@@ -4,7 +4,8 @@
 1.jpg: the two-port between the source Z1 and the load Z2, its reference
 planes and the waves a1, b1, a2, b2.  2.jpg: the transistor's equivalent
 circuit behind its Y parameters.  Drawn as SVG in twips (7650 x 3825, the
-help window's client area), rendered to JPEG with ImageMagick's convert.
+help window's client area), rendered to JPEG with ImageMagick's convert,
+each also as NAME@2x.jpg at twice the pixels for a screen at 200 %.
 Run from the repository root:  python3 trainers/twoportrecast/tools/make_pictures.py
 """
 import os
@@ -117,10 +118,12 @@ def transistor():
 
 
 def render(svg, name):
+    # name at 96 dpi, and name@2x at 192 dpi for a screen at 200 %.
     path = os.path.join(OUT, name.replace(".jpg", ".svg"))
     svg.save(path)
-    subprocess.run(["/usr/bin/convert", "-density", "96", path, "-quality", "92",
-                    os.path.join(OUT, name)], check=True)
+    for density, out in (("96", name), ("192", name.replace(".jpg", "@2x.jpg"))):
+        subprocess.run(["/usr/bin/convert", "-density", density, path, "-quality", "92",
+                        os.path.join(OUT, out)], check=True)
     os.remove(path)
 
 

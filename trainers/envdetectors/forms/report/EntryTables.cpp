@@ -26,10 +26,10 @@ public:
     int x(int col) const { return left_ + col * kCol; }
     static int y(int row) { return kTop + row * kRow; }
     // A heading over `cols` columns and `rows` rows.
-    void heading(const QString& text, int col, int row, int cols = 1, int rows = 1)
+    void heading(const QString& text, int col, int row, int cols = 1, int rows = 1, double points = 12)
     {
-        f_.headings.push_back(
-            EntryHeading{text, x(col), y(row), cols * kCol, rows * kRow, QStringLiteral("Label33(%1)").arg(++next_)});
+        f_.headings.push_back(EntryHeading{text, x(col), y(row), cols * kCol, rows * kRow,
+                                           QStringLiteral("Label33(%1)").arg(++next_), points});
     }
     void box(const std::string& name, int index, int col, int row, float max, int width = kCol, int rows = 1)
     {
@@ -205,7 +205,8 @@ std::vector<EntryFrame> build()
         EntryFrame f = frame(9, "Таблица 4.9.  Транзисторный детектор", 150, 60, 5205, 3585);
         FrameBuilder b(f, 4, label);
         b.heading(QStringLiteral("Uгсв, мВ"), 0, 0);
-        b.heading(QStringLiteral("Uвых.F, мВ"), 1, 0);
+        // 11.25 points: in 12 the caption fills its one column to both borders.
+        b.heading(QStringLiteral("Uвых.F, мВ"), 1, 0, 1, 1, 11.25);
         b.heading(QStringLiteral("Кд"), 2, 0);
         b.heading(QStringLiteral("kг, %"), 3, 0);
         int r = 1;

@@ -1,5 +1,6 @@
 #include "trainers/envdetectors/forms/report/PartTables.h"
 
+#include <algorithm>
 #include <string>
 
 namespace envdetectors {
@@ -19,7 +20,7 @@ constexpr int kValue = 1000;  // a П or Э cell
 constexpr int kRow = 495;
 constexpr int kHeading = 420;  // a column heading over its cells
 constexpr int kPair = 345;     // the "П" / "Э" sub-headings
-constexpr int kTop = 240;      // below the frame caption
+constexpr int kTop = 270;      // below the frame caption (18 px with its descenders)
 constexpr int kTitleLeft = 3900;  // the long title centred over the page
 
 ReportCell cell(const char* stem, int n, int table, DisplayForm form = DisplayForm::Fixed1,
@@ -295,9 +296,17 @@ ReportPartConfig part2()
     return c;
 }
 
+// Picture1 (the client area) holds every frame: tables 4.3 and 4.8 reach
+// 10705 and 10755 twips, below the forms' heights less their title bars.
+ReportPartConfig holdingItsFrames(ReportPartConfig c)
+{
+    for (const PartFrame& f : c.frames) c.clientHeight = std::max(c.clientHeight, f.top + f.height + 60);
+    return c;
+}
+
 }  // namespace
 
-std::vector<ReportPartConfig> partConfigs() { return {part1(), part2()}; }
+std::vector<ReportPartConfig> partConfigs() { return {holdingItsFrames(part1()), holdingItsFrames(part2())}; }
 
 std::map<int, std::vector<lab::reports2::PartSwitch>> partSwitches()
 {

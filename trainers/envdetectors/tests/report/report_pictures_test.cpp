@@ -54,4 +54,36 @@ TEST(Pictures, EveryLabelHoldsItsWidestValue)
     }
 }
 
+// The same record, every caption, cell and frame whole in its window: the
+// frames inside the part, the red table captions clear of their first
+// heading row, the entries at their widest.
+TEST(Pictures, EveryCaptionCellAndFrameIsWholeInItsWindow)
+{
+    lab::MessageBoxRecorder boxes;
+    Rig rig;
+    for (const lab::RecordField& f : envdetectors::ReportRecord::layout().fields()) {
+        if (f.type != lab::FieldType::Single) continue;
+        auto* v = static_cast<float*>(f.locate(&rig.state.ReportRecord));
+        for (int i = 0; i < f.count; ++i) v[i] = 10000;
+    }
+    rig.state.ReportRecord.Surname = "Константинопольский";
+    rig.state.ReportRecord.FirstName = "Александр";
+    rig.state.ReportRecord.Patronymic = "Вячеславович";
+    rig.state.ReportRecord.Group = "РТ-41-2026";
+    for (int t = 1; t <= 9; ++t) rig.state.TableFilled[t] = 1;
+    for (int part : {1, 2}) {
+        rig.report->openPart(part);
+        EXPECT_EQ(lab::testfit::wholeTextProblems(rig.report->part(part)).join("\n").toStdString(), "") << part;
+    }
+    const std::vector<lab::testfit::Widest> widest = {{"Text_*", "9999.99"}};
+    for (int t = 1; t <= 9; ++t) {
+        rig.report->openTable(t);
+        // The form's width is the window rules' business (its frames are the
+        // Part's, a few pixels wider than its client area).
+        QStringList bad = lab::testfit::wholeTextProblems(rig.entry(), widest);
+        bad.removeIf([](const QString& why) { return why.contains(QStringLiteral(": outside client (")); });
+        EXPECT_EQ(bad.join("\n").toStdString(), "") << t;
+    }
+}
+
 }  // namespace

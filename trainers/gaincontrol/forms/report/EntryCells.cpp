@@ -233,7 +233,9 @@ EntryFrame table47()
     arrayRow(f, 0, "Uвых, мВ", "Text_Uhf_komb_E", 9);
     arrayRow(f, 1, "Uнч, мВ", "Text_Ulf_komb_E", 9);
     arrayRow(f, 2, "Кг, %", "Text_Kg_komb_E", 9);
-    f.headings.push_back(heading("kрег, дБ", kCaptionLeft, 2325, 3 * kCell));
+    // The caption 30 twips under the row's top: at 2325 its text runs under
+    // the bottom edge of the "Кг, %" boxes above (they end at 2345).
+    f.headings.push_back(heading("kрег, дБ", kCaptionLeft, 2355, 3 * kCell, 470));
     f.boxes.push_back(box("Text_Kreg_komb_E", 0, column(2), 2325, 7 * kCell));
     return f;
 }

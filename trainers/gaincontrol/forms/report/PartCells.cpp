@@ -92,19 +92,23 @@ std::vector<ReportCell> partOneCells()
     };
 }
 
-// The rows of the frame tops inside a part-1 frame.
-constexpr int kCaptionTop = 240;
+// The rows of the frame tops inside a part-1 frame: below the frame's
+// caption (Times New Roman 12 bold, 18 px with its descenders), so that
+// the heading row's top line leaves it whole; the rows under the headings
+// stay where they were.
+constexpr int kCaptionTop = 270;
 
 PartFrame frameOne()
 {
     PartFrame f{QStringLiteral("Frame(1)"), QStringLiteral("Таблица 1. Исследование РРУ. Зависимость Uвых (Iэ)."),
                 0, 1050, 15015, 1425};
-    f.headings.push_back(head("Iэ, мА", 30, kCaptionTop, 1005, 720));
-    f.headings.push_back(head("Uвых, мВ", 30, 960, 1005, 400));
+    f.headings.push_back(head("Iэ, мА", 30, kCaptionTop, 1005, 960 - kCaptionTop));
+    // 11.25 points: at 12 the caption fills the head column to both borders.
+    f.headings.push_back(head("Uвых, мВ", 30, 960, 1005, 400, 11.25));
     const char* currents[] = {"0.1", "0.5", "1,0", "1,5", "2,0", "2,5", "3,0", "3,5", "4,0", "4,5"};
     for (int i = 1; i <= 10; ++i) {
         const int x = 1035 + 1350 * (i - 1);
-        quantityColumn(f, currents[i - 1], x, 1350, kCaptionTop, 360);
+        quantityColumn(f, currents[i - 1], x, 1350, kCaptionTop, 600 - kCaptionTop);
         f.cells.push_back(place(cUhfRegIe, i, x, 960, 675, 400));
     }
     return f;
@@ -115,7 +119,7 @@ void fiveColumns(PartFrame& f)
 {
     int x = 1815;
     for (const char* q : {"Iэ, мА", "Uвх, мВ", "fо, кГц", "П, кГц", "Кг, %"}) {
-        quantityColumn(f, q, x, 1650, kCaptionTop, 375);
+        quantityColumn(f, q, x, 1650, kCaptionTop, 615 - kCaptionTop);
         x += 1650;
     }
 }
@@ -124,9 +128,9 @@ PartFrame frameTwo()
 {
     PartFrame f{QStringLiteral("Frame(2)"), QStringLiteral("Таблица 2. Исследование РРУ. Обратная  регулировка"),
                 2130, 2970, 10125, 1935};
-    f.headings.push_back(head("Uвых, мВ", 30, kCaptionTop, 885, 750));
+    f.headings.push_back(head("Uвых, мВ", 30, kCaptionTop, 885, 990 - kCaptionTop));
     f.headings.push_back(head("500", 30, 990, 885, 810));
-    f.headings.push_back(head("Ток эмиттера", 915, kCaptionTop, 900, 750, 9.75));
+    f.headings.push_back(head("Ток эмиттера", 915, kCaptionTop, 900, 990 - kCaptionTop, 9.75));
     f.headings.push_back(head("Min", 915, 990, 900, 405));
     f.headings.push_back(head("Max", 915, 1395, 900, 405));
     fiveColumns(f);
@@ -143,7 +147,7 @@ PartFrame frameThree()
 {
     PartFrame f{QStringLiteral("Frame(3)"), QStringLiteral("Таблица 3. Исследование РРУ. Прямая регулировка"), 2040,
                 5160, 10245, 1485};
-    f.headings.push_back(head("", 105, kCaptionTop, 1695, 750));
+    f.headings.push_back(head("", 105, kCaptionTop, 1695, 990 - kCaptionTop));
     f.headings.push_back(head("Uвых = 500 мВ", 105, 990, 1695, 405));
     fiveColumns(f);
     const int row[] = {cIeForward, cUinForward, cFoForward, cDfForward, cKgForward};
@@ -155,7 +159,7 @@ PartFrame frameSix()
 {
     PartFrame f{QStringLiteral("Frame(6)"),
                 QStringLiteral("Таблица 5. Простая АРУ. Влияние постоянной времени фильтра"), 3510, 7050, 7605, 2685};
-    f.headings.push_back(head("Uвх, мВ", 30, kCaptionTop, 2490, 720));
+    f.headings.push_back(head("Uвх, мВ", 30, kCaptionTop, 2490, 960 - kCaptionTop));
     f.headings.push_back(head("SA4 - \"1\"", 30, 960, 1245, 810));
     f.headings.push_back(head("SA4 - \"2\"", 30, 1770, 1245, 810));
     const int tops[] = {960, 1365, 1770, 2175};
@@ -165,7 +169,7 @@ PartFrame frameSix()
     const char* levels[] = {"1", "10", "100"};
     for (int i = 1; i <= 3; ++i) {
         const int x = 2520 + 1650 * (i - 1);
-        quantityColumn(f, levels[i - 1], x, 1650, kCaptionTop, 360);
+        quantityColumn(f, levels[i - 1], x, 1650, kCaptionTop, 600 - kCaptionTop);
         for (int r = 0; r < 4; ++r) f.cells.push_back(place(cells[r], i, x, tops[r], 825, 405, QStringLiteral(" ")));
     }
     return f;
@@ -262,7 +266,7 @@ PartFrame frameFour()
 {
     PartFrame f{QStringLiteral("Frame1"), QStringLiteral("Таблица 4"), 60, 990, 14865, 8175};
     f.cellPoints = kPoints;
-    int y = 225;
+    int y = kCaptionTop;  // below the frame caption, as in part 1
     f.headings.push_back(head("Uвх, мВ", 60, y, kHeadWidth, 2 * kLine, kPoints));
     const char* levels[] = {"0.01", "0.1", "1", "2", "5", "10", "20", "50", "100"};
     for (int i = 1; i <= 9; ++i)
@@ -355,6 +359,7 @@ ReportPartConfig partOneConfig()
     ReportPartConfig c;
     c.formName = QStringLiteral("FrmОтчет2");
     c.title = QStringLiteral("Отчёт по лабораторной работе \"Исследование АРУ\". Часть 1");
+    c.titleOnOneLine = true;  // sized to its text, never wrapped under the names
     c.clientWidth = 15045;
     c.clientHeight = 10185;
     c.attributes = partWindow();
@@ -384,6 +389,7 @@ ReportPartConfig partTwoConfig()
     ReportPartConfig c;
     c.formName = QStringLiteral("FrmОтчет1");
     c.title = QStringLiteral("Отчёт по лабораторной работе \"Исследование АРУ\". Часть 2");
+    c.titleOnOneLine = true;
     c.clientWidth = 14985;
     c.clientHeight = 9285;
     c.attributes = partWindow();

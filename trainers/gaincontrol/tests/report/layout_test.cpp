@@ -124,4 +124,34 @@ TEST_F(Layout, BothPartsShowEveryValueWholeInsideTheirFrames)
     }
 }
 
+// Every caption, cell and frame of both parts and of the data-entry form's
+// tables whole in its window: the title with its " Часть N", the table
+// captions clear of their frames' lines, the longest names of the header.
+
+TEST_F(Layout, EveryCaptionAndValueOfThePartsIsWhole)
+{
+    typeNearExpected();
+    for (int t = 1; t <= 11; ++t) state.TableFilled[t] = 1;
+    for (int part : {1, 2}) {
+        report->openPart(part);
+        QApplication::processEvents();
+        ReportPart2* p = report->part(part);
+        EXPECT_EQ(testfit::wholeTextProblems(p).join("\n").toStdString(), "") << part;
+    }
+}
+
+TEST_F(Layout, EveryCaptionAndEntryOfTheDataEntryFormIsWhole)
+{
+    typeNearExpected();
+    for (int t = 1; t <= 11; ++t) {
+        report->openTable(t);
+        QApplication::processEvents();
+        // The frames are the Part's width, a few pixels wider than the form's
+        // client area: the form's size is the window rules' business.
+        QStringList bad = testfit::wholeTextProblems(form());
+        bad.removeIf([](const QString& why) { return why.contains(QStringLiteral(": outside client (")); });
+        EXPECT_EQ(bad.join("\n").toStdString(), "") << t;
+    }
+}
+
 }  // namespace
