@@ -109,20 +109,24 @@ inline bool firstTime(std::uint64_t digest)
     return true;
 }
 
-// A digest (FNV-1a) of the bits of every expected and entered value a cell
-// order visits in a record.
+// A digest (FNV-1a over 32-bit words) of values.
+inline std::uint64_t mixDigest(std::uint64_t h, float v)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (h ^ bits) * 0x100000001b3ull;
+}
+inline constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325ull;
+
+// The digest of every expected and entered value a cell order visits in a
+// record.
 template <class Cells, class Order>
 std::uint64_t valuesHash(const Cells& cells, const Order& order, const void* record)
 {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    const auto mix = [&h](float v) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        h = (h ^ bits) * 0x100000001b3ull;
-    };
+    std::uint64_t h = kDigestStart;
     for (const auto& visit : order) {
-        mix(cells.expected(record, visit));
-        mix(cells.entered(record, visit));
+        h = mixDigest(h, cells.expected(record, visit));
+        h = mixDigest(h, cells.entered(record, visit));
     }
     return h;
 }

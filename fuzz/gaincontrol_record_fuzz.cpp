@@ -20,6 +20,10 @@ void checkCells(ReportRecord& r)
     const int pairs = labfuzz::forEachCellPair(
         ReportRecord::layout(), &r, [](const lab::RecordField& p, const float* pv, const float* ev) {
             for (int i = 0; i < p.count; ++i) {
+                // The verdicts are a function of the pair's values: a pair
+                // judged before is not judged again.
+                const std::uint64_t digest = labfuzz::mixDigest(labfuzz::mixDigest(labfuzz::kDigestStart, pv[i]), ev[i]);
+                if (!labfuzz::firstTime(digest)) continue;
                 for (const lab::CellScale s : {lab::kMilli, lab::kKilo, lab::kMicro, lab::kUnscaled}) {
                     for (const bool single : {true, false}) {
                         lab::CheckRule rule = lab::kFinalisationCheck;

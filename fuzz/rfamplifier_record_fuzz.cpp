@@ -68,9 +68,15 @@ void reviewAsTheFormDoes(ReportRecord& r)
         for (int i = f.firstIndex(); i <= f.lastIndex(); ++i) {
             const float p = value(m.p, i);
             const float e = value(m.e, i);
+            const float p2 = f.isBandEdgePair() ? value(m.p2, i) : 0;
+            const float e2 = f.isBandEdgePair() ? value(m.e2, i) : 0;
+            // A cell's review is a function of its values: values this cell
+            // has shown before (most inputs change a few bytes) are not
+            // reviewed again.
+            std::uint64_t digest = labfuzz::mixDigest(labfuzz::kDigestStart, float(k * 64 + std::size_t(i)));
+            for (const float v : {p, e, p2, e2}) digest = labfuzz::mixDigest(digest, v);
+            if (!labfuzz::firstTime(digest)) continue;
             if (f.isBandEdgePair()) {
-                const float p2 = value(m.p2, i);
-                const float e2 = value(m.e2, i);
                 FUZZ_REQUIRE(!lab::bandEdgeText(lab::bandEdgeExpected(p, f.scale), lab::bandEdgeExpected(p2, f.scale),
                                                 f.reviewForm)
                                   .empty());

@@ -196,8 +196,9 @@ bool ReportPartForm::reportDamagedEntries()
 bool reportDamagedRecord(ReportSession& session)
 {
     if (!noteDamagedValues(session)) return false;
-    MsgBox(q(damagedRecordMessage(session.SavedReportFileName)), MsgButtons::OK, MsgIcon::Critical,
-           reportparttext::errorTitle);
+    // The file under review (a record of ordinary work is the one it saves to).
+    const std::string& file = session.ReviewMode == 1 ? session.SavedReportFileName : session.ReportFileName;
+    MsgBox(q(damagedRecordMessage(file)), MsgButtons::OK, MsgIcon::Critical, reportparttext::errorTitle);
     return true;
 }
 
