@@ -89,6 +89,25 @@ function(lab_add_bench name dir)
     TIMEOUT 300)
 endfunction()
 
+# lab_add_ngspice_bench(NAME SOURCE src LIBS ... DEFINES ...): a benchmark
+# that runs a model side by side with an in-process libngspice
+# (platform/testsupport/spice/), built only where libngspice's header and
+# library are found (Debian libngspice0-dev); run by hand.
+function(lab_add_ngspice_bench name)
+  cmake_parse_arguments(A "" "SOURCE" "LIBS;DEFINES" ${ARGN})
+  find_path(NGSPICE_INCLUDE_DIR ngspice/sharedspice.h)
+  find_library(NGSPICE_LIBRARY ngspice)
+  if(NOT (NGSPICE_INCLUDE_DIR AND EXISTS "${NGSPICE_INCLUDE_DIR}/ngspice/sharedspice.h" AND EXISTS "${NGSPICE_LIBRARY}"
+          AND TARGET benchmark::benchmark))
+    message(STATUS "libngspice not found: ${name} (model against ngspice) is not built")
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCE})
+  target_include_directories(${name} PRIVATE ${NGSPICE_INCLUDE_DIR} ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE ${A_DEFINES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} ${NGSPICE_LIBRARY} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
 # lab_add_assets(NAME ROOT DEST): target NAME_assets copies ROOT/common and
 # ROOT/NAME into DEST, one build step per file that depends on its source, so
 # an edited picture, help page or sound reaches the copy at the next build.

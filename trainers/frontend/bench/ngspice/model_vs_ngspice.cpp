@@ -8,18 +8,17 @@
 // of each and the ratios, per coupling mode.
 // Run by hand: build/trainers/frontend/frontend_ngspice_bench
 #include <benchmark/benchmark.h>
-#include <ngspice/sharedspice.h>
 
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/testsupport/spice/NgspiceSession.h"
 #include "trainers/frontend/model/InputCircuitBench.h"
 
 namespace {
@@ -40,11 +39,6 @@ std::vector<std::string> lines(const std::string& name)
             out.push_back(l);
     return out;
 }
-
-// ngspice talks through callbacks; the benchmark keeps them quiet.
-int quietChar(char*, int, void*) { return 0; }
-int quietStat(char*, int, void*) { return 0; }
-int onExit(int, NG_BOOL, NG_BOOL, int, void*) { return 0; }
 
 // The instance of instance.txt, every switch at 1.
 InputCircuitBench referenceBench()
@@ -83,7 +77,7 @@ InputCircuitBench referenceBench()
 struct Case {
     std::string name;
     InputCircuitBench bench;
-    int circuit = 0;  // ngspice's circuit number, for setcirc
+    int circuit = 0;  // the session's handle
 };
 
 // Every set-up of cases.txt with its netlist loaded, grouped by coupling mode.
@@ -99,10 +93,8 @@ public:
 private:
     Simulator()
     {
-        ngSpice_Init(quietChar, quietStat, onExit, nullptr, nullptr, nullptr, nullptr);
         const InputCircuitBench reference = referenceBench();
-        int circuit = 0;
-        std::vector<Case> cases;
+        lab::spice::NgspiceSession& session = lab::spice::NgspiceSession::instance();
         for (const auto& l : lines("cases.txt")) {
             std::istringstream is(l);
             Case c;
@@ -117,59 +109,21 @@ private:
                 while (c.bench.Position(sw) != sa[sw])
                     c.bench.ClickSwitch(sw);
             c.bench.C15Angle = angle;
-            load(lines("netlists/" + c.name + ".cir"));
-            c.circuit = ++circuit;
-            cases.push_back(c);
-        }
-        // setcirc counts the circuits from the one loaded last.
-        for (Case& c : cases) {
-            c.circuit = circuit + 1 - c.circuit;
+            c.circuit = session.load(lab::spice::netlistFromLines(lines("netlists/" + c.name + ".cir")));
             byMode_[c.bench.CircuitMode].push_back(c);
         }
-    }
-    static void load(const std::vector<std::string>& netlist)
-    {
-        std::vector<std::unique_ptr<char[]>> store;
-        std::vector<char*> ptrs;
-        for (const auto& l : netlist) {
-            store.emplace_back(new char[l.size() + 1]);
-            std::copy(l.c_str(), l.c_str() + l.size() + 1, store.back().get());
-            ptrs.push_back(store.back().get());
-        }
-        ptrs.push_back(nullptr);
-        if (ngSpice_Circ(ptrs.data()) != 0)
-            throw std::runtime_error("ngspice refused a netlist");
     }
     std::map<int, std::vector<Case>> byMode_;
 };
 
-int command(const std::string& c)
-{
-    std::vector<char> text(c.begin(), c.end());
-    text.push_back('\0');
-    return ngSpice_Command(text.data());
-}
-
 // One AC run of the current circuit: frequencies and |v(out)| (the source is 1 V).
-void runAc(const char* analysis, std::vector<double>& freq, std::vector<double>& mag)
+void runAc(const char* analysis, lab::spice::AcResult& ac, std::vector<double>& freq, std::vector<double>& mag)
 {
-    if (command(analysis) != 0)
-        throw std::runtime_error("ngspice: ac failed");
-    // ngGet_Vec_Info hands back the same record for every call: read one
-    // vector before asking for the next.
-    const pvector_info f = ngGet_Vec_Info(const_cast<char*>("frequency"));
-    if (!f || f->v_length <= 0)
-        throw std::runtime_error("ngspice: no frequency vector");
-    const size_t n = size_t(f->v_length);
-    freq.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        freq[i] = f->v_compdata ? f->v_compdata[i].cx_real : f->v_realdata[i];
-    const pvector_info v = ngGet_Vec_Info(const_cast<char*>("out"));
-    if (!v || size_t(v->v_length) != n || !v->v_compdata)
-        throw std::runtime_error("ngspice: no output vector");
-    mag.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        mag[i] = std::hypot(v->v_compdata[i].cx_real, v->v_compdata[i].cx_imag);
+    lab::spice::NgspiceSession::instance().ac(analysis, {"out"}, ac);
+    freq = ac.frequency;
+    mag.resize(freq.size());
+    for (size_t i = 0; i < freq.size(); ++i)
+        mag[i] = std::abs(ac.vectors[0][i]);
 }
 
 // The model over the frequencies: the sweeps' block evaluation, with the
@@ -194,19 +148,21 @@ void BM_ModelVsNgspice(benchmark::State& state)
     const bool dense = state.range(1) != 0;
     const char* analysis = dense ? "ac dec 10000 100k 10meg" : "ac dec 100 100k 10meg";
     std::vector<Case>& cases = Simulator::instance().mode(mode);
+    lab::spice::NgspiceSession& session = lab::spice::NgspiceSession::instance();
     if (cases.empty()) {
         state.SkipWithError("no set-up of this coupling mode in cases.txt");
         return;
     }
+    lab::spice::AcResult ac;
     std::vector<double> freq, mag;
     std::vector<float> ff, k;
     double spiceNs = 0, modelNs = 0, singleNs = 0, worst = 0;
     size_t spicePoints = 0, modelPoints = 0;
     for (auto _ : state) {
         for (Case& c : cases) {
-            command("setcirc " + std::to_string(c.circuit));
+            session.select(c.circuit);
             const auto t0 = Clock::now();
-            runAc(analysis, freq, mag);
+            runAc(analysis, ac, freq, mag);
             const auto t1 = Clock::now();
             ff.assign(freq.begin(), freq.end());
             const auto t2 = Clock::now();
@@ -227,7 +183,7 @@ void BM_ModelVsNgspice(benchmark::State& state)
             modelPoints += ff.size();
             for (size_t i = 0; i < freq.size(); ++i)
                 worst = std::max(worst, std::fabs(double(k[i]) - mag[i]) / mag[i]);
-            command("destroy all");
+            session.destroyPlots();
         }
     }
     if (worst > 1e-5) {
