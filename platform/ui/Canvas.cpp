@@ -292,6 +292,30 @@ void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     currentY_ = points.back().y();
 }
 
+void Canvas::linesTo(const QPointF* points, qsizetype count, const QColor& c) {
+    if (count <= 0) return;
+    // A wide pen the box fills itself goes line by line, as line() draws it.
+    if (fastWidePen_ && drawWidth_ >= 2) {
+        for (qsizetype i = 0; i < count; ++i) lineTo(points[i].x(), points[i].y(), c);
+        return;
+    }
+    QPolygonF px(count + 1);
+    px[0] = toPixels(currentX_, currentY_);
+    QRectF area(px[0], px[0]);
+    for (qsizetype i = 0; i < count; ++i) {
+        px[i + 1] = toPixels(points[i].x(), points[i].y());
+        area |= QRectF(px[i], px[i + 1]).normalized();
+    }
+    drawOnImage(
+        [&](QPainter& p) {
+            p.setPen(pen(c));
+            for (qsizetype i = 0; i < count; ++i) p.drawLine(px[i], px[i + 1]);
+        },
+        area);
+    currentX_ = points[count - 1].x();
+    currentY_ = points[count - 1].y();
+}
+
 void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, fore_); }
 
 void Canvas::lineTo(double x2, double y2, const QColor& c) { line(currentX_, currentY_, x2, y2, c); }

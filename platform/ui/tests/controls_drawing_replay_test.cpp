@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace lab {
@@ -69,6 +70,40 @@ TEST(DrawingReplay, PointsLinesToAndTextsInTheBoxsOwnColourAndSize)
     drawPicture(&plain.canvas, {DrawText{0, 0, "x", kForeColor, 0}});
     EXPECT_EQ(plain.canvas.foreColor(), qbColor(2));
     EXPECT_EQ(plain.canvas.drawFont().pointSizeF(), 10);
+}
+
+// A long run of lines on from the last point, drawn in one pass, colours
+// and widths changing along it (a wide pen filled by the box among them):
+// the pixels, the end point and the width of the lines one by one.
+TEST(DrawingReplay, RunsOfLinesToAsDrawnOneByOne)
+{
+    for (bool fastWide : {false, true}) {
+        Drawing d;
+        append(d, DrawPoint{0, 750, 0, 1});
+        for (int i = 1; i <= 600; ++i) {
+            const float x = float(i * 5), y = float(750 + 700 * std::sin(i * 0.37));
+            const int colour = i < 300 ? 9 : i < 450 ? 12 : 9, width = i < 500 ? 1 : 3;
+            append(d, DrawLineTo{x, y, colour, width});
+        }
+        append(d, DrawLineTo{1500, 1500, 2, 1});
+        append(d, DrawLineTo{1500, 1500, 2, 1});
+
+        Box replayed, byHand;
+        replayed.canvas.setFastWidePen(fastWide);
+        byHand.canvas.setFastWidePen(fastWide);
+        drawPicture(&replayed.canvas, d);
+        byHand.canvas.pset(0, 750, qbColor(0));
+        for (const DrawItem& item : d) {
+            if (const auto* to = std::get_if<DrawLineTo>(&item)) {
+                byHand.canvas.setDrawWidth(to->width);
+                byHand.canvas.lineTo(to->x, to->y, qbColor(to->color));
+            }
+        }
+        EXPECT_EQ(replayed.canvas.image(), byHand.canvas.image()) << fastWide;
+        EXPECT_EQ(replayed.canvas.currentX(), byHand.canvas.currentX());
+        EXPECT_EQ(replayed.canvas.currentY(), byHand.canvas.currentY());
+        EXPECT_EQ(replayed.canvas.drawWidth(), byHand.canvas.drawWidth());
+    }
 }
 
 }  // namespace

@@ -446,6 +446,16 @@ void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, 
     SweepWorkers::shared().run(parts, threads, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
 }
 
+std::vector<std::uint64_t> AM_Module::timeAxisKey(const lab::PlotScale& a)
+{
+    const double in[] = {a.TimeAxisStart, a.TimeAxisEnd, static_cast<double>(a.PixelLeft),
+                         static_cast<double>(a.PixelRight), static_cast<double>(a.ClampToPlot),
+                         static_cast<double>(a.ZeroOnNonPositiveAxis)};
+    std::vector<std::uint64_t> key(std::size(in));
+    std::memcpy(key.data(), in, sizeof in);
+    return key;
+}
+
 std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
 {
     const double in[] = {a.TimeAxisStart,
@@ -1136,7 +1146,7 @@ lab::Drawing AM_Module::DrawOscillogram()
     const std::vector<float>* xs = nullptr;
     auto pixelsX = [&](SweepCache& kept) {
         SweepSamples& s = kept.kept;
-        std::vector<std::uint64_t> key = axesKey(a);
+        std::vector<std::uint64_t> key = timeAxisKey(a);
         if (s.xKey != key) {
             s.xKey.clear();
             s.x.resize(s.t.size());

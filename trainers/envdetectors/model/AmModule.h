@@ -209,6 +209,8 @@ private:
         std::vector<std::pair<float, float>> input;
     };
     static std::vector<std::uint64_t> axesKey(const lab::PlotScale& a);
+    // What ToPixelX reads: the time axis and the horizontal pixel bounds.
+    static std::vector<std::uint64_t> timeAxisKey(const lab::PlotScale& a);
     // A copy of the bench starts without kept samples.
     struct SweepCache {
         SweepSamples kept;
