@@ -166,24 +166,28 @@ struct NoDialogs final : lab::PrintDialogs {
     bool setUpPage(QPrinter&, QWidget*) override { return false; }
 };
 
-// A report part opened (shown and filled from the record) through the
-// program, part 1 and part 2, with the repaint.
+// A report part opened from the other (the one hidden, the other shown and
+// filled from the record and checked), part 1 and part 2 in turn, with the
+// repaint.
 void BM_OpenReportPart(benchmark::State& state)
 {
     lab::benchApplication("anglemodunits");
     state.SetLabel("open");
     lab::Shell shell{anglemodunits::shellTexts(), [] {}};
     anglemodunits::Program program(shell, std::make_unique<NoDialogs>());
-    const int part = int(state.range(0));
-    program.parts.open(part);
+    program.parts.open(1);
     QCoreApplication::processEvents();
-    QWidget* form = program.parts.form(part);
+    QWidget* form = program.parts.form(1);
     if (!form || !form->isVisible()) {
         state.SkipWithError("the report part did not come up");
         return;
     }
-    lab::timeRepeated(state, [&] { program.parts.open(part); });
+    int step = 0;
+    lab::timeRepeated(state, [&] {
+        const bool toTwo = ++step % 2;
+        program.parts.switchTo(toTwo ? 1 : 2, toTwo ? 2 : 1, true);
+    });
 }
-BENCHMARK(BM_OpenReportPart)->Arg(1)->Arg(2)->ArgName("part")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenReportPart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextCell.h"
 #include "shell/core/benchkit/BenchRules.h"
 #include "trainers/receivertests/forms/FrmExp.h"
 #include "trainers/receivertests/forms/Program.h"
@@ -181,6 +182,27 @@ void BM_FormVolumeKnobStep(benchmark::State& state)
     lab::timeKnobSteps(state, knob);
 }
 BENCHMARK(BM_FormVolumeKnobStep)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in a result box (Text2, Ep), its check and repaint, the band
+// chosen so the boxes take input.
+void BM_FormEntryKeystroke(benchmark::State& state)
+{
+    lab::benchApplication("receivertests");
+    state.SetLabel("event");
+    Form f;
+    if (!f.reachable(state)) return;
+    f.form.LabelReceiver_Click(2);
+    auto* box = f.form.findChild<lab::TextCell*>(QStringLiteral("Text2"));
+    if (!box) {
+        state.SkipWithError("the result boxes are missing");
+        return;
+    }
+    lab::timeRepeated(state, [&] {
+        box->setText(QStringLiteral("12"));
+        lab::testinput::typeKeys(box, QStringLiteral("3"));
+    });
+}
+BENCHMARK(BM_FormEntryKeystroke)->Unit(benchmark::kMicrosecond);
 
 // The receiver's mains on: a new receiver drawn, the update, the pointer
 // and both oscilloscopes redrawn; off again untimed.
