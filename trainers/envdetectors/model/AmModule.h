@@ -7,6 +7,7 @@
 // writes are plain state that the form shows.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -227,6 +228,26 @@ private:
     std::vector<std::uint64_t> sweepKey(SweepKind kind, Single start, Single end, Single dt) const;
     const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt) const;
     SweepCache meterSweep_, scopeSweep_;
+
+public:
+    // The factors exp(−t / τ) of a decay at the times it takes after its
+    // reset, kept per step, time constant and precision of the step sums:
+    // a redraw over the same set-up forms none of them anew.
+    struct DecayFactors {
+        Single dt = 0;
+        double tau = 0;
+        bool singleSteps = false;
+        double last = 0;  // the last time formed, in the steps' precision
+        std::vector<double> factors;
+    };
+
+private:
+    // The kept factors for dt and τ (a deque: a table's factors stay where
+    // they are while the sweep adds others); trimDecays at the start of a
+    // sweep, while no table is in use, bounds how many are kept.
+    DecayFactors& decayFactors(Single dt, double tau, bool singleSteps);
+    void trimDecays();
+    std::deque<DecayFactors> decays_;
     double ripple() const;
     // SolveInstantSweep into `out` (its room kept).
     void solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const;
