@@ -629,16 +629,16 @@ private:
 void AM_Module::trimDecays()
 {
     // A few set-ups are kept, each table up to one sweep long.
-    if (decays_.size() > 12)
-        decays_.clear();
+    if (decays_.kept.size() > 12)
+        decays_.kept.clear();
 }
 
 AM_Module::DecayFactors& AM_Module::decayFactors(Single dt, double tau, bool singleSteps)
 {
-    for (DecayFactors& d : decays_)
+    for (DecayFactors& d : decays_.kept)
         if (d.dt == dt && d.tau == tau && d.singleSteps == singleSteps)
             return d;
-    DecayFactors& d = decays_.emplace_back();
+    DecayFactors& d = decays_.kept.emplace_back();
     d.dt = dt;
     d.tau = tau;
     d.singleSteps = singleSteps;

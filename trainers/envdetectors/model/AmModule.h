@@ -247,7 +247,20 @@ private:
     // sweep, while no table is in use, bounds how many are kept.
     DecayFactors& decayFactors(Single dt, double tau, bool singleSteps);
     void trimDecays();
-    std::deque<DecayFactors> decays_;
+    // A copy of the bench starts without kept factors (as without kept samples).
+    struct DecayCache {
+        std::deque<DecayFactors> kept;
+        DecayCache() = default;
+        DecayCache(const DecayCache&) {}
+        DecayCache(DecayCache&&) = default;
+        DecayCache& operator=(const DecayCache&)
+        {
+            kept.clear();
+            return *this;
+        }
+        DecayCache& operator=(DecayCache&&) = default;
+    };
+    DecayCache decays_;
     double ripple() const;
     // SolveInstantSweep into `out` (its room kept).
     void solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const;
