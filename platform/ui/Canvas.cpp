@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lab {
 
@@ -306,10 +307,13 @@ void Canvas::linesTo(const QPointF* points, qsizetype count, const QColor& c) {
         px[i + 1] = toPixels(points[i].x(), points[i].y());
         area |= QRectF(px[i], px[i + 1]).normalized();
     }
+    // Qt draws each line of the list on its own, as a drawLine of it.
+    std::vector<QLineF> lines(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) lines[size_t(i)] = QLineF(px[i], px[i + 1]);
     drawOnImage(
         [&](QPainter& p) {
             p.setPen(pen(c));
-            for (qsizetype i = 0; i < count; ++i) p.drawLine(px[i], px[i + 1]);
+            p.drawLines(lines.data(), int(lines.size()));
         },
         area);
     currentX_ = points[count - 1].x();

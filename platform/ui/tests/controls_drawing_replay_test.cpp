@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 namespace lab {
 namespace {
@@ -77,11 +78,21 @@ TEST(DrawingReplay, PointsLinesToAndTextsInTheBoxsOwnColourAndSize)
 // the pixels, the end point and the width of the lines one by one.
 TEST(DrawingReplay, RunsOfLinesToAsDrawnOneByOne)
 {
+    // A sine, then random walks with standing steps (lines of no length).
+    for (int seed = 0; seed <= 40; ++seed) {
     for (bool fastWide : {false, true}) {
         Drawing d;
         append(d, DrawPoint{0, 750, 0, 1});
+        std::mt19937 walk{static_cast<unsigned>(seed)};
+        float x = 1500, y = 750;
         for (int i = 1; i <= 600; ++i) {
-            const float x = float(i * 5), y = float(750 + 700 * std::sin(i * 0.37));
+            if (seed == 0) {
+                x = float(i * 5);
+                y = float(750 + 700 * std::sin(i * 0.37));
+            } else if (walk() % 5) {
+                x += float(int(walk() % 61) - 30);
+                y += float(int(walk() % 301) - 150);
+            }
             const int colour = i < 300 ? 9 : i < 450 ? 12 : 9, width = i < 500 ? 1 : 3;
             append(d, DrawLineTo{x, y, colour, width});
         }
@@ -99,10 +110,11 @@ TEST(DrawingReplay, RunsOfLinesToAsDrawnOneByOne)
                 byHand.canvas.lineTo(to->x, to->y, qbColor(to->color));
             }
         }
-        EXPECT_EQ(replayed.canvas.image(), byHand.canvas.image()) << fastWide;
+        ASSERT_EQ(replayed.canvas.image(), byHand.canvas.image()) << "seed " << seed << ", fast wide " << fastWide;
         EXPECT_EQ(replayed.canvas.currentX(), byHand.canvas.currentX());
         EXPECT_EQ(replayed.canvas.currentY(), byHand.canvas.currentY());
         EXPECT_EQ(replayed.canvas.drawWidth(), byHand.canvas.drawWidth());
+    }
     }
 }
 
