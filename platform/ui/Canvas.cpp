@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lab {
 
@@ -315,6 +316,33 @@ void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     }
     currentX_ = points.back().x();
     currentY_ = points.back().y();
+}
+
+void Canvas::linesTo(const QPointF* points, qsizetype count, const QColor& c) {
+    if (count <= 0) return;
+    // A wide pen the box fills itself goes line by line, as line() draws it.
+    if (fastWidePen_ && drawWidth_ >= 2) {
+        for (qsizetype i = 0; i < count; ++i) lineTo(points[i].x(), points[i].y(), c);
+        return;
+    }
+    QPolygonF px(count + 1);
+    px[0] = toPixels(currentX_, currentY_);
+    QRectF area(px[0], px[0]);
+    for (qsizetype i = 0; i < count; ++i) {
+        px[i + 1] = toPixels(points[i].x(), points[i].y());
+        area |= QRectF(px[i], px[i + 1]).normalized();
+    }
+    // Qt draws each line of the list on its own, as a drawLine of it.
+    std::vector<QLineF> lines(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) lines[size_t(i)] = QLineF(px[i], px[i + 1]);
+    drawOnImage(
+        [&](QPainter& p) {
+            p.setPen(pen(c));
+            p.drawLines(lines.data(), int(lines.size()));
+        },
+        area);
+    currentX_ = points[count - 1].x();
+    currentY_ = points[count - 1].y();
 }
 
 void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, fore_); }

@@ -101,6 +101,9 @@ public:
     // fewer than two points draw nothing.
     void polyline(const QPolygonF& points, const QColor& c, int width);
     void polyline(const QPolygonF& points, const QColor& c) { polyline(points, c, drawWidth_); }
+    // Line -(x, y) for each point in turn, in one pass: the pixels of the
+    // lines drawn one by one (each its own line in the box's pen).
+    void linesTo(const QPointF* points, qsizetype count, const QColor& c);
     // Line -(x2, y2): from CurrentX/Y.
     void lineTo(double x2, double y2);
     void lineTo(double x2, double y2, const QColor& c);

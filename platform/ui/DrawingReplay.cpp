@@ -29,8 +29,18 @@ void drawPicture(Canvas* canvas, const DrawItem* first, const DrawItem* last)
             canvas->setDrawWidth(pt->width);
             canvas->pset(pt->x, pt->y, colorOn(canvas, pt->color));
         } else if (const auto* to = std::get_if<DrawLineTo>(&item)) {
+            // A run of lines on from the last point in one colour and width
+            // in one pass.
             canvas->setDrawWidth(to->width);
-            canvas->lineTo(to->x, to->y, colorOn(canvas, to->color));
+            QPolygonF run;
+            const DrawItem* end = at;
+            for (; end != last; ++end) {
+                const auto* next = std::get_if<DrawLineTo>(end);
+                if (!next || next->color != to->color || next->width != to->width) break;
+                run.append(QPointF(next->x, next->y));
+            }
+            canvas->linesTo(run.constData(), run.size(), colorOn(canvas, to->color));
+            at = end - 1;
         } else if (const auto* pl = std::get_if<DrawPolyline>(&item)) {
             canvas->setDrawWidth(pl->width);
             if (pl->points.size() == 1) {

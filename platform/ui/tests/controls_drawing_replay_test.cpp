@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <random>
 
 namespace lab {
 namespace {
@@ -69,6 +71,51 @@ TEST(DrawingReplay, PointsLinesToAndTextsInTheBoxsOwnColourAndSize)
     drawPicture(&plain.canvas, {DrawText{0, 0, "x", kForeColor, 0}});
     EXPECT_EQ(plain.canvas.foreColor(), qbColor(2));
     EXPECT_EQ(plain.canvas.drawFont().pointSizeF(), 10);
+}
+
+// A long run of lines on from the last point, drawn in one pass, colours
+// and widths changing along it (a wide pen filled by the box among them):
+// the pixels, the end point and the width of the lines one by one.
+TEST(DrawingReplay, RunsOfLinesToAsDrawnOneByOne)
+{
+    // A sine, then random walks with standing steps (lines of no length).
+    for (int seed = 0; seed <= 40; ++seed) {
+    for (bool fastWide : {false, true}) {
+        Drawing d;
+        append(d, DrawPoint{0, 750, 0, 1});
+        std::mt19937 walk{static_cast<unsigned>(seed)};
+        float x = 1500, y = 750;
+        for (int i = 1; i <= 600; ++i) {
+            if (seed == 0) {
+                x = float(i * 5);
+                y = float(750 + 700 * std::sin(i * 0.37));
+            } else if (walk() % 5) {
+                x += float(int(walk() % 61) - 30);
+                y += float(int(walk() % 301) - 150);
+            }
+            const int colour = i < 300 ? 9 : i < 450 ? 12 : 9, width = i < 500 ? 1 : 3;
+            append(d, DrawLineTo{x, y, colour, width});
+        }
+        append(d, DrawLineTo{1500, 1500, 2, 1});
+        append(d, DrawLineTo{1500, 1500, 2, 1});
+
+        Box replayed, byHand;
+        replayed.canvas.setFastWidePen(fastWide);
+        byHand.canvas.setFastWidePen(fastWide);
+        drawPicture(&replayed.canvas, d);
+        byHand.canvas.pset(0, 750, qbColor(0));
+        for (const DrawItem& item : d) {
+            if (const auto* to = std::get_if<DrawLineTo>(&item)) {
+                byHand.canvas.setDrawWidth(to->width);
+                byHand.canvas.lineTo(to->x, to->y, qbColor(to->color));
+            }
+        }
+        ASSERT_EQ(replayed.canvas.image(), byHand.canvas.image()) << "seed " << seed << ", fast wide " << fastWide;
+        EXPECT_EQ(replayed.canvas.currentX(), byHand.canvas.currentX());
+        EXPECT_EQ(replayed.canvas.currentY(), byHand.canvas.currentY());
+        EXPECT_EQ(replayed.canvas.drawWidth(), byHand.canvas.drawWidth());
+    }
+    }
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ void ScopePanel::build(QWidget* panel, const ScopeSpec& spec)
     setTwipsGeometry(canvas, spec.screen.left, spec.screen.top, spec.screen.width, spec.screen.height);
     if (!spec.screen.toolTip.isEmpty())
         canvas->setToolTip(spec.screen.toolTip);
+    canvas->setFastWidePen(spec.screen.fastWidePen);
     screen_.attach(canvas);
 
     powerSpec_ = spec.power;

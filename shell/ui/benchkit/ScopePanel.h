@@ -63,6 +63,9 @@ struct ScopeScreenSpec {
     QColor back = Qt::white;
     QColor beam;  // the box's fore colour, when the bench sets one
     QString toolTip;
+    // Wide traces filled by the box itself (Canvas::setFastWidePen): Qt's
+    // stroker takes many milliseconds over a dense wide trace.
+    bool fastWidePen = false;
 };
 
 // The mains button: a label whose back colour and border show the state.

@@ -249,7 +249,7 @@ void FormResearch::buildScope()
     PictureОсц = screenPanel("PictureОсц", "Осциллограф", "ВЧ ОСЦИЛЛОГРАФ");
     lab::bench::ScopeSpec spec;
     spec.screen = {QStringLiteral("PicОсц"), 600, 330, int(kScopeWidth), int(kScopeHeight), Qt::black,
-                   lab::qbColor(9), QString()};
+                   lab::qbColor(9), QString(), true};
     spec.power.text = QStringLiteral("   ");
     spec.power.left = 5160;
     spec.power.top = 690;
@@ -284,6 +284,7 @@ void FormResearch::buildAnalyser()
 {
     Analizator = screenPanel("Analizator", "Анализатор АЧХ", "АНАЛИЗАТОР АЧХ");
     PicHighF = makeScreen(Analizator, "PicHighF", int(kResponseWidth), int(kResponseHeight));
+    PicHighF->setFastWidePen(true);  // the 1001-point response, two pixels wide
     responseScreen_.attach(PicHighF);
     Label43 = caption(Analizator, QStringLiteral("Label43"), QStringLiteral("Y   75 мВ/дел"), 600, 3210, 2000, 240);
     for (int side = 0; side < 2; ++side)

@@ -9,16 +9,22 @@
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
 #include "platform/testsupport/EventSteps.h"
+#include "platform/testsupport/Repaints.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/ui/ButtonRow.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Knob.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ScrollBar.h"
 #include "shell/ui/FrmBegin.h"
 #include "trainers/envdetectors/forms/FormResearch.h"
 #include "trainers/envdetectors/forms/FormResearchTexts.h"
+#include "trainers/envdetectors/forms/Program.h"
 #include "trainers/envdetectors/model/AmModule.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <memory>
 
@@ -66,12 +72,23 @@ struct Bench {
     std::unique_ptr<FormResearch> form;
 };
 
+// A form that did not come up (no display, missing pictures) reports an
+// error instead of a figure.
+bool reachable(benchmark::State& state, const Bench& b)
+{
+    if (b.form->isVisible() && b.stack(1) && b.stack(7) && b.stack(8) && b.stack(9)) return true;
+    state.SkipWithError("the bench form or its switches did not come up");
+    return false;
+}
+
 // range(0): SA1 position (1 collector, 2 strong-signal, 3 weak-signal diode);
 // range(1): the instrument.
 void BM_SwitchClick(benchmark::State& state)
 {
     lab::benchApplication("envdetectors");
+    state.SetLabel("event");
     Bench b(int(state.range(0)), Instrument(state.range(1)));
+    if (!reachable(state, b)) return;
     // SA9 moves the voltmeters between output and input; the oscilloscope and
     // distortion meter keep their view with SA8 moving.
     const int sw = Instrument(state.range(1)) == Instrument::Analog || Instrument(state.range(1)) == Instrument::Digital
@@ -88,7 +105,9 @@ BENCHMARK(BM_SwitchClick)
 void BM_LevelStep(benchmark::State& state)
 {
     lab::benchApplication("envdetectors");
+    state.SetLabel("event");
     Bench b(int(state.range(0)), Instrument::Analog);
+    if (!reachable(state, b)) return;
     lab::timeScrollSteps(state, b.form->generator().HScrU);
 }
 BENCHMARK(BM_LevelStep)->Arg(1)->Arg(2)->Arg(3)->ArgName("SA1")->Unit(benchmark::kMicrosecond);
@@ -98,7 +117,9 @@ BENCHMARK(BM_LevelStep)->Arg(1)->Arg(2)->Arg(3)->ArgName("SA1")->Unit(benchmark:
 void BM_LevelStepShown(benchmark::State& state)
 {
     lab::benchApplication("envdetectors");
+    state.SetLabel("event");
     Bench b(int(state.range(0)), Instrument(state.range(1)));
+    if (!reachable(state, b)) return;
     lab::timeScrollSteps(state, b.form->generator().HScrU);
 }
 BENCHMARK(BM_LevelStepShown)
@@ -111,7 +132,9 @@ BENCHMARK(BM_LevelStepShown)
 void BM_LoadTrace(benchmark::State& state)
 {
     lab::benchApplication("envdetectors");
+    state.SetLabel("event");
     Bench b(int(state.range(0)), Instrument::Oscilloscope);
+    if (!reachable(state, b)) return;
     b.click(9);
     QCoreApplication::processEvents();
     if (state.range(1) == 0)
@@ -127,7 +150,9 @@ BENCHMARK(BM_LoadTrace)
 void BM_R8Step(benchmark::State& state)
 {
     lab::benchApplication("envdetectors");
+    state.SetLabel("event");
     Bench b(3, Instrument(state.range(0)));
+    if (!reachable(state, b)) return;
     lab::Knob* knob = b.form->knob();
     lab::timeBackAndForth(state, 0, 0, 470, [&](int v) {
         knob->turnTo(v);
@@ -145,7 +170,12 @@ BENCHMARK(BM_R8Step)
 void BM_TitleFormShown(benchmark::State& state)
 {
     lab::benchApplication("envdetectors");
+    state.SetLabel("open");
     lab::Shell shell{envdetectors::shellTexts(), [] {}};
+    if (!QFile::exists(lab::assetPath(shell.texts.titlePicture))) {
+        state.SkipWithError("the title form's pictures are missing");
+        return;
+    }
     for (auto _ : state) {
         auto title = std::make_unique<lab::FrmBegin>(shell);
         title->show();
@@ -159,5 +189,91 @@ void BM_TitleFormShown(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TitleFormShown)->Unit(benchmark::kMillisecond);
+
+// The oscilloscope's own controls with the collector detector's output on
+// the screen: a time-base button, a sensitivity button, the DC input key,
+// each pressed in turn back and forth (the trace redrawn every time).
+void BM_ScopeControl(benchmark::State& state)
+{
+    lab::benchApplication("envdetectors");
+    state.SetLabel("event");
+    Bench b(int(state.range(0)), Instrument::Oscilloscope);
+    if (!reachable(state, b)) return;
+    b.click(9);
+    QCoreApplication::processEvents();
+    auto* high = b.form->findChild<lab::LabLabel*>(QStringLiteral("LabelHigh(2)"));
+    auto* level = b.form->findChild<lab::LabLabel*>(QStringLiteral("LabelLevel(3)"));
+    auto* dc = b.form->findChild<lab::LabLabel*>(QStringLiteral("LblOscInput"));
+    if (!high || !level || !dc) {
+        state.SkipWithError("the oscilloscope's buttons are missing");
+        return;
+    }
+    const int control = int(state.range(1));
+    int step = 0;
+    lab::timeRepeated(state, [&] {
+        ++step;
+        switch (control) {
+        case 0: b.form->LabelHigh_Click(step % 2 ? 2 : 3); break;
+        case 1: b.form->LabelLevel_Click(step % 2 ? 3 : 4); break;
+        default: b.form->LblOscInput_Click(); break;
+        }
+    });
+}
+BENCHMARK(BM_ScopeControl)
+    ->ArgsProduct({{1, 3}, {0, 1, 2}})
+    ->ArgNames({"SA1", "control"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The instrument menu: the oscilloscope and the analog voltmeter brought
+// to the front in turn, the weak-signal diode on.
+void BM_InstrumentMenu(benchmark::State& state)
+{
+    lab::benchApplication("envdetectors");
+    state.SetLabel("event");
+    Bench b(3, Instrument::Oscilloscope);
+    if (!reachable(state, b)) return;
+    int step = 0;
+    lab::timeRepeated(state, [&] {
+        if (++step % 2)
+            b.form->MnuАналоговый_Click();
+        else
+            b.form->MnuОсциллограф_Click();
+    });
+}
+BENCHMARK(BM_InstrumentMenu)->Unit(benchmark::kMicrosecond);
+
+struct NoDialogs final : lab::PrintDialogs {
+    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
+    bool setUpPage(QPrinter&, QWidget*) override { return false; }
+};
+
+// SA7 on through the program: the bench's update and the report's whole
+// expected-value calculation behind the progress form, with the repaint;
+// SA7 off again untimed.
+void BM_PowerOn(benchmark::State& state)
+{
+    lab::benchApplication("envdetectors");
+    state.SetLabel("power-on");
+    lab::SeededRandom random{2026};
+    lab::Shell shell{envdetectors::shellTexts(), [] {}};
+    envdetectors::Program program(shell, random, std::make_unique<NoDialogs>());
+    FormResearch* form = program.openBench();
+    auto* power = form ? form->findChild<lab::PictureStack*>(QStringLiteral("SA7")) : nullptr;
+    if (!form || !form->isVisible() || !power) {
+        state.SkipWithError("the bench form did not come up");
+        return;
+    }
+    form->sound = [](const QString&) {};
+    QCoreApplication::processEvents();
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        times.time([&] { lab::testinput::clickMiddle(power->visiblePicture()); });
+        state.PauseTiming();
+        lab::testinput::clickMiddle(power->visiblePicture());
+        lab::deliverRepaints();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PowerOn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -446,6 +446,16 @@ void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, 
     SweepWorkers::shared().run(parts, threads, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
 }
 
+std::vector<std::uint64_t> AM_Module::timeAxisKey(const lab::PlotScale& a)
+{
+    const double in[] = {a.TimeAxisStart, a.TimeAxisEnd, static_cast<double>(a.PixelLeft),
+                         static_cast<double>(a.PixelRight), static_cast<double>(a.ClampToPlot),
+                         static_cast<double>(a.ZeroOnNonPositiveAxis)};
+    std::vector<std::uint64_t> key(std::size(in));
+    std::memcpy(key.data(), in, sizeof in);
+    return key;
+}
+
 std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
 {
     const double in[] = {a.TimeAxisStart,
@@ -592,30 +602,48 @@ Single AM_Module::DetectorDcOutput(double Um)
 namespace {
 
 // exp(−t / τ) of a decay at the times it takes after its reset: 0, dt,
-// dt + dt, … as the sweep forms them in T, each formed once.  at(k) is the
-// factor k steps after the reset.
+// dt + dt, … as the sweep forms them in T, each formed once and kept in the
+// bench's factors for this step and τ.  at(k) is the factor k steps after
+// the reset.
 template <class T>
 class DecayTable {
 public:
-    DecayTable(Single dt, double tau) : dt_(dt), tau_(tau) {}
+    explicit DecayTable(AM_Module::DecayFactors& kept) : kept_(kept) {}
     double at(std::size_t k)
     {
-        while (factors_.size() <= k) {
-            const T t = factors_.empty() ? T(0) : static_cast<T>(last_ + dt_);
-            last_ = t;
-            factors_.push_back(std::exp(-t / tau_));
+        std::vector<double>& f = kept_.factors;
+        while (f.size() <= k) {
+            const T t = f.empty() ? T(0) : static_cast<T>(static_cast<T>(kept_.last) + kept_.dt);
+            kept_.last = t;
+            f.push_back(std::exp(-t / kept_.tau));
         }
-        return factors_[k];
+        return f[k];
     }
 
 private:
-    Single dt_;
-    double tau_;
-    T last_ = 0;
-    std::vector<double> factors_;
+    AM_Module::DecayFactors& kept_;
 };
 
 }  // namespace
+
+void AM_Module::trimDecays()
+{
+    // A few set-ups are kept, each table up to one sweep long.
+    if (decays_.kept.size() > 12)
+        decays_.kept.clear();
+}
+
+AM_Module::DecayFactors& AM_Module::decayFactors(Single dt, double tau, bool singleSteps)
+{
+    for (DecayFactors& d : decays_.kept)
+        if (d.dt == dt && d.tau == tau && d.singleSteps == singleSteps)
+            return d;
+    DecayFactors& d = decays_.kept.emplace_back();
+    d.dt = dt;
+    d.tau = tau;
+    d.singleSteps = singleSteps;
+    return d;
+}
 
 // --- the AM signal ------------------------------------------------------------------
 
@@ -995,6 +1023,7 @@ void AM_Module::DrawVoltmeterNeedle()
 
 void AM_Module::MeasureHarmonicDistortion()
 {
+    trimDecays();
     Axes.TimeAxisStart = 0;
     Axes.TimeAxisEnd = 1 / ModulationFrequency;
     if (SA9Position == 1 && SA7Position == 1) {
@@ -1011,7 +1040,7 @@ void AM_Module::MeasureHarmonicDistortion()
         double Uc0 = 0;
         double Uh = OutputLevelLow, Uf = OutputLevelLow;
         std::size_t na = 0, nb = 0, nd = 0;  // steps since the decays' resets
-        DecayTable<Single> decay(dt, C * R);
+        DecayTable<Single> decay(decayFactors(dt, C * R, true));
         const double Ie0 = EmitterCurrent;
         const double floorC = static_cast<double>(TransistorEmitterResistance) * Ie0;
         // The samples of the whole period first: they depend on the time alone.
@@ -1102,6 +1131,7 @@ void AM_Module::MeasureHarmonicDistortion()
 
 lab::Drawing AM_Module::DrawOscillogram()
 {
+    trimDecays();
     lab::Drawing d;
     if (!ScopePower)
         return d;
@@ -1136,7 +1166,7 @@ lab::Drawing AM_Module::DrawOscillogram()
     const std::vector<float>* xs = nullptr;
     auto pixelsX = [&](SweepCache& kept) {
         SweepSamples& s = kept.kept;
-        std::vector<std::uint64_t> key = axesKey(a);
+        std::vector<std::uint64_t> key = timeAxisKey(a);
         if (s.xKey != key) {
             s.xKey.clear();
             s.x.resize(s.t.size());
@@ -1201,8 +1231,8 @@ lab::Drawing AM_Module::DrawOscillogram()
         double A = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
         double Pd = A, Pc = A;
         std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
-        DecayTable<Single> load(dt, C * R), charge(dt, Cc * 5000);
-        DecayTable<double> discharge(dt, Cc * 15000);
+        DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
+        DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
         // The samples of the whole sweep first: they depend on the time alone.
@@ -1272,8 +1302,8 @@ lab::Drawing AM_Module::DrawOscillogram()
     TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
     const double E = SupplyVoltage, Ie0 = EmitterCurrent;
     std::size_t nf = 0, nr = 0;  // steps since the decays' resets
-    DecayTable<double> fall(dt, C * R);
-    DecayTable<Single> rise(dt, C * R);
+    DecayTable<double> fall(decayFactors(dt, C * R, false));
+    DecayTable<Single> rise(decayFactors(dt, C * R, true));
     double up = 0;
     double s0 = L - TraceDcLevel;
     if (s0 > a.ValueAxisTop)

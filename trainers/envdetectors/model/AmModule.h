@@ -7,6 +7,7 @@
 // writes are plain state that the form shows.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -209,6 +210,8 @@ private:
         std::vector<std::pair<float, float>> input;
     };
     static std::vector<std::uint64_t> axesKey(const lab::PlotScale& a);
+    // What ToPixelX reads: the time axis and the horizontal pixel bounds.
+    static std::vector<std::uint64_t> timeAxisKey(const lab::PlotScale& a);
     // A copy of the bench starts without kept samples.
     struct SweepCache {
         SweepSamples kept;
@@ -225,6 +228,39 @@ private:
     std::vector<std::uint64_t> sweepKey(SweepKind kind, Single start, Single end, Single dt) const;
     const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt) const;
     SweepCache meterSweep_, scopeSweep_;
+
+public:
+    // The factors exp(−t / τ) of a decay at the times it takes after its
+    // reset, kept per step, time constant and precision of the step sums:
+    // a redraw over the same set-up forms none of them anew.
+    struct DecayFactors {
+        Single dt = 0;
+        double tau = 0;
+        bool singleSteps = false;
+        double last = 0;  // the last time formed, in the steps' precision
+        std::vector<double> factors;
+    };
+
+private:
+    // The kept factors for dt and τ (a deque: a table's factors stay where
+    // they are while the sweep adds others); trimDecays at the start of a
+    // sweep, while no table is in use, bounds how many are kept.
+    DecayFactors& decayFactors(Single dt, double tau, bool singleSteps);
+    void trimDecays();
+    // A copy of the bench starts without kept factors (as without kept samples).
+    struct DecayCache {
+        std::deque<DecayFactors> kept;
+        DecayCache() = default;
+        DecayCache(const DecayCache&) {}
+        DecayCache(DecayCache&&) = default;
+        DecayCache& operator=(const DecayCache&)
+        {
+            kept.clear();
+            return *this;
+        }
+        DecayCache& operator=(DecayCache&&) = default;
+    };
+    DecayCache decays_;
     double ripple() const;
     // SolveInstantSweep into `out` (its room kept).
     void solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const;

@@ -9,6 +9,8 @@
 #include "platform/core/RandomSource.h"
 #include "platform/testsupport/BenchApplication.h"
 #include "platform/testsupport/EventSteps.h"
+#include "platform/testsupport/EventTimes.h"
+#include "platform/testsupport/Repaints.h"
 #include "trainers/mixerstage/forms/Program.h"
 #include "trainers/mixerstage/forms/MixerTexts.h"
 #include "trainers/mixerstage/forms/ReportForms.h"
@@ -33,6 +35,7 @@ namespace {
 void BM_OpenPartTwo(benchmark::State& state)
 {
     lab::benchApplication("mixerstage");
+    state.SetLabel("open");
     lab::Shell shell{mixerstage::shellTexts(), [] {}};
     lab::SeededRandom random(2026);
     mixerstage::Program program(shell, random);
@@ -42,6 +45,10 @@ void BM_OpenPartTwo(benchmark::State& state)
     filled[7] = filled[8] = filled[9] = 1;
     program.parts->open(2);
     QCoreApplication::processEvents();
+    if (!program.parts->form(2) || !program.parts->form(2)->isVisible()) {
+        state.SkipWithError("report part 2 did not come up");
+        return;
+    }
     lab::timeRepeated(state, [&] { program.parts->open(2); });
     program.parts->unload(mixerstage::kUnloadOrder);
 }
@@ -69,12 +76,23 @@ struct Powered {
     lab::SeededRandom random{2026};
     mixerstage::Program program{shell, random};
     mixerstage::FormResearch* form = nullptr;
+
+    // A bench that did not come up (no display, missing pictures) reports
+    // an error instead of a figure.
+    bool reachable(benchmark::State& state) const
+    {
+        if (form && form->isVisible() && form->switchStack(3) && form->knob(1)) return true;
+        state.SkipWithError("the bench form did not come up");
+        return false;
+    }
 };
 
 void BM_BenchEvent(benchmark::State& state)
 {
     lab::benchApplication("mixerstage");
+    state.SetLabel("event");
     Powered b;
+    if (!b.reachable(state)) return;
     const int kind = static_cast<int>(state.range(0));
     int step = 0;
     lab::timeRepeated(state, [&] {
@@ -96,7 +114,9 @@ BENCHMARK(BM_BenchEvent)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 void BM_EntryKeystroke(benchmark::State& state)
 {
     lab::benchApplication("mixerstage");
+    state.SetLabel("event");
     Powered b;
+    if (!b.reachable(state)) return;
     b.form->tableButton(1)->click();
     lab::TextCell* box = b.program.entry->form()->box("Text_Table1_Fo_E");
     lab::timeRepeated(state, [&] {
@@ -106,5 +126,50 @@ void BM_EntryKeystroke(benchmark::State& state)
     b.program.returnToRegistration();
 }
 BENCHMARK(BM_EntryKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The oscilloscope shown and switched on: range(0) 1..3 a step of that knob
+// (tuning, R5, the heterodyne's level), 4 a time-base button, 5 a
+// sensitivity button (two in turn), each with the trace drawn anew.
+void BM_Oscilloscope(benchmark::State& state)
+{
+    lab::benchApplication("mixerstage");
+    state.SetLabel("event");
+    Powered b;
+    if (!b.reachable(state)) return;
+    b.form->MnuОсциллограф_Click();
+    b.form->LblTurn1_Click();
+    QCoreApplication::processEvents();
+    const int control = int(state.range(0));
+    int step = 0;
+    if (control <= 3) {
+        lab::timeKnobSteps(state, b.form->knob(control));
+    } else if (control == 4) {
+        lab::timeRepeated(state, [&] { b.form->LabelHigh_Click(++step % 2 ? 2 : 3); });
+    } else {
+        lab::timeRepeated(state, [&] { b.form->LabelLevel_Click(++step % 2 ? 3 : 4); });
+    }
+    b.program.returnToRegistration();
+}
+BENCHMARK(BM_Oscilloscope)->DenseRange(1, 5)->ArgName("control")->Unit(benchmark::kMicrosecond);
+
+// SA3 on: the bench powered with its reference tables computed, and the
+// repaint; SA3 off again untimed.
+void BM_PowerOn(benchmark::State& state)
+{
+    lab::benchApplication("mixerstage");
+    state.SetLabel("power-on");
+    Powered b;
+    if (!b.reachable(state)) return;
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.form->switchStack(3)->advance();  // off
+        lab::deliverRepaints();
+        state.ResumeTiming();
+        times.time([&] { b.form->switchStack(3)->advance(); });
+    }
+    b.program.returnToRegistration();
+}
+BENCHMARK(BM_PowerOn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "platform/testsupport/EventSteps.h"
 #include "platform/testsupport/EventTimes.h"
 #include "platform/testsupport/InputEvents.h"
+#include "platform/testsupport/Repaints.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextCell.h"
 #include "shell/core/benchkit/BenchRules.h"
 #include "trainers/receivertests/forms/FrmExp.h"
 #include "trainers/receivertests/forms/Program.h"
@@ -115,12 +117,120 @@ struct Form {
     receivertests::ReportState report;
     lab::Shell shell;
     receivertests::FrmExp form;
+
+    // A form that did not come up (no display, missing pictures) reports an
+    // error instead of a figure.
+    bool reachable(benchmark::State& state) const
+    {
+        if (form.isVisible() && form.findChild<lab::Knob*>(QStringLiteral("Knob2"))) return true;
+        state.SkipWithError("the bench form did not come up");
+        return false;
+    }
 };
+
+// The oscilloscopes' time-base buttons (two in turn), each scope on:
+// range(0) 0 the HF one, 1 the LF one.
+void BM_FormScopeTimeBase(benchmark::State& state)
+{
+    lab::benchApplication("receivertests");
+    state.SetLabel("event");
+    Form f;
+    if (!f.reachable(state)) return;
+    const bool hf = state.range(0) == 0;
+    if (hf)
+        f.form.LblTurn1_Click();
+    else
+        f.form.LblTurn2_Click();
+    int step = 0;
+    lab::timeRepeated(state, [&] {
+        const int i = ++step % 2 ? 2 : 3;
+        if (hf)
+            f.form.LabelHigh_Click(i);
+        else
+            f.form.LabelLow_Click(i);
+    });
+}
+BENCHMARK(BM_FormScopeTimeBase)->Arg(0)->Arg(1)->ArgName("lf")->Unit(benchmark::kMicrosecond);
+
+// A band button of the receiver (the seven in turn): new band edges, the
+// tuning knob and slider set, the LF oscilloscope on.
+void BM_FormBandButton(benchmark::State& state)
+{
+    lab::benchApplication("receivertests");
+    state.SetLabel("event");
+    Form f;
+    if (!f.reachable(state)) return;
+    f.form.LblTurn2_Click();
+    int step = 0;
+    lab::timeRepeated(state, [&] { f.form.LabelReceiver_Click(1 + step++ % 7); });
+}
+BENCHMARK(BM_FormBandButton)->Unit(benchmark::kMicrosecond);
+
+// A step of the volume knob with the LF oscilloscope on.
+void BM_FormVolumeKnobStep(benchmark::State& state)
+{
+    lab::benchApplication("receivertests");
+    state.SetLabel("event");
+    Form f;
+    if (!f.reachable(state)) return;
+    f.form.LblTurn2_Click();
+    auto* knob = f.form.findChild<lab::Knob*>(QStringLiteral("Knob1"));
+    if (!knob) {
+        state.SkipWithError("the volume knob is missing");
+        return;
+    }
+    lab::timeKnobSteps(state, knob);
+}
+BENCHMARK(BM_FormVolumeKnobStep)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in a result box (Text2, Ep), its check and repaint, the band
+// chosen so the boxes take input.
+void BM_FormEntryKeystroke(benchmark::State& state)
+{
+    lab::benchApplication("receivertests");
+    state.SetLabel("event");
+    Form f;
+    if (!f.reachable(state)) return;
+    f.form.LabelReceiver_Click(2);
+    auto* box = f.form.findChild<lab::TextCell*>(QStringLiteral("Text2"));
+    if (!box) {
+        state.SkipWithError("the result boxes are missing");
+        return;
+    }
+    lab::timeRepeated(state, [&] {
+        box->setText(QStringLiteral("12"));
+        lab::testinput::typeKeys(box, QStringLiteral("3"));
+    });
+}
+BENCHMARK(BM_FormEntryKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The receiver's mains on: a new receiver drawn, the update, the pointer
+// and both oscilloscopes redrawn; off again untimed.
+void BM_FormPowerOn(benchmark::State& state)
+{
+    lab::benchApplication("receivertests");
+    state.SetLabel("power-on");
+    Form f;
+    if (!f.reachable(state)) return;
+    f.form.LblTurn1_Click();
+    f.form.LblTurn2_Click();
+    lab::EventTimes times(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.form.LblTurn3_Click();  // off
+        lab::deliverRepaints();
+        state.ResumeTiming();
+        times.time([&] { f.form.LblTurn3_Click(); });
+    }
+}
+BENCHMARK(BM_FormPowerOn)->Unit(benchmark::kMicrosecond);
 
 void BM_FormGeneratorStepScopesOff(benchmark::State& state)
 {
     lab::benchApplication("receivertests");
+    state.SetLabel("event");
     Form f;
+    if (!f.reachable(state)) return;
     lab::timeScrollSteps(state, f.form.generator().HScrF);
 }
 BENCHMARK(BM_FormGeneratorStepScopesOff)->Unit(benchmark::kMicrosecond);
@@ -128,7 +238,9 @@ BENCHMARK(BM_FormGeneratorStepScopesOff)->Unit(benchmark::kMicrosecond);
 void BM_FormTuningKnobStep(benchmark::State& state)
 {
     lab::benchApplication("receivertests");
+    state.SetLabel("event");
     Form f;
+    if (!f.reachable(state)) return;
     auto* knob = f.form.findChild<lab::Knob*>(QStringLiteral("Knob2"));
     const int lo = int(knob->knobMinimum()), hi = int(knob->knobMaximum());
     lab::timeBackAndForth(state, lo, lo, hi, [knob](int kHz) { knob->turnTo(kHz); });
@@ -138,7 +250,9 @@ BENCHMARK(BM_FormTuningKnobStep)->Unit(benchmark::kMicrosecond);
 void BM_FormLfScopeRedraw(benchmark::State& state)
 {
     lab::benchApplication("receivertests");
+    state.SetLabel("event");
     Form f;
+    if (!f.reachable(state)) return;
     f.form.LblTurn2_Click();
     lab::timeScrollSteps(state, f.form.generator().HScrM);
 }
@@ -147,7 +261,9 @@ BENCHMARK(BM_FormLfScopeRedraw)->Unit(benchmark::kMicrosecond);
 void BM_FormHfScopeRedraw(benchmark::State& state)
 {
     lab::benchApplication("receivertests");
+    state.SetLabel("event");
     Form f;
+    if (!f.reachable(state)) return;
     f.form.LblTurn1_Click();
     lab::timeScrollSteps(state, f.form.generator().HScrM);
 }
@@ -209,11 +325,16 @@ struct NoDialogs final : lab::PrintDialogs {
 void BM_FormReportSevenBands(benchmark::State& state)
 {
     lab::benchApplication("receivertests");
+    state.SetLabel("open");
     lab::SeededRandom random(7);
     NoTone tone;
     const lab::Shell shell{receivertests::shellTexts(), [] {}};
     receivertests::Program program(shell, random, tone, std::make_unique<NoDialogs>());
     receivertests::FrmExp* bench = program.benchForm.get();
+    if (!bench) {
+        state.SkipWithError("the bench form did not come up");
+        return;
+    }
     bench->playSound = [](const QString&) {};
     bench->show();
     bench->LblTurn3_Click();

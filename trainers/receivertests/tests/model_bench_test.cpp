@@ -2,6 +2,8 @@
 // oscilloscope traces and the set-up's wiring marks.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <random>
 
@@ -190,6 +192,48 @@ TEST(HfScope, TraceFillsTheScreenAndIsOffWhenOff)
         EXPECT_GE(bottom, kHfScreenHeight - 100 - 5.0f);
         // 22 grid lines, the pen dot, the trace.
         EXPECT_EQ(d->size(), 24u);
+    }
+}
+
+// The trace point by point as the bench's loop writes it: FuncY at each
+// step of the single-precision time, through the screen's scale, after each
+// change of the depth, level, modulation frequency, carrier and time base
+// (the kept steps and cosines must follow every one of them).
+TEST(HfScope, EveryPointIsFuncYOfItsStep)
+{
+    ReceiverBench b = onBench();
+    b.HfScopePower = "On";
+    struct Change {
+        const char* what;
+        std::function<void(ReceiverBench&)> apply;
+    };
+    const Change changes[] = {
+        {"start", [](ReceiverBench&) {}},
+        {"depth", [](ReceiverBench& r) { r.ModulationDepth = 0.3f; }},
+        {"level", [](ReceiverBench& r) { r.GeneratorAmplitude = 0.004f; }},
+        {"modulation", [](ReceiverBench& r) { r.ModulationFrequency = 400; }},
+        {"carrier", [](ReceiverBench& r) { r.GeneratorFrequency = 523000; }},
+        {"time base", [](ReceiverBench& r) { r.HfTimeBase = 200; }},
+        {"both again", [](ReceiverBench& r) {
+             r.HfTimeBase = 20;
+             r.ModulationFrequency = 1000;
+         }},
+    };
+    for (const Change& c : changes) {
+        c.apply(b);
+        const auto d = b.DrawHighScope(100);
+        ASSERT_TRUE(d) << c.what;
+        const auto& trace = std::get<lab::DrawPolyline>(d->back());
+        const float carrier = b.HfTraceCarrier(100);
+        const float xmax = b.Plot.TimeAxisEnd, step = xmax / 53000.0f;
+        std::size_t i = 1;
+        for (float t = 0; t <= xmax; t += step, ++i) {
+            ASSERT_LT(i, trace.points.size()) << c.what;
+            const std::pair<float, float> expected{float(b.Plot.ToPixelX(t)),
+                                                   float(b.Plot.ToPixelY(b.FuncY(t, carrier)))};
+            ASSERT_EQ(trace.points[i], expected) << c.what << ", step " << i;
+        }
+        EXPECT_EQ(i, trace.points.size()) << c.what;
     }
 }
 
