@@ -102,6 +102,20 @@ inline Netlist netlistFromLines(const std::vector<std::string>& lines)
     return n;
 }
 
+// The non-empty lines of a text file beside the tests (an instance or cases
+// table, a netlist); a missing file is an error.
+inline std::vector<std::string> nonEmptyLines(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("missing " + path);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty())
+            out.push_back(l);
+    return out;
+}
+
 inline Netlist readNetlist(const std::string& path)
 {
     std::ifstream in(path);

@@ -28,17 +28,7 @@ using lab::spice::SideBySideCircuit;
 
 const std::string kSpiceDir = BANDPASSAMPS_SPICE_DIR;
 
-std::vector<std::string> lines(const std::string& name)
-{
-    std::ifstream in(kSpiceDir + "/" + name);
-    if (!in)
-        throw std::runtime_error("missing " + kSpiceDir + "/" + name);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty())
-            out.push_back(l);
-    return out;
-}
+std::vector<std::string> lines(const std::string& name) { return lab::spice::nonEmptyLines(kSpiceDir + "/" + name); }
 
 // The bench powered on with the instance's draws and clicked into the case:
 // SA3 first (it forces SA1, SA4 and SA10), then the others.

@@ -28,17 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kSpiceDir = FRONTEND_SPICE_DIR;
 
-std::vector<std::string> lines(const std::string& name)
-{
-    std::ifstream in(kSpiceDir + "/" + name);
-    if (!in)
-        throw std::runtime_error("missing " + kSpiceDir + "/" + name);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty())
-            out.push_back(l);
-    return out;
-}
+std::vector<std::string> lines(const std::string& name) { return lab::spice::nonEmptyLines(kSpiceDir + "/" + name); }
 
 // The instance of instance.txt, every switch at 1.
 InputCircuitBench referenceBench()

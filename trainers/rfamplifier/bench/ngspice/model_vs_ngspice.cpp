@@ -31,17 +31,7 @@ using rfamplifier::Rfamp;
 const std::string kSpiceDir = RFAMPLIFIER_SPICE_DIR;
 const char* const kKinds[] = {"res", "aper", "pre", "amp1mhz", "pre1mhz"};
 
-std::vector<std::string> lines(const std::string& name)
-{
-    std::ifstream in(kSpiceDir + "/" + name);
-    if (!in)
-        throw std::runtime_error("missing " + kSpiceDir + "/" + name);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty())
-            out.push_back(l);
-    return out;
-}
+std::vector<std::string> lines(const std::string& name) { return lab::spice::nonEmptyLines(kSpiceDir + "/" + name); }
 
 // A bench of the instance, powered on, in the case's set-up.
 Rfamp benchFor(const std::vector<double>& draws, const int (&sa)[7], double c11, double c1)
