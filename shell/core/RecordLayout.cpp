@@ -140,6 +140,28 @@ void putLe(std::string& out, U v)
     out.append(b, sizeof(U));
 }
 
+// A self-typed single element's bits as its double value and back.  A
+// conversion would quiet a signalling NaN; a NaN is widened and narrowed by
+// its bits instead, so a record is written back bit for bit.
+double singleBitsToDouble(std::uint32_t bits)
+{
+    if ((bits & 0x7F800000u) != 0x7F800000u || (bits & 0x007FFFFFu) == 0)
+        return static_cast<double>(std::bit_cast<float>(bits));
+    const std::uint64_t sign = std::uint64_t{bits >> 31} << 63;
+    const std::uint64_t payload = std::uint64_t{bits & 0x007FFFFFu} << 29;
+    return std::bit_cast<double>(sign | 0x7FF0000000000000ull | payload);
+}
+
+std::uint32_t doubleToSingleBits(double v)
+{
+    const auto b = std::bit_cast<std::uint64_t>(v);
+    if ((b & 0x7FF0000000000000ull) != 0x7FF0000000000000ull || (b & 0x000FFFFFFFFFFFFFull) == 0)
+        return std::bit_cast<std::uint32_t>(static_cast<float>(v));
+    std::uint32_t payload = static_cast<std::uint32_t>((b >> 29) & 0x007FFFFFu);
+    if (payload == 0) payload = 0x00400000u;  // a NaN whose payload lies below a single's stays a NaN
+    return (static_cast<std::uint32_t>(b >> 63) << 31) | 0x7F800000u | payload;
+}
+
 template <class U>
 U getLe(const char* p)
 {
@@ -186,7 +208,7 @@ std::string RecordLayout::write(const void* record) const
                     break;
                 case SelfTyped::kSingle:
                     putLe(out, static_cast<std::uint16_t>(SelfTyped::kSingle));
-                    putLe(out, std::bit_cast<std::uint32_t>(static_cast<float>(e.value)));
+                    putLe(out, doubleToSingleBits(e.value));
                     break;
                 case SelfTyped::kDouble:
                     putLe(out, static_cast<std::uint16_t>(SelfTyped::kDouble));
@@ -259,7 +281,7 @@ void RecordLayout::read(std::string_view bytes, void* record) const
                 if (e.code == SelfTyped::kInt16)
                     e.value = static_cast<std::int16_t>(getLe<std::uint16_t>(p + 2));
                 else if (e.code == SelfTyped::kSingle)
-                    e.value = std::bit_cast<float>(getLe<std::uint32_t>(p + 2));
+                    e.value = singleBitsToDouble(getLe<std::uint32_t>(p + 2));
                 else if (e.code == SelfTyped::kDouble)
                     e.value = std::bit_cast<double>(getLe<std::uint64_t>(p + 2));
                 p += e.fileSize();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -381,6 +382,24 @@ TEST(RecordLayout, SelfTypedElementsPackByTheirCodes)
     EXPECT_THROW(l.read(b.substr(0, 93), &kept), lab::RecordFormatError);
     EXPECT_EQ(kept.After, 0);
     EXPECT_EQ(kept.V, Typed{}.V);
+}
+
+// A self-typed single that holds a NaN (signalling or quiet, any sign and
+// payload) is written back bit for bit after a read, as is an infinity.
+TEST(RecordLayout, SelfTypedSinglesRoundTripEveryNaN)
+{
+    const auto& l = Typed::layout();
+    Typed t;
+    for (int i = 1; i <= 3; ++i) t.V[i].setSingle(1.0f);
+    std::string b = l.write(&t);
+    for (const std::uint32_t bits : {0x7F800001u, 0xFF80B000u, 0x7FC00000u, 0xFFFFFFFFu, 0x7FA5A5A5u, 0x7F800000u}) {
+        const char le[4] = {char(bits), char(bits >> 8), char(bits >> 16), char(bits >> 24)};
+        b.replace(74, 4, le, 4);  // V(1): code at 72, value at 74
+        Typed back;
+        l.read(b, &back);
+        EXPECT_TRUE(std::isnan(back.V[1].value) || std::isinf(back.V[1].value)) << std::hex << bits;
+        EXPECT_EQ(l.write(&back), b) << std::hex << bits;
+    }
 }
 
 TEST_F(RecordFiles, SessionReadsARecordShorterThanItsLengthAndRefusesBadCodes)
