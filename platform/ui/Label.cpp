@@ -76,6 +76,12 @@ void LabLabel::setForeColor(const QColor& c) {
     applyPalette();
 }
 
+void LabLabel::setColors(const QColor& back, const QColor& fore) {
+    back_ = back;
+    fore_ = fore;
+    applyPalette();
+}
+
 void LabLabel::setBackStyle(int style) {
     backStyle_ = style;
     applyPalette();
@@ -146,7 +152,9 @@ void LabLabel::applyPalette() {
     p.setColor(QPalette::Window, back_);
     p.setColor(QPalette::WindowText, fore_);
     p.setColor(QPalette::Disabled, QPalette::WindowText, fore_);
-    setPalette(p);
+    // A palette the label already set for itself is not resolved and sent again.
+    const QPalette& now = palette();
+    if (!testAttribute(Qt::WA_SetPalette) || p.resolveMask() != now.resolveMask() || p != now) setPalette(p);
     setAutoFillBackground(backStyle_ == 1);
     update();
 }

@@ -30,6 +30,8 @@ public:
     QColor backColor() const { return back_; }
     void setForeColor(const QColor& c);
     QColor foreColor() const { return fore_; }
+    // Both colours with one palette change.
+    void setColors(const QColor& back, const QColor& fore);
     // BackStyle 0: transparent, 1: opaque (the default).
     void setBackStyle(int style);
     int backStyle() const { return backStyle_; }

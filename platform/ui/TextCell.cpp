@@ -46,7 +46,9 @@ void TextCell::setForeColor(const QColor& c) {
     QPalette p = palette();
     p.setColor(QPalette::Text, c);
     p.setColor(QPalette::Disabled, QPalette::Text, c);
-    setPalette(p);
+    // A verdict colour painted again on the same box changes nothing.
+    const QPalette& now = palette();
+    if (!testAttribute(Qt::WA_SetPalette) || p.resolveMask() != now.resolveMask() || p != now) setPalette(p);
 }
 
 QColor TextCell::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }

@@ -95,8 +95,7 @@ LabLabel* tableCaption(QWidget* parent, const QString& text, int left, int top, 
     l->setBorderStyle(1);
     l->setAlignmentVb(2);
     l->setWordWrap(true);
-    l->setBackColor(vbColor(0x80000005));
-    l->setForeColor(vbColor(0x80000008));
+    l->setColors(vbColor(0x80000005), vbColor(0x80000008));
     l->setCaption(text);
     setTwipsGeometry(l, left, top, width, height);
     return l;
@@ -213,8 +212,7 @@ void TableReportPart::addCell(QWidget* parent, const std::string& stem, int inde
     label->setFont(tnr(12, false));
     label->setBorderStyle(1);
     label->setAlignmentVb(2);
-    label->setBackColor(vbColor(0x80000005));
-    label->setForeColor(vbColor(0x80000008));
+    label->setColors(vbColor(0x80000005), vbColor(0x80000008));
     setTwipsGeometry(label, left, top, size.width, size.height);
 
     auto* box = new TextCell(q(f.boxName(index)), parent);

@@ -165,6 +165,7 @@ void BM_ReviewLoadsPart(benchmark::State& state)
     lab::EventTimes times(state);
     for (auto _ : state) {
         p.program->parts.unloadAll();
+        lab::deleteUnloadedForms();
         times.time([&] { p.program->parts.viewPart(part); });
     }
 }

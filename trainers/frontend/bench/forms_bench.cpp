@@ -194,6 +194,7 @@ void BM_ReviewLoadsPart(benchmark::State& state) {
     lab::EventTimes times(state);
     for (auto _ : state) {
         w.program->parts.unloadBoth();
+        lab::deleteUnloadedForms();
         times.time([&] { w.program->parts.viewPart(part); });
     }
 }

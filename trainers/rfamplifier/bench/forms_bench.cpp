@@ -236,6 +236,7 @@ void BM_ReviewOpening(benchmark::State& state)
     lab::EventTimes times(state);
     for (auto _ : state) {
         p.program->forms.unloadAll();
+        lab::deleteUnloadedForms();
         times.time([&] { p.program->forms.form(); });
     }
 }
