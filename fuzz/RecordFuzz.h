@@ -35,10 +35,12 @@ inline const std::string& scratchFile()
 {
     static const std::string path = [] {
         const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string p = std::string(folder) + "/lab-fuzz-record-" + std::to_string(::getpid()) + ".pes";
-        std::atexit([] { std::remove(scratchFile().c_str()); });
-        return p;
+        return std::string(folder) + "/lab-fuzz-record-" + std::to_string(::getpid()) + ".pes";
     }();
+    // Registered once the path is made, so that it runs before the path is
+    // destroyed.
+    static const bool removedAtExit = std::atexit([] { std::remove(scratchFile().c_str()); }) == 0;
+    (void)removedAtExit;
     return path;
 }
 
