@@ -45,8 +45,18 @@ LabLabel* captionLabel(QWidget* parent, const QString& text, int left, int top, 
 }
 
 LabLabel::LabLabel(QWidget* parent) : QLabel(parent) {
-    back_ = palette().color(QPalette::Window);
-    fore_ = palette().color(QPalette::WindowText);
+    init(palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+}
+
+LabLabel::LabLabel(const QString& objectName, QWidget* parent, const QColor& back, const QColor& fore)
+    : QLabel(parent) {
+    if (!objectName.isEmpty()) setObjectName(objectName);
+    init(back, fore);
+}
+
+void LabLabel::init(const QColor& back, const QColor& fore) {
+    back_ = back;
+    fore_ = fore;
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     setMouseTracking(true);

@@ -14,6 +14,9 @@ class LabLabel : public QLabel {
 public:
     explicit LabLabel(QWidget* parent = nullptr);
     LabLabel(const QString& objectName, QWidget* parent);
+    // A label with its back and fore colours from the start (one palette
+    // change instead of one at construction and one per colour).
+    LabLabel(const QString& objectName, QWidget* parent, const QColor& back, const QColor& fore);
 
     std::function<void()> onChange;
     std::function<void()> onClick;
@@ -64,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void init(const QColor& back, const QColor& fore);
     void applyPalette();
     void fitFont();
     void fitBorder();

@@ -90,12 +90,11 @@ T* at(const std::map<std::string, std::vector<T*>, std::less<>>& m, const std::s
 
 LabLabel* tableCaption(QWidget* parent, const QString& text, int left, int top, int width, int height, double points)
 {
-    auto* l = new LabLabel(parent);
+    auto* l = new LabLabel(QString(), parent, vbColor(0x80000005), vbColor(0x80000008));
     l->setFont(tnr(points));
     l->setBorderStyle(1);
     l->setAlignmentVb(2);
     l->setWordWrap(true);
-    l->setColors(vbColor(0x80000005), vbColor(0x80000008));
     l->setCaption(text);
     setTwipsGeometry(l, left, top, width, height);
     return l;
@@ -208,11 +207,10 @@ void TableReportPart::addCell(QWidget* parent, const std::string& stem, int inde
 {
     const ReportCellFamily& f = spec_.at(stem);
     if (index < f.firstIndex() || index > f.lastIndex()) throw std::out_of_range("cell index outside its family");
-    auto* label = new LabLabel(q(f.labelName(index)), parent);
+    auto* label = new LabLabel(q(f.labelName(index)), parent, vbColor(0x80000005), vbColor(0x80000008));
     label->setFont(tnr(12, false));
     label->setBorderStyle(1);
     label->setAlignmentVb(2);
-    label->setColors(vbColor(0x80000005), vbColor(0x80000008));
     setTwipsGeometry(label, left, top, size.width, size.height);
 
     auto* box = new TextCell(q(f.boxName(index)), parent);

@@ -139,6 +139,34 @@ TEST(Label, CaptionLabelShowsItsParentsFaceAtATwipsPlace) {
     EXPECT_EQ(QColor(img.pixel(108, 22)), QColor(0, 0, 128));
 }
 
+// A label given its colours at construction ends as one coloured after it:
+// the same palette, its own (a later change of the parent's face leaves both
+// as they are), and the same pixels.
+TEST(Label, ColoursAtConstructionAsColoursAfterIt) {
+    QWidget frame;
+    frame.resize(120, 40);
+    const QColor back(255, 255, 255), fore(0, 0, 255);
+    LabLabel after(QStringLiteral("A"), &frame);
+    after.setBackColor(back);
+    after.setForeColor(fore);
+    LabLabel given(QStringLiteral("B"), &frame, back, fore);
+    EXPECT_EQ(given.objectName(), QStringLiteral("B"));
+    QPalette face = frame.palette();
+    face.setColor(QPalette::Window, QColor(0, 128, 0));
+    face.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    frame.setPalette(face);
+    for (LabLabel* l : {&after, &given}) {
+        l->setCaption(QStringLiteral("12,5"));
+        l->setBorderStyle(1);
+        l->resize(60, 20);
+    }
+    EXPECT_EQ(given.palette(), after.palette());
+    EXPECT_EQ(given.palette().resolveMask(), after.palette().resolveMask());
+    EXPECT_EQ(given.palette().color(QPalette::Window), back);
+    EXPECT_EQ(given.palette().color(QPalette::Disabled, QPalette::WindowText), fore);
+    EXPECT_EQ(given.grab().toImage(), after.grab().toImage());
+}
+
 TEST(Label, AutoSizeFollowsTheCaption) {
     LabLabel label;
     label.setAutoSize(true);
