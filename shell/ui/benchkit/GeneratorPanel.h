@@ -97,7 +97,7 @@ struct ButtonRowLayout {
 };
 
 struct GeneratorLayout {
-    int width = 5040, height = 3555;  // the panel's size; its place is the spec's
+    int width = 5040, height = 3555;  // the panel's size; the bench places it
     const char* tooltip = "Генератор ВЧ сигналов";
     LabelLayout title;
     // HScrF, HScrFmod, HScrM, HScrU.

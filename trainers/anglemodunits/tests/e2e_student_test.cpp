@@ -340,7 +340,7 @@ TEST_F(StudentAndTeacher, EveryCaptionBoxAndCellIsWhole)
         program->entry.Command_Click(t);
         ASSERT_NE(program->entry.form(), nullptr) << t;
         // The form's width is the window rules' business (its frames are the
-        // Part's, a few pixels wider than its client area).
+        // design widths, a few pixels wider than its client area).
         QStringList bad = lab::testfit::wholeTextProblems(program->entry.form(), widest);
         bad.removeIf([](const QString& why) { return why.contains(QStringLiteral(": outside client (")); });
         EXPECT_EQ(bad.join("\n").toStdString(), "") << t;

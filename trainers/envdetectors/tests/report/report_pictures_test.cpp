@@ -79,7 +79,7 @@ TEST(Pictures, EveryCaptionCellAndFrameIsWholeInItsWindow)
     for (int t = 1; t <= 9; ++t) {
         rig.report->openTable(t);
         // The form's width is the window rules' business (its frames are the
-        // Part's, a few pixels wider than its client area).
+        // design widths, a few pixels wider than its client area).
         QStringList bad = lab::testfit::wholeTextProblems(rig.entry(), widest);
         bad.removeIf([](const QString& why) { return why.contains(QStringLiteral(": outside client (")); });
         EXPECT_EQ(bad.join("\n").toStdString(), "") << t;

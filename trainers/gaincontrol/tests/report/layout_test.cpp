@@ -146,7 +146,7 @@ TEST_F(Layout, EveryCaptionAndEntryOfTheDataEntryFormIsWhole)
     for (int t = 1; t <= 11; ++t) {
         report->openTable(t);
         QApplication::processEvents();
-        // The frames are the Part's width, a few pixels wider than the form's
+        // The frames are the design width, a few pixels wider than the form's
         // client area: the form's size is the window rules' business.
         QStringList bad = testfit::wholeTextProblems(form());
         bad.removeIf([](const QString& why) { return why.contains(QStringLiteral(": outside client (")); });
