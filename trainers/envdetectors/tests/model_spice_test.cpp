@@ -4,30 +4,21 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "trainers/envdetectors/tests/input_networks.h"
 #include "trainers/envdetectors/tests/model_fixture.h"
 
 namespace {
 
 using envdetectors::AM_Module;
 
-struct NetCase {
-    bool strong;
-    double C, g, k, E;
-};
-
-// As run_ac.py's CASES.
-const std::map<std::string, NetCase> kCases = {
-    {"strong_c500_g0", {true, 500e-12, 0, 0, 0}},
-    {"strong_c600_g1e-4", {true, 600e-12, 1e-4, 0, 0}},
-    {"strong_c700_g2e-3", {true, 700e-12, 2e-3, 0, 0}},
-    {"weak_c500_k1_g1e-4_e9", {false, 500e-12, 1e-4, 1.0, 9}},
-    {"weak_c650_k01_g5e-3_e12", {false, 650e-12, 5e-3, 0.1, 12}},
-    {"weak_c700_k1_g0_e14", {false, 700e-12, 0, 1.0, 14}},
-};
+using envdetectorstest::findInputNetworkCase;
+using envdetectorstest::inputNetworkBench;
+using envdetectorstest::InputNetworkCase;
 
 TEST(InputNetworks, AgreeWithNgspiceAcRuns)
 {
@@ -44,26 +35,15 @@ TEST(InputNetworks, AgreeWithNgspiceAcRuns)
         double f = 0, v = 0;
         s >> name >> f >> v;
         ASSERT_TRUE(s) << line;
-        const auto it = kCases.find(name);
-        ASSERT_NE(it, kCases.end()) << name;
-        const NetCase& c = it->second;
-        AM_Module m = envdetectorstest::loaded();
-        if (c.strong) {
-            m.DetectorType = envdetectors::StrongSignalDiode;
-            m.InputTap = 0.1f;
-            m.InputCapacitance = static_cast<float>(c.C);
-        } else {
-            m.DetectorType = envdetectors::WeakSignalDiode;
-            m.IfCapacitance = static_cast<float>(c.C);
-            m.CouplingFactor = static_cast<float>(c.k);
-            m.SupplyVoltage = static_cast<float>(c.E);
-        }
-        const double K = m.InputNetworkGain(6.28318530717958 * f, c.g);
+        const InputNetworkCase* c = findInputNetworkCase(name);
+        ASSERT_NE(c, nullptr) << name;
+        const AM_Module m = inputNetworkBench(*c);
+        const double K = m.InputNetworkGain(6.28318530717958 * f, c->g);
         EXPECT_NEAR(K, v, 1e-3 * v) << name << " at " << f << " Hz";
         ++points;
         ++seen[name];
     }
-    EXPECT_EQ(seen.size(), kCases.size());
+    EXPECT_EQ(seen.size(), std::size(envdetectorstest::kInputNetworkCases));
     EXPECT_GE(points, 500);
 }
 

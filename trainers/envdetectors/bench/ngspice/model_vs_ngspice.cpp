@@ -13,7 +13,7 @@
 
 #include "platform/testsupport/spice/SideBySide.h"
 #include "trainers/envdetectors/model/AmModule.h"
-#include "trainers/envdetectors/tests/model_fixture.h"
+#include "trainers/envdetectors/tests/input_networks.h"
 
 namespace {
 
@@ -22,39 +22,13 @@ using lab::spice::SideBySideCircuit;
 
 const std::string kSpiceDir = ENVDETECTORS_SPICE_DIR;
 
-struct NetCase {
-    const char* name;
-    bool strong;
-    double C, g, k, E;
-};
-
-// As run_ac.py's CASES.
-const NetCase kCases[] = {
-    {"strong_c500_g0", true, 500e-12, 0, 0, 0},
-    {"strong_c600_g1e-4", true, 600e-12, 1e-4, 0, 0},
-    {"strong_c700_g2e-3", true, 700e-12, 2e-3, 0, 0},
-    {"weak_c500_k1_g1e-4_e9", false, 500e-12, 1e-4, 1.0, 9},
-    {"weak_c650_k01_g5e-3_e12", false, 650e-12, 5e-3, 0.1, 12},
-    {"weak_c700_k1_g0_e14", false, 700e-12, 0, 1.0, 14},
-};
-
 std::vector<SideBySideCircuit>& circuits()
 {
     static std::vector<SideBySideCircuit> all = [] {
         lab::spice::NgspiceSession& session = lab::spice::NgspiceSession::instance();
         std::vector<SideBySideCircuit> out;
-        for (const NetCase& c : kCases) {
-            AM_Module m = envdetectorstest::loaded();
-            if (c.strong) {
-                m.DetectorType = envdetectors::StrongSignalDiode;
-                m.InputTap = 0.1f;
-                m.InputCapacitance = static_cast<float>(c.C);
-            } else {
-                m.DetectorType = envdetectors::WeakSignalDiode;
-                m.IfCapacitance = static_cast<float>(c.C);
-                m.CouplingFactor = static_cast<float>(c.k);
-                m.SupplyVoltage = static_cast<float>(c.E);
-            }
+        for (const envdetectorstest::InputNetworkCase& c : envdetectorstest::kInputNetworkCases) {
+            const AM_Module m = envdetectorstest::inputNetworkBench(c);
             SideBySideCircuit s = lab::spice::loadCircuit(
                 session, c.name, lab::spice::readNetlist(kSpiceDir + "/" + c.name + ".cir"));
             s.tolerance = 1e-5;

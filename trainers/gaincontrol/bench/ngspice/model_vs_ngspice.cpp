@@ -18,6 +18,7 @@
 
 #include "platform/testsupport/spice/SideBySide.h"
 #include "trainers/gaincontrol/model/AgcModule.h"
+#include "trainers/gaincontrol/tests/spice_chain.h"
 
 namespace {
 
@@ -26,37 +27,7 @@ using lab::spice::SideBySideCircuit;
 
 const std::string kSpiceDir = GAINCONTROL_SPICE_DIR;
 
-// The chain with the values a line of cases.txt gives (as the reference
-// script builds its netlist from).
-AgcModule chainOf(const std::vector<double>& v)
-{
-    AgcModule m;
-    m.AttenuatorGain = 1;
-    m.ThermalVoltage = 0.026f;
-    m.Stage1EmitterResistor = 910;
-    m.Stage2EmitterResistor = 510;
-    m.Transformer1PrimaryL = float(v[0]);
-    m.Transformer1SecondaryL = m.Transformer2PrimaryL = m.Transformer3PrimaryL = float(v[1]);
-    m.Transformer2SecondaryL = float(v[2]);
-    m.TuningCapacitance = float(v[3]);
-    m.CouplingCapacitance = float(v[4]);
-    m.Stage1InputConductance = float(v[5]);
-    m.Stage1InputCapacitance = float(v[6]);
-    m.Stage1OutputConductance = float(v[7]);
-    m.Stage1OutputCapacitance = float(v[8]);
-    m.Stage1Transconductance = float(v[9]);
-    m.Stage2InputConductance = float(v[10]);
-    m.Stage2InputCapacitance = float(v[11]);
-    m.Stage2OutputConductance = float(v[12]);
-    m.Stage2OutputCapacitance = float(v[13]);
-    m.Stage2Transconductance = float(v[14]);
-    m.Stage3InputConductance = float(v[15]);
-    m.Stage3InputCapacitance = float(v[16]);
-    m.Stage3OutputConductance = float(v[17]);
-    m.Stage3OutputCapacitance = float(v[18]);
-    m.Stage3Transconductance = float(v[19]);
-    return m;
-}
+using gaincontroltest::chainOf;
 
 std::vector<SideBySideCircuit>& circuits()
 {
