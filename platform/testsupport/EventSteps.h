@@ -2,10 +2,12 @@
 // The event loops of the form benchmarks, timed by EventTimes: one event
 // repeated, or a control stepped one unit at a time back and forth over its
 // range (a scroll bar, a knob's 0 … 180 degrees), so every event changes
-// the reading.
+// the reading, or keys typed into an entry box and taken out.
 #include "platform/testsupport/EventTimes.h"
+#include "platform/testsupport/InputEvents.h"
 #include "platform/ui/Knob.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextCell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,17 @@ inline void timeScrollSteps(benchmark::State& state, LabScrollBar* bar) {
 
 inline void timeKnobSteps(benchmark::State& state, Knob* knob) {
     timeBackAndForth(state, 0, 0, 180, [knob](int angle) { knob->turnTo(angle); });
+}
+
+// A digit typed at the box's cursor, then taken out again with Backspace,
+// in turn: every event a keystroke, the box back where it began.
+inline void timeKeystrokes(benchmark::State& state, TextCell* box) {
+    bool add = true;
+    timeRepeated(state, [&] {
+        if (add) testinput::typeKeys(box, QStringLiteral("5"));
+        else box->backspace();
+        add = !add;
+    });
 }
 
 }  // namespace lab

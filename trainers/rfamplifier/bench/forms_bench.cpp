@@ -209,15 +209,7 @@ void BM_Keystroke(benchmark::State& state)
     box->setEnabled(true);
     box->setText(state.range(0) == 2 ? QStringLiteral("1200-130") : QStringLiteral("12.3"));
     box->setFocus();
-    lab::EventTimes times(state);
-    bool add = true;
-    for (auto _ : state) {
-        times.time([&] {
-            if (add) lab::testinput::typeKeys(box, QStringLiteral("5"));
-            else box->backspace();
-        });
-        add = !add;
-    }
+    lab::timeKeystrokes(state, box);
 }
 BENCHMARK(BM_Keystroke)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 

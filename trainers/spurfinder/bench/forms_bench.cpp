@@ -149,12 +149,7 @@ void BM_LimitKeystroke(benchmark::State& state)
     lab::TextCell* box = m.form->Text1;
     box->setText(QString());
     box->setFocus();
-    bool add = true;
-    lab::timeRepeated(state, [&] {
-        if (add) lab::testinput::typeKeys(box, QStringLiteral("5"));
-        else box->backspace();
-        add = !add;
-    });
+    lab::timeKeystrokes(state, box);
 }
 BENCHMARK(BM_LimitKeystroke)->Unit(benchmark::kMicrosecond);
 

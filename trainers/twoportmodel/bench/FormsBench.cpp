@@ -77,12 +77,7 @@ void BM_EntryKeystroke(benchmark::State& state)
     if (!box) return state.SkipWithError("box not found");
     box->setFocus();
     box->end(false);
-    bool add = true;
-    lab::timeRepeated(state, [&] {
-        if (add) lab::testinput::typeKeys(box, QStringLiteral("5"));
-        else box->backspace();
-        add = !add;
-    });
+    lab::timeKeystrokes(state, box);
 }
 BENCHMARK(BM_EntryKeystroke)->Unit(benchmark::kMicrosecond);
 

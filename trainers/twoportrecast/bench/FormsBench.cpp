@@ -69,12 +69,7 @@ void BM_BoxKeystroke(benchmark::State& state)
     if (!box) return state.SkipWithError("box not found");
     box->setFocus();
     box->end(false);
-    bool add = true;
-    lab::timeRepeated(state, [&] {
-        if (add) lab::testinput::typeKeys(box, QStringLiteral("5"));
-        else box->backspace();
-        add = !add;
-    });
+    lab::timeKeystrokes(state, box);
 }
 BENCHMARK(BM_BoxKeystroke)->Unit(benchmark::kMicrosecond);
 
