@@ -109,6 +109,17 @@ struct Whole {
             lab::testinput::clickMiddle(
                 form->findChild<lab::PictureStack*>(QStringLiteral("SA%1").arg(sw))->visiblePicture());
     }
+    // Set up for table 1 or 6: its button, or null (the benchmark skipped)
+    // when the bench does not offer it.
+    QPushButton* tableButtonReady(benchmark::State& state, int table) {
+        setUp(table);
+        QPushButton* button = form->tableButton(table);
+        if (!button || !button->isEnabled()) {
+            state.SkipWithError("table button not available");
+            return nullptr;
+        }
+        return button;
+    }
     // Back to the bench with every part hidden (untimed between events).
     void backToBench() {
         for (int n = 1; n <= 2; ++n)
@@ -130,12 +141,8 @@ void BM_TablePressShowsPart(benchmark::State& state) {
     state.SetLabel("open");
     lab::MessageBoxRecorder boxes;
     Whole w;
-    w.setUp(int(state.range(0)));
-    QPushButton* button = w.form->tableButton(int(state.range(0)));
-    if (!button || !button->isEnabled()) {
-        state.SkipWithError("table button not available");
-        return;
-    }
+    QPushButton* button = w.tableButtonReady(state, int(state.range(0)));
+    if (!button) return;
     lab::EventTimes times(state);
     for (auto _ : state) {
         times.time([&] { button->click(); });
@@ -154,12 +161,8 @@ void BM_ViewPart(benchmark::State& state) {
     lab::MessageBoxRecorder boxes;
     Whole w;
     const int part = int(state.range(0));
-    w.setUp(part == 1 ? 1 : 6);
-    QPushButton* button = w.form->tableButton(part == 1 ? 1 : 6);
-    if (!button || !button->isEnabled()) {
-        state.SkipWithError("table button not available");
-        return;
-    }
+    QPushButton* button = w.tableButtonReady(state, part == 1 ? 1 : 6);
+    if (!button) return;
     button->click();
     w.backToBench();
     lab::EventTimes times(state);
@@ -180,12 +183,8 @@ void BM_ReviewLoadsPart(benchmark::State& state) {
     lab::MessageBoxRecorder boxes;
     Whole w;
     const int part = int(state.range(0));
-    w.setUp(part == 1 ? 1 : 6);
-    QPushButton* button = w.form->tableButton(part == 1 ? 1 : 6);
-    if (!button || !button->isEnabled()) {
-        state.SkipWithError("table button not available");
-        return;
-    }
+    QPushButton* button = w.tableButtonReady(state, part == 1 ? 1 : 6);
+    if (!button) return;
     button->click();
     w.program->parts.part(part)->MnuСохр_Click();
     w.program->parts.unloadBoth();
