@@ -24,10 +24,10 @@ void save(QWidget* w, const QString& name)
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
 }
 
-TEST(Pictures, EveryLabelHoldsItsWidestValue)
+// Every value of the record at its widest (10000), the longest names, every
+// table finalised.
+void fillWidest(Rig& rig)
 {
-    lab::MessageBoxRecorder boxes;
-    Rig rig;
     for (const lab::RecordField& f : envdetectors::ReportRecord::layout().fields()) {
         if (f.type != lab::FieldType::Single) continue;
         auto* v = static_cast<float*>(f.locate(&rig.state.ReportRecord));
@@ -38,6 +38,13 @@ TEST(Pictures, EveryLabelHoldsItsWidestValue)
     rig.state.ReportRecord.Patronymic = "Вячеславович";
     rig.state.ReportRecord.Group = "РТ-41-2026";
     for (int t = 1; t <= 9; ++t) rig.state.TableFilled[t] = 1;
+}
+
+TEST(Pictures, EveryLabelHoldsItsWidestValue)
+{
+    lab::MessageBoxRecorder boxes;
+    Rig rig;
+    fillWidest(rig);
     for (int part : {1, 2}) {
         rig.report->openPart(part);
         EXPECT_EQ(lab::testfit::labelsThatDoNotFit(rig.report->part(part)), QStringList()) << part;
@@ -61,16 +68,7 @@ TEST(Pictures, EveryCaptionCellAndFrameIsWholeInItsWindow)
 {
     lab::MessageBoxRecorder boxes;
     Rig rig;
-    for (const lab::RecordField& f : envdetectors::ReportRecord::layout().fields()) {
-        if (f.type != lab::FieldType::Single) continue;
-        auto* v = static_cast<float*>(f.locate(&rig.state.ReportRecord));
-        for (int i = 0; i < f.count; ++i) v[i] = 10000;
-    }
-    rig.state.ReportRecord.Surname = "Константинопольский";
-    rig.state.ReportRecord.FirstName = "Александр";
-    rig.state.ReportRecord.Patronymic = "Вячеславович";
-    rig.state.ReportRecord.Group = "РТ-41-2026";
-    for (int t = 1; t <= 9; ++t) rig.state.TableFilled[t] = 1;
+    fillWidest(rig);
     for (int part : {1, 2}) {
         rig.report->openPart(part);
         EXPECT_EQ(lab::testfit::wholeTextProblems(rig.report->part(part)).join("\n").toStdString(), "") << part;
