@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <functional>
+
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Cursors.h"
@@ -139,24 +141,29 @@ void VoltmeterPanels::build(QWidget* parent, const VoltmeterSpec& spec)
     }
 }
 
+namespace {
+
+// A ticked-or-not menu item named for its control, its handler connected.
+QAction* checkableItem(QMenu* menu, const char* text, const char* name, std::function<void()> onClick)
+{
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromUtf8(name));
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, std::move(onClick));
+    return a;
+}
+
+}  // namespace
+
 void VoltmeterPanels::buildInstrumentMenu(QMenuBar* bar)
 {
     QMenu* meter = bar->addMenu(QStringLiteral("Измерительный прибор"));
     meter->setObjectName(QStringLiteral("MnuПрибор"));
     QMenu* mv = meter->addMenu(QStringLiteral("МВ"));
     mv->setObjectName(QStringLiteral("MnuМВ"));
-    MnuЦифровой = mv->addAction(QStringLiteral("Цифровой"));
-    MnuЦифровой->setObjectName(QStringLiteral("MnuЦифровой"));
-    MnuЦифровой->setCheckable(true);
-    QObject::connect(MnuЦифровой, &QAction::triggered, [this] { MnuЦифровой_Click(); });
-    MnuАналоговый = mv->addAction(QStringLiteral("Аналоговый"));
-    MnuАналоговый->setObjectName(QStringLiteral("MnuАналоговый"));
-    MnuАналоговый->setCheckable(true);
-    QObject::connect(MnuАналоговый, &QAction::triggered, [this] { MnuАналоговый_Click(); });
-    MnuИНИ = meter->addAction(QStringLiteral("ИНИ"));
-    MnuИНИ->setObjectName(QStringLiteral("MnuИНИ"));
-    MnuИНИ->setCheckable(true);
-    QObject::connect(MnuИНИ, &QAction::triggered, [this] { MnuИНИ_Click(); });
+    MnuЦифровой = checkableItem(mv, "Цифровой", "MnuЦифровой", [this] { MnuЦифровой_Click(); });
+    MnuАналоговый = checkableItem(mv, "Аналоговый", "MnuАналоговый", [this] { MnuАналоговый_Click(); });
+    MnuИНИ = checkableItem(meter, "ИНИ", "MnuИНИ", [this] { MnuИНИ_Click(); });
 }
 
 void VoltmeterPanels::showInstrument(int which)
@@ -189,14 +196,8 @@ void VoltmeterPanels::buildMenu(QMenuBar* bar)
 {
     QMenu* meter = bar->addMenu(QStringLiteral("Вольтметр"));
     meter->setObjectName(QStringLiteral("MnuВольтметр"));
-    MnuЦифровой = meter->addAction(QStringLiteral("Цифровой"));
-    MnuЦифровой->setObjectName(QStringLiteral("MnuЦифровой"));
-    MnuЦифровой->setCheckable(true);
-    QObject::connect(MnuЦифровой, &QAction::triggered, [this] { MnuЦифровой_Click(); });
-    MnuАналоговый = meter->addAction(QStringLiteral("Аналоговый"));
-    MnuАналоговый->setObjectName(QStringLiteral("MnuАналоговый"));
-    MnuАналоговый->setCheckable(true);
-    QObject::connect(MnuАналоговый, &QAction::triggered, [this] { MnuАналоговый_Click(); });
+    MnuЦифровой = checkableItem(meter, "Цифровой", "MnuЦифровой", [this] { MnuЦифровой_Click(); });
+    MnuАналоговый = checkableItem(meter, "Аналоговый", "MnuАналоговый", [this] { MnuАналоговый_Click(); });
 }
 
 void VoltmeterPanels::showStart()

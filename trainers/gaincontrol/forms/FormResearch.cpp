@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPushButton>
 
