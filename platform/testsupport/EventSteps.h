@@ -40,6 +40,17 @@ inline void timeKnobSteps(benchmark::State& state, Knob* knob) {
     timeBackAndForth(state, 0, 0, 180, [knob](int angle) { knob->turnTo(angle); });
 }
 
+// The pointer moved across the middle of a picture 3 pixels at a time,
+// starting again at its left edge: every event a move that follows the mouse.
+inline void timeMouseSweep(benchmark::State& state, QWidget* picture) {
+    const int width = picture->width();
+    int x = 0;
+    timeRepeated(state, [&] {
+        x = (x + 3) % width;
+        testinput::moveMouse(picture, x, picture->height() / 2);
+    });
+}
+
 // A digit typed at the box's cursor, then taken out again with Backspace,
 // in turn: every event a keystroke, the box back where it began.
 inline void timeKeystrokes(benchmark::State& state, TextCell* box) {

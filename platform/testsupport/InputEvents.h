@@ -1,7 +1,8 @@
 #pragma once
 // Mouse and keyboard as the window system delivers them, for the forms tests
 // and benchmarks: a left button pressed and released in the middle of a
-// widget, keys typed one character at a time.  No test framework needed.
+// widget, the pointer moved without a button, keys typed one character at a
+// time.  No test framework needed.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,13 @@ inline void releaseMiddle(QWidget* w) { mouseMiddle(w, QEvent::MouseButtonReleas
 inline void clickMiddle(QWidget* w) {
     pressMiddle(w);
     releaseMiddle(w);
+}
+
+// The pointer moved to (x, y) in the widget with no button held.
+inline void moveMouse(QWidget* w, double x, double y) {
+    const QPointF p(x, y);
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 // Each character pressed and released as one key.

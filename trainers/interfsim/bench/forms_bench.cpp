@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -81,14 +80,7 @@ void BM_PlotMouseMove(benchmark::State& state)
     state.SetLabel("event");
     Bench b;
     QWidget* plot = b.form->Picture1;
-    const int width = plot->width();
-    int x = 0;
-    lab::timeRepeated(state, [&] {
-        x = (x + 3) % width;
-        const QPointF p(x, plot->height() / 2);
-        QMouseEvent e(QEvent::MouseMove, p, plot->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(plot, &e);
-    });
+    lab::timeMouseSweep(state, plot);
 }
 BENCHMARK(BM_PlotMouseMove)->Unit(benchmark::kMicrosecond);
 

@@ -20,8 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -30,13 +28,6 @@
 namespace {
 
 using namespace spurfinder;
-
-void moveMouse(QWidget* w, double x, double y)
-{
-    const QPointF p(x, y);
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
 
 // The main window shown, type `type`, limits n = m = `limit`, the nomogram,
 // the zones and the diagram of zone 1 drawn.
@@ -131,12 +122,7 @@ void BM_DiagramMouseMove(benchmark::State& state)
     if (!m.reached()) return state.SkipWithError("main window not reached");
     m.form->Check1->setValue(lab::vbChecked);
     QWidget* picture = m.form->Picture6;
-    const int w = picture->width();
-    int x = 0;
-    lab::timeRepeated(state, [&] {
-        x = (x + 3) % w;
-        moveMouse(picture, x, picture->height() / 2);
-    });
+    lab::timeMouseSweep(state, picture);
 }
 BENCHMARK(BM_DiagramMouseMove)->Unit(benchmark::kMicrosecond);
 
@@ -213,12 +199,7 @@ void BM_AffectedMouseMove(benchmark::State& state)
     Affected a;
     if (!a.form->isVisible()) return state.SkipWithError("affected-frequency window not reached");
     QWidget* picture = a.form->Picture6;
-    const int w = picture->width();
-    int x = 0;
-    lab::timeRepeated(state, [&] {
-        x = (x + 3) % w;
-        moveMouse(picture, x, picture->height() / 2);
-    });
+    lab::timeMouseSweep(state, picture);
 }
 BENCHMARK(BM_AffectedMouseMove)->Unit(benchmark::kMicrosecond);
 

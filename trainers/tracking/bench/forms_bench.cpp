@@ -16,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <memory>
@@ -25,13 +23,6 @@
 namespace {
 
 using namespace tracking;
-
-void moveMouse(QWidget* w, double x, double y)
-{
-    const QPointF p(x, y);
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
 
 struct Window {
     explicit Window(bool errorGraph = false)
@@ -58,12 +49,7 @@ void BM_TuningPictureMouseMove(benchmark::State& state)
     if (!w.form->isVisible()) return state.SkipWithError("window not reached");
     if (state.range(1) == 1) w.form->Check1->setValue(lab::vbChecked);
     QWidget* picture = w.form->Picture8;
-    const int width = picture->width();
-    int x = 0;
-    lab::timeRepeated(state, [&] {
-        x = (x + 3) % width;
-        moveMouse(picture, x, picture->height() / 2);
-    });
+    lab::timeMouseSweep(state, picture);
 }
 BENCHMARK(BM_TuningPictureMouseMove)->Args({0, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 

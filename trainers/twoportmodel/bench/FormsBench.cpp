@@ -12,21 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 
 #include <memory>
 
 namespace {
 
 using namespace twoportmodel;
-
-void moveMouse(QWidget* w, double x, double y)
-{
-    const QPointF p(x, y);
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
 
 struct Window {
     Window()
@@ -58,12 +49,7 @@ void BM_PlotMouseMove(benchmark::State& state)
     Window w;
     if (!w.reached()) return state.SkipWithError("window not reached");
     QWidget* plot = w.form->PicHighF;
-    const int width = plot->width();
-    int x = 0;
-    lab::timeRepeated(state, [&] {
-        x = (x + 3) % width;
-        moveMouse(plot, x, plot->height() / 2);
-    });
+    lab::timeMouseSweep(state, plot);
 }
 BENCHMARK(BM_PlotMouseMove)->Unit(benchmark::kMicrosecond);
 
