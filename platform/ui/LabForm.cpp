@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLayout>
 #include <QScrollArea>
 #include <QTimer>
@@ -43,6 +44,26 @@ void LabForm::load() {
     emit loadedSignal();
 }
 
+namespace {
+
+// The frame the window manager gives a window of these decorations, asked
+// once per kind: the manager answers after a round trip, the same for every
+// window that looks alike.
+QMargins frameFor(QWidget* w, const FormAttributes& a) {
+    static QHash<int, QMargins> known;
+    // The native window made now, as asking makes it, so the hints reach it
+    // before it maps.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) w->winId();
+    const int kind = int(a.border) * 8 + (a.controlBox ? 4 : 0) + (a.minButton ? 2 : 0) + (a.maxButton ? 1 : 0);
+    const auto it = known.constFind(kind);
+    if (it != known.constEnd()) return *it;
+    const QMargins m = windowManagerFrame(w);
+    if (!m.isNull()) known.insert(kind, m);  // no answer: asked again next time
+    return m;
+}
+
+}  // namespace
+
 void LabForm::setVisible(bool visible) {
     if (visible && unloaded_) return;
     if (visible) load();
@@ -56,7 +77,7 @@ void LabForm::setVisible(bool visible) {
         ensurePolished();
         if (layout()) layout()->activate();
         applyWindowManagerHints(this, attributes_);
-        expectedFrame_ = attributes_.border == BorderStyle::None ? QMargins() : windowManagerFrame(this);
+        expectedFrame_ = attributes_.border == BorderStyle::None ? QMargins() : frameFor(this, attributes_);
         place();
         QMainWindow::setVisible(true);
         if (!isVisible()) return;
