@@ -1,7 +1,5 @@
 #include "trainers/twoportmodel/forms/Form1.h"
 
-#include "platform/ui/BatchedReplay.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
@@ -180,7 +178,7 @@ void Form1::Command1_Click()
 void Form1::drawPlot(const lab::Drawing& plot)
 {
     PicHighF->cls();
-    lab::drawPictureBatched(PicHighF, plot);
+    plotPainter_.draw(PicHighF, plot);
     PicHighF->setDrawWidth(1);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/LabForm.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextCell.h"
+#include "trainers/twoportmodel/forms/PlotPainter.h"
 #include "trainers/twoportmodel/forms/SideForms.h"
 #include "trainers/twoportmodel/model/TwoPortProgram.h"
 
@@ -56,6 +57,7 @@ private:
     EntryTexts entries() const;
     void drawPlot(const lab::Drawing& plot);
 
+    PlotPainter plotPainter_;
     lab::FormHolder<Form2> form2_;
     lab::FormHolder<Form3> form3_;
 };

@@ -1,0 +1,280 @@
+#include "trainers/twoportmodel/forms/PlotPainter.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/BatchedReplay.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawingReplay.h"
+#include "platform/ui/VbColor.h"
+
+namespace twoportmodel {
+
+namespace {
+
+// x·a/255 per channel, rounded as Qt's raster engine rounds it.
+inline QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+constexpr double kPlaceSteps = 4294967296.0;  // 2^32 places within a pixel
+
+int wholeRatio(const QImage& image)
+{
+    const qreal r = image.devicePixelRatio();
+    return r >= 1 && r == std::floor(r) && r <= 8 ? int(r) : 0;
+}
+
+QColor colorOn(const lab::Canvas* canvas, int color)
+{
+    return color == lab::kForeColor ? canvas->foreColor() : lab::qbColor(color);
+}
+
+bool sameItem(const lab::DrawItem& a, const lab::DrawItem& b)
+{
+    if (a.index() != b.index()) return false;
+    if (const auto* l = std::get_if<lab::DrawLine>(&a)) {
+        const auto& m = std::get<lab::DrawLine>(b);
+        return l->x1 == m.x1 && l->y1 == m.y1 && l->x2 == m.x2 && l->y2 == m.y2 && l->color == m.color &&
+               l->width == m.width;
+    }
+    if (const auto* t = std::get_if<lab::DrawText>(&a)) {
+        const auto& u = std::get<lab::DrawText>(b);
+        return t->x == u.x && t->y == u.y && t->text == u.text && t->color == u.color && t->fontSize == u.fontSize;
+    }
+    if (const auto* p = std::get_if<lab::DrawPoint>(&a)) {
+        const auto& q = std::get<lab::DrawPoint>(b);
+        return p->x == q.x && p->y == q.y && p->color == q.color && p->width == q.width;
+    }
+    if (const auto* p = std::get_if<lab::DrawLineTo>(&a)) {
+        const auto& q = std::get<lab::DrawLineTo>(b);
+        return p->x == q.x && p->y == q.y && p->color == q.color && p->width == q.width;
+    }
+    const auto& p = std::get<lab::DrawPolyline>(a);
+    const auto& q = std::get<lab::DrawPolyline>(b);
+    return p.points == q.points && p.color == q.color && p.width == q.width;
+}
+
+// A grid that leaves the box's colour and font as they were (texts in the
+// fore colour at the box's size) can be kept as a picture.
+bool keepable(const lab::DrawItem* first, const lab::DrawItem* last)
+{
+    return std::all_of(first, last, [](const lab::DrawItem& item) {
+        const auto* t = std::get_if<lab::DrawText>(&item);
+        return !t || (t->color == lab::kForeColor && t->fontSize <= 0);
+    });
+}
+
+}  // namespace
+
+std::size_t DotStamps::KeyHash::operator()(const Key& k) const
+{
+    std::size_t h = std::size_t(k.fx) * 0x9E3779B97F4A7C15ull;
+    h ^= std::size_t(k.fy) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+    h ^= std::size_t(k.colour) * 31 + std::size_t(k.width) * 7 + std::size_t(k.ratio);
+    return h;
+}
+
+bool DotStamps::usable(const QImage& image, QRgb colour, int width)
+{
+    return image.format() == QImage::Format_ARGB32_Premultiplied && wholeRatio(image) > 0 && qAlpha(colour) == 255 &&
+           width >= 3 && width <= 8;
+}
+
+const DotStamps::Stamp& DotStamps::stamp(const Key& key)
+{
+    auto it = stamps_.find(key);
+    if (it != stamps_.end()) return it->second;
+    if (stamps_.size() > 8192) stamps_.clear();
+    // The dot painted by Qt on a transparent image, its centre at the same
+    // place within a pixel `margin` pixels from the corner.
+    const int margin = key.width / 2 + 2;
+    const int side = 2 * margin + 1;
+    QImage image(QSize(side, side) * key.ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(key.ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgb(key.colour));
+        const QPointF centre(margin + double(key.fx) / kPlaceSteps, margin + double(key.fy) / kPlaceSteps);
+        p.drawEllipse(centre, key.width / 2.0, key.width / 2.0);
+    }
+    // Kept as the smallest box holding every pixel the dot touches.
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    Stamp s;
+    if (x1 >= 0) {
+        s.left = x0 - margin * key.ratio;
+        s.top = y0 - margin * key.ratio;
+        s.width = x1 - x0 + 1;
+        s.height = y1 - y0 + 1;
+        s.pixels.reserve(std::size_t(s.width * s.height));
+        for (int y = y0; y <= y1; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            s.pixels.insert(s.pixels.end(), line + x0, line + x1 + 1);
+        }
+    }
+    return stamps_.emplace(key, std::move(s)).first->second;
+}
+
+bool DotStamps::paint(QImage& image, QPointF centre, QRgb colour, int width)
+{
+    if (!usable(image, colour, width)) return false;
+    const int ratio = wholeRatio(image);
+    const double cx = centre.x(), cy = centre.y();
+    if (!std::isfinite(cx) || !std::isfinite(cy)) return false;
+    // A dot wholly beyond the picture leaves it as it is.
+    const double reach = width / 2.0 + 2;
+    const double w = double(image.width()) / ratio, h = double(image.height()) / ratio;
+    if (cx + reach < 0 || cy + reach < 0 || cx - reach > w || cy - reach > h) return true;
+    const double px = std::floor(cx), py = std::floor(cy);
+    int ix = int(px), iy = int(py);
+    auto fx = std::int64_t(std::llround((cx - px) * kPlaceSteps));
+    auto fy = std::int64_t(std::llround((cy - py) * kPlaceSteps));
+    if (fx == std::int64_t(kPlaceSteps)) fx = 0, ++ix;
+    if (fy == std::int64_t(kPlaceSteps)) fy = 0, ++iy;
+    const Stamp& s = stamp(Key{ratio, width, colour, fx, fy});
+    const int left = ix * ratio + s.left, top = iy * ratio + s.top;
+    const int from = std::max(0, -left), to = std::min(s.width, image.width() - left);
+    for (int r = std::max(0, -top); r < s.height && top + r < image.height(); ++r) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + r)) + left;
+        const QRgb* src = s.pixels.data() + std::size_t(r * s.width);
+        for (int c = from; c < to; ++c) {
+            const QRgb v = src[c];
+            if (v >= 0xff000000u) line[c] = v;
+            else if (v != 0) line[c] = v + byteMul(line[c], 255 - qAlpha(v));
+        }
+    }
+    return true;
+}
+
+bool PlotPainter::sameGrid(const lab::Canvas* canvas, const lab::DrawItem* first, const lab::DrawItem* last) const
+{
+    const Grid& g = grid_;
+    if (g.image.isNull() || std::size_t(last - first) != g.items.size()) return false;
+    const QImage now = canvas->image();
+    if (now.size() != g.size || now.devicePixelRatio() != g.ratio || canvas->backColor() != g.back ||
+        canvas->foreColor() != g.fore || canvas->drawFont() != g.font || canvas->hasUserScale() != g.userScale ||
+        canvas->drawStyle() != g.drawStyle || canvas->scaleLeft() != g.scale[0] || canvas->scaleTop() != g.scale[1] ||
+        canvas->scaleWidth() != g.scale[2] || canvas->scaleHeight() != g.scale[3])
+        return false;
+    return std::equal(first, last, g.items.begin(), sameItem);
+}
+
+void PlotPainter::keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first, const lab::DrawItem* last)
+{
+    Grid& g = grid_;
+    g.items.assign(first, last);
+    g.image = canvas->image();
+    g.size = g.image.size();
+    g.ratio = g.image.devicePixelRatio();
+    g.back = canvas->backColor();
+    g.fore = canvas->foreColor();
+    g.font = canvas->drawFont();
+    g.userScale = canvas->hasUserScale();
+    g.drawStyle = canvas->drawStyle();
+    g.scale[0] = canvas->scaleLeft();
+    g.scale[1] = canvas->scaleTop();
+    g.scale[2] = canvas->scaleWidth();
+    g.scale[3] = canvas->scaleHeight();
+    g.currentX = canvas->currentX();
+    g.currentY = canvas->currentY();
+    g.drawWidth = canvas->drawWidth();
+}
+
+void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
+{
+    const QImage before = canvas->image();
+    if (canvas->drawMode() != 13 || canvas->backColor().alpha() != 255 || canvas->hasPicture() ||
+        canvas->fastWidePen() || canvas->currentX() != 0 || canvas->currentY() != 0 || wholeRatio(before) == 0 ||
+        before.format() != QImage::Format_ARGB32_Premultiplied) {
+        lab::drawPictureBatched(canvas, plot);
+        return;
+    }
+    const lab::DrawItem* at = plot.data();
+    const lab::DrawItem* const end = at + plot.size();
+    const auto dot = [&](const lab::DrawItem& item) {
+        const auto* p = std::get_if<lab::DrawPoint>(&item);
+        return p && DotStamps::usable(before, colorOn(canvas, p->color).rgba(), p->width) ? p : nullptr;
+    };
+    const lab::DrawItem* const gridEnd = std::find_if(at, end, dot);
+
+    // What the box is to show, while it is painted here rather than on the
+    // box; the box state the items drawn so far leave (drawWidth, current point).
+    QImage work;
+    bool pending = false;
+    int width = canvas->drawWidth();
+    double lastX = 0, lastY = 0;
+    const auto show = [&] {
+        if (!pending) return;
+        canvas->setDrawWidth(1);
+        canvas->paintPicture(QPixmap::fromImage(std::move(work)), canvas->scaleLeft(), canvas->scaleTop());
+        work = QImage();
+        canvas->setDrawWidth(width);
+        canvas->setCurrentX(lastX);
+        canvas->setCurrentY(lastY);
+        pending = false;
+    };
+
+    const bool keep = keepable(at, gridEnd);
+    if (keep && sameGrid(canvas, at, gridEnd)) {
+        work = grid_.image;
+        pending = true;
+        width = grid_.drawWidth;
+        lastX = grid_.currentX;
+        lastY = grid_.currentY;
+    } else {
+        lab::drawPicture(canvas, at, gridEnd);
+        if (keep) keepGrid(canvas, at, gridEnd);
+    }
+    at = gridEnd;
+
+    while (at != end) {
+        if (const lab::DrawPoint* p = dot(*at)) {
+            if (!pending) {
+                work = canvas->image();
+                pending = true;
+            }
+            const QPointF centre = canvas->toPixels(p->x, p->y);
+            if (!stamps_.paint(work, centre, colorOn(canvas, p->color).rgba(), p->width)) {
+                // Beyond the stamps: the dot as the box paints it.
+                show();
+                canvas->setDrawWidth(p->width);
+                canvas->pset(p->x, p->y, colorOn(canvas, p->color));
+            }
+            width = p->width;
+            lastX = p->x;
+            lastY = p->y;
+            ++at;
+            continue;
+        }
+        show();
+        const lab::DrawItem* next = std::find_if(at, end, dot);
+        lab::drawPicture(canvas, at, next);
+        at = next;
+    }
+    show();
+}
+
+}  // namespace twoportmodel

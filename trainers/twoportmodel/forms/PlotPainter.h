@@ -1,0 +1,88 @@
+#pragma once
+// The frequency plot replayed on its picture box with the pixels and the
+// box state that lab::drawPictureBatched leaves, faster: the grid and its
+// labels are kept as a picture while the box, its scale and the grid stay
+// the same, and each antialiased dot of the curves is set from a stamp that
+// Qt painted once for its colour, width and position within a pixel.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Drawing.h"
+
+namespace lab {
+class Canvas;
+}
+
+namespace twoportmodel {
+
+// Round dots as Canvas::pset paints them at a width of 2 or more (Qt's
+// antialiased ellipse, opaque colour) at a whole device pixel ratio.  A dot
+// covers each pixel once with Qt's coverage c, which leaves the pixel at
+// colour·c + pixel·(255 − c) (rounded as Qt rounds): the stamp holds
+// colour·c, painted by Qt on a transparent image with the dot's centre at
+// the same place within its pixel, and is blended the same way.
+class DotStamps {
+public:
+    // The dot of `width` logical pixels centred at `centre` (logical
+    // pixels) on `image` (premultiplied ARGB, whole ratio); false, and
+    // nothing painted, for what the stamps do not hold (see usable).
+    bool paint(QImage& image, QPointF centre, QRgb colour, int width);
+    static bool usable(const QImage& image, QRgb colour, int width);
+
+private:
+    struct Key {
+        int ratio;
+        int width;
+        QRgb colour;
+        std::int64_t fx, fy;  // place within the pixel in 2^-32 pixel
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Stamp {
+        int left = 0, top = 0;  // device pixels from the dot's pixel corner
+        int width = 0, height = 0;
+        std::vector<QRgb> pixels;  // colour·coverage, row by row
+    };
+    const Stamp& stamp(const Key& key);
+
+    std::unordered_map<Key, Stamp, KeyHash> stamps_;
+};
+
+class PlotPainter {
+public:
+    // Draws `plot` on the box, which has just been cleared (Cls).
+    void draw(lab::Canvas* canvas, const lab::Drawing& plot);
+
+private:
+    // The grid as the box showed it after its items, and the box state then.
+    struct Grid {
+        lab::Drawing items;
+        QSize size;
+        qreal ratio = 0;
+        QColor back, fore;
+        QFont font;
+        double scale[4] = {};
+        bool userScale = false;
+        int drawStyle = 0;
+        QImage image;
+        double currentX = 0, currentY = 0;
+        int drawWidth = 1;
+        QColor foreAfter;
+        QFont fontAfter;
+    };
+    bool sameGrid(const lab::Canvas* canvas, const lab::DrawItem* first, const lab::DrawItem* last) const;
+    void keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first, const lab::DrawItem* last);
+
+    Grid grid_;
+    DotStamps stamps_;
+};
+
+}  // namespace twoportmodel
