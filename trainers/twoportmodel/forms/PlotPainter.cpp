@@ -79,16 +79,20 @@ bool keepable(const lab::DrawItem* first, const lab::DrawItem* last)
 
 std::size_t DotStamps::KeyHash::operator()(const Key& k) const
 {
-    std::size_t h = std::size_t(k.fx) * 0x9E3779B97F4A7C15ull;
-    h ^= std::size_t(k.fy) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
-    h ^= std::size_t(k.colour) * 31 + std::size_t(k.width) * 7 + std::size_t(k.ratio);
-    return h;
+    // splitmix64 of the places, then the rest folded in.
+    const auto mix = [](std::uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    };
+    const std::uint64_t rest = std::uint64_t(k.colour) << 16 | std::uint64_t(k.width) << 8 | std::uint64_t(k.ratio);
+    return std::size_t(mix(std::uint64_t(k.fx) * 0x9E3779B97F4A7C15ull ^ mix(std::uint64_t(k.fy) ^ rest)));
 }
 
 bool DotStamps::usable(const QImage& image, QRgb colour, int width)
 {
-    return image.format() == QImage::Format_ARGB32_Premultiplied && wholeRatio(image) > 0 && qAlpha(colour) == 255 &&
-           width >= 3 && width <= 8;
+    // Width 2 and below Qt paints a little differently at other places.
+    return image.format() == QImage::Format_ARGB32_Premultiplied && wholeRatio(image) > 0 && usable(colour, width);
 }
 
 const DotStamps::Stamp& DotStamps::stamp(const Key& key)
@@ -140,14 +144,18 @@ const DotStamps::Stamp& DotStamps::stamp(const Key& key)
 
 bool DotStamps::paint(QImage& image, QPointF centre, QRgb colour, int width)
 {
-    if (!usable(image, colour, width)) return false;
-    const int ratio = wholeRatio(image);
+    if (!usable(image, colour, width) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())) return false;
+    paintUsable(image, wholeRatio(image), centre, colour, width);
+    return true;
+}
+
+void DotStamps::paintUsable(QImage& image, int ratio, QPointF centre, QRgb colour, int width)
+{
     const double cx = centre.x(), cy = centre.y();
-    if (!std::isfinite(cx) || !std::isfinite(cy)) return false;
     // A dot wholly beyond the picture leaves it as it is.
     const double reach = width / 2.0 + 2;
     const double w = double(image.width()) / ratio, h = double(image.height()) / ratio;
-    if (cx + reach < 0 || cy + reach < 0 || cx - reach > w || cy - reach > h) return true;
+    if (!(cx + reach >= 0 && cy + reach >= 0 && cx - reach <= w && cy - reach <= h)) return;
     const double px = std::floor(cx), py = std::floor(cy);
     int ix = int(px), iy = int(py);
     auto fx = std::int64_t(std::llround((cx - px) * kPlaceSteps));
@@ -157,8 +165,12 @@ bool DotStamps::paint(QImage& image, QPointF centre, QRgb colour, int width)
     const Stamp& s = stamp(Key{ratio, width, colour, fx, fy});
     const int left = ix * ratio + s.left, top = iy * ratio + s.top;
     const int from = std::max(0, -left), to = std::min(s.width, image.width() - left);
-    for (int r = std::max(0, -top); r < s.height && top + r < image.height(); ++r) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + r)) + left;
+    const int firstRow = std::max(0, -top), endRow = std::min(s.height, image.height() - top);
+    if (from >= to || firstRow >= endRow) return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int r = firstRow; r < endRow; ++r) {
+        auto* line = reinterpret_cast<QRgb*>(bits + (top + r) * stride) + left;
         const QRgb* src = s.pixels.data() + std::size_t(r * s.width);
         for (int c = from; c < to; ++c) {
             const QRgb v = src[c];
@@ -166,7 +178,6 @@ bool DotStamps::paint(QImage& image, QPointF centre, QRgb colour, int width)
             else if (v != 0) line[c] = v + byteMul(line[c], 255 - qAlpha(v));
         }
     }
-    return true;
 }
 
 bool PlotPainter::sameGrid(const lab::Canvas* canvas, const lab::DrawItem* first, const lab::DrawItem* last) const
@@ -212,11 +223,28 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
         lab::drawPictureBatched(canvas, plot);
         return;
     }
+    const int ratio = wholeRatio(before);
+    // Colours as the box gives them (the fore colour read again after items
+    // the box draws itself), palette colours looked up once.
+    QRgb palette[16];
+    for (int k = 0; k < 16; ++k) palette[k] = lab::qbColor(k).rgba();
+    QRgb fore = canvas->foreColor().rgba();
+    const auto rgbaOf = [&](int color) {
+        return color == lab::kForeColor ? fore : color >= 0 && color < 16 ? palette[color] : lab::qbColor(color).rgba();
+    };
+    // Canvas::toPixels with the box's scale read once (the scale stays).
+    const double left = canvas->scaleLeft(), top = canvas->scaleTop();
+    const double sw = canvas->scaleWidth(), sh = canvas->scaleHeight();
+    const QRect client = canvas->clientRect();
+    const auto toPixels = [&](double x, double y) {
+        return QPointF(sw == 0 ? 0 : (x - left) / sw * client.width(), sh == 0 ? 0 : (y - top) / sh * client.height());
+    };
+
     const lab::DrawItem* at = plot.data();
     const lab::DrawItem* const end = at + plot.size();
     const auto dot = [&](const lab::DrawItem& item) {
         const auto* p = std::get_if<lab::DrawPoint>(&item);
-        return p && DotStamps::usable(before, colorOn(canvas, p->color).rgba(), p->width) ? p : nullptr;
+        return p && DotStamps::usable(rgbaOf(p->color), p->width) ? p : nullptr;
     };
     const lab::DrawItem* const gridEnd = std::find_if(at, end, dot);
 
@@ -229,7 +257,10 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
     const auto show = [&] {
         if (!pending) return;
         canvas->setDrawWidth(1);
-        canvas->paintPicture(QPixmap::fromImage(std::move(work)), canvas->scaleLeft(), canvas->scaleTop());
+        // Opaque or not, the picture is drawn over the box as it is: no need
+        // to look for transparent pixels.
+        canvas->paintPicture(QPixmap::fromImage(std::move(work), Qt::NoOpaqueDetection), canvas->scaleLeft(),
+                             canvas->scaleTop());
         work = QImage();
         canvas->setDrawWidth(width);
         canvas->setCurrentX(lastX);
@@ -246,6 +277,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
         lastY = grid_.currentY;
     } else {
         lab::drawPicture(canvas, at, gridEnd);
+        fore = canvas->foreColor().rgba();
         if (keep) keepGrid(canvas, at, gridEnd);
     }
     at = gridEnd;
@@ -256,8 +288,10 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
                 work = canvas->image();
                 pending = true;
             }
-            const QPointF centre = canvas->toPixels(p->x, p->y);
-            if (!stamps_.paint(work, centre, colorOn(canvas, p->color).rgba(), p->width)) {
+            const QPointF centre = toPixels(p->x, p->y);
+            if (std::isfinite(centre.x()) && std::isfinite(centre.y())) {
+                stamps_.paintUsable(work, ratio, centre, rgbaOf(p->color), p->width);
+            } else {
                 // Beyond the stamps: the dot as the box paints it.
                 show();
                 canvas->setDrawWidth(p->width);
@@ -272,6 +306,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
         show();
         const lab::DrawItem* next = std::find_if(at, end, dot);
         lab::drawPicture(canvas, at, next);
+        fore = canvas->foreColor().rgba();
         at = next;
     }
     show();

@@ -34,6 +34,9 @@ public:
     // nothing painted, for what the stamps do not hold (see usable).
     bool paint(QImage& image, QPointF centre, QRgb colour, int width);
     static bool usable(const QImage& image, QRgb colour, int width);
+    static bool usable(QRgb colour, int width) { return qAlpha(colour) == 255 && width >= 3 && width <= 8; }
+    // The same for an image of the whole ratio `ratio` and a dot found usable.
+    void paintUsable(QImage& image, int ratio, QPointF centre, QRgb colour, int width);
 
 private:
     struct Key {
