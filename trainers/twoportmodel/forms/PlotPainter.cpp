@@ -97,9 +97,33 @@ bool DotStamps::usable(const QImage& image, QRgb colour, int width)
 
 const DotStamps::Stamp& DotStamps::stamp(const Key& key)
 {
-    auto it = stamps_.find(key);
-    if (it != stamps_.end()) return it->second;
-    if (stamps_.size() > 8192) stamps_.clear();
+    if (!slots_.empty()) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = KeyHash{}(key) & mask;; at = (at + 1) & mask) {
+            const auto& [k, index] = slots_[at];
+            if (index == 0) break;
+            if (k == key) return stamps_[std::size_t(index - 1)];
+        }
+    }
+    return make(key);
+}
+
+const DotStamps::Stamp& DotStamps::make(const Key& key)
+{
+    if (stamps_.size() >= 8192) {
+        stamps_.clear();
+        slots_.clear();
+    }
+    // Slots at most half full.
+    if (2 * (stamps_.size() + 1) > slots_.size()) {
+        slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), {Key{}, 0});
+        for (std::size_t n = 0; n < stamps_.size(); ++n) {
+            const std::size_t mask = slots_.size() - 1;
+            std::size_t at = KeyHash{}(stamps_[n].key) & mask;
+            while (slots_[at].second != 0) at = (at + 1) & mask;
+            slots_[at] = {stamps_[n].key, int(n + 1)};
+        }
+    }
     // The dot painted by Qt on a transparent image, its centre at the same
     // place within a pixel `margin` pixels from the corner.
     const int margin = key.width / 2 + 2;
@@ -128,6 +152,7 @@ const DotStamps::Stamp& DotStamps::stamp(const Key& key)
         }
     }
     Stamp s;
+    s.key = key;
     if (x1 >= 0) {
         s.left = x0 - margin * key.ratio;
         s.top = y0 - margin * key.ratio;
@@ -139,7 +164,12 @@ const DotStamps::Stamp& DotStamps::stamp(const Key& key)
             s.pixels.insert(s.pixels.end(), line + x0, line + x1 + 1);
         }
     }
-    return stamps_.emplace(key, std::move(s)).first->second;
+    stamps_.push_back(std::move(s));
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = KeyHash{}(key) & mask;
+    while (slots_[at].second != 0) at = (at + 1) & mask;
+    slots_[at] = {key, int(stamps_.size())};
+    return stamps_.back();
 }
 
 bool DotStamps::paint(QImage& image, QPointF centre, QRgb colour, int width)
@@ -158,8 +188,9 @@ void DotStamps::paintUsable(QImage& image, int ratio, QPointF centre, QRgb colou
     if (!(cx + reach >= 0 && cy + reach >= 0 && cx - reach <= w && cy - reach <= h)) return;
     const double px = std::floor(cx), py = std::floor(cy);
     int ix = int(px), iy = int(py);
-    auto fx = std::int64_t(std::llround((cx - px) * kPlaceSteps));
-    auto fy = std::int64_t(std::llround((cy - py) * kPlaceSteps));
+    // The place rounded to the nearest step (the fractions are not negative).
+    auto fx = std::int64_t((cx - px) * kPlaceSteps + 0.5);
+    auto fy = std::int64_t((cy - py) * kPlaceSteps + 0.5);
     if (fx == std::int64_t(kPlaceSteps)) fx = 0, ++ix;
     if (fy == std::int64_t(kPlaceSteps)) fy = 0, ++iy;
     const Stamp& s = stamp(Key{ratio, width, colour, fx, fy});
@@ -198,6 +229,11 @@ void PlotPainter::keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first
     Grid& g = grid_;
     g.items.assign(first, last);
     g.image = canvas->image();
+    g.opaque = true;
+    for (int y = 0; y < g.image.height() && g.opaque; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(g.image.constScanLine(y));
+        g.opaque = std::all_of(line, line + g.image.width(), [](QRgb v) { return v >= 0xff000000u; });
+    }
     g.size = g.image.size();
     g.ratio = g.image.devicePixelRatio();
     g.back = canvas->backColor();
@@ -252,13 +288,16 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
     // box; the box state the items drawn so far leave (drawWidth, current point).
     QImage work;
     bool pending = false;
+    // The picture under the dots is opaque and stays so (opaque dots, drawn over).
+    bool opaque = false;
     int width = canvas->drawWidth();
     double lastX = 0, lastY = 0;
     const auto show = [&] {
         if (!pending) return;
         canvas->setDrawWidth(1);
-        // Opaque or not, the picture is drawn over the box as it is: no need
-        // to look for transparent pixels.
+        // Opaque, it is copied as the opaque picture it is; else drawn over
+        // the box as it is (what the search for transparent pixels finds).
+        if (opaque) work.reinterpretAsFormat(QImage::Format_RGB32);
         canvas->paintPicture(QPixmap::fromImage(std::move(work), Qt::NoOpaqueDetection), canvas->scaleLeft(),
                              canvas->scaleTop());
         work = QImage();
@@ -271,6 +310,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
     const bool keep = keepable(at, gridEnd);
     if (keep && sameGrid(canvas, at, gridEnd)) {
         work = grid_.image;
+        opaque = grid_.opaque;
         pending = true;
         width = grid_.drawWidth;
         lastX = grid_.currentX;
@@ -286,6 +326,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
         if (const lab::DrawPoint* p = dot(*at)) {
             if (!pending) {
                 work = canvas->image();
+                opaque = false;
                 pending = true;
             }
             const QPointF centre = toPixels(p->x, p->y);

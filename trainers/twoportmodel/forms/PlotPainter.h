@@ -10,7 +10,6 @@
 #include <QPointF>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Drawing.h"
@@ -50,13 +49,17 @@ private:
         std::size_t operator()(const Key& k) const;
     };
     struct Stamp {
+        Key key{};
         int left = 0, top = 0;  // device pixels from the dot's pixel corner
         int width = 0, height = 0;
         std::vector<QRgb> pixels;  // colour·coverage, row by row
     };
     const Stamp& stamp(const Key& key);
+    const Stamp& make(const Key& key);
 
-    std::unordered_map<Key, Stamp, KeyHash> stamps_;
+    // Open addressing over the stamps made (index + 1; 0 an empty slot).
+    std::vector<std::pair<Key, int>> slots_;
+    std::vector<Stamp> stamps_;
 };
 
 class PlotPainter {
@@ -76,6 +79,7 @@ private:
         bool userScale = false;
         int drawStyle = 0;
         QImage image;
+        bool opaque = false;  // every pixel of the image opaque
         double currentX = 0, currentY = 0;
         int drawWidth = 1;
         QColor foreAfter;

@@ -181,6 +181,7 @@ TwoPortProgram::Outcome TwoPortProgram::Command1_Click(const EntryTexts& t, doub
 lab::Drawing TwoPortProgram::drawPlot(const Circuit& c, char sep)
 {
     lab::Drawing d;
+    d.reserve(64 + 2 * 1002);
     // Vertical grid: eleven lines, labelled with the frequency in Hz.
     const double dx = (PlotRight - PlotLeft) / 10.0;
     float v = ScaleXMin;
@@ -204,13 +205,17 @@ lab::Drawing TwoPortProgram::drawPlot(const Circuit& c, char sep)
         u -= du;
         if (dy == 0) break;
     }
-    drawCurve(d, c, false);
-    drawCurve(d, c, true);
+    std::vector<SweepStep> sweep;
+    sweep.reserve(1002);
+    drawCurve(d, c, false, sweep);
+    drawCurve(d, c, true, sweep);
     return d;
 }
 
-void TwoPortProgram::drawCurve(lab::Drawing& d, const Circuit& c, bool through)
+void TwoPortProgram::drawCurve(lab::Drawing& d, const Circuit& c, bool through, std::vector<SweepStep>& sweep)
 {
+    const bool known = !sweep.empty();
+    std::size_t i = 0;
     constexpr int w = 4;
     lab::append(d, lab::DrawPoint{float(ToPixelX(ScaleXMin)), float(ToPixelY(0)), kForeColor, w});
     const float step = (ScaleXMax - ScaleXMin) / 1000;
@@ -218,11 +223,17 @@ void TwoPortProgram::drawCurve(lab::Drawing& d, const Circuit& c, bool through)
     for (fs = ScaleXMin; more(fs); fs += step) {
         // A step below the single's resolution at fs would never end the sweep.
         if (fs + step == fs) throw SweepStalled{};
-        const StagePoint p = stageAt(c, static_cast<double>(fs) * kTwoPiAsWritten);
-        Kin = p.Kin;
-        K = p.K;
+        if (!known) {
+            const StagePoint p = stageAt(c, static_cast<double>(fs) * kTwoPiAsWritten);
+            Kin = p.Kin;
+            K = p.K;
+        } else {
+            Kin = sweep[i].Kin;
+            K = sweep[i].K;
+        }
         const double L = 20 * std::log(through ? K : Kin) / std::log(10.0);
-        const float x = ToPixelX(fs);
+        const float x = known ? sweep[i++].x : ToPixelX(fs);
+        if (!known) sweep.push_back({x, Kin, K});
         if (ScaleYMin <= L && L <= ScaleYMax)
             lab::append(d, lab::DrawPoint{x, float(ToPixelY(L)), kCurveColor, w});
         else if (L > ScaleYMax)

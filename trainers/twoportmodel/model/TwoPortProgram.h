@@ -112,8 +112,15 @@ private:
 
     lab::PlotScale scale() const;
     void setScale(const EntryTexts& t, double picWidth, double picHeight);
+    // One step of the sweep as both curves take it: the picture x and the
+    // stage's transfer coefficients there.
+    struct SweepStep {
+        float x;
+        double Kin, K;
+    };
     lab::Drawing drawPlot(const Circuit& c, char decimalSeparator);
-    void drawCurve(lab::Drawing& d, const Circuit& c, bool through);
+    // The first curve computes the sweep into `sweep`, the second reads it.
+    void drawCurve(lab::Drawing& d, const Circuit& c, bool through, std::vector<SweepStep>& sweep);
 };
 
 }  // namespace twoportmodel
