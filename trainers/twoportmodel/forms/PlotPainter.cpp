@@ -175,16 +175,28 @@ const DotStamps::Stamp& DotStamps::make(const Key& key)
 bool DotStamps::paint(QImage& image, QPointF centre, QRgb colour, int width)
 {
     if (!usable(image, colour, width) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())) return false;
-    paintUsable(image, wholeRatio(image), centre, colour, width);
+    paintUsable(target(image), centre, colour, width);
     return true;
 }
 
-void DotStamps::paintUsable(QImage& image, int ratio, QPointF centre, QRgb colour, int width)
+DotStamps::Target DotStamps::target(QImage& image)
+{
+    Target t;
+    t.bits = image.bits();
+    t.stride = image.bytesPerLine();
+    t.width = image.width();
+    t.height = image.height();
+    t.ratio = wholeRatio(image);
+    return t;
+}
+
+void DotStamps::paintUsable(const Target& image, QPointF centre, QRgb colour, int width)
 {
     const double cx = centre.x(), cy = centre.y();
+    const int ratio = image.ratio;
     // A dot wholly beyond the picture leaves it as it is.
     const double reach = width / 2.0 + 2;
-    const double w = double(image.width()) / ratio, h = double(image.height()) / ratio;
+    const double w = double(image.width) / ratio, h = double(image.height) / ratio;
     if (!(cx + reach >= 0 && cy + reach >= 0 && cx - reach <= w && cy - reach <= h)) return;
     const double px = std::floor(cx), py = std::floor(cy);
     int ix = int(px), iy = int(py);
@@ -195,13 +207,10 @@ void DotStamps::paintUsable(QImage& image, int ratio, QPointF centre, QRgb colou
     if (fy == std::int64_t(kPlaceSteps)) fy = 0, ++iy;
     const Stamp& s = stamp(Key{ratio, width, colour, fx, fy});
     const int left = ix * ratio + s.left, top = iy * ratio + s.top;
-    const int from = std::max(0, -left), to = std::min(s.width, image.width() - left);
-    const int firstRow = std::max(0, -top), endRow = std::min(s.height, image.height() - top);
-    if (from >= to || firstRow >= endRow) return;
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const int from = std::max(0, -left), to = std::min(s.width, image.width - left);
+    const int firstRow = std::max(0, -top), endRow = std::min(s.height, image.height - top);
     for (int r = firstRow; r < endRow; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(bits + (top + r) * stride) + left;
+        auto* line = reinterpret_cast<QRgb*>(image.bits + (top + r) * image.stride) + left;
         const QRgb* src = s.pixels.data() + std::size_t(r * s.width);
         for (int c = from; c < to; ++c) {
             const QRgb v = src[c];
@@ -259,7 +268,6 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
         lab::drawPictureBatched(canvas, plot);
         return;
     }
-    const int ratio = wholeRatio(before);
     // Colours as the box gives them (the fore colour read again after items
     // the box draws itself), palette colours looked up once.
     QRgb palette[16];
@@ -287,6 +295,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
     // What the box is to show, while it is painted here rather than on the
     // box; the box state the items drawn so far leave (drawWidth, current point).
     QImage work;
+    DotStamps::Target target;  // the pixels of work, once it is painted on
     bool pending = false;
     // The picture under the dots is opaque and stays so (opaque dots, drawn over).
     bool opaque = false;
@@ -301,6 +310,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
         canvas->paintPicture(QPixmap::fromImage(std::move(work), Qt::NoOpaqueDetection), canvas->scaleLeft(),
                              canvas->scaleTop());
         work = QImage();
+        target = {};
         canvas->setDrawWidth(width);
         canvas->setCurrentX(lastX);
         canvas->setCurrentY(lastY);
@@ -331,7 +341,8 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
             }
             const QPointF centre = toPixels(p->x, p->y);
             if (std::isfinite(centre.x()) && std::isfinite(centre.y())) {
-                stamps_.paintUsable(work, ratio, centre, rgbaOf(p->color), p->width);
+                if (!target.bits) target = DotStamps::target(work);
+                stamps_.paintUsable(target, centre, rgbaOf(p->color), p->width);
             } else {
                 // Beyond the stamps: the dot as the box paints it.
                 show();

@@ -34,8 +34,16 @@ public:
     bool paint(QImage& image, QPointF centre, QRgb colour, int width);
     static bool usable(const QImage& image, QRgb colour, int width);
     static bool usable(QRgb colour, int width) { return qAlpha(colour) == 255 && width >= 3 && width <= 8; }
-    // The same for an image of the whole ratio `ratio` and a dot found usable.
-    void paintUsable(QImage& image, int ratio, QPointF centre, QRgb colour, int width);
+    // The pixels of an image found usable, to paint on (the image detached).
+    struct Target {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0, height = 0;  // device pixels
+        int ratio = 1;
+    };
+    static Target target(QImage& image);
+    // paint() for a usable target and dot, the centre a finite number.
+    void paintUsable(const Target& image, QPointF centre, QRgb colour, int width);
 
 private:
     struct Key {
