@@ -1,5 +1,6 @@
 #include "trainers/twoportmodel/forms/PlotPainter.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -228,7 +229,8 @@ bool PlotPainter::sameGrid(const lab::Canvas* canvas, const lab::DrawItem* first
     if (now.size() != g.size || now.devicePixelRatio() != g.ratio || canvas->backColor() != g.back ||
         canvas->foreColor() != g.fore || canvas->drawFont() != g.font || canvas->hasUserScale() != g.userScale ||
         canvas->drawStyle() != g.drawStyle || canvas->scaleLeft() != g.scale[0] || canvas->scaleTop() != g.scale[1] ||
-        canvas->scaleWidth() != g.scale[2] || canvas->scaleHeight() != g.scale[3])
+        canvas->scaleWidth() != g.scale[2] || canvas->scaleHeight() != g.scale[3] ||
+        QFontInfo(canvas->drawFont()).family() != g.family)
         return false;
     return std::equal(first, last, g.items.begin(), sameItem);
 }
@@ -248,6 +250,7 @@ void PlotPainter::keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first
     g.back = canvas->backColor();
     g.fore = canvas->foreColor();
     g.font = canvas->drawFont();
+    g.family = QFontInfo(g.font).family();
     g.userScale = canvas->hasUserScale();
     g.drawStyle = canvas->drawStyle();
     g.scale[0] = canvas->scaleLeft();

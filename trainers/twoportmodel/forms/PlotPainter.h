@@ -83,6 +83,7 @@ private:
         qreal ratio = 0;
         QColor back, fore;
         QFont font;
+        QString family;  // the font the box's font resolves to
         double scale[4] = {};
         bool userScale = false;
         int drawStyle = 0;

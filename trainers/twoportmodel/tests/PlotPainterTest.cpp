@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 #include <vector>
 
 #include "platform/core/VbRuntime.h"
@@ -98,6 +100,42 @@ TEST(PlotPainter, LeavesTheBoxAsTheBatchedReplay)
     box.cls();
     lab::drawPictureBatched(&box, out.plot);
     EXPECT_TRUE(box.image() == shown);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// The grid kept from the last plot is not taken once the box draws it
+// otherwise: another fore colour, font or font size.
+TEST(PlotPainter, TakesTheKeptGridOnlyForAnUnchangedBox)
+{
+    lab::MessageBoxRecorder boxes;
+    Form1 form;
+    form.load();
+    lab::Canvas& box = *form.PicHighF;
+    const QSize pic = lab::twipsGeometry(&box).size();
+    TwoPortProgram program;
+    const auto out = program.Command1_Click(defaultTexts(), pic.width(), pic.height(), '.');
+    ASSERT_FALSE(out.error);
+    PlotPainter painter;
+    const struct {
+        const char* name;
+        std::function<void(lab::Canvas&)> change;
+    } changes[] = {
+        {"as it is", [](lab::Canvas&) {}},
+        {"red", [](lab::Canvas& c) { c.setForeColor(Qt::red); }},
+        {"10 points", [](lab::Canvas& c) { c.setFontSize(10); }},
+        {"bold", [](lab::Canvas& c) { c.setFontBold(true); }},
+        {"another font", [](lab::Canvas& c) { c.setFontName(QStringLiteral("DejaVu Serif")); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change(box);
+        box.cls();
+        lab::drawPictureBatched(&box, out.plot);
+        const Painted batched = painted(box);
+        box.cls();
+        painter.draw(&box, out.plot);
+        expectSame(painted(box), batched, "painter");
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 
