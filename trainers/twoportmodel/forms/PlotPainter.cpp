@@ -264,10 +264,14 @@ void PlotPainter::keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first
 
 void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
 {
-    const QImage before = canvas->image();
-    if (canvas->drawMode() != 13 || canvas->backColor().alpha() != 255 || canvas->hasPicture() ||
-        canvas->fastWidePen() || canvas->currentX() != 0 || canvas->currentY() != 0 || wholeRatio(before) == 0 ||
-        before.format() != QImage::Format_ARGB32_Premultiplied) {
+    const bool plain = [&] {
+        // (The box's picture not held on to: drawing on it would copy it.)
+        const QImage now = canvas->image();
+        return canvas->drawMode() != 13 || canvas->backColor().alpha() != 255 || canvas->hasPicture() ||
+               canvas->fastWidePen() || canvas->currentX() != 0 || canvas->currentY() != 0 || wholeRatio(now) == 0 ||
+               now.format() != QImage::Format_ARGB32_Premultiplied;
+    }();
+    if (plain) {
         lab::drawPictureBatched(canvas, plot);
         return;
     }
