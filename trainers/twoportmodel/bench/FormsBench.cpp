@@ -43,6 +43,27 @@ void BM_CalculationShown(benchmark::State& state)
 }
 BENCHMARK(BM_CalculationShown)->Unit(benchmark::kMicrosecond);
 
+// "Расчет" after a new top of the level scale (40 … 79 dB in turn, typed
+// untimed): the grid and its labels drawn anew with the curves.
+void BM_CalculationNewScale(benchmark::State& state)
+{
+    state.SetLabel("event");
+    Window w;
+    if (!w.reached()) return state.SkipWithError("window not reached");
+    lab::EventTimes times(state);
+    int top = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form->Text[kKmax]->setText(QString::number(40 + top));
+        top = (top + 1) % 40;
+        lab::deliverRepaints();
+        state.ResumeTiming();
+        times.time([&] { w.form->Command1->click(); });
+    }
+    if (!w.reached()) state.SkipWithError("a calculation was refused");
+}
+BENCHMARK(BM_CalculationNewScale)->Unit(benchmark::kMicrosecond);
+
 void BM_PlotMouseMove(benchmark::State& state)
 {
     state.SetLabel("event");
