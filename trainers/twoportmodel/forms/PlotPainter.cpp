@@ -111,9 +111,11 @@ const DotStamps::Stamp& DotStamps::stamp(const Key& key)
 
 const DotStamps::Stamp& DotStamps::make(const Key& key)
 {
-    if (stamps_.size() >= 8192) {
+    // Begun again beyond 8192 stamps or 4 M pixels (16 MB).
+    if (stamps_.size() >= 8192 || pixels_ >= (std::size_t(1) << 22)) {
         stamps_.clear();
         slots_.clear();
+        pixels_ = 0;
     }
     // Slots at most half full.
     if (2 * (stamps_.size() + 1) > slots_.size()) {
@@ -165,6 +167,7 @@ const DotStamps::Stamp& DotStamps::make(const Key& key)
             s.pixels.insert(s.pixels.end(), line + x0, line + x1 + 1);
         }
     }
+    pixels_ += s.pixels.size();
     stamps_.push_back(std::move(s));
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = KeyHash{}(key) & mask;

@@ -68,6 +68,7 @@ private:
     // Open addressing over the stamps made (index + 1; 0 an empty slot).
     std::vector<std::pair<Key, int>> slots_;
     std::vector<Stamp> stamps_;
+    std::size_t pixels_ = 0;  // held by all stamps
 };
 
 class PlotPainter {
