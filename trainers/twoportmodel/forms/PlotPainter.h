@@ -20,8 +20,9 @@ class Canvas;
 
 namespace twoportmodel {
 
-// Round dots as Canvas::pset paints them at a width of 2 or more (Qt's
-// antialiased ellipse, opaque colour) at a whole device pixel ratio.  A dot
+// Round dots as Canvas::pset paints them 3 to 8 pixels wide (Qt's
+// antialiased ellipse, opaque colour) at a whole device pixel ratio; Qt's
+// dot 2 pixels wide differs from place to place and is left to Qt.  A dot
 // covers each pixel once with Qt's coverage c, which leaves the pixel at
 // colour·c + pixel·(255 − c) (rounded as Qt rounds): the stamp holds
 // colour·c, painted by Qt on a transparent image with the dot's centre at
