@@ -21,6 +21,7 @@
 #include "shell/ui/ShellMenus.h"
 #include "platform/ui/BatchedReplay.h"
 #include "trainers/spurfinder/forms/Form1.h"
+#include "trainers/spurfinder/forms/NomogramReplay.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
 #include "trainers/spurfinder/model/Zones.h"
@@ -575,8 +576,8 @@ void Form2::Command1_Click()
     // sunken border (2 pixels a side): at the box's outer 6975 twips the
     // a-axis labels, 250 above the foot, were cut at the bottom.
     const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
-    const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_);
-    lab::drawPictureBatched(Picture1, pic.drawing);
+    const CompactNomogram pic = BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_);
+    drawNomogram(Picture1, pic);
     const QString text2 = q(pic.text2);
     Text2->setText(text2);
     nomogram_.reset();

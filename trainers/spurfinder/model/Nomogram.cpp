@@ -173,9 +173,8 @@ void appendFamilyLine(Drawing& d, const SpurState& s, Family f, std::int16_t n, 
     flush(d, line);
 }
 
-}  // namespace
-
-NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize)
+// Form2's plot for a picture of the given size: a over x, 0..2 over y.
+void setNomogramPlot(SpurState& s, int pictureWidth, int pictureHeight)
 {
     s.PlotLeft = 0;
     s.PlotRight = static_cast<std::int16_t>(pictureWidth);
@@ -185,7 +184,72 @@ NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight,
     s.ScaleXMax = s.AMax;
     s.ScaleYMin = 0;
     s.ScaleYMax = 2;
+}
 
+void appendIntermediateLine(Drawing& d, const SpurState& s)
+{
+    const PlotScale p = s.mainPlot();
+    const float sign = differenceConversion(s.ConversionType) ? -1.0f : 1.0f;
+    lab::append(d, DrawLine{ToPixelX(p, s.AMin), ToPixelY(p, 1 + sign * s.AMin), ToPixelX(p, s.AMax),
+                            ToPixelY(p, 1 + sign * s.AMax), kDarkYellow, 4});
+}
+
+// CombinationList and the text of Text2.
+std::string listEquations(SpurState& s)
+{
+    std::vector<std::string> list = combinationEquations(s.ConversionType, s.SignalHarmonicCount, s.LoHarmonicCount);
+    SortCombinationList(list);
+    s.CombinationList = std::move(list);
+    return equationListText(s.CombinationList);
+}
+
+// The values of a the lines are stepped over: AMin to AMax in 1000 steps,
+// ending early where a step no longer moves a.
+std::vector<float> lineSteps(const SpurState& s)
+{
+    std::vector<float> a;
+    a.reserve(1002);
+    const float step = (s.AMax - s.AMin) / 1000;
+    for (float v = s.AMin; v <= s.AMax;) {
+        a.push_back(v);
+        const float next = v + step;
+        if (!(next > v)) break;
+        v = next;
+    }
+    return a;
+}
+
+// One line's y at every a, as appendFamilyLine computes them (the family's
+// expression fixed for the loop).
+template <int Type, Family F>
+void lineValues(const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a, float edgeY,
+                float* y, std::uint8_t* outside)
+{
+    const float bottom = float(p.PlotBottom), top = float(p.PlotTop);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const float v = ToPixelY(p, familyValue(Type, F, n, m, a[k]));
+        const bool out = v >= bottom || v <= top;
+        y[k] = out ? edgeY : v;
+        outside[k] = out;
+    }
+}
+
+template <int Type>
+void lineValuesOfType(Family f, const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a,
+                      float edgeY, float* y, std::uint8_t* outside)
+{
+    switch (f) {
+    case Family::A: return lineValues<Type, Family::A>(p, n, m, a, edgeY, y, outside);
+    case Family::B: return lineValues<Type, Family::B>(p, n, m, a, edgeY, y, outside);
+    case Family::C: return lineValues<Type, Family::C>(p, n, m, a, edgeY, y, outside);
+    }
+}
+
+}  // namespace
+
+NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize)
+{
+    setNomogramPlot(s, pictureWidth, pictureHeight);
     NomogramPicture pic;
     appendGrid(pic.drawing, s.mainPlot(), 250, fontSize, s.DecimalSeparator);
 
@@ -193,15 +257,69 @@ NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight,
         for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
             for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m) appendFamilyLine(pic.drawing, s, f, n, m);
 
-    const PlotScale p = s.mainPlot();
-    const float sign = differenceConversion(s.ConversionType) ? -1.0f : 1.0f;
-    lab::append(pic.drawing, DrawLine{ToPixelX(p, s.AMin), ToPixelY(p, 1 + sign * s.AMin), ToPixelX(p, s.AMax),
-                                   ToPixelY(p, 1 + sign * s.AMax), kDarkYellow, 4});
+    appendIntermediateLine(pic.drawing, s);
+    pic.text2 = listEquations(s);
+    return pic;
+}
 
-    std::vector<std::string> list = combinationEquations(s.ConversionType, s.SignalHarmonicCount, s.LoHarmonicCount);
-    SortCombinationList(list);
-    s.CombinationList = std::move(list);
-    pic.text2 = equationListText(s.CombinationList);
+void NomogramLines::appendItems(Drawing& d) const
+{
+    const std::size_t K = steps();
+    for (const Line& l : lines) {
+        DrawPolyline line{{{left, l.startY}}, color, 1};
+        for (std::size_t k = 0; k < K; ++k) {
+            if (outside[l.first + k]) flush(d, line);
+            line.points.push_back({x[k], y[l.first + k]});
+        }
+        flush(d, line);
+    }
+}
+
+Drawing CompactNomogram::items() const
+{
+    Drawing d = grid;
+    lines.appendItems(d);
+    d.insert(d.end(), intermediate.begin(), intermediate.end());
+    return d;
+}
+
+CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize)
+{
+    setNomogramPlot(s, pictureWidth, pictureHeight);
+    CompactNomogram pic;
+    const PlotScale p = s.mainPlot();
+    appendGrid(pic.grid, p, 250, fontSize, s.DecimalSeparator);
+
+    NomogramLines& L = pic.lines;
+    L.left = float(p.PlotLeft);
+    const std::vector<float> a = lineSteps(s);
+    L.x.resize(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k) L.x[k] = ToPixelX(p, a[k]);
+    const int type = s.ConversionType;
+    for (Family f : kFamilies)
+        for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
+            for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m)
+                L.lines.push_back({ToPixelY(p, familyValue(type, f, n, m, s.AMin)), ToPixelY(p, familyEdge(type, f)),
+                                   L.lines.size() * a.size()});
+    L.y.resize(L.lines.size() * a.size());
+    L.outside.resize(L.y.size());
+    std::size_t i = 0;
+    for (Family f : kFamilies)
+        for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
+            for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m, ++i) {
+                const NomogramLines::Line& l = L.lines[i];
+                float* y = L.y.data() + l.first;
+                std::uint8_t* out = L.outside.data() + l.first;
+                switch (type) {
+                case 1: lineValuesOfType<1>(f, p, n, m, a, l.edgeY, y, out); break;
+                case 2: lineValuesOfType<2>(f, p, n, m, a, l.edgeY, y, out); break;
+                case 3: lineValuesOfType<3>(f, p, n, m, a, l.edgeY, y, out); break;
+                default: lineValuesOfType<4>(f, p, n, m, a, l.edgeY, y, out); break;
+                }
+            }
+
+    appendIntermediateLine(pic.intermediate, s);
+    pic.text2 = listEquations(s);
     return pic;
 }
 
