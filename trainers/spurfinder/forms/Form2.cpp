@@ -24,6 +24,7 @@
 #include "trainers/spurfinder/forms/NomogramReplay.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
+#include "trainers/spurfinder/model/WorkerPool.h"
 #include "trainers/spurfinder/model/Zones.h"
 
 #include <QFont>
@@ -576,8 +577,9 @@ void Form2::Command1_Click()
     // sunken border (2 pixels a side): at the box's outer 6975 twips the
     // a-axis labels, 250 above the foot, were cut at the bottom.
     const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
-    const CompactNomogram pic = BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_);
-    drawNomogram(Picture1, pic);
+    WorkerPool& pool = WorkerPool::shared();
+    const CompactNomogram pic = BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_, &pool);
+    drawNomogram(Picture1, pic, &pool);
     const QString text2 = q(pic.text2);
     Text2->setText(text2);
     nomogram_.reset();

@@ -4,129 +4,169 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/VbColor.h"
+#include "trainers/spurfinder/model/WorkerPool.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace spurfinder {
 
 namespace {
 
-// The single points of the lines, as whole logical pixels of the box.
-class PointLayer {
-public:
-    explicit PointLayer(QSize size) : size_(size), set_(std::size_t(size.width()) * std::size_t(size.height())) {}
-    // The pixel the box's point at client pixels (px, py) covers.
-    void add(double px, double py)
+// Scale units to client pixels as the box maps them (Canvas::toPixels).
+struct Mapping {
+    explicit Mapping(const lab::Canvas& c)
+        : left(c.scaleLeft()), top(c.scaleTop()), width(c.scaleWidth()), height(c.scaleHeight()),
+          client(c.clientRect().size())
     {
-        const double fx = std::floor(px), fy = std::floor(py);
-        if (!(fx >= 0 && fy >= 0 && fx < size_.width() && fy < size_.height())) return;
-        addPixel(int(fx), int(fy));
     }
-    void addPixel(int x, int y)
-    {
-        set_[std::size_t(y) * std::size_t(size_.width()) + std::size_t(x)] = 1;
-        rows_ = std::max(rows_, y + 1);
-    }
-    // Rows 0 .. rows - 1 hold every point (0: none).
-    int rows() const { return rows_; }
-    // The points in `rgb` on a transparent layer of those rows at `ratio`
-    // device pixels per logical pixel.
-    QImage image(QRgb rgb, int ratio) const
-    {
-        QImage layer(QSize(size_.width(), rows_) * ratio, QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(ratio);
-        layer.fill(Qt::transparent);
-        for (int y = 0; y < rows_; ++y) {
-            const std::uint8_t* row = set_.data() + std::size_t(y) * std::size_t(size_.width());
-            for (int x = 0; x < size_.width(); ++x) {
-                if (!row[x]) continue;
-                for (int dy = 0; dy < ratio; ++dy) {
-                    auto* out = reinterpret_cast<QRgb*>(layer.scanLine(y * ratio + dy)) + x * ratio;
-                    for (int dx = 0; dx < ratio; ++dx) out[dx] = rgb;
-                }
-            }
-        }
-        return layer;
-    }
-
-private:
-    QSize size_;
-    std::vector<std::uint8_t> set_;
-    int rows_ = 0;
+    double x(double v) const { return width == 0 ? 0 : (v - left) / width * client.width(); }
+    double y(double v) const { return height == 0 ? 0 : (v - top) / height * client.height(); }
+    double left, top, width, height;
+    QSize client;
 };
+
+// Lines part, part + parts, ... of `lines` on a transparent layer.
+void paintPart(QImage& layer, const NomogramLines& lines, const Mapping& map, const std::vector<double>& xs,
+               const QColor& color, std::size_t part, std::size_t parts)
+{
+    const QSize size = map.client.expandedTo(QSize(1, 1));
+    const int ratio = int(layer.devicePixelRatio());
+    std::vector<QPoint> dots;
+    {
+        QPainter p(&layer);
+        // The box's polyline: a round pen of width 1, round joins; at a
+        // ratio other than 1 half a pixel right and down.
+        QPen pen(color, 1);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (layer.devicePixelRatio() != 1) p.translate(0.5, 0.5);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const std::size_t K = lines.steps();
+        QPolygonF item;
+        item.reserve(qsizetype(K) + 1);
+        const auto dot = [&](double px, double py) {
+            const double fx = std::floor(px), fy = std::floor(py);
+            if (fx >= 0 && fy >= 0 && fx < size.width() && fy < size.height()) dots.emplace_back(int(fx), int(fy));
+        };
+        for (std::size_t i = part; i < lines.lines.size(); i += parts) {
+            const NomogramLines::Line& l = lines.lines[i];
+            const float* y = lines.y.data() + l.first;
+            const std::uint8_t* outside = lines.outside.data() + l.first;
+            const double edgeY = map.y(l.edgeY);
+            const double edgeRow = std::floor(edgeY);
+            const bool edgeShown = edgeRow >= 0 && edgeRow < size.height();
+            item.clear();
+            item.append(QPointF(map.x(lines.left), map.y(l.startY)));
+            bool first = true;  // the item is the line's first
+            for (std::size_t k = 0; k < K; ++k) {
+                if (!outside[k]) {
+                    item.append(QPointF(xs[k], map.y(y[k])));
+                    continue;
+                }
+                if (item.size() >= 2) p.drawPolyline(item);
+                else if (first || edgeShown) dot(item[0].x(), item[0].y());
+                first = false;
+                item.clear();
+                item.append(QPointF(xs[k], edgeY));
+            }
+            if (item.size() >= 2) p.drawPolyline(item);
+            else if (first || edgeShown) dot(item[0].x(), item[0].y());
+        }
+    }
+    const QRgb rgb = color.rgba();
+    uchar* bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
+    for (const QPoint& d : dots)
+        for (int dy = 0; dy < ratio; ++dy) {
+            auto* out = reinterpret_cast<QRgb*>(bits + (d.y() * ratio + dy) * stride) + d.x() * ratio;
+            for (int dx = 0; dx < ratio; ++dx) out[dx] = rgb;
+        }
+}
+
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+
+// into[x] |= from[x] for `count` bytes, sixteen at a time.
+void orInto(uchar* into, const uchar* from, qsizetype count)
+{
+    qsizetype x = 0;
+    for (; x + 16 <= count; x += 16) {
+        Bytes16 a, b;
+        std::memcpy(&a, into + x, sizeof a);
+        std::memcpy(&b, from + x, sizeof b);
+        a |= b;
+        std::memcpy(into + x, &a, sizeof a);
+    }
+    for (; x < count; ++x) into[x] |= from[x];
+}
 
 }  // namespace
 
-void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines)
+void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool)
 {
     if (lines.lines.empty()) return;
     const qreal dpr = canvas->devicePixelRatioF();
     const int ratio = int(dpr);
-    if (canvas->drawMode() != 13 || canvas->drawStyle() != 0 || dpr != ratio || ratio < 1) {
+    const Mapping map(*canvas);
+    const QPointF probe = canvas->toPixels(lines.left, lines.lines.front().startY);
+    const bool sameMapping = probe == QPointF(map.x(lines.left), map.y(lines.lines.front().startY));
+    const QColor color = lines.color == lab::kForeColor ? canvas->foreColor() : lab::qbColor(lines.color);
+    if (canvas->drawMode() != 13 || canvas->drawStyle() != 0 || dpr != ratio || ratio < 1 ||
+        canvas->image().devicePixelRatio() != dpr || !sameMapping || color.alpha() != 255) {
         Drawing items;
         lines.appendItems(items);
         lab::drawPictureBatched(canvas, items);
         return;
     }
-    const QColor color = lines.color == lab::kForeColor ? canvas->foreColor() : lab::qbColor(lines.color);
     const std::size_t K = lines.steps();
-    const QSize size = canvas->clientRect().size().expandedTo(QSize(1, 1));
-    PointLayer points(size);
-    // Client pixel columns of the steps (a point's column depends on its x only).
-    std::vector<int> column(K);
-    for (std::size_t k = 0; k < K; ++k) {
-        const double fx = std::floor(canvas->toPixels(lines.x[k], 0).x());
-        column[k] = fx >= 0 && fx < size.width() ? int(fx) : -1;
+    std::vector<double> xs(K);
+    for (std::size_t k = 0; k < K; ++k) xs[k] = map.x(lines.x[k]);
+
+    const QSize device = map.client.expandedTo(QSize(1, 1)) * ratio;
+    const std::size_t parts =
+        pool && lines.y.size() >= 20000 ? std::min(pool->threads(), lines.lines.size()) : std::size_t(1);
+    std::vector<QImage> layers(parts);
+    const auto paint = [&](std::size_t j) {
+        QImage& layer = layers[j];
+        layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        paintPart(layer, lines, map, xs, color, j, parts);
+    };
+    if (parts > 1) pool->run(parts, paint);
+    else paint(0);
+    // A pixel of a layer is transparent or the colour: the layers' union is
+    // their bitwise or.
+    if (parts > 1) {
+        const int rows = device.height();
+        uchar* into = layers[0].bits();
+        const qsizetype stride = layers[0].bytesPerLine();
+        const auto merge = [&](std::size_t j) {
+            const int r0 = int(rows * j / parts), r1 = int(rows * (j + 1) / parts);
+            for (std::size_t l = 1; l < parts; ++l)
+                orInto(into + r0 * stride, layers[l].constBits() + r0 * stride, (r1 - r0) * stride);
+        };
+        pool->run(parts, merge);
     }
     canvas->setDrawWidth(1);
-    QPolygonF item;
-    item.reserve(qsizetype(K) + 1);
-    for (const NomogramLines::Line& l : lines.lines) {
-        const float* y = lines.y.data() + l.first;
-        const std::uint8_t* outside = lines.outside.data() + l.first;
-        const double edgeRow = std::floor(canvas->toPixels(0, l.edgeY).y());
-        const int row = edgeRow >= 0 && edgeRow < size.height() ? int(edgeRow) : -1;
-        // The item begun at step `from` (-1: the line's first point) ends.
-        const auto end = [&](std::ptrdiff_t from) {
-            if (item.size() >= 2) {
-                canvas->polyline(item, color, 1);
-            } else if (from < 0) {
-                const QPointF at = canvas->toPixels(item[0].x(), item[0].y());
-                points.add(at.x(), at.y());
-            } else if (row >= 0 && column[std::size_t(from)] >= 0) {
-                points.addPixel(column[std::size_t(from)], row);
-            }
-        };
-        item.clear();
-        item.append(QPointF(lines.left, l.startY));
-        std::ptrdiff_t from = -1;
-        for (std::size_t k = 0; k < K; ++k) {
-            if (outside[k]) {
-                end(from);
-                item.clear();
-                from = std::ptrdiff_t(k);
-            }
-            item.append(QPointF(lines.x[k], y[k]));
-        }
-        end(from);
-    }
-    if (points.rows() > 0)
-        canvas->paintPicture(QPixmap::fromImage(points.image(color.rgba(), ratio)), canvas->scaleLeft(),
-                             canvas->scaleTop());
-    const QPointF last = item.back();
-    canvas->setCurrentX(last.x());
-    canvas->setCurrentY(last.y());
+    canvas->paintPicture(QPixmap::fromImage(std::move(layers[0])), canvas->scaleLeft(), canvas->scaleTop());
+    const NomogramLines::Line& last = lines.lines.back();
+    canvas->setCurrentX(K ? lines.x[K - 1] : lines.left);
+    canvas->setCurrentY(K ? lines.y[last.first + K - 1] : last.startY);
 }
 
-void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram)
+void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPool* pool)
 {
     lab::drawPicture(canvas, nomogram.grid);
-    drawNomogramLines(canvas, nomogram.lines);
+    drawNomogramLines(canvas, nomogram.lines, pool);
     lab::drawPicture(canvas, nomogram.intermediate);
 }
 

@@ -10,16 +10,20 @@ class Canvas;
 
 namespace spurfinder {
 
-// The lines as drawPicture paints lines.items(): every item of two points
-// or more as the box's polyline; the single points (the steps outside the
-// band and the first points there) set in one layer afterwards, each on
-// the pixel the box's point would cover.  Every pixel either touches ends
-// in the lines' one opaque colour whatever the order, so the order does not
-// show.  Outside copy mode, a solid pen and a whole device pixel ratio the
-// items are replayed through lab::drawPictureBatched.
-void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines);
+class WorkerPool;
+
+// The lines as drawPicture paints lines.items(): every pixel an item
+// touches ends in the lines' one opaque colour whatever the order, so the
+// items are painted on transparent layers, shared out among the pool's
+// threads, and the layers laid on the box at once: an item of two points or
+// more with the box's polyline pen (the box's painter set up as for its
+// polyline), a single point (a step outside the band, a first point there)
+// on the pixel the box's point covers.  Outside copy mode, a solid pen and
+// a whole device pixel ratio the items are replayed through
+// lab::drawPictureBatched.
+void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool = nullptr);
 
 // The grid, the lines and the intermediate-frequency line.
-void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram);
+void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPool* pool = nullptr);
 
 }  // namespace spurfinder

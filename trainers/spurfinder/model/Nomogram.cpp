@@ -1,7 +1,10 @@
 #include "trainers/spurfinder/model/Nomogram.h"
 
 #include "platform/core/VbRuntime.h"
+#include "trainers/spurfinder/model/WorkerPool.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace spurfinder {
@@ -219,19 +222,71 @@ std::vector<float> lineSteps(const SpurState& s)
     return a;
 }
 
-// One line's y at every a, as appendFamilyLine computes them (the family's
-// expression fixed for the loop).
+// familyValue's expressions for one a or four at once: the same operations
+// in the same order, so every lane holds the bits of the single value.
+template <int Type, Family F, class V>
+V familyOf(V n, V m, V a)
+{
+    if constexpr (Type == 1 || Type == 3) {
+        if constexpr (F == Family::A) return n * a - m;
+        else if constexpr (F == Family::B) return m - n * a;
+        else return m + n * a;
+    } else {
+        if constexpr (F == Family::A) return n - m * a;
+        else if constexpr (F == Family::B) return m * a - n;
+        else return n + m * a;
+    }
+}
+
+using Float4 = float __attribute__((vector_size(16)));
+
+Float4 splat(float v) { return Float4{v, v, v, v}; }
+
+// ToPixelY's mapping (lab::PlotScale::UnroundedY) of one value or four.
+struct YMapping {
+    explicit YMapping(const PlotScale& p)
+    {
+        const lab::PlotScale q = p.shared();
+        const auto height = static_cast<std::int16_t>(q.PixelBottom - q.PixelTop);
+        bottom = static_cast<float>(q.ValueAxisBottom);
+        pixelBottom = static_cast<float>(q.PixelBottom);
+        pixelHeight = static_cast<float>(height);
+        span = static_cast<float>(q.ValueAxisTop) - bottom;
+    }
+    template <class V>
+    V operator()(V y, V bottomV, V pixelBottomV, V heightV, V spanV) const
+    {
+        return pixelBottomV - (y - bottomV) * heightV / spanV;
+    }
+    float bottom, pixelBottom, pixelHeight, span;
+};
+
+// One line's y at every a, as appendFamilyLine computes them, four steps at
+// a time.
 template <int Type, Family F>
 void lineValues(const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a, float edgeY,
                 float* y, std::uint8_t* outside)
 {
     const float bottom = float(p.PlotBottom), top = float(p.PlotTop);
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        const float v = ToPixelY(p, familyValue(Type, F, n, m, a[k]));
+    const YMapping map(p);
+    const std::size_t K = a.size();
+    const auto classify = [&](std::size_t k, float v) {
         const bool out = v >= bottom || v <= top;
         y[k] = out ? edgeY : v;
         outside[k] = out;
+    };
+    const Float4 n4 = splat(float(n)), m4 = splat(float(m)), b4 = splat(map.bottom), pb4 = splat(map.pixelBottom),
+                 h4 = splat(map.pixelHeight), s4 = splat(map.span);
+    std::size_t k = 0;
+    for (; k + 4 <= K; k += 4) {
+        Float4 a4;
+        std::memcpy(&a4, a.data() + k, sizeof a4);
+        const Float4 v = map(familyOf<Type, F>(n4, m4, a4), b4, pb4, h4, s4);
+        for (int j = 0; j < 4; ++j) classify(k + std::size_t(j), v[j]);
     }
+    for (; k < K; ++k)
+        classify(k, map(familyOf<Type, F>(float(n), float(m), a[k]), map.bottom, map.pixelBottom, map.pixelHeight,
+                        map.span));
 }
 
 template <int Type>
@@ -283,7 +338,8 @@ Drawing CompactNomogram::items() const
     return d;
 }
 
-CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize)
+CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
+                                     WorkerPool* pool)
 {
     setNomogramPlot(s, pictureWidth, pictureHeight);
     CompactNomogram pic;
@@ -296,27 +352,41 @@ CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int picture
     L.x.resize(a.size());
     for (std::size_t k = 0; k < a.size(); ++k) L.x[k] = ToPixelX(p, a[k]);
     const int type = s.ConversionType;
+    struct Key {
+        Family f;
+        std::int16_t n, m;
+    };
+    std::vector<Key> keys;
     for (Family f : kFamilies)
         for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
-            for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m)
+            for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m) {
                 L.lines.push_back({ToPixelY(p, familyValue(type, f, n, m, s.AMin)), ToPixelY(p, familyEdge(type, f)),
                                    L.lines.size() * a.size()});
+                keys.push_back({f, n, m});
+            }
     L.y.resize(L.lines.size() * a.size());
     L.outside.resize(L.y.size());
-    std::size_t i = 0;
-    for (Family f : kFamilies)
-        for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
-            for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m, ++i) {
-                const NomogramLines::Line& l = L.lines[i];
-                float* y = L.y.data() + l.first;
-                std::uint8_t* out = L.outside.data() + l.first;
-                switch (type) {
-                case 1: lineValuesOfType<1>(f, p, n, m, a, l.edgeY, y, out); break;
-                case 2: lineValuesOfType<2>(f, p, n, m, a, l.edgeY, y, out); break;
-                case 3: lineValuesOfType<3>(f, p, n, m, a, l.edgeY, y, out); break;
-                default: lineValuesOfType<4>(f, p, n, m, a, l.edgeY, y, out); break;
-                }
-            }
+    const auto compute = [&](std::size_t i) {
+        const NomogramLines::Line& l = L.lines[i];
+        const Key& key = keys[i];
+        float* y = L.y.data() + l.first;
+        std::uint8_t* out = L.outside.data() + l.first;
+        switch (type) {
+        case 1: lineValuesOfType<1>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        case 2: lineValuesOfType<2>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        case 3: lineValuesOfType<3>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        default: lineValuesOfType<4>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        }
+    };
+    // Each line is computed alone, so the threads share the lines out in
+    // runs of equal length.
+    const std::size_t count = L.lines.size();
+    const std::size_t parts = pool && count * a.size() >= 20000 ? std::min(pool->threads(), count) : 1;
+    const auto part = [&](std::size_t j) {
+        for (std::size_t i = count * j / parts; i < count * (j + 1) / parts; ++i) compute(i);
+    };
+    if (parts > 1) pool->run(parts, part);
+    else part(0);
 
     appendIntermediateLine(pic.intermediate, s);
     pic.text2 = listEquations(s);

@@ -13,6 +13,8 @@
 
 namespace spurfinder {
 
+class WorkerPool;
+
 enum class Family { A, B, C };
 inline constexpr Family kFamilies[] = {Family::A, Family::B, Family::C};
 
@@ -86,7 +88,9 @@ struct CompactNomogram {
     std::string text2;
     Drawing items() const;
 };
-// "Расчёт номограммы" as BuildNomogram, the lines held compactly.
-CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize);
+// "Расчёт номограммы" as BuildNomogram, the lines held compactly; with a
+// pool, its threads compute lines side by side (each line as alone).
+CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
+                                     WorkerPool* pool = nullptr);
 
 }  // namespace spurfinder

@@ -2,14 +2,15 @@
 // for the same drawing list, number for number, and the form's replay of it
 // paints the pixels and leaves the box as the item-by-item replay of
 // BuildNomogram's list, over every conversion type, small and largest
-// limits and several a ranges (at the screen's pixel ratio: the suite runs
-// this again at 200 %).
+// limits and several a ranges, in one thread and in several (at the
+// screen's pixel ratio: the suite runs this again at 200 %).
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/Twips.h"
 #include "trainers/spurfinder/forms/Form2.h"
 #include "trainers/spurfinder/forms/NomogramReplay.h"
 #include "trainers/spurfinder/model/Nomogram.h"
+#include "trainers/spurfinder/model/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +108,13 @@ std::vector<int> heights() { return {lab::pixelsToTwips(pictureBox()->clientRect
 
 TEST(CompactNomogram, StandsForTheSameDrawingListAndResults)
 {
+    WorkerPool pool(3);
     for (const Case& c : cases())
         for (int height : heights()) {
             SCOPED_TRACE(traceOf(c, height));
             SpurState plain = stateOf(c), compact = stateOf(c);
             const NomogramPicture want = BuildNomogram(plain, Form2::kPictureWidth, height, 9.75);
-            const CompactNomogram got = BuildCompactNomogram(compact, Form2::kPictureWidth, height, 9.75);
+            const CompactNomogram got = BuildCompactNomogram(compact, Form2::kPictureWidth, height, 9.75, &pool);
             const Drawing items = got.items();
             ASSERT_EQ(items.size(), want.drawing.size());
             for (std::size_t i = 0; i < items.size(); ++i) {
@@ -130,22 +132,30 @@ TEST(CompactNomogram, StandsForTheSameDrawingListAndResults)
 
 TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
 {
+    WorkerPool pool(3);
     for (const Case& c : cases())
         for (int height : heights()) {
             SCOPED_TRACE(traceOf(c, height));
-            SpurState plain = stateOf(c), compact = stateOf(c);
-            const auto one = pictureBox(), fast = pictureBox();
+            SpurState plain = stateOf(c);
+            const auto one = pictureBox();
             lab::drawPicture(one.get(), BuildNomogram(plain, Form2::kPictureWidth, height, 9.75).drawing);
-            drawNomogram(fast.get(), BuildCompactNomogram(compact, Form2::kPictureWidth, height, 9.75));
-            const Painted a = after(*one), b = after(*fast);
-            ASSERT_EQ(a.image.size(), b.image.size());
-            EXPECT_EQ(a.image.devicePixelRatio(), b.image.devicePixelRatio());
-            EXPECT_TRUE(a.image == b.image);
-            EXPECT_EQ(a.x, b.x);
-            EXPECT_EQ(a.y, b.y);
-            EXPECT_EQ(a.width, b.width);
-            EXPECT_EQ(a.fore, b.fore);
-            EXPECT_EQ(a.font, b.font);
+            const Painted a = after(*one);
+            for (WorkerPool* threads : {static_cast<WorkerPool*>(nullptr), &pool}) {
+                SCOPED_TRACE(threads ? "in threads" : "in one thread");
+                SpurState compact = stateOf(c);
+                const auto fast = pictureBox();
+                drawNomogram(fast.get(), BuildCompactNomogram(compact, Form2::kPictureWidth, height, 9.75, threads),
+                             threads);
+                const Painted b = after(*fast);
+                ASSERT_EQ(a.image.size(), b.image.size());
+                EXPECT_EQ(a.image.devicePixelRatio(), b.image.devicePixelRatio());
+                EXPECT_TRUE(a.image == b.image);
+                EXPECT_EQ(a.x, b.x);
+                EXPECT_EQ(a.y, b.y);
+                EXPECT_EQ(a.width, b.width);
+                EXPECT_EQ(a.fore, b.fore);
+                EXPECT_EQ(a.font, b.font);
+            }
         }
 }
 
