@@ -551,7 +551,6 @@ void Form2::Command1_Click()
     Frame3->setInputEnabled(false);
     Picture1->show();
     Picture6->hide();
-    Picture1->cls();
     HScroll2->setMax(10000);
     Command3->setEnabled(true);
     // The nomogram is a function of the conversion type, the limits, the a
@@ -561,7 +560,11 @@ void Form2::Command1_Click()
                         s_.DecimalSeparator, picture1FontSize_, Picture1->drawFont(), Picture1->foreColor(),
                         Picture1->backColor(), Picture1->size(), Picture1->devicePixelRatioF(),
                         Picture1->drawMode(), Picture1->drawStyle()};
-    if (nomogram_ && nomogram_->setUp == setUp) {
+    // A last picture of another set-up is let go first, so clearing the box
+    // does not copy the image it shares.
+    if (nomogram_ && !(nomogram_->setUp == setUp)) nomogram_.reset();
+    Picture1->cls();
+    if (nomogram_) {
         static_cast<PlotScale&>(s_) = nomogram_->plot;
         s_.CombinationList = nomogram_->list;
         Picture1->paintPicture(QPixmap::fromImage(nomogram_->image), Picture1->scaleLeft(), Picture1->scaleTop());
@@ -579,7 +582,7 @@ void Form2::Command1_Click()
     const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
     WorkerPool& pool = WorkerPool::shared();
     const CompactNomogram pic = BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_, &pool);
-    drawNomogram(Picture1, pic, &pool);
+    drawNomogram(Picture1, pic, &pool, &nomogramLayers_);
     const QString text2 = q(pic.text2);
     Text2->setText(text2);
     nomogram_.reset();

@@ -121,6 +121,8 @@ private:
         double x, y;
     };
     std::unique_ptr<NomogramShown> nomogram_;
+    // The layers the nomogram's lines were painted on, for the next one.
+    std::vector<QImage> nomogramLayers_;
 
     SpurState& s_;
     const lab::Shell& shell_;

@@ -110,7 +110,7 @@ void orInto(uchar* into, const uchar* from, qsizetype count)
 
 }  // namespace
 
-void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool)
+void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool, std::vector<QImage>* kept)
 {
     if (lines.lines.empty()) return;
     const qreal dpr = canvas->devicePixelRatioF();
@@ -133,10 +133,13 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
     const QSize device = map.client.expandedTo(QSize(1, 1)) * ratio;
     const std::size_t parts =
         pool && lines.y.size() >= 20000 ? std::min(pool->threads(), lines.lines.size()) : std::size_t(1);
-    std::vector<QImage> layers(parts);
+    std::vector<QImage> local;
+    std::vector<QImage>& layers = kept ? *kept : local;
+    layers.resize(std::max(layers.size(), parts));
     const auto paint = [&](std::size_t j) {
         QImage& layer = layers[j];
-        layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        if (layer.size() != device || layer.format() != QImage::Format_ARGB32_Premultiplied)
+            layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
         layer.fill(Qt::transparent);
         paintPart(layer, lines, map, xs, color, j, parts);
@@ -163,10 +166,10 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
     canvas->setCurrentY(K ? lines.y[last.first + K - 1] : last.startY);
 }
 
-void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPool* pool)
+void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPool* pool, std::vector<QImage>* kept)
 {
     lab::drawPicture(canvas, nomogram.grid);
-    drawNomogramLines(canvas, nomogram.lines, pool);
+    drawNomogramLines(canvas, nomogram.lines, pool, kept);
     lab::drawPicture(canvas, nomogram.intermediate);
 }
 

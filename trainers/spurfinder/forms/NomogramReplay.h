@@ -4,6 +4,10 @@
 // list (CompactNomogram::items()).
 #include "trainers/spurfinder/model/Nomogram.h"
 
+#include <QImage>
+
+#include <vector>
+
 namespace lab {
 class Canvas;
 }
@@ -20,10 +24,13 @@ class WorkerPool;
 // polyline), a single point (a step outside the band, a first point there)
 // on the pixel the box's point covers.  Outside copy mode, a solid pen and
 // a whole device pixel ratio the items are replayed through
-// lab::drawPictureBatched.
-void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool = nullptr);
+// lab::drawPictureBatched.  `kept`: layers kept from the last call for the
+// next (fresh memory costs a page fault every few pixels).
+void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool = nullptr,
+                       std::vector<QImage>* kept = nullptr);
 
 // The grid, the lines and the intermediate-frequency line.
-void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPool* pool = nullptr);
+void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPool* pool = nullptr,
+                  std::vector<QImage>* kept = nullptr);
 
 }  // namespace spurfinder
