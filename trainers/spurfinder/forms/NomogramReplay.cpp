@@ -131,8 +131,9 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
     for (std::size_t k = 0; k < K; ++k) xs[k] = map.x(lines.x[k]);
 
     const QSize device = map.client.expandedTo(QSize(1, 1)) * ratio;
-    const std::size_t parts =
-        pool && lines.y.size() >= 20000 ? std::min(pool->threads(), lines.lines.size()) : std::size_t(1);
+    // A layer of its own costs a fill and a merge: one per 5000 points.
+    const std::size_t most = pool ? std::min(pool->threads(), lines.lines.size()) : 1;
+    const std::size_t parts = std::clamp<std::size_t>(lines.y.size() / 5000, 1, most);
     std::vector<QImage> local;
     std::vector<QImage>& layers = kept ? *kept : local;
     layers.resize(std::max(layers.size(), parts));
