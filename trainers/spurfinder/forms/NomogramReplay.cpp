@@ -33,13 +33,20 @@ struct Mapping {
     QSize client;
 };
 
-// Lines part, part + parts, ... of `lines` on a transparent layer.
+// The lines `ids` of `lines` on a transparent layer; `column`: the client
+// pixel column of each step (-1 outside the box).
 void paintPart(QImage& layer, const NomogramLines& lines, const Mapping& map, const std::vector<double>& xs,
-               const QColor& color, std::size_t part, std::size_t parts)
+               const std::vector<int>& column, const QColor& color, const std::vector<std::size_t>& ids)
 {
     const QSize size = map.client.expandedTo(QSize(1, 1));
     const int ratio = int(layer.devicePixelRatio());
     std::vector<QPoint> dots;
+    // Steps [from, to) outside the band, each a point of its own at `row`.
+    struct EdgeRun {
+        int row;
+        std::size_t from, to;
+    };
+    std::vector<EdgeRun> runs;
     {
         QPainter p(&layer);
         // The box's polyline: a round pen of width 1, round joins; at a
@@ -57,39 +64,55 @@ void paintPart(QImage& layer, const NomogramLines& lines, const Mapping& map, co
             const double fx = std::floor(px), fy = std::floor(py);
             if (fx >= 0 && fy >= 0 && fx < size.width() && fy < size.height()) dots.emplace_back(int(fx), int(fy));
         };
-        for (std::size_t i = part; i < lines.lines.size(); i += parts) {
+        for (std::size_t i : ids) {
             const NomogramLines::Line& l = lines.lines[i];
             const float* y = lines.y.data() + l.first;
             const std::uint8_t* outside = lines.outside.data() + l.first;
             const double edgeY = map.y(l.edgeY);
             const double edgeRow = std::floor(edgeY);
             const bool edgeShown = edgeRow >= 0 && edgeRow < size.height();
-            item.clear();
-            item.append(QPointF(map.x(lines.left), map.y(l.startY)));
-            bool first = true;  // the item is the line's first
-            for (std::size_t k = 0; k < K; ++k) {
-                if (!outside[k]) {
-                    item.append(QPointF(xs[k], map.y(y[k])));
-                    continue;
-                }
+            // The item ends: a polyline, or a point (the line's first
+            // point anywhere, a step outside the band at the edge).
+            bool first = true;
+            const auto end = [&] {
                 if (item.size() >= 2) p.drawPolyline(item);
                 else if (first || edgeShown) dot(item[0].x(), item[0].y());
                 first = false;
+            };
+            item.clear();
+            item.append(QPointF(map.x(lines.left), map.y(l.startY)));
+            for (std::size_t k = 0; k < K;) {
+                if (!outside[k]) {
+                    item.append(QPointF(xs[k], map.y(y[k])));
+                    ++k;
+                    continue;
+                }
+                // Steps k .. e - 1 outside: each begins an item; all but the
+                // last are single points.
+                const void* in = std::memchr(outside + k, 0, K - k);
+                const std::size_t e = in ? std::size_t(static_cast<const std::uint8_t*>(in) - outside) : K;
+                end();
+                if (edgeShown && e - 1 > k) runs.push_back({int(edgeRow), k, e - 1});
                 item.clear();
-                item.append(QPointF(xs[k], edgeY));
+                item.append(QPointF(xs[e - 1], edgeY));
+                k = e;
             }
-            if (item.size() >= 2) p.drawPolyline(item);
-            else if (first || edgeShown) dot(item[0].x(), item[0].y());
+            end();
         }
     }
     const QRgb rgb = color.rgba();
     uchar* bits = layer.bits();
     const qsizetype stride = layer.bytesPerLine();
-    for (const QPoint& d : dots)
+    const auto set = [&](int x, int y) {
         for (int dy = 0; dy < ratio; ++dy) {
-            auto* out = reinterpret_cast<QRgb*>(bits + (d.y() * ratio + dy) * stride) + d.x() * ratio;
+            auto* out = reinterpret_cast<QRgb*>(bits + (y * ratio + dy) * stride) + x * ratio;
             for (int dx = 0; dx < ratio; ++dx) out[dx] = rgb;
         }
+    };
+    for (const QPoint& d : dots) set(d.x(), d.y());
+    for (const EdgeRun& r : runs)
+        for (std::size_t k = r.from; k < r.to; ++k)
+            if (column[k] >= 0) set(column[k], r.row);
 }
 
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
@@ -128,12 +151,32 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
     }
     const std::size_t K = lines.steps();
     std::vector<double> xs(K);
-    for (std::size_t k = 0; k < K; ++k) xs[k] = map.x(lines.x[k]);
+    std::vector<int> column(K);
+    for (std::size_t k = 0; k < K; ++k) {
+        xs[k] = map.x(lines.x[k]);
+        const double fx = std::floor(xs[k]);
+        column[k] = fx >= 0 && fx < map.client.expandedTo(QSize(1, 1)).width() ? int(fx) : -1;
+    }
 
     const QSize device = map.client.expandedTo(QSize(1, 1)) * ratio;
     // A layer of its own costs a fill and a merge: one per 5000 points.
     const std::size_t most = pool ? std::min(pool->threads(), lines.lines.size()) : 1;
     const std::size_t parts = std::clamp<std::size_t>(lines.y.size() / 5000, 1, most);
+    // Lines to the part with the fewest points inside the band so far, the
+    // longest first: the polylines are what takes the time.
+    std::vector<std::vector<std::size_t>> ids(parts);
+    {
+        std::vector<std::size_t> order(lines.lines.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return lines.lines[a].inBand > lines.lines[b].inBand; });
+        std::vector<std::size_t> load(parts);
+        for (std::size_t i : order) {
+            const std::size_t j = std::size_t(std::min_element(load.begin(), load.end()) - load.begin());
+            ids[j].push_back(i);
+            load[j] += lines.lines[i].inBand + 1;
+        }
+    }
     std::vector<QImage> local;
     std::vector<QImage>& layers = kept ? *kept : local;
     layers.resize(std::max(layers.size(), parts));
@@ -143,7 +186,7 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
             layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
         layer.fill(Qt::transparent);
-        paintPart(layer, lines, map, xs, color, j, parts);
+        paintPart(layer, lines, map, xs, column, color, ids[j]);
     };
     if (parts > 1) pool->run(parts, paint);
     else paint(0);

@@ -264,16 +264,18 @@ struct YMapping {
 // One line's y at every a, as appendFamilyLine computes them, four steps at
 // a time.
 template <int Type, Family F>
-void lineValues(const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a, float edgeY,
-                float* y, std::uint8_t* outside)
+std::size_t lineValues(const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a, float edgeY,
+                       float* y, std::uint8_t* outside)
 {
     const float bottom = float(p.PlotBottom), top = float(p.PlotTop);
     const YMapping map(p);
     const std::size_t K = a.size();
+    std::size_t inBand = 0;
     const auto classify = [&](std::size_t k, float v) {
         const bool out = v >= bottom || v <= top;
         y[k] = out ? edgeY : v;
         outside[k] = out;
+        inBand += !out;
     };
     const Float4 n4 = splat(float(n)), m4 = splat(float(m)), b4 = splat(map.bottom), pb4 = splat(map.pixelBottom),
                  h4 = splat(map.pixelHeight), s4 = splat(map.span);
@@ -287,17 +289,19 @@ void lineValues(const PlotScale& p, std::int16_t n, std::int16_t m, const std::v
     for (; k < K; ++k)
         classify(k, map(familyOf<Type, F>(float(n), float(m), a[k]), map.bottom, map.pixelBottom, map.pixelHeight,
                         map.span));
+    return inBand;
 }
 
 template <int Type>
-void lineValuesOfType(Family f, const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a,
-                      float edgeY, float* y, std::uint8_t* outside)
+std::size_t lineValuesOfType(Family f, const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a,
+                             float edgeY, float* y, std::uint8_t* outside)
 {
     switch (f) {
     case Family::A: return lineValues<Type, Family::A>(p, n, m, a, edgeY, y, outside);
     case Family::B: return lineValues<Type, Family::B>(p, n, m, a, edgeY, y, outside);
     case Family::C: return lineValues<Type, Family::C>(p, n, m, a, edgeY, y, outside);
     }
+    return 0;
 }
 
 }  // namespace
@@ -361,21 +365,21 @@ CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int picture
         for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
             for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m) {
                 L.lines.push_back({ToPixelY(p, familyValue(type, f, n, m, s.AMin)), ToPixelY(p, familyEdge(type, f)),
-                                   L.lines.size() * a.size()});
+                                   L.lines.size() * a.size(), 0});
                 keys.push_back({f, n, m});
             }
     L.y.resize(L.lines.size() * a.size());
     L.outside.resize(L.y.size());
     const auto compute = [&](std::size_t i) {
-        const NomogramLines::Line& l = L.lines[i];
+        NomogramLines::Line& l = L.lines[i];
         const Key& key = keys[i];
         float* y = L.y.data() + l.first;
         std::uint8_t* out = L.outside.data() + l.first;
         switch (type) {
-        case 1: lineValuesOfType<1>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
-        case 2: lineValuesOfType<2>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
-        case 3: lineValuesOfType<3>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
-        default: lineValuesOfType<4>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        case 1: l.inBand = lineValuesOfType<1>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        case 2: l.inBand = lineValuesOfType<2>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        case 3: l.inBand = lineValuesOfType<3>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        default: l.inBand = lineValuesOfType<4>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
         }
     };
     // Each line is computed alone, so the threads share the lines out in

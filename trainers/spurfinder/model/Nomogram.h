@@ -66,6 +66,7 @@ struct NomogramLines {
         float startY;       // y at AMin (also when outside the band)
         float edgeY;        // where the line is drawn outside the band
         std::size_t first;  // its step 0 in y and outside
+        std::size_t inBand; // its steps inside the band
     };
     float left = 0;         // PlotLeft
     int color = kLightRed;
