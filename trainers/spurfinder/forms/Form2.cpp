@@ -581,8 +581,10 @@ void Form2::Command1_Click()
     // a-axis labels, 250 above the foot, were cut at the bottom.
     const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
     WorkerPool& pool = WorkerPool::shared();
-    const CompactNomogram pic = BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_, &pool);
+    CompactNomogram pic =
+        BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_, &pool, std::move(nomogramLines_));
     drawNomogram(Picture1, pic, &pool, &nomogramLayers_);
+    nomogramLines_ = std::move(pic.lines);
     const QString text2 = q(pic.text2);
     Text2->setText(text2);
     nomogram_.reset();

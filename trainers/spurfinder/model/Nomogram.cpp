@@ -122,17 +122,21 @@ std::vector<std::string> combinationEquations(int type, int nLimit, int mLimit)
 void SortCombinationList(std::vector<std::string>& list)
 {
     const int last = int(list.size()) - 1;
+    // An entry's key read once; it moves with the entry.
+    std::vector<double> keys(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) keys[i] = 1000 * entryCrossing(list[i]);
     for (int i = 0; i < last; ++i) {
-        double key = 1000 * entryCrossing(list[i]);
+        double key = keys[std::size_t(i)];
         int best = i;
         for (int j = i + 1; j <= last; ++j) {
-            const double k = 1000 * entryCrossing(list[j]);
+            const double k = keys[std::size_t(j)];
             if (k <= key) {
                 key = k;
                 best = j;
             }
         }
-        std::swap(list[best], list[i]);
+        std::swap(list[std::size_t(best)], list[std::size_t(i)]);
+        std::swap(keys[std::size_t(best)], keys[std::size_t(i)]);
     }
 }
 
@@ -343,7 +347,7 @@ Drawing CompactNomogram::items() const
 }
 
 CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
-                                     WorkerPool* pool)
+                                     WorkerPool* pool, NomogramLines spare)
 {
     setNomogramPlot(s, pictureWidth, pictureHeight);
     CompactNomogram pic;
@@ -351,6 +355,9 @@ CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int picture
     appendGrid(pic.grid, p, 250, fontSize, s.DecimalSeparator);
 
     NomogramLines& L = pic.lines;
+    L = std::move(spare);
+    L.lines.clear();
+    L.color = kLightRed;
     L.left = float(p.PlotLeft);
     const std::vector<float> a = lineSteps(s);
     L.x.resize(a.size());

@@ -90,8 +90,10 @@ struct CompactNomogram {
     Drawing items() const;
 };
 // "Расчёт номограммы" as BuildNomogram, the lines held compactly; with a
-// pool, its threads compute lines side by side (each line as alone).
+// pool, its threads compute lines side by side (each line as alone).  The
+// lines are stored in the memory of `spare` (the last nomogram's lines:
+// memory already in use is not faulted in again).
 CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
-                                     WorkerPool* pool = nullptr);
+                                     WorkerPool* pool = nullptr, NomogramLines spare = {});
 
 }  // namespace spurfinder

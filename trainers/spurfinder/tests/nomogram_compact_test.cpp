@@ -109,12 +109,14 @@ std::vector<int> heights() { return {lab::pixelsToTwips(pictureBox()->clientRect
 TEST(CompactNomogram, StandsForTheSameDrawingListAndResults)
 {
     WorkerPool pool(3);
+    NomogramLines last;  // the memory of the case before, larger or smaller
     for (const Case& c : cases())
         for (int height : heights()) {
             SCOPED_TRACE(traceOf(c, height));
             SpurState plain = stateOf(c), compact = stateOf(c);
             const NomogramPicture want = BuildNomogram(plain, Form2::kPictureWidth, height, 9.75);
-            const CompactNomogram got = BuildCompactNomogram(compact, Form2::kPictureWidth, height, 9.75, &pool);
+            CompactNomogram got =
+                BuildCompactNomogram(compact, Form2::kPictureWidth, height, 9.75, &pool, std::move(last));
             const Drawing items = got.items();
             ASSERT_EQ(items.size(), want.drawing.size());
             for (std::size_t i = 0; i < items.size(); ++i) {
@@ -127,6 +129,7 @@ TEST(CompactNomogram, StandsForTheSameDrawingListAndResults)
                       std::tie(plain.PlotLeft, plain.PlotRight, plain.PlotTop, plain.PlotBottom));
             EXPECT_EQ(std::tie(compact.ScaleXMin, compact.ScaleXMax, compact.ScaleYMin, compact.ScaleYMax),
                       std::tie(plain.ScaleXMin, plain.ScaleXMax, plain.ScaleYMin, plain.ScaleYMax));
+            last = std::move(got.lines);
         }
 }
 
