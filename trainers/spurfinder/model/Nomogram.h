@@ -59,7 +59,7 @@ NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight,
 // y of every step and whether the step lies outside the band (drawn at the
 // family's edge).  In the drawing list a line is its first point
 // (PlotLeft, startY) and its steps, a new one-colour polyline of width 1
-// starting at every step outside the band: items() gives those polylines,
+// starting at every step outside the band: appendItems gives those polylines,
 // the same numbers as BuildNomogram's.
 struct NomogramLines {
     struct Line {
