@@ -21,8 +21,10 @@
 #include "shell/ui/ShellMenus.h"
 #include "platform/ui/BatchedReplay.h"
 #include "trainers/spurfinder/forms/Form1.h"
+#include "trainers/spurfinder/forms/NomogramReplay.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
+#include "trainers/spurfinder/model/WorkerPool.h"
 #include "trainers/spurfinder/model/Zones.h"
 
 #include <QFont>
@@ -549,7 +551,6 @@ void Form2::Command1_Click()
     Frame3->setInputEnabled(false);
     Picture1->show();
     Picture6->hide();
-    Picture1->cls();
     HScroll2->setMax(10000);
     Command3->setEnabled(true);
     // The nomogram is a function of the conversion type, the limits, the a
@@ -559,7 +560,11 @@ void Form2::Command1_Click()
                         s_.DecimalSeparator, picture1FontSize_, Picture1->drawFont(), Picture1->foreColor(),
                         Picture1->backColor(), Picture1->size(), Picture1->devicePixelRatioF(),
                         Picture1->drawMode(), Picture1->drawStyle()};
-    if (nomogram_ && nomogram_->setUp == setUp) {
+    // A last picture of another set-up is let go first, so clearing the box
+    // does not copy the image it shares.
+    if (nomogram_ && !(nomogram_->setUp == setUp)) nomogram_.reset();
+    Picture1->cls();
+    if (nomogram_) {
         static_cast<PlotScale&>(s_) = nomogram_->plot;
         s_.CombinationList = nomogram_->list;
         Picture1->paintPicture(QPixmap::fromImage(nomogram_->image), Picture1->scaleLeft(), Picture1->scaleTop());
@@ -575,8 +580,11 @@ void Form2::Command1_Click()
     // sunken border (2 pixels a side): at the box's outer 6975 twips the
     // a-axis labels, 250 above the foot, were cut at the bottom.
     const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
-    const NomogramPicture pic = BuildNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_);
-    lab::drawPictureBatched(Picture1, pic.drawing);
+    WorkerPool& pool = WorkerPool::shared();
+    CompactNomogram pic =
+        BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_, &pool, std::move(nomogramLines_));
+    drawNomogram(Picture1, pic, &pool, &nomogramLayers_);
+    nomogramLines_ = std::move(pic.lines);
     const QString text2 = q(pic.text2);
     Text2->setText(text2);
     nomogram_.reset();

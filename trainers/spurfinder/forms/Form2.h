@@ -6,6 +6,7 @@
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
 #include "trainers/spurfinder/forms/Form1.h"
+#include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Spectrum.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
@@ -121,6 +122,10 @@ private:
         double x, y;
     };
     std::unique_ptr<NomogramShown> nomogram_;
+    // The layers the nomogram's lines were painted on and the memory of its
+    // lines, for the next one.
+    std::vector<QImage> nomogramLayers_;
+    NomogramLines nomogramLines_;
 
     SpurState& s_;
     const lab::Shell& shell_;

@@ -1,7 +1,10 @@
 #include "trainers/spurfinder/model/Nomogram.h"
 
 #include "platform/core/VbRuntime.h"
+#include "trainers/spurfinder/model/WorkerPool.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace spurfinder {
@@ -119,17 +122,21 @@ std::vector<std::string> combinationEquations(int type, int nLimit, int mLimit)
 void SortCombinationList(std::vector<std::string>& list)
 {
     const int last = int(list.size()) - 1;
+    // An entry's key read once; it moves with the entry.
+    std::vector<double> keys(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) keys[i] = 1000 * entryCrossing(list[i]);
     for (int i = 0; i < last; ++i) {
-        double key = 1000 * entryCrossing(list[i]);
+        double key = keys[std::size_t(i)];
         int best = i;
         for (int j = i + 1; j <= last; ++j) {
-            const double k = 1000 * entryCrossing(list[j]);
+            const double k = keys[std::size_t(j)];
             if (k <= key) {
                 key = k;
                 best = j;
             }
         }
-        std::swap(list[best], list[i]);
+        std::swap(list[std::size_t(best)], list[std::size_t(i)]);
+        std::swap(keys[std::size_t(best)], keys[std::size_t(i)]);
     }
 }
 
@@ -173,9 +180,8 @@ void appendFamilyLine(Drawing& d, const SpurState& s, Family f, std::int16_t n, 
     flush(d, line);
 }
 
-}  // namespace
-
-NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize)
+// Form2's plot for a picture of the given size: a over x, 0..2 over y.
+void setNomogramPlot(SpurState& s, int pictureWidth, int pictureHeight)
 {
     s.PlotLeft = 0;
     s.PlotRight = static_cast<std::int16_t>(pictureWidth);
@@ -185,7 +191,128 @@ NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight,
     s.ScaleXMax = s.AMax;
     s.ScaleYMin = 0;
     s.ScaleYMax = 2;
+}
 
+void appendIntermediateLine(Drawing& d, const SpurState& s)
+{
+    const PlotScale p = s.mainPlot();
+    const float sign = differenceConversion(s.ConversionType) ? -1.0f : 1.0f;
+    lab::append(d, DrawLine{ToPixelX(p, s.AMin), ToPixelY(p, 1 + sign * s.AMin), ToPixelX(p, s.AMax),
+                            ToPixelY(p, 1 + sign * s.AMax), kDarkYellow, 4});
+}
+
+// CombinationList and the text of Text2.
+std::string listEquations(SpurState& s)
+{
+    std::vector<std::string> list = combinationEquations(s.ConversionType, s.SignalHarmonicCount, s.LoHarmonicCount);
+    SortCombinationList(list);
+    s.CombinationList = std::move(list);
+    return equationListText(s.CombinationList);
+}
+
+// The values of a the lines are stepped over: AMin to AMax in 1000 steps,
+// ending early where a step no longer moves a.
+std::vector<float> lineSteps(const SpurState& s)
+{
+    std::vector<float> a;
+    a.reserve(1002);
+    const float step = (s.AMax - s.AMin) / 1000;
+    for (float v = s.AMin; v <= s.AMax;) {
+        a.push_back(v);
+        const float next = v + step;
+        if (!(next > v)) break;
+        v = next;
+    }
+    return a;
+}
+
+// familyValue's expressions for one a or four at once: the same operations
+// in the same order, so every lane holds the bits of the single value.
+template <int Type, Family F, class V>
+V familyOf(V n, V m, V a)
+{
+    if constexpr (Type == 1 || Type == 3) {
+        if constexpr (F == Family::A) return n * a - m;
+        else if constexpr (F == Family::B) return m - n * a;
+        else return m + n * a;
+    } else {
+        if constexpr (F == Family::A) return n - m * a;
+        else if constexpr (F == Family::B) return m * a - n;
+        else return n + m * a;
+    }
+}
+
+using Float4 = float __attribute__((vector_size(16)));
+
+Float4 splat(float v) { return Float4{v, v, v, v}; }
+
+// ToPixelY's mapping (lab::PlotScale::UnroundedY) of one value or four.
+struct YMapping {
+    explicit YMapping(const PlotScale& p)
+    {
+        const lab::PlotScale q = p.shared();
+        const auto height = static_cast<std::int16_t>(q.PixelBottom - q.PixelTop);
+        bottom = static_cast<float>(q.ValueAxisBottom);
+        pixelBottom = static_cast<float>(q.PixelBottom);
+        pixelHeight = static_cast<float>(height);
+        span = static_cast<float>(q.ValueAxisTop) - bottom;
+    }
+    template <class V>
+    V operator()(V y, V bottomV, V pixelBottomV, V heightV, V spanV) const
+    {
+        return pixelBottomV - (y - bottomV) * heightV / spanV;
+    }
+    float bottom, pixelBottom, pixelHeight, span;
+};
+
+// One line's y at every a, as appendFamilyLine computes them, four steps at
+// a time.
+template <int Type, Family F>
+std::size_t lineValues(const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a, float edgeY,
+                       float* y, std::uint8_t* outside)
+{
+    const float bottom = float(p.PlotBottom), top = float(p.PlotTop);
+    const YMapping map(p);
+    const std::size_t K = a.size();
+    std::size_t inBand = 0;
+    const auto classify = [&](std::size_t k, float v) {
+        const bool out = v >= bottom || v <= top;
+        y[k] = out ? edgeY : v;
+        outside[k] = out;
+        inBand += !out;
+    };
+    const Float4 n4 = splat(float(n)), m4 = splat(float(m)), b4 = splat(map.bottom), pb4 = splat(map.pixelBottom),
+                 h4 = splat(map.pixelHeight), s4 = splat(map.span);
+    std::size_t k = 0;
+    for (; k + 4 <= K; k += 4) {
+        Float4 a4;
+        std::memcpy(&a4, a.data() + k, sizeof a4);
+        const Float4 v = map(familyOf<Type, F>(n4, m4, a4), b4, pb4, h4, s4);
+        for (int j = 0; j < 4; ++j) classify(k + std::size_t(j), v[j]);
+    }
+    for (; k < K; ++k)
+        classify(k, map(familyOf<Type, F>(float(n), float(m), a[k]), map.bottom, map.pixelBottom, map.pixelHeight,
+                        map.span));
+    return inBand;
+}
+
+template <int Type>
+std::size_t lineValuesOfType(Family f, const PlotScale& p, std::int16_t n, std::int16_t m, const std::vector<float>& a,
+                             float edgeY, float* y, std::uint8_t* outside)
+{
+    switch (f) {
+    case Family::A: return lineValues<Type, Family::A>(p, n, m, a, edgeY, y, outside);
+    case Family::B: return lineValues<Type, Family::B>(p, n, m, a, edgeY, y, outside);
+    case Family::C: return lineValues<Type, Family::C>(p, n, m, a, edgeY, y, outside);
+    }
+    return 0;
+}
+
+}  // namespace
+
+NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize)
+{
+    setNomogramPlot(s, pictureWidth, pictureHeight);
     NomogramPicture pic;
     appendGrid(pic.drawing, s.mainPlot(), 250, fontSize, s.DecimalSeparator);
 
@@ -193,15 +320,87 @@ NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight,
         for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
             for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m) appendFamilyLine(pic.drawing, s, f, n, m);
 
-    const PlotScale p = s.mainPlot();
-    const float sign = differenceConversion(s.ConversionType) ? -1.0f : 1.0f;
-    lab::append(pic.drawing, DrawLine{ToPixelX(p, s.AMin), ToPixelY(p, 1 + sign * s.AMin), ToPixelX(p, s.AMax),
-                                   ToPixelY(p, 1 + sign * s.AMax), kDarkYellow, 4});
+    appendIntermediateLine(pic.drawing, s);
+    pic.text2 = listEquations(s);
+    return pic;
+}
 
-    std::vector<std::string> list = combinationEquations(s.ConversionType, s.SignalHarmonicCount, s.LoHarmonicCount);
-    SortCombinationList(list);
-    s.CombinationList = std::move(list);
-    pic.text2 = equationListText(s.CombinationList);
+void NomogramLines::appendItems(Drawing& d) const
+{
+    const std::size_t K = steps();
+    for (const Line& l : lines) {
+        DrawPolyline line{{{left, l.startY}}, color, 1};
+        for (std::size_t k = 0; k < K; ++k) {
+            if (outside[l.first + k]) flush(d, line);
+            line.points.push_back({x[k], y[l.first + k]});
+        }
+        flush(d, line);
+    }
+}
+
+Drawing CompactNomogram::items() const
+{
+    Drawing d = grid;
+    lines.appendItems(d);
+    d.insert(d.end(), intermediate.begin(), intermediate.end());
+    return d;
+}
+
+CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
+                                     WorkerPool* pool, NomogramLines spare)
+{
+    setNomogramPlot(s, pictureWidth, pictureHeight);
+    CompactNomogram pic;
+    const PlotScale p = s.mainPlot();
+    appendGrid(pic.grid, p, 250, fontSize, s.DecimalSeparator);
+
+    NomogramLines& L = pic.lines;
+    L = std::move(spare);
+    L.lines.clear();
+    L.color = kLightRed;
+    L.left = float(p.PlotLeft);
+    const std::vector<float> a = lineSteps(s);
+    L.x.resize(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k) L.x[k] = ToPixelX(p, a[k]);
+    const int type = s.ConversionType;
+    struct Key {
+        Family f;
+        std::int16_t n, m;
+    };
+    std::vector<Key> keys;
+    for (Family f : kFamilies)
+        for (std::int16_t n = 0; n <= s.SignalHarmonicCount; ++n)
+            for (std::int16_t m = 0; m <= s.LoHarmonicCount; ++m) {
+                L.lines.push_back({ToPixelY(p, familyValue(type, f, n, m, s.AMin)), ToPixelY(p, familyEdge(type, f)),
+                                   L.lines.size() * a.size(), 0});
+                keys.push_back({f, n, m});
+            }
+    L.y.resize(L.lines.size() * a.size());
+    L.outside.resize(L.y.size());
+    const auto compute = [&](std::size_t i) {
+        NomogramLines::Line& l = L.lines[i];
+        const Key& key = keys[i];
+        float* y = L.y.data() + l.first;
+        std::uint8_t* out = L.outside.data() + l.first;
+        switch (type) {
+        case 1: l.inBand = lineValuesOfType<1>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        case 2: l.inBand = lineValuesOfType<2>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        case 3: l.inBand = lineValuesOfType<3>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        default: l.inBand = lineValuesOfType<4>(key.f, p, key.n, key.m, a, l.edgeY, y, out); break;
+        }
+    };
+    // Each line is computed alone, so the threads share the lines out in
+    // runs of equal length.
+    const std::size_t count = L.lines.size();
+    const std::size_t parts = pool && count * a.size() >= 20000 ? std::min(pool->threads(), count) : 1;
+    const auto part = [&](std::size_t j) {
+        for (std::size_t i = count * j / parts; i < count * (j + 1) / parts; ++i) compute(i);
+    };
+    if (parts > 1) pool->run(parts, part);
+    else part(0);
+
+    appendIntermediateLine(pic.intermediate, s);
+    pic.text2 = listEquations(s);
     return pic;
 }
 

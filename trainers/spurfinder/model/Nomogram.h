@@ -6,11 +6,14 @@
 #include "trainers/spurfinder/model/Drawing.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace spurfinder {
+
+class WorkerPool;
 
 enum class Family { A, B, C };
 inline constexpr Family kFamilies[] = {Family::A, Family::B, Family::C};
@@ -50,5 +53,47 @@ struct NomogramPicture {
 // size (twips), replaces CombinationList by this run's equations (empty
 // when none crosses) and returns the drawing and the list for Text2.
 NomogramPicture BuildNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize);
+
+// The combination lines of a nomogram in compact form.  Every line is
+// stepped over the same values of a, so their x are held once; per line the
+// y of every step and whether the step lies outside the band (drawn at the
+// family's edge).  In the drawing list a line is its first point
+// (PlotLeft, startY) and its steps, a new one-colour polyline of width 1
+// starting at every step outside the band: appendItems gives those polylines,
+// the same numbers as BuildNomogram's.
+struct NomogramLines {
+    struct Line {
+        float startY;       // y at AMin (also when outside the band)
+        float edgeY;        // where the line is drawn outside the band
+        std::size_t first;  // its step 0 in y and outside
+        std::size_t inBand; // its steps inside the band
+    };
+    float left = 0;         // PlotLeft
+    int color = kLightRed;
+    std::vector<float> x;   // the steps' x, shared by all lines
+    std::vector<Line> lines;
+    std::vector<float> y;   // lines.size() * x.size(): the plotted y (edgeY outside)
+    std::vector<std::uint8_t> outside;
+
+    std::size_t steps() const { return x.size(); }
+    void appendItems(Drawing& d) const;
+};
+
+// The nomogram with its lines in compact form: the grid, the lines, the
+// intermediate-frequency line and Text2; the drawing list is grid, then
+// lines.appendItems, then the IF line.
+struct CompactNomogram {
+    Drawing grid;
+    NomogramLines lines;
+    Drawing intermediate;
+    std::string text2;
+    Drawing items() const;
+};
+// "Расчёт номограммы" as BuildNomogram, the lines held compactly; with a
+// pool, its threads compute lines side by side (each line as alone).  The
+// lines are stored in the memory of `spare` (the last nomogram's lines:
+// memory already in use is not faulted in again).
+CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
+                                     WorkerPool* pool = nullptr, NomogramLines spare = {});
 
 }  // namespace spurfinder
