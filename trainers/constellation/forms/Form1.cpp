@@ -1,4 +1,5 @@
 #include "trainers/constellation/forms/Form1.h"
+#include "trainers/constellation/forms/KeptScrollBar.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -295,6 +296,7 @@ void Form1::build() {
     Text3->setObjectName("Text3");
     Text3->setReadOnly(true);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text3->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
     lab::setTwipsGeometry(Text3, 4020, 510, 6975, 1425);
     {
         // The bits keep their highlight while the focus is elsewhere.
@@ -325,6 +327,7 @@ void Form1::build() {
     List2->setObjectName("List2");
     lab::setTwipsGeometry(List2, 2010, 3990, 1815, 4935);
     for (QListWidget* list : {List1, List2}) {
+        list->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, list](int) { listChanged(list); });
     }
@@ -407,6 +410,9 @@ void Form1::drawPlain() {
         if (b.layout() != nullptr) b.layout()->setCacheEnabled(false);
     }
     List1->setUniformItemSizes(false);
+    for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{Text3, List1, List2}) {
+        static_cast<KeptScrollBar*>(area->verticalScrollBar())->setKeepPicture(false);
+    }
     picture_->setKeepBackgrounds(false);
 }
 

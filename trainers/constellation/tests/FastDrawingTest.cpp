@@ -85,7 +85,10 @@ std::vector<Step> stepsFor(int k, const char* length) {
         {"slider", [](Window& w) { w.child<lab::LabScrollBar>("HScroll1")->setValue(120); }},
         {"noise at the new slider", [](Window& w) { w.form.Command4_Click(); }},
     };
-    for (int row : {1, 2, 3, 40, 41, 200, 7}) {
+    std::vector<int> rows = {1, 2, 3, 40, 200, 7};
+    // row after row: the lists and the stream scroll a row at a time
+    for (int row = 41; row <= 64; ++row) rows.push_back(row);
+    for (int row : rows) {
         steps.push_back({"symbol row " + std::to_string(row), [row](Window& w) {
                              auto* list = w.child<QListWidget>("List1");
                              if (row < list->count()) list->setCurrentRow(row);
