@@ -43,10 +43,10 @@ KeptScrollBar::Look KeptScrollBar::look() const {
     return l;
 }
 
+// Qt's own handling of a change is only the repaint (update()).
 void KeptScrollBar::sliderChange(SliderChange change) {
-    // A transient bar flashes at a new value: always handled by Qt.
-    if (keep_ && change == SliderValueChange && painted_ && isVisible() &&
-        !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) && look() == *painted_) {
+    if (keep_ && painted_ && isVisible() && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this) &&
+        look() == *painted_) {
         return;
     }
     QScrollBar::sliderChange(change);

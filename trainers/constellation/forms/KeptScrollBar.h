@@ -1,8 +1,9 @@
 #pragma once
-// A scroll bar that is not painted again when a new value leaves its
-// picture as it was: the same style, state, range ends reached and
-// sub-control rectangles (so the slider on the same pixels).  A list of a
-// thousand rows moves its slider one pixel every few rows.
+// A scroll bar that is not painted again when a new value, range or step
+// leaves its picture as it was: the same style, state, range, ends reached
+// and sub-control rectangles (so the slider on the same pixels).  A list of
+// a thousand rows moves its slider one pixel every few rows, and sets its
+// steps again at every new current row.
 #include <QRect>
 #include <QScrollBar>
 
