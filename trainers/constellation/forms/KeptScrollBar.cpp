@@ -1,6 +1,7 @@
 #include "trainers/constellation/forms/KeptScrollBar.h"
 
 #include <QPaintEvent>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -54,7 +55,9 @@ void KeptScrollBar::sliderChange(SliderChange change) {
 
 void KeptScrollBar::paintEvent(QPaintEvent* e) {
     QScrollBar::paintEvent(e);
-    if (keep_ && e->rect().contains(rect())) painted_ = look();
+    // What is on screen is the look now where the paint reached all of the
+    // bar that can be seen.
+    if (keep_ && visibleRegion().subtracted(e->region()).isEmpty()) painted_ = look();
     else painted_.reset();
 }
 

@@ -35,7 +35,7 @@ private:
     };
     Look look() const;
 
-    std::optional<Look> painted_;  // what the last whole paint showed
+    std::optional<Look> painted_;  // what the last paint of all the visible bar showed
     bool keep_ = true;
 };
 
