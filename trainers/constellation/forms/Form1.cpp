@@ -1,4 +1,5 @@
 #include "trainers/constellation/forms/Form1.h"
+#include "trainers/constellation/forms/KeptScrollBar.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -13,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +40,10 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor kRed = lab::vbColor(0x000000FF);
 const QColor kBlue = lab::vbColor(0x00FF0000);
+
+// Backgrounds kept: the level and the normalised picture of a set-up and
+// of the one before.
+constexpr std::size_t kKeptBackgrounds = 4;
 
 // A named caption label.
 lab::LabLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int left, int top,
@@ -147,46 +155,89 @@ const QImage& CanvasPicture::sprite(double radius, int border, int fill, double 
     return sprites_.emplace(key, std::move(dot)).first->second;
 }
 
+void CanvasPicture::setKeepBackgrounds(bool keep) {
+    keepBackgrounds_ = keep;
+    backgrounds_.clear();
+}
+
+void CanvasPicture::draw(QPainter& p, const Shape& s, const QFontMetricsF& metrics, double perPixel, qreal dpr) {
+    switch (s.kind) {
+    case Kind::Line: {
+        QPen pen(lab::qbColor(s.color), canvas_->drawWidth());
+        pen.setCapStyle(Qt::RoundCap);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(pen);
+        p.drawLine(canvas_->toPixels(s.x1, s.y1), canvas_->toPixels(s.x2, s.y2));
+        break;
+    }
+    case Kind::Circle: {
+        const QImage& dot = sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr);
+        const QPointF centre = canvas_->toPixels(s.x1, s.y1);
+        const QSizeF half = QSizeF(dot.size()) / dpr / 2;
+        p.drawImage(QPointF(centre.x() - half.width(), centre.y() - half.height()), dot);
+        break;
+    }
+    case Kind::Text: {
+        p.setPen(lab::qbColor(s.color));
+        const QPointF at = canvas_->toPixels(s.x1, s.y1);
+        p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), qs(s.text));
+        break;
+    }
+    }
+}
+
 void CanvasPicture::flush() {
     if (shapes_.empty()) return;
     const qreal dpr = canvas_->devicePixelRatioF();
     const QSize size = canvas_->clientRect().size().expandedTo(QSize(1, 1));
-    QImage layer(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(dpr);
-    layer.fill(Qt::transparent);
+    const QFont font = canvas_->drawFont();
+    const QRectF scale(canvas_->scaleLeft(), canvas_->scaleTop(), canvas_->scaleWidth(), canvas_->scaleHeight());
+    const double perPixel = canvas_->scaleXPerPixel();
+    const QFontMetricsF metrics(font, canvas_);
+
+    // The background: the lines and texts before the first circle.
+    const auto firstCircle =
+        std::find_if(shapes_.begin(), shapes_.end(), [](const Shape& s) { return s.kind == Kind::Circle; });
+    const std::size_t backgroundCount = static_cast<std::size_t>(firstCircle - shapes_.begin());
+    const auto matches = [&](const Background& b) {
+        return b.size == size && b.dpr == dpr && b.scale == scale && b.drawWidth == canvas_->drawWidth() &&
+               b.font == font && b.ascent == metrics.ascent() && b.shapes.size() == backgroundCount &&
+               std::equal(b.shapes.begin(), b.shapes.end(), shapes_.begin());
+    };
+    QImage layer;
+    std::size_t from = 0;
+    if (keepBackgrounds_ && backgroundCount > 0) {
+        const auto kept = std::find_if(backgrounds_.begin(), backgrounds_.end(), matches);
+        if (kept != backgrounds_.end()) {
+            std::rotate(backgrounds_.begin(), kept, kept + 1);
+            layer = backgrounds_.front().layer;
+            from = backgroundCount;
+        }
+    }
+    if (from == 0) {
+        layer = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+    }
     {
         QPainter p(&layer);
-        const QFont font = canvas_->drawFont();
-        const QFontMetricsF metrics(font, canvas_);
         p.setFont(font);
-        const double perPixel = canvas_->scaleXPerPixel();
-        for (const Shape& s : shapes_) {
-            QPen pen(lab::qbColor(s.color), canvas_->drawWidth());
-            pen.setCapStyle(Qt::RoundCap);
-            switch (s.kind) {
-            case Kind::Line:
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.setPen(pen);
-                p.drawLine(canvas_->toPixels(s.x1, s.y1), canvas_->toPixels(s.x2, s.y2));
-                break;
-            case Kind::Circle: {
-                const QImage& dot = sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr);
-                const QPointF centre = canvas_->toPixels(s.x1, s.y1);
-                const QSizeF half = QSizeF(dot.size()) / dpr / 2;
-                p.drawImage(QPointF(centre.x() - half.width(), centre.y() - half.height()), dot);
-                break;
+        for (std::size_t i = from; i < shapes_.size(); ++i) {
+            if (keepBackgrounds_ && from == 0 && i == backgroundCount && backgroundCount > 0) {
+                // The background is complete: keep a copy of it.
+                p.end();
+                Background b{std::vector<Shape>(shapes_.begin(), firstCircle), size, dpr, scale,
+                             canvas_->drawWidth(), font, metrics.ascent(), layer.copy()};
+                backgrounds_.insert(backgrounds_.begin(), std::move(b));
+                if (backgrounds_.size() > kKeptBackgrounds) backgrounds_.pop_back();
+                p.begin(&layer);
+                p.setFont(font);
             }
-            case Kind::Text: {
-                p.setPen(lab::qbColor(s.color));
-                const QPointF at = canvas_->toPixels(s.x1, s.y1);
-                p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), qs(s.text));
-                break;
-            }
-            }
+            draw(p, shapes_[i], metrics, perPixel, dpr);
         }
     }
     shapes_.clear();
-    canvas_->paintPicture(QPixmap::fromImage(layer), 0, 0);
+    canvas_->paintPicture(QPixmap::fromImage(std::move(layer)), 0, 0);
 }
 
 Form1::Form1(lab::RandomSource& random, QWidget* parent)
@@ -245,6 +296,7 @@ void Form1::build() {
     Text3->setObjectName("Text3");
     Text3->setReadOnly(true);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text3->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
     lab::setTwipsGeometry(Text3, 4020, 510, 6975, 1425);
     {
         // The bits keep their highlight while the focus is elsewhere.
@@ -254,16 +306,28 @@ void Form1::build() {
                    p.color(QPalette::Active, QPalette::HighlightedText));
         Text3->setPalette(p);
     }
+    {
+        // Blanks and digits have no direction of their own: left to right
+        // is what the box finds from them, but the box would search the
+        // whole stream for a strong letter at every cursor move.
+        QTextOption option = Text3->document()->defaultTextOption();
+        option.setTextDirection(Qt::LeftToRight);
+        Text3->document()->setDefaultTextOption(option);
+    }
 
     makeLabel("Label4", " Входные символы", c, 300, 3120, 1545, 855);
     List1 = new QListWidget(c);
     List1->setObjectName("List1");
+    // Every row is k digits in one font, narrower than the list: one row
+    // measured stands for all.
+    List1->setUniformItemSizes(true);
     lab::setTwipsGeometry(List1, 300, 3990, 1545, 4935);
     makeLabel("Label5", "Комплексные модуляционные коэффициенты", c, 2010, 3120, 1815, 855);
     List2 = new QListWidget(c);
     List2->setObjectName("List2");
     lab::setTwipsGeometry(List2, 2010, 3990, 1815, 4935);
     for (QListWidget* list : {List1, List2}) {
+        list->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, list](int) { listChanged(list); });
     }
@@ -335,6 +399,21 @@ void Form1::build() {
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     HScroll1->onChange = [this] { HScroll1_Change(); };
     Text2->onChange = [this] { program_.Text2 = Text2->text().toStdString(); };
+}
+
+void Form1::drawPlain() {
+    plain_ = true;
+    QTextOption option = Text3->document()->defaultTextOption();
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    Text3->document()->setDefaultTextOption(option);
+    for (QTextBlock b = Text3->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.layout() != nullptr) b.layout()->setCacheEnabled(false);
+    }
+    List1->setUniformItemSizes(false);
+    for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{Text3, List1, List2}) {
+        static_cast<KeptScrollBar*>(area->verticalScrollBar())->setKeepPicture(false);
+    }
+    picture_->setKeepBackgrounds(false);
 }
 
 void Form1::Form_Load() {
@@ -453,7 +532,7 @@ void Form1::fillList(QListWidget* list, const std::vector<std::string>& items, i
         list->addItems(texts);
     }
     if (list->currentRow() != selected) list->setCurrentRow(selected);
-    shown = items;
+    if (shown != items) shown = items;
 }
 
 void Form1::refresh() {
@@ -471,7 +550,14 @@ void Form1::refresh() {
     // document is at the revision that left it there.
     const bool known = Text3->document()->revision() == shownStreamRevision_ && p.Text3 == shownStream_;
     const bool newStream = !known && Text3->toPlainText() != stream;
-    if (newStream) Text3->setPlainText(stream);
+    if (newStream) {
+        Text3->setPlainText(stream);
+        // The stream's layout is kept between paints, so a new selection
+        // does not lay out and shape the whole stream again.
+        for (QTextBlock b = Text3->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.layout() != nullptr) b.layout()->setCacheEnabled(!plain_);
+        }
+    }
     shownStream_ = p.Text3;
     shownStreamRevision_ = Text3->document()->revision();
     {

@@ -11,6 +11,8 @@
 #include "trainers/constellation/model/QamProgram.h"
 
 class QComboBox;
+class QFontMetricsF;
+class QPainter;
 class QListWidget;
 class QPlainTextEdit;
 class QTimer;
@@ -37,7 +39,10 @@ protected:
 
 // Draws the model's pictures on the picture box. The shapes are collected
 // and painted in one pass by flush(), so a picture of a thousand points
-// costs one painter instead of one per shape.
+// costs one painter instead of one per shape. The lines and texts drawn
+// before the first point (axes, decision grid, scale numbers) are kept as
+// drawn for the last few set-ups, and a picture that starts with the same
+// ones is painted on from a copy of them.
 class CanvasPicture final : public PictureSink {
 public:
     explicit CanvasPicture(lab::Canvas* canvas) : canvas_(canvas) {}
@@ -47,6 +52,9 @@ public:
     void text(double x, double y, const std::string& s, int color) override;
     // Paints what was collected onto the picture box's persistent image.
     void flush();
+    // Every picture drawn shape by shape, nothing kept (the check of the
+    // kept backgrounds draws both ways).
+    void setKeepBackgrounds(bool keep);
 
 private:
     enum class Kind { Line, Circle, Text };
@@ -55,13 +63,29 @@ private:
         double x1, y1, x2, y2;  // circle: centre and radius in x2
         int color, fill;
         std::string text;
+        bool operator==(const Shape&) const = default;
+    };
+    // The shapes before the first circle, as drawn on a clear layer for one
+    // size, pixel ratio, scale, pen width and font of the box.
+    struct Background {
+        std::vector<Shape> shapes;
+        QSize size;
+        qreal dpr = 1;
+        QRectF scale;
+        int drawWidth = 1;
+        QFont font;
+        double ascent = 0;  // of the font on the box's screen
+        QImage layer;
     };
     // One small picture per kind of circle, drawn once and copied.
     const QImage& sprite(double radius, int border, int fill, double dpr);
+    void draw(QPainter& p, const Shape& s, const QFontMetricsF& metrics, double perPixel, qreal dpr);
 
     lab::Canvas* canvas_;
     std::vector<Shape> shapes_;
     std::map<std::tuple<long, int, int, long>, QImage> sprites_;
+    std::vector<Background> backgrounds_;  // most recent first
+    bool keepBackgrounds_ = true;
 };
 
 class Form1 : public lab::LabForm {
@@ -71,6 +95,12 @@ public:
     ~Form1() override;
 
     QamProgram& program() { return program_; }
+    // The window drawn without what only makes it faster: the stream box
+    // finds its direction from the text and lays it out at every paint,
+    // the symbol list measures every row, the scroll bars are painted at
+    // every change, the picture keeps no background.
+    // For the tests that hold the fast drawing to the same pixels.
+    void drawPlain();
 
     // Handlers (connected with function pointers).
     void Combo1_Click();
@@ -132,6 +162,7 @@ private:
     std::vector<std::string> shownList1_, shownList2_;
     // The bit-stream selection last put on view (start, length).
     std::pair<int, int> shownSelection_{0, 0};
+    bool plain_ = false;  // drawPlain()
 };
 
 }  // namespace constellation

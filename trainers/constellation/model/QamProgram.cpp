@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Validation.h"
@@ -13,6 +14,25 @@ QamProgram::QamProgram(lab::RandomSource& random, char decimalSeparator)
 
 std::string QamProgram::format(double v, const char* pattern) const {
     return lab::vbFormat(v, pattern, separator_);
+}
+
+namespace {
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+void QamProgram::coefficientRows(const std::vector<ComplexSingle>& points, int n, CoefficientRows& rows) const {
+    rows.points.resize(static_cast<std::size_t>(n));
+    rows.rows.resize(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        const ComplexSingle p = points[i];
+        ComplexSingle& known = rows.points[i];
+        std::string& row = rows.rows[i];
+        if (!row.empty() && sameBits(known.Re, p.Re) && sameBits(known.Im, p.Im)) continue;
+        known = p;
+        row = format(p.Re, "0.0000") + " + j " + format(p.Im, "0.0000");
+    }
 }
 
 void QamProgram::Form_Load() {
@@ -287,13 +307,14 @@ void QamProgram::Mapping(PictureSink& picture) {
     for (int i = 0; i < n; ++i) {
         const ComplexSingle level = symbolLevels(SymbolText[i]);
         SymbolLevels[i] = level;
-        List2.push_back(format(level.Re, "0.0000") + " + j " + format(level.Im, "0.0000"));
         const int px = pixelX(level.Re), py = pixelY(level.Im);
         picture.circle(px, py, 35, 0, 0);
         if (k < 6) {
             picture.text(px - 200, level.Im >= 0 ? py + 200 : py - 350, SymbolText[i], 2);
         }
     }
+    coefficientRows(SymbolLevels, n, levelRows_);
+    List2.assign(levelRows_.rows.begin(), levelRows_.rows.begin() + n);
 }
 
 void QamProgram::Mapping2(PictureSink& picture) {
@@ -330,7 +351,6 @@ void QamProgram::Mapping2(PictureSink& picture) {
                                    NoiseQ, WrongSymbol);
     for (int i = 0; i < n; ++i) {
         const ComplexSingle p = NormPoints[i];
-        List2.push_back(format(p.Re, "0.0000") + " + j " + format(p.Im, "0.0000"));
         const int px = pixelX(p.Re), py = pixelY(p.Im);
         picture.circle(px, py, 35, 0, 0);
         const float rI = p.Re + NoiseI[i];
@@ -346,6 +366,9 @@ void QamProgram::Mapping2(PictureSink& picture) {
             picture.text(px - 200, p.Im >= 0 ? py + 200 : py - 350, SymbolText[i], 2);
         }
     }
+
+    coefficientRows(NormPoints, n, pointRows_);
+    List2.assign(pointRows_.rows.begin(), pointRows_.rows.begin() + n);
 
     Rates = theoreticalRates(k, EsNo, EbNo);
     Label13 = rateText(Rates.SER, separator_);

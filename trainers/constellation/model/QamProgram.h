@@ -135,10 +135,19 @@ private:
     ComplexSingle pointOfRow(int row) const;
     void paintPoint(int row, int color, PictureSink& picture);
     std::string format(double v, const char* pattern) const;
+    // The coefficient rows "Re + j Im" of the first n points, formatted
+    // again only where a point's bits differ from those last formatted into
+    // `rows` (one store for the level picture, one for the normalised one).
+    struct CoefficientRows {
+        std::vector<ComplexSingle> points;
+        std::vector<std::string> rows;
+    };
+    void coefficientRows(const std::vector<ComplexSingle>& points, int n, CoefficientRows& rows) const;
 
     lab::RandomSource& random_;
     char separator_;
     bool inList2_ = false;  // inside the List2 handling
+    CoefficientRows levelRows_, pointRows_;
 };
 
 }  // namespace constellation
