@@ -29,6 +29,7 @@ struct CurveLayers::Layer {
     // (first > last: none).
     std::vector<std::pair<int, int>> rows;
     int top = 0;
+    bool binary = true;  // every pixel opaque or empty
 };
 
 namespace {
@@ -179,6 +180,24 @@ void reach(CurveLayers::Layer& layer, const QPolygonF& px, qreal ratio, const QS
     }
 }
 
+// The rows narrowed to the pixels set; false when a pixel is neither
+// opaque nor empty.
+bool narrow(CurveLayers::Layer& layer)
+{
+    bool binary = true;
+    for (std::size_t i = 0; i < layer.rows.size(); ++i) {
+        auto& [first, last] = layer.rows[i];
+        const auto* row = reinterpret_cast<const QRgb*>(layer.image.constScanLine(layer.top + int(i)));
+        while (first <= last && row[first] == 0)
+            ++first;
+        while (last >= first && row[last] == 0)
+            --last;
+        for (int x = first; x <= last; ++x)
+            binary = binary && (row[x] == 0 || qAlpha(row[x]) == 255);
+    }
+    return binary;
+}
+
 // The curve stroked alone with the box's pen for wide polylines (round
 // caps and joins, no antialiasing; a pen of odd width half a pixel right
 // and down at a ratio other than 1).  `buffer`: a cleared picture of the
@@ -206,11 +225,11 @@ void stroke(CurveLayers::Layer& layer, const QPolygonF& px, const QColor& color,
         p.drawPolyline(px);
     }
     reach(layer, px, ratio, deviceSize);
+    layer.binary = narrow(layer);
 }
 
-// The layer's opaque pixels onto the picture; false (the picture partly
-// changed) when the layer holds a pixel neither opaque nor empty.
-bool copyOpaque(QImage& picture, const CurveLayers::Layer& layer)
+// The layer's pixels (opaque or empty) onto the picture.
+void copyOpaque(QImage& picture, const CurveLayers::Layer& layer)
 {
     for (std::size_t i = 0; i < layer.rows.size(); ++i) {
         const auto [first, last] = layer.rows[i];
@@ -219,16 +238,9 @@ bool copyOpaque(QImage& picture, const CurveLayers::Layer& layer)
         const int y = layer.top + int(i);
         const auto* from = reinterpret_cast<const QRgb*>(layer.image.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = first; x <= last; ++x) {
-            const QRgb c = from[x];
-            if (c == 0)
-                continue;
-            if (qAlpha(c) != 255)
-                return false;
-            to[x] = c;
-        }
+        for (int x = first; x <= last; ++x)
+            to[x] = from[x] != 0 ? from[x] : to[x];
     }
-    return true;
 }
 
 // A layer's picture cleared for the next curve.
@@ -260,7 +272,7 @@ void paintDot(QImage& picture, const lab::Canvas* box, const lab::DrawPolyline& 
 
 CurveLayers::CurveLayers() : pool_(std::make_unique<QThreadPool>())
 {
-    pool_->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+    pool_->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
     pool_->setExpiryTimeout(-1);
 }
 
@@ -274,10 +286,9 @@ void CurveLayers::setEnabled(bool on)
 
 void CurveLayers::forget()
 {
-    stateKnown_ = gridKnown_ = curvesKnown_ = false;
-    grid_.clear();
+    stateKnown_ = curvesKnown_ = false;
+    grids_.clear();
     curves_.clear();
-    gridImage_ = QImage();
     curvesPixmap_ = QPixmap();
     layers_.clear();
 }
@@ -355,16 +366,23 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         restore(box, b);
     };
 
+    // A grid of this scale drawn before: first in the list.
+    const auto kept = std::find_if(grids_.begin(), grids_.end(),
+                                   [&](const Grid& g) { return sameItems(g.items, items, 0, first); });
+    const bool gridKept = kept != grids_.end();
+    if (gridKept)
+        std::rotate(grids_.begin(), kept, kept + 1);
     // The box after the curves: the grid's text state, the last curve's
     // width and end; the rest of the drawing is the box's own.
     const auto& lastCurve = *widePolyline(items[end - 1]);
     const auto finish = [&] {
-        putBack({afterGrid_.fontSize, afterGrid_.fore, lastCurve.width, lastCurve.points.back().first,
+        const After& grid = grids_.front().after;
+        putBack({grid.fontSize, grid.fore, lastCurve.width, lastCurve.points.back().first,
                  lastCurve.points.back().second},
                 gridReads);
         lab::drawPicture(box, items.data() + end, items.data() + n);
     };
-    if (curvesKnown_ && sameItems(curves_, items, 0, end)) {
+    if (gridKept && curvesKnown_ && sameItems(curves_, items, 0, end)) {
         box->paintPicture(curvesPixmap_, box->scaleLeft(), box->scaleTop());
         finish();
         last_.curvesKept = last_.gridKept = true;
@@ -388,6 +406,16 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         std::latch done;
         QSize deviceSize;
         qreal ratio = 1;
+        QThreadPool* pool = nullptr;
+        std::atomic<int> toStart{0};
+        // Each helper first wakes the next one: waking a thread is a system
+        // call the main thread need not wait for.
+        static void help(const std::shared_ptr<Batch>& batch)
+        {
+            if (batch->toStart.fetch_sub(1) > 1)
+                batch->pool->start([batch] { help(batch); });
+            batch->work();
+        }
         void work()
         {
             for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) {
@@ -437,39 +465,33 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
     batch->jobs = std::move(jobs);
     batch->deviceSize = deviceSize;
     batch->ratio = ratio;
-    // The main thread strokes too, once the grid is drawn.
-    const int helpers = int(std::min<std::size_t>(batch->jobs.size() > 1 ? batch->jobs.size() - 1 : 0,
-                                                  std::size_t(pool_->maxThreadCount())));
-    for (int h = 0; h < helpers; ++h)
-        pool_->start([batch] { batch->work(); });
+    // The main thread strokes too, once the grid is drawn (if it is not kept).
+    const std::size_t others = gridKept && !batch->jobs.empty() ? batch->jobs.size() - 1 : batch->jobs.size();
+    const int helpers = int(std::min<std::size_t>(others, std::size_t(pool_->maxThreadCount())));
+    batch->pool = pool_.get();
+    batch->toStart = helpers;
+    if (helpers > 0)
+        pool_->start([batch] { Batch::help(batch); });
     last_.strokedCurves = int(batch->jobs.size());
 
-    const bool gridKept = gridKnown_ && sameItems(grid_, items, 0, first);
     if (!gridKept) {
         lab::drawPicture(box, items.data(), items.data() + first);
-        grid_.assign(items.begin(), items.begin() + std::ptrdiff_t(first));
-        gridImage_ = box->image();
-        afterGrid_ = afterOf(box);
-        gridKnown_ = true;
+        constexpr std::size_t kScalesKept = 4;
+        if (grids_.size() == kScalesKept)
+            grids_.pop_back();
+        grids_.insert(grids_.begin(), Grid{lab::Drawing(items.begin(), items.begin() + std::ptrdiff_t(first)),
+                                           box->image(), afterOf(box)});
     }
     last_.gridKept = gridKept;
     batch->work();
     batch->done.wait();
 
-    QImage picture = gridImage_;
-    bool opaque = true;
-    for (std::size_t k = first; k < end && opaque; ++k) {
-        const auto& p = *widePolyline(items[k]);
-        if (p.points.size() == 1)
-            paintDot(picture, box, p, colorAfter(fore, p.color));
-        else
-            opaque = copyOpaque(picture, *now[k - first]);
-    }
+    const bool opaque = std::all_of(now.begin(), now.end(), [](const auto& l) { return !l || l->binary; });
     if (!opaque) {
         // A layer neither opaque nor empty somewhere: the box strokes the curves.
         if (gridKept) {
-            box->paintPicture(QPixmap::fromImage(gridImage_), box->scaleLeft(), box->scaleTop());
-            putBack(afterGrid_, gridReads);
+            box->paintPicture(QPixmap::fromImage(grids_.front().image), box->scaleLeft(), box->scaleTop());
+            putBack(grids_.front().after, gridReads);
         }
         lab::drawPicture(box, items.data() + first, items.data() + n);
         layers_.clear();
@@ -478,10 +500,18 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         last_.plain = true;
         return;
     }
+    QImage picture = grids_.front().image;
+    for (std::size_t k = first; k < end; ++k) {
+        const auto& p = *widePolyline(items[k]);
+        if (p.points.size() == 1)
+            paintDot(picture, box, p, colorAfter(fore, p.color));
+        else
+            copyOpaque(picture, *now[k - first]);
+    }
     // Opaque throughout (an opaque back colour, opaque drawing on it): taken
     // as it is, with no look for transparent pixels.
     picture.reinterpretAsFormat(QImage::Format_RGB32);
-    curvesPixmap_ = QPixmap::fromImage(std::move(picture));
+    curvesPixmap_ = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
     curves_.assign(items.begin(), items.begin() + std::ptrdiff_t(end));
     curvesKnown_ = true;
     box->paintPicture(curvesPixmap_, box->scaleLeft(), box->scaleTop());

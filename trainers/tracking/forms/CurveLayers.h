@@ -93,11 +93,14 @@ private:
     LastDraw last_;
     BoxState state_;
     bool stateKnown_ = false;
-    // The grid: its items, the box's image after them and its state then.
-    lab::Drawing grid_;
-    QImage gridImage_;
-    After afterGrid_;
-    bool gridKnown_ = false;
+    // The grids of the last few scales: their items, the box's image after
+    // them and its state then; the last one used first.
+    struct Grid {
+        lab::Drawing items;
+        QImage image;
+        After after;
+    };
+    std::vector<Grid> grids_;
     // The grid and curves of the last picture, as put on the box.
     lab::Drawing curves_;
     QPixmap curvesPixmap_;

@@ -142,7 +142,7 @@ TEST(PictureLayers, EveryStepShowsThePlainReplaysPicture)
 
 // The layers are really used: a step of Lс strokes only the curves it
 // moves, a knob turn puts back the grid and curves it left, a band strokes
-// every piece of every curve.
+// every piece of every curve, the grid of a scale shown before is put back.
 TEST(PictureLayers, OnlyTheChangedCurvesAreStrokedAgain)
 {
     Window w(true);
@@ -170,6 +170,12 @@ TEST(PictureLayers, OnlyTheChangedCurvesAreStrokedAgain)
     EXPECT_FALSE(layers.lastDraw().gridKept);
     EXPECT_EQ(layers.lastDraw().strokedCurves, pieces());
     EXPECT_GE(pieces(), 3);
+    // Back from the error graph the tuning graph's grid of this scale is
+    // put back.
+    w.form->Command1->click();
+    EXPECT_FALSE(layers.lastDraw().gridKept);
+    w.form->Command2->click();
+    EXPECT_TRUE(layers.lastDraw().gridKept);
 }
 
 // Drawings of other shapes than the form's: curves crossing in other
