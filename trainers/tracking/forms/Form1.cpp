@@ -13,17 +13,21 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureSaver.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/SvgPicture.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "shell/ui/ShellMenus.h"
 
 #include <QButtonGroup>
+
+#include <algorithm>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPixmap>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTimer>
 
 
@@ -124,6 +128,7 @@ void Form1::build()
     // --- circuit picture with the tuning knob ---
     Picture7 = new lab::Canvas(QStringLiteral("Picture7"), c);
     lab::setTwipsGeometry(Picture7, 120, 120, 3780, 2880);
+    Picture7->installEventFilter(this);
     loadCircuitPicture(QStringLiteral("Схема1.bmp"));
     Picture10 = new QWidget(Picture7);
     Picture10->setObjectName(QStringLiteral("Picture10"));
@@ -372,6 +377,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == client() && e->type() == QEvent::MouseMove)
         Form_MouseMove();
+    // On a screen of another pixel ratio the circuit is drawn again for it.
+    if (watched == Picture7 && e->type() == QEvent::Paint && !circuitPicture_.isEmpty() &&
+        Picture7->devicePixelRatioF() != circuitRatio_)
+        loadCircuitPicture(circuitPicture_);
     return lab::LabForm::eventFilter(watched, e);
 }
 
@@ -393,15 +402,40 @@ void Form1::loadCircuitPicture(const QString& name)
     // Read from the program's folder; a missing picture keeps the last one.
     // The box takes the size of its picture.
     // The bitmap's drawing, where it is shipped beside it, is drawn instead:
-    // sharp at any scaling of the screen.
+    // sharp at any scaling of the screen.  Each picture is made once per
+    // pixel ratio and put back when chosen again (rendering the drawing's
+    // texts is most of a tracking-mode click).
+    const qreal ratio = Picture7->devicePixelRatioF();
+    auto kept = std::find_if(circuits_.begin(), circuits_.end(),
+                             [&](const CircuitPicture& c) { return c.name == name && c.ratio == ratio; });
+    if (kept != circuits_.end()) {
+        lab::resizeTwips(Picture7, lab::pixelsToTwips(kept->pixels.width()), lab::pixelsToTwips(kept->pixels.height()));
+        Picture7->setPicture(kept->shown);
+        circuitPicture_ = name;
+        circuitRatio_ = ratio;
+        return;
+    }
     const QPixmap pm(lab::assetPath(name));
     if (pm.isNull())
         return;
     lab::resizeTwips(Picture7, lab::pixelsToTwips(pm.width()), lab::pixelsToTwips(pm.height()));
     const QString drawing = lab::assetPath(QFileInfo(name).completeBaseName() + QStringLiteral(".svg"));
-    if (!QFileInfo::exists(drawing) || !Picture7->loadPicture(drawing))
-        Picture7->setPicture(pm);
     circuitPicture_ = name;
+    circuitRatio_ = ratio;
+    if (!circuitCacheOn_) {
+        if (!QFileInfo::exists(drawing) || !Picture7->loadPicture(drawing))
+            Picture7->setPicture(pm);
+        return;
+    }
+    // The drawing as the box renders it: over its whole area at its ratio.
+    QPixmap shown = pm;
+    if (QFileInfo::exists(drawing)) {
+        QSvgRenderer svg(drawing);
+        if (svg.isValid())
+            shown = lab::renderSvg(svg, Picture7->clientRect().size().expandedTo(QSize(1, 1)), ratio);
+    }
+    Picture7->setPicture(shown);
+    circuits_.push_back({name, ratio, pm.size(), shown});
 }
 
 // --- the model procedures on the sliders ---
@@ -498,7 +532,7 @@ void Form1::CalcTracking()
         drawnForeColor_ = Picture8->foreColor();
         drawnSize_ = Picture8->size();
         drawnRatio_ = Picture8->devicePixelRatioF();
-        lab::drawPicture(Picture8, last_.picture.items);
+        layers_.draw(Picture8, last_.picture.items);
         pictureIntact_ = true;
         afterFontSize_ = Picture8->drawFont().pointSizeF();
         afterForeColor_ = Picture8->foreColor();

@@ -5,15 +5,18 @@
 #include "platform/core/RandomSource.h"
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
+#include "trainers/tracking/forms/CurveLayers.h"
 #include "trainers/tracking/model/Bands.h"
 #include "trainers/tracking/model/CalcTracking.h"
 #include "trainers/tracking/model/TrackingState.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <array>
+#include <vector>
 
 class QAction;
 class QPushButton;
@@ -82,6 +85,16 @@ public:
     int calculations() const { return calculations_; }
     // The circuit picture last loaded ("Схема1.bmp", ...).
     const QString& circuitPicture() const { return circuitPicture_; }
+    // Picture8's drawing, kept in layers between calculations (tests turn
+    // it off to compare with the plain replay).
+    CurveLayers& pictureLayers() { return layers_; }
+    // Circuit pictures drawn once per size and pixel ratio (tests turn it
+    // off to compare with loading each anew).
+    void setCircuitCache(bool on)
+    {
+        circuitCacheOn_ = on;
+        circuits_.clear();
+    }
 
 protected:
     void Form_Load() override;
@@ -118,6 +131,18 @@ private:
     int afterDrawWidth_ = 1;
     double afterX_ = 0, afterY_ = 0;
     QString circuitPicture_;
+    // A circuit picture as Picture7 shows it: the bitmap's size, and its
+    // drawing rendered for the box (or the bitmap itself without one).
+    struct CircuitPicture {
+        QString name;
+        qreal ratio = 0;
+        QSize pixels;
+        QPixmap shown;
+    };
+    std::vector<CircuitPicture> circuits_;
+    bool circuitCacheOn_ = true;
+    qreal circuitRatio_ = 0;  // the ratio Picture7's picture was made for
+    CurveLayers layers_;
     bool applyingRanges_ = false;
     int calculations_ = 0;
     bool followingMouse_ = false;  // a calculation that only follows the mouse over the plot

@@ -1,0 +1,523 @@
+#include "trainers/tracking/forms/CurveLayers.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawingReplay.h"
+#include "platform/ui/VbColor.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <latch>
+#include <limits>
+
+namespace tracking {
+
+struct CurveLayers::Layer {
+    std::vector<std::pair<float, float>> points;
+    int color = 0;
+    int width = 1;
+    QRgb rgb = 0;  // the colour as the box's picture holds it
+    QImage image;  // the curve alone on a transparent picture of the box's size
+    // Per device row from `top`, the first and last pixel the pen can reach
+    // (first > last: none).
+    std::vector<std::pair<int, int>> rows;
+    int top = 0;
+    bool binary = true;  // every pixel opaque or empty
+};
+
+namespace {
+
+// --- equal items -------------------------------------------------------------
+
+bool equal(const lab::DrawLine& a, const lab::DrawLine& b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color && a.width == b.width;
+}
+bool equal(const lab::DrawPolyline& a, const lab::DrawPolyline& b)
+{
+    return a.color == b.color && a.width == b.width && a.points == b.points;
+}
+bool equal(const lab::DrawText& a, const lab::DrawText& b)
+{
+    return a.x == b.x && a.y == b.y && a.color == b.color && a.fontSize == b.fontSize && a.text == b.text;
+}
+bool equal(const lab::DrawPoint& a, const lab::DrawPoint& b)
+{
+    return a.x == b.x && a.y == b.y && a.color == b.color && a.width == b.width;
+}
+bool equal(const lab::DrawLineTo& a, const lab::DrawLineTo& b)
+{
+    return a.x == b.x && a.y == b.y && a.color == b.color && a.width == b.width;
+}
+
+bool equalItem(const lab::DrawItem& a, const lab::DrawItem& b)
+{
+    if (a.index() != b.index())
+        return false;
+    return std::visit(
+        [&b](const auto& x) { return equal(x, std::get<std::decay_t<decltype(x)>>(b)); }, a);
+}
+
+// items[first, last) are `kept`, item by item.
+bool sameItems(const lab::Drawing& kept, const lab::Drawing& items, std::size_t first, std::size_t last)
+{
+    if (kept.size() != last - first)
+        return false;
+    for (std::size_t i = first; i < last; ++i)
+        if (!equalItem(kept[i - first], items[i]))
+            return false;
+    return true;
+}
+
+// A curve's piece: a polyline wider than a pixel (a dot when of one point).
+const lab::DrawPolyline* widePolyline(const lab::DrawItem& item)
+{
+    const auto* p = std::get_if<lab::DrawPolyline>(&item);
+    return p && p->width >= 2 && !p->points.empty() ? p : nullptr;
+}
+
+// The box's fore colour once items[0, last) are drawn: the last text's.
+QColor foreAfter(const lab::Canvas* box, const lab::Drawing& items, std::size_t last)
+{
+    for (std::size_t i = last; i-- > 0;)
+        if (const auto* t = std::get_if<lab::DrawText>(&items[i]); t && t->color != lab::kForeColor)
+            return lab::qbColor(t->color);
+    return box->foreColor();
+}
+QColor colorAfter(const QColor& fore, int color) { return color == lab::kForeColor ? fore : lab::qbColor(color); }
+
+// What of the box's font and fore colour the items read before they set it
+// themselves (a text sets its colour and size; a line in the fore colour
+// reads it).
+struct Reads {
+    bool fore = false;
+    bool fontSize = false;
+    bool setsFore = false;
+    bool setsFontSize = false;
+};
+Reads readsOf(const lab::DrawItem* first, const lab::DrawItem* last)
+{
+    Reads r;
+    for (const lab::DrawItem* at = first; at != last; ++at) {
+        const lab::DrawItem& item = *at;
+        if (const auto* t = std::get_if<lab::DrawText>(&item)) {
+            if (t->color == lab::kForeColor)
+                r.fore = r.fore || !r.setsFore;
+            else
+                r.setsFore = true;
+            if (t->fontSize > 0)
+                r.setsFontSize = true;
+            else
+                r.fontSize = r.fontSize || !r.setsFontSize;
+            continue;
+        }
+        const int color = std::visit([](const auto& x) { return x.color; }, item);
+        if (color == lab::kForeColor)
+            r.fore = r.fore || !r.setsFore;
+    }
+    return r;
+}
+
+// The box's pixels of the polyline, as its polyline() computes them.
+QPolygonF boxPixels(const lab::Canvas* box, const lab::DrawPolyline& p)
+{
+    const double sw = box->scaleWidth(), sh = box->scaleHeight();
+    const double left = box->scaleLeft(), top = box->scaleTop();
+    const QRect cr = box->clientRect();
+    QPolygonF px(qsizetype(p.points.size()));
+    for (std::size_t i = 0; i < p.points.size(); ++i) {
+        const QPointF at(p.points[i].first, p.points[i].second);
+        px[qsizetype(i)] = QPointF(sw == 0 ? 0 : (at.x() - left) / sw * cr.width(),
+                                   sh == 0 ? 0 : (at.y() - top) / sh * cr.height());
+    }
+    return px;
+}
+
+// Where the pen can reach along the device rows: no pixel lies farther from
+// a segment than half the pen (widened here by the whole pen and a margin).
+void reach(CurveLayers::Layer& layer, const QPolygonF& px, qreal ratio, const QSize& deviceSize)
+{
+    layer.rows.clear();
+    layer.top = 0;
+    const double r = std::max(1, layer.width) * ratio + 3;
+    double y0 = px[0].y(), y1 = y0;
+    for (const QPointF& q : px)
+        y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
+    if (!std::isfinite(y0) || !std::isfinite(y1)) {
+        // Nothing known: every row whole.
+        layer.rows.assign(std::size_t(deviceSize.height()), {0, deviceSize.width() - 1});
+        return;
+    }
+    const int top = std::clamp(int(std::floor(y0 * ratio - r)), 0, deviceSize.height());
+    const int bottom = std::clamp(int(std::ceil(y1 * ratio + r)), -1, deviceSize.height() - 1);
+    if (bottom < top)
+        return;
+    layer.top = top;
+    layer.rows.assign(std::size_t(bottom - top + 1), {deviceSize.width(), -1});
+    for (qsizetype i = 0; i + 1 < px.size(); ++i) {
+        const double ax = px[i].x() * ratio, ay = px[i].y() * ratio;
+        const double bx = px[i + 1].x() * ratio, by = px[i + 1].y() * ratio;
+        if (!std::isfinite(ax) || !std::isfinite(bx)) {
+            layer.rows.assign(layer.rows.size(), {0, deviceSize.width() - 1});
+            return;
+        }
+        const int from = std::max(top, int(std::floor(std::min(ay, by) - r)));
+        const int to = std::min(bottom, int(std::ceil(std::max(ay, by) + r)));
+        const int left = std::max(0, int(std::floor(std::min(ax, bx) - r)));
+        const int right = std::min(deviceSize.width() - 1, int(std::ceil(std::max(ax, bx) + r)));
+        for (int y = from; y <= to; ++y) {
+            auto& row = layer.rows[std::size_t(y - top)];
+            row.first = std::min(row.first, left);
+            row.second = std::max(row.second, right);
+        }
+    }
+}
+
+// The rows narrowed to the pixels set; false when a pixel is neither
+// opaque nor empty.
+bool narrow(CurveLayers::Layer& layer)
+{
+    bool binary = true;
+    for (std::size_t i = 0; i < layer.rows.size(); ++i) {
+        auto& [first, last] = layer.rows[i];
+        const auto* row = reinterpret_cast<const QRgb*>(layer.image.constScanLine(layer.top + int(i)));
+        while (first <= last && row[first] == 0)
+            ++first;
+        while (last >= first && row[last] == 0)
+            --last;
+        for (int x = first; x <= last; ++x)
+            binary = binary && (row[x] == 0 || qAlpha(row[x]) == 255);
+    }
+    return binary;
+}
+
+// The curve stroked alone with the box's pen for wide polylines (round
+// caps and joins, no antialiasing; a pen of odd width half a pixel right
+// and down at a ratio other than 1).  `buffer`: a cleared picture of the
+// right size to stroke on, if there is one.
+void stroke(CurveLayers::Layer& layer, const QPolygonF& px, const QColor& color, const QSize& deviceSize,
+            qreal ratio, QImage buffer)
+{
+    if (buffer.size() != deviceSize || buffer.format() != QImage::Format_ARGB32_Premultiplied) {
+        buffer = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        buffer.fill(Qt::transparent);
+    }
+    buffer.setDevicePixelRatio(ratio);
+    layer.image = std::move(buffer);
+    const int width = std::max(1, layer.width);
+    {
+        QPainter p(&layer.image);
+        QPen pen(color, width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setWidth(width);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (ratio != 1 && width % 2 == 1)
+            p.translate(0.5, 0.5);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(px);
+    }
+    reach(layer, px, ratio, deviceSize);
+    layer.binary = narrow(layer);
+}
+
+// The layer's pixels (opaque or empty) onto the picture.
+void copyOpaque(QImage& picture, const CurveLayers::Layer& layer)
+{
+    for (std::size_t i = 0; i < layer.rows.size(); ++i) {
+        const auto [first, last] = layer.rows[i];
+        if (first > last)
+            continue;
+        const int y = layer.top + int(i);
+        const auto* from = reinterpret_cast<const QRgb*>(layer.image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = first; x <= last; ++x)
+            to[x] = from[x] != 0 ? from[x] : to[x];
+    }
+}
+
+// A layer's picture cleared for the next curve.
+QImage cleared(CurveLayers::Layer& layer)
+{
+    QImage image = std::move(layer.image);
+    layer.image = QImage();
+    for (std::size_t i = 0; i < layer.rows.size(); ++i) {
+        const auto [first, last] = layer.rows[i];
+        if (first <= last)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(layer.top + int(i))) + first, last - first + 1,
+                        QRgb(0));
+    }
+    return image;
+}
+
+// A wide dot as the box's PSet paints it.
+void paintDot(QImage& picture, const lab::Canvas* box, const lab::DrawPolyline& dot, const QColor& color)
+{
+    QPainter p(&picture);
+    const QPointF at = box->toPixels(dot.points[0].first, dot.points[0].second);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(at, dot.width / 2.0, dot.width / 2.0);
+}
+
+}  // namespace
+
+CurveLayers::CurveLayers() : pool_(std::make_unique<QThreadPool>())
+{
+    pool_->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    pool_->setExpiryTimeout(-1);
+}
+
+CurveLayers::~CurveLayers() { pool_->waitForDone(); }
+
+void CurveLayers::setEnabled(bool on)
+{
+    enabled_ = on;
+    forget();
+}
+
+void CurveLayers::forget()
+{
+    stateKnown_ = curvesKnown_ = false;
+    grids_.clear();
+    curves_.clear();
+    curvesPixmap_ = QPixmap();
+    layers_.clear();
+}
+
+CurveLayers::BoxState CurveLayers::stateOf(const lab::Canvas* box)
+{
+    BoxState s;
+    s.size = box->clientRect().size();
+    s.ratio = box->devicePixelRatioF();
+    s.font = box->drawFont();
+    s.fore = box->foreColor();
+    s.back = box->backColor();
+    s.drawWidth = box->drawWidth();
+    s.scaleLeft = box->scaleLeft();
+    s.scaleTop = box->scaleTop();
+    s.scaleWidth = box->scaleWidth();
+    s.scaleHeight = box->scaleHeight();
+    return s;
+}
+
+CurveLayers::After CurveLayers::afterOf(const lab::Canvas* box)
+{
+    return {box->drawFont().pointSizeF(), box->foreColor(), box->drawWidth(), box->currentX(), box->currentY()};
+}
+
+void CurveLayers::restore(lab::Canvas* box, const After& a)
+{
+    box->setFontSize(a.fontSize);
+    box->setForeColor(a.fore);
+    box->setDrawWidth(a.drawWidth);
+    box->setCurrentX(a.x);
+    box->setCurrentY(a.y);
+}
+
+void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
+{
+    last_ = {};
+    const std::size_t n = items.size();
+    std::size_t first = 0;  // the first curve
+    while (first < n && !widePolyline(items[first]))
+        ++first;
+    std::size_t end = first;  // past the last curve
+    while (end < n && widePolyline(items[end]))
+        ++end;
+    const bool copyMode = box->drawMode() == 13 && box->drawStyle() == 0 && !box->fastWidePen() &&
+                          !box->hasPicture() && box->backColor().alpha() == 255;
+    if (!enabled_ || !copyMode || first == end) {
+        forget();
+        last_.plain = true;
+        lab::drawPicture(box, items);
+        return;
+    }
+
+    // The state the drawing starts from, less what it sets before reading.
+    BoxState state = stateOf(box);
+    const Reads reads = readsOf(items.data(), items.data() + n);
+    const Reads gridReads = readsOf(items.data(), items.data() + first);
+    if (!reads.fore)
+        state.fore = QColor();
+    if (!reads.fontSize)
+        state.font.setPointSizeF(1);
+    if (!stateKnown_ || !(state == state_)) {
+        forget();
+        state_ = state;
+        stateKnown_ = true;
+    }
+    // A box left as the drawing leaves it; what the drawing does not set
+    // stays as it is.
+    const auto putBack = [box](const After& a, const Reads& part) {
+        After b = a;
+        if (!part.setsFontSize)
+            b.fontSize = box->drawFont().pointSizeF();
+        if (!part.setsFore)
+            b.fore = box->foreColor();
+        restore(box, b);
+    };
+
+    // A grid of this scale drawn before: first in the list.
+    const auto kept = std::find_if(grids_.begin(), grids_.end(),
+                                   [&](const Grid& g) { return sameItems(g.items, items, 0, first); });
+    const bool gridKept = kept != grids_.end();
+    if (gridKept)
+        std::rotate(grids_.begin(), kept, kept + 1);
+    // The box after the curves: the grid's text state, the last curve's
+    // width and end; the rest of the drawing is the box's own.
+    const auto& lastCurve = *widePolyline(items[end - 1]);
+    const auto finish = [&] {
+        const After& grid = grids_.front().after;
+        putBack({grid.fontSize, grid.fore, lastCurve.width, lastCurve.points.back().first,
+                 lastCurve.points.back().second},
+                gridReads);
+        lab::drawPicture(box, items.data() + end, items.data() + n);
+    };
+    if (gridKept && curvesKnown_ && sameItems(curves_, items, 0, end)) {
+        box->paintPicture(curvesPixmap_, box->scaleLeft(), box->scaleTop());
+        finish();
+        last_.curvesKept = last_.gridKept = true;
+        return;
+    }
+
+    // Layers kept or stroked anew, on the pool while the grid is drawn.
+    const qreal ratio = box->devicePixelRatioF();
+    const QSize deviceSize = box->clientRect().size().expandedTo(QSize(1, 1)) * ratio;
+    struct Job {
+        std::shared_ptr<Layer> layer;
+        QPolygonF px;
+        QColor color;
+        QImage buffer;
+    };
+    // Shared with the helpers, which may still hold it after the last job.
+    struct Batch {
+        explicit Batch(std::ptrdiff_t n) : done(n) {}
+        std::vector<Job> jobs;
+        std::atomic<std::size_t> next{0};
+        std::latch done;
+        QSize deviceSize;
+        qreal ratio = 1;
+        QThreadPool* pool = nullptr;
+        std::atomic<int> toStart{0};
+        // Each helper first wakes the next one: waking a thread is a system
+        // call the main thread need not wait for.
+        static void help(const std::shared_ptr<Batch>& batch)
+        {
+            if (batch->toStart.fetch_sub(1) > 1)
+                batch->pool->start([batch] { help(batch); });
+            batch->work();
+        }
+        void work()
+        {
+            for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) {
+                Job& job = jobs[j];
+                stroke(*job.layer, job.px, job.color, deviceSize, ratio, std::move(job.buffer));
+                done.count_down();
+            }
+        }
+    };
+    // The curves in the fore colour the grid leaves.
+    const QColor fore = foreAfter(box, items, first);
+    std::vector<std::shared_ptr<Layer>> now(end - first);
+    std::vector<Job> jobs;
+    for (std::size_t k = first; k < end; ++k) {
+        const auto& p = *widePolyline(items[k]);
+        if (p.points.size() < 2)
+            continue;
+        const QRgb rgb = qPremultiply(colorAfter(fore, p.color).rgba());
+        for (const auto& kept : layers_)
+            if (kept->color == p.color && kept->rgb == rgb && kept->width == p.width && kept->points == p.points) {
+                now[k - first] = kept;
+                break;
+            }
+        if (now[k - first])
+            continue;
+        auto layer = std::make_shared<Layer>();
+        layer->points = p.points;
+        layer->color = p.color;
+        layer->width = p.width;
+        const QColor color = colorAfter(fore, p.color);
+        layer->rgb = qPremultiply(color.rgba());
+        now[k - first] = layer;
+        jobs.push_back({layer, boxPixels(box, p), color, QImage()});
+    }
+    // The pictures of the layers no longer drawn are stroked on again.
+    {
+        std::size_t j = 0;
+        for (const auto& old : layers_) {
+            if (j == jobs.size())
+                break;
+            if (std::find(now.begin(), now.end(), old) == now.end() && old.use_count() == 1 &&
+                old->image.size() == deviceSize)
+                jobs[j++].buffer = cleared(*old);
+        }
+    }
+    auto batch = std::make_shared<Batch>(std::ptrdiff_t(jobs.size()));
+    batch->jobs = std::move(jobs);
+    batch->deviceSize = deviceSize;
+    batch->ratio = ratio;
+    // The main thread strokes too, once the grid is drawn (if it is not kept).
+    const std::size_t others = gridKept && !batch->jobs.empty() ? batch->jobs.size() - 1 : batch->jobs.size();
+    const int helpers = int(std::min<std::size_t>(others, std::size_t(pool_->maxThreadCount())));
+    batch->pool = pool_.get();
+    batch->toStart = helpers;
+    if (helpers > 0)
+        pool_->start([batch] { Batch::help(batch); });
+    last_.strokedCurves = int(batch->jobs.size());
+
+    if (!gridKept) {
+        lab::drawPicture(box, items.data(), items.data() + first);
+        constexpr std::size_t kScalesKept = 4;
+        if (grids_.size() == kScalesKept)
+            grids_.pop_back();
+        grids_.insert(grids_.begin(), Grid{lab::Drawing(items.begin(), items.begin() + std::ptrdiff_t(first)),
+                                           box->image(), afterOf(box)});
+    }
+    last_.gridKept = gridKept;
+    batch->work();
+    batch->done.wait();
+
+    const bool opaque = std::all_of(now.begin(), now.end(), [](const auto& l) { return !l || l->binary; });
+    if (!opaque) {
+        // A layer neither opaque nor empty somewhere: the box strokes the curves.
+        if (gridKept) {
+            box->paintPicture(QPixmap::fromImage(grids_.front().image), box->scaleLeft(), box->scaleTop());
+            putBack(grids_.front().after, gridReads);
+        }
+        lab::drawPicture(box, items.data() + first, items.data() + n);
+        layers_.clear();
+        curvesKnown_ = false;
+        curvesPixmap_ = QPixmap();
+        last_.plain = true;
+        return;
+    }
+    QImage picture = grids_.front().image;
+    for (std::size_t k = first; k < end; ++k) {
+        const auto& p = *widePolyline(items[k]);
+        if (p.points.size() == 1)
+            paintDot(picture, box, p, colorAfter(fore, p.color));
+        else
+            copyOpaque(picture, *now[k - first]);
+    }
+    // Opaque throughout (an opaque back colour, opaque drawing on it): taken
+    // as it is, with no look for transparent pixels.
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
+    curvesPixmap_ = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
+    curves_.assign(items.begin(), items.begin() + std::ptrdiff_t(end));
+    curvesKnown_ = true;
+    box->paintPicture(curvesPixmap_, box->scaleLeft(), box->scaleTop());
+    finish();
+    layers_ = std::move(now);
+    layers_.erase(std::remove(layers_.begin(), layers_.end(), nullptr), layers_.end());
+}
+
+}  // namespace tracking
