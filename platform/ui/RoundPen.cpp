@@ -1,9 +1,15 @@
 #include "platform/ui/RoundPen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace lab {
@@ -112,6 +118,11 @@ public:
         m = last * kEachRow & rows;
         return (row[b] & m) == m;
     }
+    // What another bitmap of the same box holds added to this one.
+    void join(const Coverage& other)
+    {
+        for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i] |= other.tiles_[i];
+    }
     // Every painted pixel set to argb.
     void paint(uchar* bits, qsizetype bpl, QRgb argb) const
     {
@@ -205,6 +216,225 @@ struct SlantedBody {
     }
 };
 
+// The pen over the points on the grid, within the box bx0 … bx1, by0 … by1
+// of the image: its parts go into a bitmap, in any order and in any number
+// of pieces (the pixels are their union).
+struct Pen {
+    const QPointF* pts;
+    int n;
+    double r;
+    int r64;
+    const double* halfWidth;  // of the round ends, at each 64th of a pixel from the centre row
+    double widest;            // the disc's widest row
+    int bx0, bx1, by0, by1;
+
+    // The pixels of row y whose centres lie in (lo, hi].
+    void fillRow(Coverage& cover, int y, double lo, double hi) const
+    {
+        const int x0 = std::max(bx0, floorInt(lo - 0.5) + 1);
+        const int x1 = std::min(bx1, floorInt(hi - 0.5));
+        if (x0 <= x1) cover.set(y, x0, x1);
+    }
+    // Rows y0 … y1 each as fillRow(y, lo, hi).
+    void fillRows(Coverage& cover, int y0, int y1, double lo, double hi) const
+    {
+        const int x0 = std::max(bx0, floorInt(lo - 0.5) + 1);
+        const int x1 = std::min(bx1, floorInt(hi - 0.5));
+        if (y0 <= y1 && x0 <= x1) cover.set(y0, y1, x0, x1);
+    }
+    static int bandEnd(int y, int last) { return std::min(last, y | 7); }
+
+    // The bodies of segments from … to - 1 (segment i from point i to i + 1).
+    void bodies(Coverage& cover, int from, int to) const
+    {
+        // The bodies: along each segment within its length, across it within
+        // half the width.  For a row at t = y + 0.5 - a.y both bounds on
+        // u = x - a.x are linear in t.
+        for (int i = from; i < to; ++i) {
+            const QPointF a = pts[std::size_t(i)], b = pts[std::size_t(i + 1)];
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            // Rows whose centres lie in (top, bottom] of the segment's pen.
+            const int y0 = std::max(by0, floorInt(std::min(a.y(), b.y()) - r - 0.5) + 1);
+            const int y1 = std::min(by1, floorInt(std::max(a.y(), b.y()) + r - 0.5));
+            if (dy == 0) {  // level: rows within the half-width, (top, bottom]
+                const double lo = std::min(0.0, dx), hi = std::max(0.0, dx);
+                fillRows(cover, y0, y1, a.x() + lo, a.x() + hi);
+                continue;
+            }
+            if (dx == 0) {  // upright: the rows along it, the width across
+                const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+                const int r0 = std::max(by0, floorInt(top - 0.5) + 1), r1 = std::min(by1, floorInt(bottom - 0.5));
+                fillRows(cover, r0, r1, a.x() - r, a.x() + r);
+                continue;
+            }
+            if (y0 > y1) continue;
+            const double len2 = dx * dx + dy * dy, rlen = r * std::sqrt(len2);
+            // Along: (u·dx + t·dy) in [0, len2]; across: |u·dy − t·dx| <= r·len.
+            const double ia = 1 / dx, ic = 1 / dy;
+            SlantedBody s;
+            s.alo0 = 0;
+            s.alo1 = -dy * ia;
+            s.ahi0 = len2 * ia;
+            s.ahi1 = -dy * ia;
+            if (dx < 0) {
+                std::swap(s.alo0, s.ahi0);
+                std::swap(s.alo1, s.ahi1);
+            }
+            s.clo0 = -rlen * ic;
+            s.chi0 = rlen * ic;
+            s.c1 = dx * ic;
+            if (dy < 0) std::swap(s.clo0, s.chi0);
+            s.ax = a.x();
+            s.ay = a.y();
+            s.left = bx0;
+            s.right = bx1;
+            s.cover = &cover;
+            // The rows near the ends, where the ends cut the body, apart from the
+            // rows between, where its two sides run straight on.
+            if (y1 - y0 < 6) {  // a short body: row by row
+                for (int y = y0; y <= y1; ++y) s.set(y, s.at(y));
+                continue;
+            }
+            const int m0 = std::clamp(floorInt(std::min(a.y(), b.y()) + r) + 1, y0, y1);
+            const int m1 = std::clamp(floorInt(std::max(a.y(), b.y()) - r), m0, y1);
+            const SlantedBody::Row first = s.at(y0), last = s.at(y1);
+            if (m0 == y0 || m1 == y1 || m0 >= m1) {
+                s.fill(y0, y1, first, last);
+            } else {
+                const SlantedBody::Row before = s.at(m0), after = s.at(m1);
+                s.fill(y0, m0, first, before);
+                s.fill(m0, m1, before, after);
+                s.fill(m1, y1, after, last);
+            }
+        }
+    }
+
+    // The round ends of points from … to - 1.
+    void discs(Coverage& cover, int from, int to) const
+    {
+        // The discs of the round ends, and of each bend the part its two
+        // segments' bodies leave out: the wedge outside the bend, between the
+        // two normals.  Rows of the disc beyond the wedge are already painted
+        // (a row of the disc is painted whole).
+        for (int i = from; i < to; ++i) {
+            const QPointF p = pts[std::size_t(i)];
+            // Rows whose centres lie within the disc, and its pixels in them.
+            const int d0 = std::max(by0, -floorInt(0.5 - (p.y() - r))), d1 = std::min(by1, floorInt(p.y() + r - 0.5));
+            const int dx0 = floorInt(p.x() - widest - 0.5) + 1, dx1 = floorInt(p.x() + widest - 0.5);
+            bool covered = true;
+            for (int y = d0; y <= d1 && covered; y = bandEnd(y, d1) + 1) covered = cover.painted(y, bandEnd(y, d1), dx0, dx1);
+            if (covered) continue;
+            double top = -r, bottom = r;
+            if (i > 0 && i + 1 < n) {
+                const QPointF d1v = p - pts[std::size_t(i - 1)], d2 = pts[std::size_t(i + 1)] - p;
+                const double cross = d1v.x() * d2.y() - d1v.y() * d2.x();
+                if (cross == 0 && QPointF::dotProduct(d1v, d2) > 0) continue;  // straight on
+                if (cross != 0) {
+                    // The normals on the outer side: across d1 away from d2, across d2 along d1.
+                    QPointF u1(d1v.y(), -d1v.x()), u2(d2.y(), -d2.x());
+                    if (QPointF::dotProduct(u1, d2) > 0) u1 = -u1;
+                    if (QPointF::dotProduct(u2, d1v) < 0) u2 = -u2;
+                    const double y1 = r * u1.y() / std::sqrt(QPointF::dotProduct(u1, u1));
+                    const double y2 = r * u2.y() / std::sqrt(QPointF::dotProduct(u2, u2));
+                    top = std::min({0.0, y1, y2});
+                    bottom = std::max({0.0, y1, y2});
+                    if (d1v.y() < 0 && d2.y() > 0) top = -r;      // the wedge holds the top of the disc
+                    if (d1v.y() > 0 && d2.y() < 0) bottom = r;    // or its bottom
+                    top -= 1.0 / 64;
+                    bottom += 1.0 / 64;
+                }
+            }
+            const long long py64 = static_cast<long long>(p.y() * 64);  // exact on the grid
+            // Rows whose centres lie in [top, bottom] of the disc or wedge.
+            const int y0 = std::max(by0, -floorInt(0.5 - (p.y() + std::max(top, -r))));
+            const int y1 = std::min(by1, floorInt(p.y() + std::min(bottom, r) - 0.5));
+            for (int y = y0; y <= y1; ++y) {
+                const long long t64 = std::llabs(y * 64LL + 32 - py64);
+                if (t64 >= r64) continue;
+                const double s = halfWidth[t64];
+                if (s > 0) fillRow(cover, y, p.x() - s, p.x() + s);
+            }
+        }
+    }
+};
+
+// A few threads kept for the long curves: each fills its own bitmap with a
+// share of the segments and round ends, and the bitmaps are joined.  One
+// curve at a time; a caller that finds them busy draws on its own.
+class PenWorkers {
+public:
+    static constexpr int kMaxParts = 4;
+    // Curves of fewer points are not worth waking the threads for.
+    static constexpr int kMinPoints = 4000;
+
+    static PenWorkers& instance()
+    {
+        static PenWorkers workers;
+        return workers;
+    }
+    int parts() const { return int(threads_.size()) + 1; }
+    std::mutex& busy() { return busy_; }
+    // job(0) … job(parts() - 1), job(0) on the calling thread; returns when
+    // all are done.  The caller holds busy().
+    void run(const std::function<void(int)>& job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            job_ = &job;
+            pending_ = int(threads_.size());
+            ++generation_;
+        }
+        start_.notify_all();
+        job(0);
+        std::unique_lock<std::mutex> lock(m_);
+        done_.wait(lock, [&] { return pending_ == 0; });
+        job_ = nullptr;
+    }
+    ~PenWorkers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            quit_ = true;
+        }
+        start_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    PenWorkers()
+    {
+        const int cores = int(std::thread::hardware_concurrency());
+        const int workers = std::clamp(cores - 1, 0, kMaxParts - 1);
+        for (int k = 1; k <= workers; ++k) threads_.emplace_back([this, k] { work(k); });
+    }
+    void work(int part)
+    {
+        unsigned seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                start_.wait(lock, [&] { return quit_ || generation_ != seen; });
+                if (quit_) return;
+                seen = generation_;
+                job = job_;
+            }
+            (*job)(part);
+            std::lock_guard<std::mutex> lock(m_);
+            if (--pending_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex busy_;
+    std::mutex m_;
+    std::condition_variable start_, done_;
+    const std::function<void(int)>* job_ = nullptr;
+    unsigned generation_ = 0;
+    int pending_ = 0;
+    bool quit_ = false;
+    std::vector<std::thread> threads_;
+};
+
 }  // namespace
 
 bool fillRoundPen(QImage& image, const QPointF* points, int count, double width, QRgb argb)
@@ -257,130 +487,29 @@ bool fillRoundPen(QImage& image, const QPointF* points, int count, double width,
     const int bx0 = std::max(0, floorInt(minX - r) - 2), bx1 = std::min(w - 1, floorInt(maxX + r) + 2);
     const int by0 = std::max(0, floorInt(minY - r) - 2), by1 = std::min(h - 1, floorInt(maxY + r) + 2);
     if (bx0 > bx1 || by0 > by1) return true;
+    const Pen pen{pts.data(), n, r, r64, halfWidth.data(), widest, bx0, bx1, by0, by1};
     thread_local std::vector<std::uint64_t> tileStore;
     Coverage cover(tileStore, bx0, by0, bx1, by1);
-
-    // The pixels of row y whose centres lie in (lo, hi].
-    const auto fillRow = [&](int y, double lo, double hi) {
-        const int x0 = std::max(bx0, floorInt(lo - 0.5) + 1);
-        const int x1 = std::min(bx1, floorInt(hi - 0.5));
-        if (x0 > x1) return;
-        cover.set(y, x0, x1);
-    };
-    // Rows y0 … y1 each as fillRow(y, lo, hi).
-    const auto fillRows = [&](int y0, int y1, double lo, double hi) {
-        const int x0 = std::max(bx0, floorInt(lo - 0.5) + 1);
-        const int x1 = std::min(bx1, floorInt(hi - 0.5));
-        if (y0 <= y1 && x0 <= x1) cover.set(y0, y1, x0, x1);
-    };
-    // Rows y0 … y1 cut into runs within one row of tiles.
-    const auto bandEnd = [](int y, int last) { return std::min(last, y | 7); };
-
-    // The bodies: along each segment within its length, across it within
-    // half the width.  For a row at t = y + 0.5 - a.y both bounds on
-    // u = x - a.x are linear in t.
-    for (int i = 0; i + 1 < n; ++i) {
-        const QPointF a = pts[std::size_t(i)], b = pts[std::size_t(i + 1)];
-        const double dx = b.x() - a.x(), dy = b.y() - a.y();
-        // Rows whose centres lie in (top, bottom] of the segment's pen.
-        const int y0 = std::max(by0, floorInt(std::min(a.y(), b.y()) - r - 0.5) + 1);
-        const int y1 = std::min(by1, floorInt(std::max(a.y(), b.y()) + r - 0.5));
-        if (dy == 0) {  // level: rows within the half-width, (top, bottom]
-            const double lo = std::min(0.0, dx), hi = std::max(0.0, dx);
-            fillRows(y0, y1, a.x() + lo, a.x() + hi);
-            continue;
-        }
-        if (dx == 0) {  // upright: the rows along it, the width across
-            const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
-            const int r0 = std::max(by0, floorInt(top - 0.5) + 1), r1 = std::min(by1, floorInt(bottom - 0.5));
-            fillRows(r0, r1, a.x() - r, a.x() + r);
-            continue;
-        }
-        if (y0 > y1) continue;
-        const double len2 = dx * dx + dy * dy, rlen = r * std::sqrt(len2);
-        // Along: (u·dx + t·dy) in [0, len2]; across: |u·dy − t·dx| <= r·len.
-        const double ia = 1 / dx, ic = 1 / dy;
-        SlantedBody s;
-        s.alo0 = 0;
-        s.alo1 = -dy * ia;
-        s.ahi0 = len2 * ia;
-        s.ahi1 = -dy * ia;
-        if (dx < 0) {
-            std::swap(s.alo0, s.ahi0);
-            std::swap(s.alo1, s.ahi1);
-        }
-        s.clo0 = -rlen * ic;
-        s.chi0 = rlen * ic;
-        s.c1 = dx * ic;
-        if (dy < 0) std::swap(s.clo0, s.chi0);
-        s.ax = a.x();
-        s.ay = a.y();
-        s.left = bx0;
-        s.right = bx1;
-        s.cover = &cover;
-        // The rows near the ends, where the ends cut the body, apart from the
-        // rows between, where its two sides run straight on.
-        const int m0 = std::clamp(floorInt(std::min(a.y(), b.y()) + r) + 1, y0, y1);
-        const int m1 = std::clamp(floorInt(std::max(a.y(), b.y()) - r), m0, y1);
-        if (y1 - y0 < 6) {  // a short body: row by row
-            for (int y = y0; y <= y1; ++y) s.set(y, s.at(y));
-            continue;
-        }
-        const SlantedBody::Row first = s.at(y0), last = s.at(y1);
-        if (m0 == y0 || m1 == y1 || m0 >= m1) {
-            s.fill(y0, y1, first, last);
-        } else {
-            const SlantedBody::Row before = s.at(m0), after = s.at(m1);
-            s.fill(y0, m0, first, before);
-            s.fill(m0, m1, before, after);
-            s.fill(m1, y1, after, last);
-        }
+    PenWorkers& workers = PenWorkers::instance();
+    std::unique_lock<std::mutex> shared(workers.busy(), std::defer_lock);
+    if (n >= PenWorkers::kMinPoints && workers.parts() > 1 && shared.try_lock()) {
+        // Part k: the segments and points of its share, the bodies first.
+        const int parts = workers.parts();
+        static std::array<std::vector<std::uint64_t>, PenWorkers::kMaxParts> stores;
+        std::array<std::unique_ptr<Coverage>, PenWorkers::kMaxParts> covers;
+        for (int k = 1; k < parts; ++k) covers[std::size_t(k)] = std::make_unique<Coverage>(stores[std::size_t(k)], bx0, by0, bx1, by1);
+        workers.run([&](int k) {
+            Coverage& c = k == 0 ? cover : *covers[std::size_t(k)];
+            const int from = int(std::int64_t(n) * k / parts), to = int(std::int64_t(n) * (k + 1) / parts);
+            pen.bodies(c, from, std::min(to, n - 1));
+            pen.discs(c, from, to);
+        });
+        for (int k = 1; k < parts; ++k) cover.join(*covers[std::size_t(k)]);
+    } else {
+        // The bodies first: most round ends of a dense trace lie in them.
+        pen.bodies(cover, 0, n - 1);
+        pen.discs(cover, 0, n);
     }
-
-    // The discs of the round ends, and of each bend the part its two
-    // segments' bodies leave out: the wedge outside the bend, between the
-    // two normals.  Rows of the disc beyond the wedge are already painted
-    // (a row of the disc is painted whole).
-    for (int i = 0; i < n; ++i) {
-        const QPointF p = pts[std::size_t(i)];
-        // Rows whose centres lie within the disc, and its pixels in them.
-        const int d0 = std::max(by0, -floorInt(0.5 - (p.y() - r))), d1 = std::min(by1, floorInt(p.y() + r - 0.5));
-        const int dx0 = floorInt(p.x() - widest - 0.5) + 1, dx1 = floorInt(p.x() + widest - 0.5);
-        bool covered = true;
-        for (int y = d0; y <= d1 && covered; y = bandEnd(y, d1) + 1) covered = cover.painted(y, bandEnd(y, d1), dx0, dx1);
-        if (covered) continue;
-        double top = -r, bottom = r;
-        if (i > 0 && i + 1 < n) {
-            const QPointF d1v = p - pts[std::size_t(i - 1)], d2 = pts[std::size_t(i + 1)] - p;
-            const double cross = d1v.x() * d2.y() - d1v.y() * d2.x();
-            if (cross == 0 && QPointF::dotProduct(d1v, d2) > 0) continue;  // straight on
-            if (cross != 0) {
-                // The normals on the outer side: across d1 away from d2, across d2 along d1.
-                QPointF u1(d1v.y(), -d1v.x()), u2(d2.y(), -d2.x());
-                if (QPointF::dotProduct(u1, d2) > 0) u1 = -u1;
-                if (QPointF::dotProduct(u2, d1v) < 0) u2 = -u2;
-                const double y1 = r * u1.y() / std::sqrt(QPointF::dotProduct(u1, u1));
-                const double y2 = r * u2.y() / std::sqrt(QPointF::dotProduct(u2, u2));
-                top = std::min({0.0, y1, y2});
-                bottom = std::max({0.0, y1, y2});
-                if (d1v.y() < 0 && d2.y() > 0) top = -r;      // the wedge holds the top of the disc
-                if (d1v.y() > 0 && d2.y() < 0) bottom = r;    // or its bottom
-                top -= 1.0 / 64;
-                bottom += 1.0 / 64;
-            }
-        }
-        const long long py64 = static_cast<long long>(p.y() * 64);  // exact on the grid
-        // Rows whose centres lie in [top, bottom] of the disc or wedge.
-        const int y0 = std::max(by0, -floorInt(0.5 - (p.y() + std::max(top, -r))));
-        const int y1 = std::min(by1, floorInt(p.y() + std::min(bottom, r) - 0.5));
-        for (int y = y0; y <= y1; ++y) {
-            const long long t64 = std::llabs(y * 64LL + 32 - py64);
-            if (t64 >= r64) continue;
-            const double s = halfWidth[std::size_t(t64)];
-            if (s > 0) fillRow(y, p.x() - s, p.x() + s);
-        }
-    }
-
     cover.paint(image.bits(), image.bytesPerLine(), argb);
     return true;
 }
