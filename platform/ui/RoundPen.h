@@ -9,8 +9,8 @@
 // of a segment whose rows have the same pixels is set at once and a round
 // end already painted is passed over; a curve of thousands of points is
 // shared out to up to four threads kept for it, each with its own bitmap.
-// The FM bench's 15 600-point trace: some 0.5 ms where the row-by-row fill
-// took 3.2 (the stroker, tens).
+// The FM bench's 15 600-point trace: 0.7–0.8 ms where the row-by-row fill
+// took 3.4 (at 200 %: 0.9 where it took 6–7; Qt's stroker, tens).
 #include <QImage>
 #include <QPointF>
 
