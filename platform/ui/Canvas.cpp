@@ -336,9 +336,32 @@ void Canvas::mapToPixels(const Point* points, qsizetype count) {
     m.map(points, count, pixels_.data());
 }
 
-void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) {
+// Qt's one-pixel pen draws nothing for a line from a point to itself and
+// keeps no trace of it: a curve of thousands of points on a few hundred
+// columns repeats most of its points, and each repeat after the first line
+// (which carries the curve's starting end) is left out.  Only for a solid
+// opaque copy pen at 100 % and an open curve (a closed one is drawn from
+// its last line on).
+int Canvas::repeatsLeftOut(const QColor& c, int width) {
     const int count = int(pixels_.size());
-    if (!fillWidePen(pixels_.constData(), count, c, width, QRectF())) {
+    if (width > 1 || drawStyle_ != 0 || drawMode_ != 13 || c.alpha() != 255 || image_.devicePixelRatio() != 1 ||
+        count < 3 || pixels_.front() == pixels_.back())
+        return count;
+    QPointF* px = pixels_.data();
+    int kept = 2;
+    for (int i = 2; i + 1 < count; ++i) {
+        const QPointF at = px[i];
+        if (at.x() == px[kept - 1].x() && at.y() == px[kept - 1].y()) continue;
+        px[kept++] = at;
+    }
+    px[kept++] = px[count - 1];
+    return kept;
+}
+
+void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) {
+    if (!fillWidePen(pixels_.constData(), int(pixels_.size()), c, width, QRectF())) {
+        ensureImage();
+        const int count = repeatsLeftOut(c, width);
         drawOnImage([&](QPainter& p) {
             QPen pn = pen(c);
             pn.setWidth(std::max(1, width));

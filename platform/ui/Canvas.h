@@ -193,6 +193,9 @@ private:
     void mapToPixels(const Point* points, qsizetype count);
     // The curve through pixels_ (polyline's pen); ends at (endX, endY).
     void strokePixels(const QColor& c, int width, double endX, double endY);
+    // pixels_ with the repeated points left out where Qt's pen draws the
+    // same pixels without them; how many are left.
+    int repeatsLeftOut(const QColor& c, int width);
     double pixelsPerPoint() const;
 
     QImage image_;

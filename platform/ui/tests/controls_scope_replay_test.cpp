@@ -1,7 +1,8 @@
 // Oscilloscope traces replayed on a picture box (a run of thousands of
 // "line to" items, a curve of tens of thousands of points) against the
 // plain way of drawing them: every point mapped on its own from the box's
-// scale to pixels and handed to Qt in a polygon or a list of lines.  The
+// scale to pixels and handed to Qt in a polygon or a list of lines (the box
+// leaves out the repeated points of a one-pixel curve).  The
 // same image, pixel for pixel, at the screen's ratio (these cases run again
 // at 200 % in platform_ui_tests_scaled).
 #include "platform/ui/Canvas.h"
@@ -145,6 +146,44 @@ TEST(PixelRatioScopeTraces, RunOfLinesToAsQtDrawsItsLines)
             EXPECT_EQ(replayed.canvas.currentX(), pts.back().first);
             EXPECT_EQ(replayed.canvas.currentY(), pts.back().second);
         }
+}
+
+// Runs of points down one column and repeated points, as a trace of many
+// points per pixel has them: on the box's edges, beyond them, turning back,
+// after lines in every direction, at the curve's ends, on a closed curve.
+TEST(PixelRatioScopeTraces, RepeatedPointsAndRunsAlongAColumnAsQtDrawsThem)
+{
+    using Points = std::vector<std::pair<float, float>>;
+    const Points down = {{1500, 0}, {1500, 300}, {1500, 450}, {1500, 900}, {1500, 1455}, {1515, 1500}, {1515, 1800}};
+    const Points edges = {{0, 0}, {0, 150}, {0, 900}, {0, 2700}, {0, 2835}, {30, 2835}, {3930, 2835}, {3930, 1200},
+                          {3930, 600}, {3930, 15}, {3930, -300}, {3930, -600}, {3945, 300}, {3945, 2000}, {3945, 2400}};
+    const Points turning = {{600, 100}, {600, 900}, {600, 1400}, {600, 700}, {600, 200}, {600, 200}, {600, 1900},
+                            {615, 1900}, {615, 1000}, {615, 1000}, {615, 20}, {630, 20}};
+    const Points closed = {{900, 300}, {900, 600}, {900, 1200}, {1800, 1200}, {1800, 900}, {1800, 300}, {900, 300}};
+    // Points repeated after lines in every direction, at the start and at the end.
+    const Points repeated = {{300, 300}, {300, 300}, {900, 300}, {900, 300}, {450, 300}, {450, 300}, {450, 300},
+                             {450, 1200}, {450, 1200}, {450, 600}, {450, 600}, {1200, 1500}, {1200, 1500},
+                             {600, 2100}, {600, 2100}, {3930, 2820}, {3930, 2820}, {3000, 2820}, {3000, 2820}};
+    const Points startAndEnd = {{2000, 1000}, {2000, 1000}, {2015, 1000}, {2015, 1300}, {2015, 1300}};
+    for (const Points& pts : {down, edges, turning, closed, repeated, startAndEnd}) {
+        Screen replayed([](Canvas&) {}), plain([](Canvas&) {});
+        Drawing d;
+        append(d, DrawPolyline{pts, 9, 1});
+        drawPicture(&replayed.canvas, d);
+        QImage expected = plain.canvas.image();
+        {
+            QPolygonF px;
+            for (const auto& [x, y] : pts) px.append(toPixels(plain.canvas, x, y));
+            QPainter p(&expected);
+            QPen pen(qbColor(9), 1);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            if (expected.devicePixelRatio() != 1) p.translate(0.5, 0.5);
+            p.setPen(pen);
+            p.drawPolyline(px);
+        }
+        EXPECT_EQ(replayed.canvas.image(), expected) << pts.size() << " points from " << pts[0].first;
+    }
 }
 
 // A box of no extent on an axis maps everything on it to 0, and a point of
