@@ -320,6 +320,29 @@ struct PixelMapping {
             out[i] = QPointF(r[0], r[1]);
         }
     }
+    // The same for one point.
+    template <class Point>
+    QPointF one(const Point& p) const {
+        QPointF out;
+        map(&p, 1, &out);
+        return out;
+    }
+    // The points but those from the third to the one before the last that
+    // repeat the point before them (they map to its pixel); how many are left.
+    template <class Point>
+    qsizetype mapLeavingRepeats(const Point* points, qsizetype count, QPointF* out) const {
+        out[0] = one(points[0]);
+        out[1] = one(points[1]);
+        qsizetype kept = 2;
+        const Point* last = &points[1];
+        for (qsizetype i = 2; i + 1 < count; ++i) {
+            if (xOf(points[i]) == xOf(*last) && yOf(points[i]) == yOf(*last)) continue;
+            last = &points[i];
+            out[kept++] = one(points[i]);
+        }
+        out[kept++] = one(points[count - 1]);
+        return kept;
+    }
     static double xOf(const QPointF& p) { return p.x(); }
     static double yOf(const QPointF& p) { return p.y(); }
     static double xOf(const std::pair<float, float>& p) { return p.first; }
@@ -329,10 +352,17 @@ struct PixelMapping {
 }  // namespace
 
 template <class Point>
-void Canvas::mapToPixels(const Point* points, qsizetype count) {
+void Canvas::mapToPixels(const Point* points, qsizetype count, const QColor& c, int width) {
     const QRect cr = clientRect();
     const PixelMapping m{scaleLeft_, scaleTop_, scaleWidth(), scaleHeight(), double(cr.width()), double(cr.height())};
     pixels_.resize(count);
+    ensureImage();
+    if (repeatsMayGo(c, width, count) && m.one(points[0]) != m.one(points[count - 1])) {
+        // A repeated point is not even mapped (repeatsLeftOut leaves out what
+        // repeats only once mapped).
+        pixels_.resize(m.mapLeavingRepeats(points, count, pixels_.data()));
+        return;
+    }
     m.map(points, count, pixels_.data());
 }
 
@@ -342,11 +372,14 @@ void Canvas::mapToPixels(const Point* points, qsizetype count) {
 // (which carries the curve's starting end) is left out.  Only for a solid
 // opaque copy pen at 100 % and an open curve (a closed one is drawn from
 // its last line on).
+bool Canvas::repeatsMayGo(const QColor& c, int width, qsizetype count) const {
+    return width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && image_.devicePixelRatio() == 1 &&
+           count >= 3;
+}
+
 int Canvas::repeatsLeftOut(const QColor& c, int width) {
     const int count = int(pixels_.size());
-    if (width > 1 || drawStyle_ != 0 || drawMode_ != 13 || c.alpha() != 255 || image_.devicePixelRatio() != 1 ||
-        count < 3 || pixels_.front() == pixels_.back())
-        return count;
+    if (!repeatsMayGo(c, width, count) || pixels_.front() == pixels_.back()) return count;
     QPointF* px = pixels_.data();
     int kept = 2;
     for (int i = 2; i + 1 < count; ++i) {
@@ -360,7 +393,6 @@ int Canvas::repeatsLeftOut(const QColor& c, int width) {
 
 void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) {
     if (!fillWidePen(pixels_.constData(), int(pixels_.size()), c, width, QRectF())) {
-        ensureImage();
         const int count = repeatsLeftOut(c, width);
         drawOnImage([&](QPainter& p) {
             QPen pn = pen(c);
@@ -378,13 +410,13 @@ void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) 
 
 void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
     if (points.size() < 2) return;
-    mapToPixels(points.constData(), points.size());
+    mapToPixels(points.constData(), points.size(), c, width);
     strokePixels(c, width, points.back().x(), points.back().y());
 }
 
 void Canvas::polyline(const std::pair<float, float>* points, qsizetype count, const QColor& c, int width) {
     if (count < 2) return;
-    mapToPixels(points, count);
+    mapToPixels(points, count, c, width);
     strokePixels(c, width, points[count - 1].first, points[count - 1].second);
 }
 

@@ -188,14 +188,17 @@ private:
     // The round pen filled straight into the image (setFastWidePen), points
     // in client pixels; false when this pen or these points need Qt's stroker.
     bool fillWidePen(const QPointF* points, int count, const QColor& c, int width, const QRectF& area);
-    // The points in client pixels (as toPixels maps each), into pixels_.
+    // The points in client pixels (as toPixels maps each), into pixels_,
+    // for a curve in this colour and width (repeats left out where they may go).
     template <class Point>
-    void mapToPixels(const Point* points, qsizetype count);
+    void mapToPixels(const Point* points, qsizetype count, const QColor& c, int width);
     // The curve through pixels_ (polyline's pen); ends at (endX, endY).
     void strokePixels(const QColor& c, int width, double endX, double endY);
     // pixels_ with the repeated points left out where Qt's pen draws the
     // same pixels without them; how many are left.
     int repeatsLeftOut(const QColor& c, int width);
+    // Whether a curve of this pen may leave its repeated points out.
+    bool repeatsMayGo(const QColor& c, int width, qsizetype count) const;
     double pixelsPerPoint() const;
 
     QImage image_;
