@@ -328,15 +328,16 @@ struct PixelMapping {
         return out;
     }
     // The points but those from the third to the one before the last that
-    // repeat the point before them (they map to its pixel); how many are left.
-    template <class Point>
-    qsizetype mapLeavingRepeats(const Point* points, qsizetype count, QPointF* out) const {
+    // repeat the point before them (they map to its pixel) where `leave`
+    // lets that pixel's repeats go; how many are left.
+    template <class Point, class Leave>
+    qsizetype mapLeavingRepeats(const Point* points, qsizetype count, QPointF* out, const Leave& leave) const {
         out[0] = one(points[0]);
         out[1] = one(points[1]);
         qsizetype kept = 2;
         const Point* last = &points[1];
         for (qsizetype i = 2; i + 1 < count; ++i) {
-            if (xOf(points[i]) == xOf(*last) && yOf(points[i]) == yOf(*last)) continue;
+            if (xOf(points[i]) == xOf(*last) && yOf(points[i]) == yOf(*last) && leave(out[kept - 1])) continue;
             last = &points[i];
             out[kept++] = one(points[i]);
         }
@@ -360,7 +361,7 @@ void Canvas::mapToPixels(const Point* points, qsizetype count, const QColor& c, 
     if (repeatsMayGo(c, width, count) && m.one(points[0]) != m.one(points[count - 1])) {
         // A repeated point is not even mapped (repeatsLeftOut leaves out what
         // repeats only once mapped).
-        pixels_.resize(m.mapLeavingRepeats(points, count, pixels_.data()));
+        pixels_.resize(m.mapLeavingRepeats(points, count, pixels_.data(), [&](const QPointF& q) { return repeatsMayGoAt(q); }));
         return;
     }
     m.map(points, count, pixels_.data());
@@ -370,8 +371,15 @@ void Canvas::mapToPixels(const Point* points, qsizetype count, const QColor& c, 
 // keeps no trace of it: a curve of thousands of points on a few hundred
 // columns repeats most of its points, and each repeat after the first line
 // (which carries the curve's starting end) is left out.  Only for a solid
-// opaque copy pen at 100 % and an open curve (a closed one is drawn from
-// its last line on).
+// opaque copy pen at 100 %, an open curve (a closed one is drawn from its
+// last line on) and a point inside the box (clipping is left as it was).
+// Within the box, a pixel clear of its edges: a repeat outside them may
+// change what Qt's clipping of the next line draws.
+bool Canvas::repeatsMayGoAt(const QPointF& q) const {
+    const QRect cr = clientRect();
+    return q.x() >= 1 && q.x() <= cr.width() - 1 && q.y() >= 1 && q.y() <= cr.height() - 1;
+}
+
 bool Canvas::repeatsMayGo(const QColor& c, int width, qsizetype count) const {
     return width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && image_.devicePixelRatio() == 1 &&
            count >= 3;
@@ -384,7 +392,7 @@ int Canvas::repeatsLeftOut(const QColor& c, int width) {
     int kept = 2;
     for (int i = 2; i + 1 < count; ++i) {
         const QPointF at = px[i];
-        if (at.x() == px[kept - 1].x() && at.y() == px[kept - 1].y()) continue;
+        if (at.x() == px[kept - 1].x() && at.y() == px[kept - 1].y() && repeatsMayGoAt(at)) continue;
         px[kept++] = at;
     }
     px[kept++] = px[count - 1];

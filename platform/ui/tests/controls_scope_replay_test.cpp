@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <functional>
@@ -184,6 +186,53 @@ TEST(PixelRatioScopeTraces, RepeatedPointsAndRunsAlongAColumnAsQtDrawsThem)
         }
         EXPECT_EQ(replayed.canvas.image(), expected) << pts.size() << " points from " << pts[0].first;
     }
+}
+
+// Random curves with points repeated, inside the box, on its edges and
+// beyond them, in the kinds of steps traces take.
+TEST(PixelRatioScopeTraces, RandomCurvesWithRepeatsAsQtDrawsThem)
+{
+    const quint32 seeds = qApp->devicePixelRatio() == 1 ? 3000 : 200;
+    int drawn = 0;
+    for (quint32 seed = 1; seed <= seeds; ++seed) {
+        QRandomGenerator rng(seed);
+        std::vector<std::pair<float, float>> pts;
+        float x = float(rng.bounded(3945)), y = float(rng.bounded(2835));
+        pts.emplace_back(x, y);
+        const int n = 2 + int(rng.bounded(80));
+        for (int i = 0; i < n; ++i) {
+            if (rng.bounded(3) == 0) {
+                pts.push_back(pts.back());
+                continue;
+            }
+            switch (seed % 4) {
+            case 0: x = float(rng.bounded(4245)) - 150, y = float(rng.bounded(3135)) - 150; break;  // beyond the edges too
+            case 1: x += float(rng.bounded(2)), y = float(rng.bounded(2835)); break;                // a dense trace
+            case 2: x += float(rng.bounded(31)) - 15, y += float(rng.bounded(31)) - 15; break;      // small steps
+            default: x = float(rng.bounded(3945)), y = float(rng.bounded(2835)); break;
+            }
+            pts.emplace_back(x, y);
+        }
+        Screen replayed([](Canvas&) {}), plain([](Canvas&) {});
+        Drawing d;
+        append(d, DrawPolyline{pts, 9, 1});
+        drawPicture(&replayed.canvas, d);
+        QImage expected = plain.canvas.image();
+        {
+            QPolygonF px;
+            for (const auto& [px1, py1] : pts) px.append(toPixels(plain.canvas, px1, py1));
+            QPainter p(&expected);
+            QPen pen(qbColor(9), 1);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            if (expected.devicePixelRatio() != 1) p.translate(0.5, 0.5);
+            p.setPen(pen);
+            p.drawPolyline(px);
+        }
+        ASSERT_EQ(replayed.canvas.image(), expected) << "seed " << seed;
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, int(seeds));
 }
 
 // A box of no extent on an axis maps everything on it to 0, and a point of
