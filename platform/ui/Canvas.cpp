@@ -336,10 +336,19 @@ struct PixelMapping {
         out[1] = one(points[1]);
         qsizetype kept = 2;
         const Point* last = &points[1];
+        const bool both = width != 0 && height != 0;
+        const Pair origin = {left, top}, extent = {width, height}, pixels = {pixelsX, pixelsY};
         for (qsizetype i = 2; i + 1 < count; ++i) {
-            if (xOf(points[i]) == xOf(*last) && yOf(points[i]) == yOf(*last) && leave(out[kept - 1])) continue;
-            last = &points[i];
-            out[kept++] = one(points[i]);
+            const Point& p = points[i];
+            if (xOf(p) == xOf(*last) && yOf(p) == yOf(*last) && leave(out[kept - 1])) continue;
+            last = &p;
+            if (both) {
+                const Pair v = {double(xOf(p)), double(yOf(p))};
+                const Pair r = (v - origin) / extent * pixels;
+                out[kept++] = QPointF(r[0], r[1]);
+            } else {
+                out[kept++] = (*this)(xOf(p), yOf(p));
+            }
         }
         out[kept++] = one(points[count - 1]);
         return kept;
@@ -348,6 +357,14 @@ struct PixelMapping {
     static double yOf(const QPointF& p) { return p.y(); }
     static double xOf(const std::pair<float, float>& p) { return p.first; }
     static double yOf(const std::pair<float, float>& p) { return p.second; }
+};
+
+// Within the box, a pixel clear of its edges (client pixels, the box's width
+// and height less one): a repeat outside them may change what Qt's
+// clipping of the next line draws.
+struct InsideTheBox {
+    double right, bottom;
+    bool operator()(const QPointF& q) const { return q.x() >= 1 && q.x() <= right && q.y() >= 1 && q.y() <= bottom; }
 };
 
 }  // namespace
@@ -361,7 +378,8 @@ void Canvas::mapToPixels(const Point* points, qsizetype count, const QColor& c, 
     if (repeatsMayGo(c, width, count) && m.one(points[0]) != m.one(points[count - 1])) {
         // A repeated point is not even mapped (repeatsLeftOut leaves out what
         // repeats only once mapped).
-        pixels_.resize(m.mapLeavingRepeats(points, count, pixels_.data(), [&](const QPointF& q) { return repeatsMayGoAt(q); }));
+        const InsideTheBox inside{double(cr.width() - 1), double(cr.height() - 1)};
+        pixels_.resize(m.mapLeavingRepeats(points, count, pixels_.data(), inside));
         return;
     }
     m.map(points, count, pixels_.data());
@@ -373,13 +391,6 @@ void Canvas::mapToPixels(const Point* points, qsizetype count, const QColor& c, 
 // (which carries the curve's starting end) is left out.  Only for a solid
 // opaque copy pen at 100 %, an open curve (a closed one is drawn from its
 // last line on) and a point inside the box (clipping is left as it was).
-// Within the box, a pixel clear of its edges: a repeat outside them may
-// change what Qt's clipping of the next line draws.
-bool Canvas::repeatsMayGoAt(const QPointF& q) const {
-    const QRect cr = clientRect();
-    return q.x() >= 1 && q.x() <= cr.width() - 1 && q.y() >= 1 && q.y() <= cr.height() - 1;
-}
-
 bool Canvas::repeatsMayGo(const QColor& c, int width, qsizetype count) const {
     return width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && image_.devicePixelRatio() == 1 &&
            count >= 3;
@@ -388,11 +399,13 @@ bool Canvas::repeatsMayGo(const QColor& c, int width, qsizetype count) const {
 int Canvas::repeatsLeftOut(const QColor& c, int width) {
     const int count = int(pixels_.size());
     if (!repeatsMayGo(c, width, count) || pixels_.front() == pixels_.back()) return count;
+    const QRect cr = clientRect();
+    const InsideTheBox inside{double(cr.width() - 1), double(cr.height() - 1)};
     QPointF* px = pixels_.data();
     int kept = 2;
     for (int i = 2; i + 1 < count; ++i) {
         const QPointF at = px[i];
-        if (at.x() == px[kept - 1].x() && at.y() == px[kept - 1].y() && repeatsMayGoAt(at)) continue;
+        if (at.x() == px[kept - 1].x() && at.y() == px[kept - 1].y() && inside(at)) continue;
         px[kept++] = at;
     }
     px[kept++] = px[count - 1];

@@ -199,8 +199,6 @@ private:
     int repeatsLeftOut(const QColor& c, int width);
     // Whether a curve of this pen may leave its repeated points out.
     bool repeatsMayGo(const QColor& c, int width, qsizetype count) const;
-    // And whether repeats of this point (client pixels) may go.
-    bool repeatsMayGoAt(const QPointF& q) const;
     double pixelsPerPoint() const;
 
     QImage image_;
