@@ -455,8 +455,7 @@ void Canvas::linesTo(const QPointF* points, qsizetype count, const QColor& c) {
     m.map(points, count, pixels_.data() + 1);
     // Qt draws each line of the list on its own, as a drawLine of it.  The
     // area drawn on: the bounds of the points (of no extent when all are one
-    // point, as the old union of the lines' boxes), none known for a point
-    // of no number.
+    // point), none known for a point of no number.
     lines_.resize(std::size_t(count));
     const QPointF* px = pixels_.constData();
     double x0 = px[0].x(), x1 = x0, y0 = px[0].y(), y1 = y0;

@@ -493,7 +493,7 @@ bool fillRoundPen(QImage& image, const QPointF* points, int count, double width,
     PenWorkers& workers = PenWorkers::instance();
     std::unique_lock<std::mutex> shared(workers.busy(), std::defer_lock);
     if (n >= PenWorkers::kMinPoints && workers.parts() > 1 && shared.try_lock()) {
-        // Part k: the segments and points of its share, the bodies first.
+        // Share k: its segments and points, the bodies first.
         const int parts = workers.parts();
         static std::array<std::vector<std::uint64_t>, PenWorkers::kMaxParts> stores;
         std::array<std::unique_ptr<Coverage>, PenWorkers::kMaxParts> covers;
