@@ -3,6 +3,9 @@
 // every plot of the suite uses it.  Each program holds one PlotScale in its
 // state object and sets the eight axis members before it draws (or builds
 // one from its own plot variables).
+#include "platform/core/VbRuntime.h"
+
+#include <cmath>
 #include <cstdint>
 
 namespace lab {
@@ -32,11 +35,49 @@ struct PlotScale {
     // An empty x range or a result outside 16 bits throws lab::OverflowError
     // (the old runtime's overflow), which the caller may catch to skip the
     // point.  The programs map single-precision x; a double is taken as it is.
-    std::int16_t ToPixelX(double x) const;
+    // (Inline, as both below: the oscilloscopes map every sample.)
+    std::int16_t ToPixelX(double x) const
+    {
+        if (ZeroOnNonPositiveAxis) {
+            if (!(TimeAxisEnd > 0) || TimeAxisEnd == TimeAxisStart)
+                return 0;
+            const auto width = static_cast<float>(static_cast<std::int16_t>(PixelRight - PixelLeft));
+            const float p =
+                (static_cast<float>(x) - TimeAxisStart) * width / (TimeAxisEnd - TimeAxisStart) + PixelLeft;
+            return cint(p);
+        }
+        if (ClampToPlot) {
+            if (TimeAxisEnd == TimeAxisStart)
+                return 0;
+            const float single = static_cast<float>(x);
+            if (single > TimeAxisEnd)
+                return PixelRight;
+            if (single < TimeAxisStart || std::isnan(single))
+                return PixelLeft;
+        }
+        const std::int16_t d = cint(static_cast<double>(PixelRight) - PixelLeft);
+        const double p = (x - TimeAxisStart) * d / (static_cast<double>(TimeAxisEnd) - TimeAxisStart) + PixelLeft;
+        return cint(p);
+    }
     // bottom - (y - yBottom) * (bottom - top) / (yTop - yBottom), halves to
     // even; 0 when ValueAxisTop == ValueAxisBottom.  A result outside 16 bits
     // throws lab::OverflowError.
-    std::int16_t ToPixelY(double y) const;
+    std::int16_t ToPixelY(double y) const
+    {
+        if (ValueAxisTop == ValueAxisBottom)
+            return 0;
+        if (ZeroOnNonPositiveAxis && !(ValueAxisTop > 0))
+            return 0;
+        if (ClampToPlot) {
+            if (y > ValueAxisTop)
+                return PixelTop;
+            if (y < ValueAxisBottom || std::isnan(y))
+                return PixelBottom;
+        }
+        const std::int16_t d = cint(static_cast<double>(PixelBottom) - PixelTop);
+        const double p = PixelBottom - (y - ValueAxisBottom) * d / (ValueAxisTop - ValueAxisBottom);
+        return cint(p);
+    }
 
     // The same lines unrounded and all in single precision (the value axis
     // bounds taken as singles), the 16-bit pixel width or height taken

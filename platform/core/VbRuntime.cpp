@@ -298,36 +298,14 @@ double vbValComma(std::string_view text)
     return vbVal(s);
 }
 
-double roundHalfEven(double v)
+namespace detail {
+
+void throwIntegerOverflow(double v, int bits)
 {
-    // Below 2^52, adding and taking away 2^52 rounds to the nearest whole
-    // number with halves to even; the sign is put back (−0.3 gives −0).  From
-    // 2^52 on every number is whole (and infinities and NaN stay as they are).
-    constexpr double kTwo52 = 4503599627370496.0;
-    const double a = std::fabs(v);
-    if (!(a < kTwo52))
-        return v;
-    return std::copysign((a + kTwo52) - kTwo52, v);
+    throw OverflowError("Overflow: " + vbStr(v) + " does not fit " + std::to_string(bits) + "-bit integer");
 }
 
-namespace {
-
-// Rounds halves to even into the range of T; outside it, or NaN, is an overflow.
-template <typename T>
-T roundedInto(double v)
-{
-    const double r = roundHalfEven(v);
-    if (!std::isfinite(v) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
-        r > static_cast<double>(std::numeric_limits<T>::max()))
-        throw OverflowError("Overflow: " + vbStr(v) + " does not fit " + std::to_string(sizeof(T) * 8) +
-                            "-bit integer");
-    return static_cast<T>(r);
-}
-
-}  // namespace
-
-std::int16_t cint(double v) { return roundedInto<std::int16_t>(v); }
-std::int32_t clng(double v) { return roundedInto<std::int32_t>(v); }
+}  // namespace detail
 
 float cSng(double v)
 {

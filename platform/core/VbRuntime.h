@@ -26,6 +26,7 @@
 //   results outside the type throw OverflowError.
 // - cSng: double to single; a finite value beyond the single range throws
 //   OverflowError; NaN throws OverflowError too.
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -87,9 +88,38 @@ double vbValComma(std::string_view text);
 // with no number at all is not read whole either, unless it is blank.
 bool vbValReadsWhole(std::string_view text);
 
-double roundHalfEven(double v);
-std::int16_t cint(double v);
-std::int32_t clng(double v);
+// Inline: the plots round every sample they draw.
+inline double roundHalfEven(double v)
+{
+    // Below 2^52, adding and taking away 2^52 rounds to the nearest whole
+    // number with halves to even; the sign is put back (−0.3 gives −0).  From
+    // 2^52 on every number is whole (and infinities and NaN stay as they are).
+    constexpr double kTwo52 = 4503599627370496.0;
+    const double a = std::fabs(v);
+    if (!(a < kTwo52))
+        return v;
+    return std::copysign((a + kTwo52) - kTwo52, v);
+}
+
+namespace detail {
+// The overflow of a value that does not fit a `bits`-bit integer.
+[[noreturn]] void throwIntegerOverflow(double v, int bits);
+}  // namespace detail
+
+inline std::int16_t cint(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0))  // NaN and infinities too
+        detail::throwIntegerOverflow(v, 16);
+    return static_cast<std::int16_t>(r);
+}
+inline std::int32_t clng(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        detail::throwIntegerOverflow(v, 32);
+    return static_cast<std::int32_t>(r);
+}
 float cSng(double v);
 
 }  // namespace lab

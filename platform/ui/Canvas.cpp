@@ -294,16 +294,127 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& c) {
     currentY_ = y2;
 }
 
-void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
-    if (points.size() < 2) return;
-    // toPixels for every point, its scale read once.
-    const double sw = scaleWidth(), sh = scaleHeight();
+namespace {
+
+// toPixels of a scale read once: (v - origin) / extent * pixels on each
+// axis, 0 on an axis of no extent.  Both axes in one vector operation where
+// both have an extent: the same divisions and products, two at a time.
+struct PixelMapping {
+    double left, top, width, height, pixelsX, pixelsY;
+
+    using Pair = double __attribute__((vector_size(16)));
+
+    QPointF operator()(double x, double y) const {
+        return QPointF(width == 0 ? 0 : (x - left) / width * pixelsX, height == 0 ? 0 : (y - top) / height * pixelsY);
+    }
+    template <class Point>
+    void map(const Point* points, qsizetype count, QPointF* out) const {
+        if (width == 0 || height == 0) {
+            for (qsizetype i = 0; i < count; ++i) out[i] = (*this)(xOf(points[i]), yOf(points[i]));
+            return;
+        }
+        const Pair origin = {left, top}, extent = {width, height}, pixels = {pixelsX, pixelsY};
+        for (qsizetype i = 0; i < count; ++i) {
+            const Pair v = {double(xOf(points[i])), double(yOf(points[i]))};
+            const Pair r = (v - origin) / extent * pixels;
+            out[i] = QPointF(r[0], r[1]);
+        }
+    }
+    // The same for one point.
+    template <class Point>
+    QPointF one(const Point& p) const {
+        QPointF out;
+        map(&p, 1, &out);
+        return out;
+    }
+    // The points but those from the third to the one before the last that
+    // repeat the point before them (they map to its pixel) where `leave`
+    // lets that pixel's repeats go; how many are left.
+    template <class Point, class Leave>
+    qsizetype mapLeavingRepeats(const Point* points, qsizetype count, QPointF* out, const Leave& leave) const {
+        out[0] = one(points[0]);
+        out[1] = one(points[1]);
+        qsizetype kept = 2;
+        const Point* last = &points[1];
+        const bool both = width != 0 && height != 0;
+        const Pair origin = {left, top}, extent = {width, height}, pixels = {pixelsX, pixelsY};
+        for (qsizetype i = 2; i + 1 < count; ++i) {
+            const Point& p = points[i];
+            if (xOf(p) == xOf(*last) && yOf(p) == yOf(*last) && leave(out[kept - 1])) continue;
+            last = &p;
+            if (both) {
+                const Pair v = {double(xOf(p)), double(yOf(p))};
+                const Pair r = (v - origin) / extent * pixels;
+                out[kept++] = QPointF(r[0], r[1]);
+            } else {
+                out[kept++] = (*this)(xOf(p), yOf(p));
+            }
+        }
+        out[kept++] = one(points[count - 1]);
+        return kept;
+    }
+    static double xOf(const QPointF& p) { return p.x(); }
+    static double yOf(const QPointF& p) { return p.y(); }
+    static double xOf(const std::pair<float, float>& p) { return p.first; }
+    static double yOf(const std::pair<float, float>& p) { return p.second; }
+};
+
+// Within the box, a pixel clear of its edges (client pixels, the box's width
+// and height less one): a repeat outside them may change what Qt's
+// clipping of the next line draws.
+struct InsideTheBox {
+    double right, bottom;
+    bool operator()(const QPointF& q) const { return q.x() >= 1 && q.x() <= right && q.y() >= 1 && q.y() <= bottom; }
+};
+
+}  // namespace
+
+template <class Point>
+void Canvas::mapToPixels(const Point* points, qsizetype count, const QColor& c, int width) {
     const QRect cr = clientRect();
-    QPolygonF px(points.size());
-    for (qsizetype i = 0; i < points.size(); ++i)
-        px[i] = QPointF(sw == 0 ? 0 : (points[i].x() - scaleLeft_) / sw * cr.width(),
-                        sh == 0 ? 0 : (points[i].y() - scaleTop_) / sh * cr.height());
-    if (!fillWidePen(px.constData(), int(px.size()), c, width, QRectF())) {
+    const PixelMapping m{scaleLeft_, scaleTop_, scaleWidth(), scaleHeight(), double(cr.width()), double(cr.height())};
+    pixels_.resize(count);
+    ensureImage();
+    if (repeatsMayGo(c, width, count) && m.one(points[0]) != m.one(points[count - 1])) {
+        // A repeated point is not even mapped (repeatsLeftOut leaves out what
+        // repeats only once mapped).
+        const InsideTheBox inside{double(cr.width() - 1), double(cr.height() - 1)};
+        pixels_.resize(m.mapLeavingRepeats(points, count, pixels_.data(), inside));
+        return;
+    }
+    m.map(points, count, pixels_.data());
+}
+
+// Qt's one-pixel pen draws nothing for a line from a point to itself and
+// keeps no trace of it: a curve of thousands of points on a few hundred
+// columns repeats most of its points, and each repeat after the first line
+// (which carries the curve's starting end) is left out.  Only for a solid
+// opaque copy pen at 100 %, an open curve (a closed one is drawn from its
+// last line on) and a point inside the box (clipping is left as it was).
+bool Canvas::repeatsMayGo(const QColor& c, int width, qsizetype count) const {
+    return width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && image_.devicePixelRatio() == 1 &&
+           count >= 3;
+}
+
+int Canvas::repeatsLeftOut(const QColor& c, int width) {
+    const int count = int(pixels_.size());
+    if (!repeatsMayGo(c, width, count) || pixels_.front() == pixels_.back()) return count;
+    const QRect cr = clientRect();
+    const InsideTheBox inside{double(cr.width() - 1), double(cr.height() - 1)};
+    QPointF* px = pixels_.data();
+    int kept = 2;
+    for (int i = 2; i + 1 < count; ++i) {
+        const QPointF at = px[i];
+        if (at.x() == px[kept - 1].x() && at.y() == px[kept - 1].y() && inside(at)) continue;
+        px[kept++] = at;
+    }
+    px[kept++] = px[count - 1];
+    return kept;
+}
+
+void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) {
+    if (!fillWidePen(pixels_.constData(), int(pixels_.size()), c, width, QRectF())) {
+        const int count = repeatsLeftOut(c, width);
         drawOnImage([&](QPainter& p) {
             QPen pn = pen(c);
             pn.setWidth(std::max(1, width));
@@ -311,11 +422,23 @@ void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
             alignPen(p, std::max(1, width));
             p.setPen(pn);
             p.setBrush(Qt::NoBrush);
-            p.drawPolyline(px);
+            p.drawPolyline(pixels_.constData(), count);
         });
     }
-    currentX_ = points.back().x();
-    currentY_ = points.back().y();
+    currentX_ = endX;
+    currentY_ = endY;
+}
+
+void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
+    if (points.size() < 2) return;
+    mapToPixels(points.constData(), points.size(), c, width);
+    strokePixels(c, width, points.back().x(), points.back().y());
+}
+
+void Canvas::polyline(const std::pair<float, float>* points, qsizetype count, const QColor& c, int width) {
+    if (count < 2) return;
+    mapToPixels(points, count, c, width);
+    strokePixels(c, width, points[count - 1].first, points[count - 1].second);
 }
 
 void Canvas::linesTo(const QPointF* points, qsizetype count, const QColor& c) {
@@ -325,22 +448,33 @@ void Canvas::linesTo(const QPointF* points, qsizetype count, const QColor& c) {
         for (qsizetype i = 0; i < count; ++i) lineTo(points[i].x(), points[i].y(), c);
         return;
     }
-    QPolygonF px(count + 1);
-    px[0] = toPixels(currentX_, currentY_);
-    QRectF area(px[0], px[0]);
+    const QRect cr = clientRect();
+    const PixelMapping m{scaleLeft_, scaleTop_, scaleWidth(), scaleHeight(), double(cr.width()), double(cr.height())};
+    pixels_.resize(count + 1);
+    pixels_[0] = m(currentX_, currentY_);
+    m.map(points, count, pixels_.data() + 1);
+    // Qt draws each line of the list on its own, as a drawLine of it.  The
+    // area drawn on: the bounds of the points (of no extent when all are one
+    // point), none known for a point of no number.
+    lines_.resize(std::size_t(count));
+    const QPointF* px = pixels_.constData();
+    double x0 = px[0].x(), x1 = x0, y0 = px[0].y(), y1 = y0;
+    bool finite = std::isfinite(x0) && std::isfinite(y0);
     for (qsizetype i = 0; i < count; ++i) {
-        px[i + 1] = toPixels(points[i].x(), points[i].y());
-        area |= QRectF(px[i], px[i + 1]).normalized();
+        const QPointF& q = px[i + 1];
+        lines_[std::size_t(i)] = QLineF(px[i], q);
+        finite = finite && std::isfinite(q.x()) && std::isfinite(q.y());
+        x0 = std::min(x0, q.x());
+        x1 = std::max(x1, q.x());
+        y0 = std::min(y0, q.y());
+        y1 = std::max(y1, q.y());
     }
-    // Qt draws each line of the list on its own, as a drawLine of it.
-    std::vector<QLineF> lines(static_cast<std::size_t>(count));
-    for (qsizetype i = 0; i < count; ++i) lines[size_t(i)] = QLineF(px[i], px[i + 1]);
     drawOnImage(
         [&](QPainter& p) {
             p.setPen(pen(c));
-            p.drawLines(lines.data(), int(lines.size()));
+            p.drawLines(lines_.data(), int(count));
         },
-        area);
+        finite ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF());
     currentX_ = points[count - 1].x();
     currentY_ = points[count - 1].y();
 }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPixmap>
 #include <QHash>
 #include <QPolygonF>
@@ -15,6 +16,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSvgRenderer;
 
@@ -101,6 +104,8 @@ public:
     // fewer than two points draw nothing.
     void polyline(const QPolygonF& points, const QColor& c, int width);
     void polyline(const QPolygonF& points, const QColor& c) { polyline(points, c, drawWidth_); }
+    // The same for a model's points (x, y) as they are kept (platform/core/Drawing.h).
+    void polyline(const std::pair<float, float>* points, qsizetype count, const QColor& c, int width);
     // Line -(x, y) for each point in turn, in one pass: the pixels of the
     // lines drawn one by one (each its own line in the box's pen).
     void linesTo(const QPointF* points, qsizetype count, const QColor& c);
@@ -183,6 +188,17 @@ private:
     // The round pen filled straight into the image (setFastWidePen), points
     // in client pixels; false when this pen or these points need Qt's stroker.
     bool fillWidePen(const QPointF* points, int count, const QColor& c, int width, const QRectF& area);
+    // The points in client pixels (as toPixels maps each), into pixels_,
+    // for a curve in this colour and width (repeats left out where they may go).
+    template <class Point>
+    void mapToPixels(const Point* points, qsizetype count, const QColor& c, int width);
+    // The curve through pixels_ (polyline's pen); ends at (endX, endY).
+    void strokePixels(const QColor& c, int width, double endX, double endY);
+    // pixels_ with the repeated points left out where Qt's pen draws the
+    // same pixels without them; how many are left.
+    int repeatsLeftOut(const QColor& c, int width);
+    // Whether a curve of this pen may leave its repeated points out.
+    bool repeatsMayGo(const QColor& c, int width, qsizetype count) const;
     double pixelsPerPoint() const;
 
     QImage image_;
@@ -210,6 +226,9 @@ private:
     bool drawnSinceCls_ = false;  // a resize keeps the image only then
     QRect drawnArea_;             // widget pixels drawn on since the last clearing
     bool drawnAreaKnown_ = true;
+    // Kept between drawings, so a curve of many points allocates nothing.
+    QPolygonF pixels_;
+    std::vector<QLineF> lines_;
 };
 
 }  // namespace lab

@@ -3,7 +3,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/VbColor.h"
 
-#include <QPolygonF>
+#include <QPointF>
+
+#include <vector>
 
 namespace lab {
 
@@ -32,14 +34,15 @@ void drawPicture(Canvas* canvas, const DrawItem* first, const DrawItem* last)
             // A run of lines on from the last point in one colour and width
             // in one pass.
             canvas->setDrawWidth(to->width);
-            QPolygonF run;
+            thread_local std::vector<QPointF> run;  // kept: a trace of thousands of lines allocates nothing
+            run.clear();
             const DrawItem* end = at;
             for (; end != last; ++end) {
                 const auto* next = std::get_if<DrawLineTo>(end);
                 if (!next || next->color != to->color || next->width != to->width) break;
-                run.append(QPointF(next->x, next->y));
+                run.emplace_back(next->x, next->y);
             }
-            canvas->linesTo(run.constData(), run.size(), colorOn(canvas, to->color));
+            canvas->linesTo(run.data(), qsizetype(run.size()), colorOn(canvas, to->color));
             at = end - 1;
         } else if (const auto* pl = std::get_if<DrawPolyline>(&item)) {
             canvas->setDrawWidth(pl->width);
@@ -47,11 +50,7 @@ void drawPicture(Canvas* canvas, const DrawItem* first, const DrawItem* last)
                 canvas->pset(pl->points[0].first, pl->points[0].second, colorOn(canvas, pl->color));
                 continue;
             }
-            QPolygonF points(qsizetype(pl->points.size()));
-            QPointF* out = points.data();
-            for (const auto& [x, y] : pl->points)
-                *out++ = QPointF(x, y);
-            canvas->polyline(points, colorOn(canvas, pl->color), pl->width);
+            canvas->polyline(pl->points.data(), qsizetype(pl->points.size()), colorOn(canvas, pl->color), pl->width);
         } else if (const auto* t = std::get_if<DrawText>(&item)) {
             if (t->color != kForeColor) canvas->setForeColor(qbColor(t->color));
             if (t->fontSize > 0) canvas->setFontSize(t->fontSize);
