@@ -94,18 +94,18 @@ public:
 
 private:
     struct Carrier {
-        std::uint32_t f = 0;  // bits of the frequency
+        std::uint32_t key = 0;  // bits of the frequency
+        float f = 0;
         std::vector<double> cos;
+        bool stale = false;  // to be computed in this update
     };
+    struct Pass;
 
     void update(const TraceSource& s, const lab::PlotScale& axes);
-    bool sampleTimes(float sweep, const lab::PlotScale& axes);
-    bool envelope(double depth, double modulation, bool timesChanged);
-    const std::vector<double>& carrier(float f);
     void keepCarriers(const TraceSource& s, bool timesChanged);
-    bool values(const TraceSource& s, bool inputsChanged);
-    bool pixels(const lab::PlotScale& axes, bool valuesChanged);
-    void writeTrace();
+    const double* carrier(float f) const;
+    // The stale parts of samples [begin, end); true when a drawn point moved.
+    bool computeSamples(const Pass& p, std::size_t begin, std::size_t end);
     static std::uint64_t newRevision();
 
     // Times and x pixels: valid for timesKey_.
@@ -119,6 +119,7 @@ private:
     // The carriers of the present set-up at these times; spare tables keep
     // their storage.
     std::vector<Carrier> carriers_, spare_;
+    std::vector<Carrier*> staleCarriers_;
     // Values: valid for valuesKey_ at these times and envelope.
     std::array<std::uint64_t, 27> valuesKey_{};
     bool valuesValid_ = false;
@@ -133,6 +134,7 @@ private:
     lab::Drawing drawing_;
     std::size_t headItems_ = 0;
     std::uint64_t revision_ = 0;
+    std::vector<unsigned char> chunkMoved_;  // per chunk of a pass
 };
 
 }  // namespace mixerstage
