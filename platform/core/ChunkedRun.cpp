@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
 namespace lab {
 
 namespace {
@@ -102,6 +106,9 @@ private:
 
     void loop()
     {
+#if defined(__linux__)
+        pthread_setname_np(pthread_self(), "lab-chunks");  // as profilers show it
+#endif
         std::uint64_t seen = 0;
         std::unique_lock<std::mutex> l(m_);
         for (;;) {
