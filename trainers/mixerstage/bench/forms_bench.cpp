@@ -24,11 +24,16 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureStack.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/TextCell.h"
 #include "shell/ui/Registration.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -151,6 +156,56 @@ void BM_Oscilloscope(benchmark::State& state)
     b.program.returnToRegistration();
 }
 BENCHMARK(BM_Oscilloscope)->DenseRange(1, 5)->ArgName("control")->Unit(benchmark::kMicrosecond);
+
+// The oscilloscope showing a trace that each step moves: ГСВ1 at 465 kHz,
+// m = 30 %, 3 mV, R5 23 kΩ, SA4 '2', the screen at 50 mV; range(0) the mode (SA1 '1'
+// amplifier, '2' with ГСВ2 at 930 kHz and 0.1 V, '3' autodyne), range(1) the
+// control as in BM_Oscilloscope (1 tuning knob, 2 R5 knob, 4 time base,
+// 5 sensitivity).  A set-up whose trace is flat reports an error.
+void BM_OscilloscopeTrace(benchmark::State& state)
+{
+    lab::benchApplication("mixerstage");
+    state.SetLabel("event");
+    Powered b;
+    if (!b.reachable(state)) return;
+    const int mode = int(state.range(0)), control = int(state.range(1));
+    b.form->row("LabelF")->click(2);
+    b.form->scroll("HScrF")->setValue(4650);
+    b.form->scroll("HScrM")->setValue(30);
+    b.form->row("LabelAtt")->click(2);
+    b.form->scroll("HScrU")->setValue(3000);
+    b.form->row("LabelF2")->click(2);
+    b.form->scroll("HScrF2")->setValue(9300);
+    b.form->row("LabelAtt2")->click(3);
+    b.form->scroll("HScrU2")->setValue(1000);
+    b.form->knob(2)->turnTo(230);  // R5 23 kΩ: about 0.4 mA
+    for (int i = 1; i < mode; ++i) b.form->switchStack(1)->advance();
+    b.form->MnuОсциллограф_Click();
+    b.form->LblTurn1_Click();
+    b.form->LabelLevel_Click(4);
+    QCoreApplication::processEvents();
+    std::vector<float> ys;
+    for (const auto& item : b.form->model().DrawOscillogram())
+        if (const auto* l = std::get_if<lab::DrawLineTo>(&item)) ys.push_back(l->y);
+    std::sort(ys.begin(), ys.end());
+    if (b.form->model().SA1Position != mode || std::unique(ys.begin(), ys.end()) - ys.begin() < 20) {
+        state.SkipWithError("the trace of this set-up is flat");
+        return;
+    }
+    int step = 0;
+    if (control <= 3) {
+        lab::timeKnobSteps(state, b.form->knob(control));
+    } else if (control == 4) {
+        lab::timeRepeated(state, [&] { b.form->LabelHigh_Click(++step % 2 ? 2 : 3); });
+    } else {
+        lab::timeRepeated(state, [&] { b.form->LabelLevel_Click(++step % 2 ? 3 : 4); });
+    }
+    b.program.returnToRegistration();
+}
+BENCHMARK(BM_OscilloscopeTrace)
+    ->ArgNames({"mode", "control"})
+    ->ArgsProduct({{1, 2, 3}, {1, 2, 4, 5}})
+    ->Unit(benchmark::kMicrosecond);
 
 // SA3 on: the bench powered with its reference tables computed, and the
 // repaint; SA3 off again untimed.

@@ -52,6 +52,28 @@ void BM_KnobStepAndUpdateBench(benchmark::State& state)
 BENCHMARK(BM_KnobStepAndUpdateBench)->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({2, 1})->Args({3, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// The oscillogram drawn anew for a time base switched between 200 and 20 µs
+// (every sample time new: the envelope, each carrier, the values, both
+// pixels), in each mode at the bench's 0.1 V oscillator, 3 mV, 50 mV screen.
+void BM_OscillogramNewTimeBase(benchmark::State& state)
+{
+    Mixr_Module m = powered(static_cast<Integer>(state.range(0)));
+    Scope scope;
+    scope.shown = true;
+    m.ScopePower = true;
+    m.ScopeScaleTop = 0.05;
+    m.ScopeScaleBottom = -0.05;
+    m.View = &scope;
+    m.UpdateBench();
+    bool slow = false;
+    for (auto _ : state) {
+        m.ScopeTimeBase = slow ? 200.0f : 20.0f;
+        slow = !slow;
+        benchmark::DoNotOptimize(m.Oscillogram().size());
+    }
+}
+BENCHMARK(BM_OscillogramNewTimeBase)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
 void BM_CalcReferenceTables(benchmark::State& state)
 {
     Mixr_Module m = powered(1);

@@ -553,7 +553,14 @@ bool FormResearch::scopeShown() const { return Picture3 && Picture3->isVisible()
 
 void FormResearch::scopeDrawn(const lab::Drawing& d)
 {
-    scope_.show(d);  // off (empty): the screen keeps what it shows
+    if (d.empty()) return;  // off: the screen keeps what it shows
+    // A trace the screen shows already, at its present size, is not drawn again.
+    const bool kept = &d == &model_.Trace.drawing();
+    const QSize pixels = PicHighF->size() * PicHighF->devicePixelRatioF();
+    if (kept && scopeRevision_ == model_.Trace.revision() && scopeRevision_ != 0 && pixels == scopePixels_) return;
+    scope_.show(d);
+    scopeRevision_ = kept ? model_.Trace.revision() : 0;
+    scopePixels_ = pixels;
 }
 
 void FormResearch::needleDrawn(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -737,8 +744,12 @@ void FormResearch::LblTurn1_Click()
     play("finish.WAV");
     model_.ScopePower = !model_.ScopePower;
     showScopePower();
-    if (model_.ScopePower) UpdateBench();
-    else scope_.clear();
+    if (model_.ScopePower) {
+        UpdateBench();
+    } else {
+        scope_.clear();
+        scopeRevision_ = 0;
+    }
 }
 
 void FormResearch::MnuОсциллограф_Click()
@@ -750,7 +761,7 @@ void FormResearch::MnuОсциллограф_Click()
     MnuОсциллограф->setChecked(true);
     MnuЦифровой->setChecked(false);
     MnuАналоговый->setChecked(false);
-    scopeDrawn(model_.DrawOscillogram());
+    scopeDrawn(model_.Oscillogram());
 }
 
 void FormResearch::MnuЦифровой_Click()

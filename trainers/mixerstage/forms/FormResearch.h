@@ -6,6 +6,8 @@
 // oscilloscope, the table and report-view buttons and the menus.  The form
 // maps the controls to the model (Mixr_Module) and shows what its update
 // leaves; power-on runs the model's sequence behind the progress form.
+#include <QSize>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -115,6 +117,7 @@ public:
     lab::LabScrollBar* scroll(const char* name) const;
     lab::ButtonRow* row(const char* name) const;
     Mixr_Module& model() { return model_; }
+    lab::Canvas* scopeScreen() const { return PicHighF; }
 
     // BenchView.
     bool scopeShown() const override;
@@ -161,6 +164,10 @@ private:
     QWidget *Picture1 = nullptr, *Picture25 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr;
     lab::SchematicOverlay* PictureAM = nullptr;
     lab::Canvas* PicHighF = nullptr;
+    // What PicHighF shows: the model's trace of this revision at this size in
+    // device pixels (revision 0: something else).
+    std::uint64_t scopeRevision_ = 0;
+    QSize scopePixels_;
     lab::Knob *Knob1 = nullptr, *Knob2 = nullptr, *Knob3 = nullptr;
     std::array<QPushButton*, 12> Command{};  // [1..11]
     QPushButton *Command4 = nullptr, *Command3 = nullptr, *Command1 = nullptr;

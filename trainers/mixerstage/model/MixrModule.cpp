@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kPi = lab::kPi;
 constexpr double kTwoPi = lab::kTwoPi;
-const double kSqrt2 = std::sqrt(2.0);
 
 // [x]: to the nearest whole number, halves to even.
 double roundedWhole(double x) { return std::nearbyint(x); }
@@ -131,14 +130,14 @@ void Mixr_Module::CalcAmplifierBias()
 
 // --- output limiter --------------------------------------------------------------------------------
 
-double Mixr_Module::ApplyOutputLimiter(double u) const
+OutputLimiter Mixr_Module::Limiter() const
 {
     const double k = OutputStageGain;
     const double Ym = (static_cast<double>(DrawnSupplyVoltage) - AmpBaseVoltage) / 2;
-    const double a = 16 * k * k * k / (81 * Ym * Ym);
-    if (k - 9 * a * u * u / 4 > 0) return k * u - 3 * a * u * u * u / 4;
-    return u > 0 ? Ym : (u < 0 ? -Ym : 0.0);
+    return {k, Ym, 16 * k * k * k / (81 * Ym * Ym)};
 }
+
+double Mixr_Module::ApplyOutputLimiter(double u) const { return Limiter()(u); }
 
 Single Mixr_Module::Out(double U)
 {
@@ -224,14 +223,12 @@ void Mixr_Module::CalcMixerSpectrum()
 
 Single Mixr_Module::AmSample(Single t, Single f) const
 {
-    const double m = ModulationDepth[1], F = ModulationFrequency;
-    return static_cast<Single>((1 + m * std::cos(kTwoPi * F * t)) * Gen1Amplitude * std::cos(kTwoPi * f * t));
+    return amValue(amEnvelope(ModulationDepth[1], ModulationFrequency, t), Gen1Amplitude, carrierCos(f, t));
 }
 
 Single Mixr_Module::AmSampleRms(Single A, Single t, Single f) const
 {
-    const double m = ModulationDepth[1], F = ModulationFrequency;
-    return static_cast<Single>((1 + m * std::cos(kTwoPi * F * t)) * kSqrt2 * A * std::cos(kTwoPi * f * t));
+    return amRmsValue(amEnvelope(ModulationDepth[1], ModulationFrequency, t), A, carrierCos(f, t));
 }
 
 void Mixr_Module::FindIfResonance()
@@ -346,7 +343,7 @@ void Mixr_Module::UpdateBench()
     // The digital display reads before the needle clips the reading.
     DigitalReading = static_cast<float>(DigitalMultiplier * VoltmeterReading);
     DrawVoltmeterNeedle();
-    if (View && View->scopeShown()) View->scopeDrawn(DrawOscillogram());
+    if (View && View->scopeShown()) View->scopeDrawn(Oscillogram());
 }
 
 void Mixr_Module::DrawVoltmeterNeedle()
@@ -362,10 +359,10 @@ void Mixr_Module::DrawVoltmeterNeedle()
 
 // --- oscilloscope -------------------------------------------------------------------------------------------
 
-lab::Drawing Mixr_Module::DrawOscillogram()
+const lab::Drawing& Mixr_Module::Oscillogram()
 {
-    lab::Drawing d;
-    if (!ScopePower) return d;
+    static const lab::Drawing none;
+    if (!ScopePower) return none;
     Axes.PixelLeft = 0;
     Axes.PixelRight = static_cast<std::int16_t>(std::nearbyint(ScreenWidth));
     Axes.PixelTop = 0;
@@ -375,10 +372,10 @@ lab::Drawing Mixr_Module::DrawOscillogram()
     Axes.TimeAxisEnd = T;
     Axes.ValueAxisBottom = -ScopeScaleTop;
     Axes.ValueAxisTop = ScopeScaleTop;
-    lab::bench::appendGrid(
-        d, {double(Axes.PixelLeft), double(Axes.PixelTop), double(Axes.PixelRight), double(Axes.PixelBottom)},
-        kScreenGrid);
-    lab::append(d, lab::DrawPoint{float(Axes.ToPixelX(0)), float(Axes.ToPixelY(0)), 0, 1});
+    // The grid's area and the origin's point.
+    const std::array<double, 6> frame{double(Axes.PixelLeft),  double(Axes.PixelTop),
+                                      double(Axes.PixelRight), double(Axes.PixelBottom),
+                                      double(Axes.ToPixelX(0)), double(Axes.ToPixelY(0))};
 
     const Single fc = SignalFrequency;
     const bool output = SA4Position != 1;
@@ -387,32 +384,35 @@ lab::Drawing Mixr_Module::DrawOscillogram()
         if (SA1Position == 1) IfGain = IfFilterGain(fc, Slope1);
     }
     const Single K = (!output && SA1Position == 3) ? InputCircuitGain(fc) : 1.0f;
-    const auto dt = static_cast<Single>(T / 5000);
-    for (Single t = 0; t <= T; t += dt) {
-        double y;
-        if (!output) {
-            y = SA1Position == 3 ? static_cast<double>(K) * AmSample(t, fc) : AmSample(t, fc);
-        } else {
-            double u = 0;
-            if (SA1Position == 1) {
-                u = static_cast<double>(IfGain) * AmSample(t, fc);
-            } else {
-                for (int i = 1; i <= 10; ++i)
-                    u += AmSampleRms(Mixer.ComponentAmplitude[static_cast<std::size_t>(i)], t,
-                                     std::fabs(Mixer.ComponentFrequency[static_cast<std::size_t>(i)]));
-            }
-            y = ApplyOutputLimiter(u);
+    TraceSource s;
+    s.sweep = T;
+    s.depth = ModulationDepth[1];
+    s.modulation = ModulationFrequency;
+    if (!output) {
+        s.kind = SA1Position == 3 ? TraceSource::Kind::InputScaled : TraceSource::Kind::Input;
+        s.scale = SA1Position == 3 ? K : 0.0f;
+    } else if (SA1Position == 1) {
+        s.kind = TraceSource::Kind::Amplifier;
+        s.scale = IfGain;
+    } else {
+        s.kind = TraceSource::Kind::Mixer;
+        for (std::size_t i = 0; i < 10; ++i) {
+            s.rms[i] = Mixer.ComponentAmplitude[i + 1];
+            s.frequency[i] = std::fabs(Mixer.ComponentFrequency[i + 1]);
         }
-        const float x = Axes.ToPixelX(t);
-        float py;
-        if (y > Axes.ValueAxisTop) py = Axes.PixelTop;
-        else if (y < Axes.ValueAxisBottom) py = Axes.PixelBottom;
-        else py = Axes.ToPixelY(y);
-        lab::append(d, lab::DrawLineTo{x, py, 9, 1});
-        if (dt <= 0) break;
     }
-    return d;
+    if (s.kind != TraceSource::Kind::Mixer) {
+        s.carrier = fc;
+        s.amplitude = Gen1Amplitude;
+    }
+    if (output) s.limiter = Limiter();
+    return Trace.draw(s, Axes, frame, [&](lab::Drawing& d) {
+        lab::bench::appendGrid(d, {frame[0], frame[1], frame[2], frame[3]}, kScreenGrid);
+        lab::append(d, lab::DrawPoint{float(frame[4]), float(frame[5]), 0, 1});
+    });
 }
+
+lab::Drawing Mixr_Module::DrawOscillogram() { return Oscillogram(); }
 
 // --- load, power, knob -----------------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "platform/core/RandomSource.h"
 #include "shell/core/ReportSession.h"
 #include "shell/core/benchkit/ScopeGrid.h"
+#include "trainers/mixerstage/model/OscillogramTrace.h"
 
 namespace mixerstage {
 
@@ -113,6 +114,8 @@ struct Mixr_Module {
     struct Needle {
         std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     } NeedleDrawn;
+    // The last oscillogram's samples and drawing, kept per set-up.
+    OscillogramTrace Trace;
 
     // --- readings the form shows (it formats them) ----------------------------------------
     Single DigitalReading = 0;                  // V × DigitalMultiplier, before the needle's clip
@@ -129,6 +132,8 @@ struct Mixr_Module {
     void CalcAmplifierBias();
     void CalcMixerSpectrum();
     double ApplyOutputLimiter(double u) const;
+    // The limiter of the present gain, supply and VT2's base voltage.
+    OutputLimiter Limiter() const;
     Single AmSample(Single t, Single f) const;
     Single AmSampleRms(Single A, Single t, Single f) const;
     void FindIfResonance();
@@ -154,6 +159,9 @@ struct Mixr_Module {
     // screen keeps what it shows), else a clear, the grid in colour 6 and the
     // trace in colour 9 along the edges where it leaves the screen.
     lab::Drawing DrawOscillogram();
+    // The same list kept in Trace (valid until the next call); only what the
+    // changed values affect is computed again.
+    const lab::Drawing& Oscillogram();
 
     // The model side of the bench load: fixed values, start positions, the
     // first draw; UpdateBench last.

@@ -1,0 +1,160 @@
+#include "platform/core/ChunkedRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
+namespace lab {
+
+namespace {
+
+// Set while this thread runs a chunk: a call from inside one runs in turn.
+thread_local bool insideChunk = false;
+
+struct Job {
+    const std::function<void(std::size_t)>* run = nullptr;
+    std::size_t chunks = 0;
+    std::atomic<std::size_t> next{0}, done{0};
+    std::vector<std::exception_ptr> failures;  // per chunk
+};
+
+class Helpers {
+public:
+    static Helpers& get()
+    {
+        static Helpers h;
+        return h;
+    }
+
+    std::size_t count() const { return count_; }
+
+    // False when another job holds the helpers.
+    bool run(std::size_t chunks, const std::function<void(std::size_t)>& f)
+    {
+        std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
+        if (!busy.owns_lock()) return false;
+        if (threads_.size() < count_)
+            for (std::size_t i = threads_.size(); i < count_; ++i) threads_.emplace_back([this] { loop(); });
+        auto job = std::make_shared<Job>();
+        job->run = &f;
+        job->chunks = chunks;
+        job->failures.resize(chunks);
+        {
+            std::lock_guard<std::mutex> l(m_);
+            job_ = job;
+            ++generation_;
+        }
+        wake_.notify_all();
+        work(*job);
+        {
+            std::unique_lock<std::mutex> l(m_);
+            finished_.wait(l, [&] { return job->done.load() == chunks; });
+            job_.reset();
+        }
+        for (const std::exception_ptr& e : job->failures)
+            if (e) std::rethrow_exception(e);
+        return true;
+    }
+
+    ~Helpers()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    Helpers()
+    {
+        const unsigned hw = std::thread::hardware_concurrency();
+        count_ = std::min<std::size_t>(4, hw > 1 ? hw - 1 : 0);
+    }
+
+    void work(Job& job)
+    {
+        insideChunk = true;
+        struct Leave {
+            ~Leave() { insideChunk = false; }
+        } leave;
+        for (;;) {
+            const std::size_t k = job.next.fetch_add(1);
+            if (k >= job.chunks) return;
+            try {
+                (*job.run)(k);
+            } catch (...) {
+                job.failures[k] = std::current_exception();
+            }
+            if (job.done.fetch_add(1) + 1 == job.chunks) {
+                std::lock_guard<std::mutex> l(m_);
+                finished_.notify_all();
+            }
+        }
+    }
+
+    void loop()
+    {
+#if defined(__linux__)
+        pthread_setname_np(pthread_self(), "lab-chunks");  // as profilers show it
+#endif
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            wake_.wait(l, [&] { return stop_ || generation_ != seen; });
+            if (stop_) return;
+            seen = generation_;
+            const std::shared_ptr<Job> job = job_;
+            l.unlock();
+            if (job) work(*job);
+            l.lock();
+        }
+    }
+
+    std::size_t count_ = 0;
+    std::mutex busy_, m_;
+    std::condition_variable wake_, finished_;
+    std::shared_ptr<Job> job_;
+    std::uint64_t generation_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+std::size_t chunkedRunHelpers() { return Helpers::get().count(); }
+
+void runChunked(std::size_t count, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& body)
+{
+    if (count == 0) return;
+    chunk = std::max<std::size_t>(chunk, 1);
+    const std::size_t chunks = (count + chunk - 1) / chunk;
+    const std::function<void(std::size_t)> part = [&](std::size_t k) {
+        body(k * chunk, std::min(count, (k + 1) * chunk));
+    };
+    if (chunks > 1 && !insideChunk && Helpers::get().count() > 0 && Helpers::get().run(chunks, part)) return;
+    // One chunk, no helpers, or the helpers busy: in order on this thread,
+    // every chunk run, the lowest failure rethrown.
+    std::exception_ptr first;
+    for (std::size_t k = 0; k < chunks; ++k) {
+        try {
+            part(k);
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}
+
+}  // namespace lab

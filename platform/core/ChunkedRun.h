@@ -1,0 +1,22 @@
+#pragma once
+// Work over an index range in chunks, run on the calling thread and on a few
+// helper threads kept alive between calls (started by the first call of more
+// than one chunk), for sweeps whose points are independent: each chunk runs
+// exactly once, on one thread, and the call returns when all have ended.  A
+// chunk's failure is rethrown then (the lowest chunk's).  A call made while
+// another runs (from another thread, or inside a chunk) runs all its chunks
+// on its own thread.  Chunks are handed out one at a time, so a helper the
+// machine holds back leaves the rest to the others.
+#include <cstddef>
+#include <functional>
+
+namespace lab {
+
+// body(begin, end) for [0, count) in chunks of `chunk` indices (the last may
+// be shorter); chunk 0 counts as 1.
+void runChunked(std::size_t count, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& body);
+
+// The helper threads besides the caller: at most 4, fewer on a smaller machine.
+std::size_t chunkedRunHelpers();
+
+}  // namespace lab

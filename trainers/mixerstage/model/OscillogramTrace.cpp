@@ -1,0 +1,229 @@
+#include "trainers/mixerstage/model/OscillogramTrace.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+
+#include "platform/core/ChunkedRun.h"
+
+namespace mixerstage {
+
+namespace {
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+std::uint64_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+// Samples per chunk of a pass: a full pass costs some 70 ns a sample, so a
+// chunk is a few tens of microseconds, and 5000 samples make 20 chunks.
+constexpr std::size_t kChunk = 256;
+
+}  // namespace
+
+// What one update computes: the stale parts and what they come from.
+struct OscillogramTrace::Pass {
+    const TraceSource& s;
+    const lab::PlotScale& axes;
+    bool times, envelope, values, pixels;
+    std::array<const double*, 10> c;  // the carriers the values use
+    std::size_t carriers;
+};
+
+std::uint64_t OscillogramTrace::newRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void OscillogramTrace::update(const TraceSource& s, const lab::PlotScale& axes)
+{
+    const std::array<std::uint64_t, 7> timesKey{bits(s.sweep),
+                                                bits(axes.TimeAxisStart),
+                                                bits(axes.TimeAxisEnd),
+                                                static_cast<std::uint64_t>(axes.PixelLeft),
+                                                static_cast<std::uint64_t>(axes.PixelRight),
+                                                axes.ClampToPlot,
+                                                axes.ZeroOnNonPositiveAxis};
+    const std::array<std::uint64_t, 2> envelopeKey{bits(s.depth), bits(s.modulation)};
+    std::array<std::uint64_t, 27> valuesKey{};
+    {
+        std::size_t k = 0;
+        valuesKey[k++] = static_cast<std::uint64_t>(s.kind);
+        valuesKey[k++] = bits(s.carrier);
+        valuesKey[k++] = bits(s.amplitude);
+        valuesKey[k++] = bits(s.scale);
+        for (float v : s.rms) valuesKey[k++] = bits(v);
+        for (float v : s.frequency) valuesKey[k++] = bits(v);
+        valuesKey[k++] = bits(s.limiter.k);
+        valuesKey[k++] = bits(s.limiter.Ym);
+        valuesKey[k++] = bits(s.limiter.a);
+    }
+    const std::array<std::uint64_t, 6> pixelsKey{bits(axes.ValueAxisTop),
+                                                 bits(axes.ValueAxisBottom),
+                                                 static_cast<std::uint64_t>(axes.PixelTop),
+                                                 static_cast<std::uint64_t>(axes.PixelBottom),
+                                                 axes.ClampToPlot,
+                                                 axes.ZeroOnNonPositiveAxis};
+    const bool times = !timesValid_ || timesKey != timesKey_;
+    const bool envelope = times || !envelopeValid_ || envelopeKey != envelopeKey_;
+    const bool values = envelope || !valuesValid_ || valuesKey != valuesKey_;
+    const bool pixels = values || !pixelsValid_ || pixelsKey != pixelsKey_;
+
+    if (times) {
+        timesValid_ = false;
+        t_.clear();
+        // The sweep in 5000 steps, the time summed in single precision.
+        const auto dt = static_cast<float>(s.sweep / 5000);
+        for (float t = 0; t <= s.sweep; t += dt) {
+            t_.push_back(t);
+            if (dt <= 0) break;
+        }
+    }
+    keepCarriers(s, times);
+    const std::size_t n = t_.size();
+    const bool sized = drawing_.size() == headItems_ + n;
+    if (!pixels && staleCarriers_.empty() && sized) return;
+
+    envelopeValid_ = envelopeValid_ && !envelope;
+    valuesValid_ = valuesValid_ && !values;
+    pixelsValid_ = pixelsValid_ && !pixels;
+    x_.resize(n);
+    envelope_.resize(n);
+    y_.resize(n);
+    py_.resize(n);
+    if (!sized) {
+        drawing_.resize(headItems_);
+        drawing_.reserve(headItems_ + n);
+        for (std::size_t j = 0; j < n; ++j) lab::append(drawing_, lab::DrawLineTo{0, 0, 9, 1});
+    }
+    Pass p{s, axes, times, envelope, values, pixels, {}, 0};
+    if (s.kind == TraceSource::Kind::Mixer) {
+        for (float f : s.frequency) p.c[p.carriers++] = carrier(f);
+    } else {
+        p.c[p.carriers++] = carrier(s.carrier);
+    }
+    // A point that did not move leaves its item; a fresh drawing moves all.
+    chunkMoved_.assign((n + kChunk - 1) / kChunk, 0);
+    try {
+        lab::runChunked(n, kChunk, [&](std::size_t begin, std::size_t end) {
+            chunkMoved_[begin / kChunk] = computeSamples(p, begin, end);
+        });
+    } catch (...) {
+        revision_ = newRevision();  // some items may have moved
+        throw;
+    }
+    for (Carrier* c : staleCarriers_) c->stale = false;
+    staleCarriers_.clear();
+    timesKey_ = timesKey;
+    envelopeKey_ = envelopeKey;
+    valuesKey_ = valuesKey;
+    pixelsKey_ = pixelsKey;
+    timesValid_ = envelopeValid_ = valuesValid_ = pixelsValid_ = true;
+    if (!sized || std::find(chunkMoved_.begin(), chunkMoved_.end(), 1) != chunkMoved_.end())
+        revision_ = newRevision();
+}
+
+bool OscillogramTrace::computeSamples(const Pass& p, std::size_t begin, std::size_t end)
+{
+    const TraceSource& s = p.s;
+    const lab::PlotScale& axes = p.axes;
+    bool moved = false;
+    for (std::size_t j = begin; j < end; ++j) {
+        const float t = t_[j];
+        if (p.times) x_[j] = axes.ToPixelX(t);
+        if (p.envelope) envelope_[j] = amEnvelope(s.depth, s.modulation, t);
+        for (Carrier* c : staleCarriers_) c->cos[j] = carrierCos(c->f, t);
+        if (p.values) {
+            const double E = envelope_[j];
+            double y = 0;
+            switch (s.kind) {
+            case TraceSource::Kind::Input:
+                y = amValue(E, s.amplitude, p.c[0][j]);
+                break;
+            case TraceSource::Kind::InputScaled:
+                y = static_cast<double>(s.scale) * amValue(E, s.amplitude, p.c[0][j]);
+                break;
+            case TraceSource::Kind::Amplifier:
+                y = s.limiter(static_cast<double>(s.scale) * amValue(E, s.amplitude, p.c[0][j]));
+                break;
+            case TraceSource::Kind::Mixer: {
+                double u = 0;
+                for (std::size_t i = 0; i < p.carriers; ++i) u += amRmsValue(E, s.rms[i], p.c[i][j]);
+                y = s.limiter(u);
+                break;
+            }
+            }
+            y_[j] = y;
+        }
+        if (p.pixels) {
+            const double y = y_[j];
+            if (y > axes.ValueAxisTop) py_[j] = axes.PixelTop;
+            else if (y < axes.ValueAxisBottom) py_[j] = axes.PixelBottom;
+            else py_[j] = axes.ToPixelY(y);
+        }
+        auto& l = std::get<lab::DrawLineTo>(drawing_[headItems_ + j]);
+        if (l.x != x_[j] || l.y != py_[j]) {
+            l.x = x_[j];
+            l.y = py_[j];
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+const double* OscillogramTrace::carrier(float f) const
+{
+    for (const Carrier& c : carriers_)
+        if (c.key == bits(f)) return c.cos.data();
+    return nullptr;  // not reached: keepCarriers made every table the set-up uses
+}
+
+void OscillogramTrace::keepCarriers(const TraceSource& s, bool timesChanged)
+{
+    std::array<float, 10> wanted{};
+    std::size_t n = 0;
+    if (s.kind == TraceSource::Kind::Mixer) {
+        for (float f : s.frequency) wanted[n++] = f;
+    } else {
+        wanted[n++] = s.carrier;
+    }
+    // Tables at other times, or of stale ones a failed pass left, go.
+    std::vector<Carrier> kept;
+    kept.reserve(n);
+    for (Carrier& c : carriers_) {
+        if (timesChanged || c.stale) {
+            c.stale = false;
+            spare_.push_back(std::move(c));
+        } else {
+            kept.push_back(std::move(c));
+        }
+    }
+    carriers_.clear();
+    staleCarriers_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto key = static_cast<std::uint32_t>(bits(wanted[i]));
+        if (std::any_of(carriers_.begin(), carriers_.end(), [&](const Carrier& c) { return c.key == key; }))
+            continue;
+        auto old = std::find_if(kept.begin(), kept.end(), [&](const Carrier& c) { return c.key == key; });
+        if (old != kept.end()) {
+            carriers_.push_back(std::move(*old));
+            kept.erase(old);
+            continue;
+        }
+        Carrier c;
+        if (!spare_.empty()) {
+            c = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        c.key = key;
+        c.f = wanted[i];
+        c.cos.resize(t_.size());
+        c.stale = true;
+        carriers_.push_back(std::move(c));
+    }
+    // Tables of frequencies this set-up does not use are not kept.
+    for (Carrier& c : kept) spare_.push_back(std::move(c));
+    for (Carrier& c : carriers_)
+        if (c.stale) staleCarriers_.push_back(&c);
+}
+
+}  // namespace mixerstage
