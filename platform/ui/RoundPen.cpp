@@ -1,15 +1,14 @@
 #include "platform/ui/RoundPen.h"
 
+#include "platform/core/ChunkedRun.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace lab {
@@ -358,82 +357,19 @@ struct Pen {
     }
 };
 
-// A few threads kept for the long curves: each fills its own bitmap with a
-// share of the segments and round ends, and the bitmaps are joined.  One
-// curve at a time; a caller that finds them busy draws on its own.
-class PenWorkers {
-public:
-    static constexpr int kMaxParts = 4;
-    // Curves of fewer points are not worth waking the threads for.
-    static constexpr int kMinPoints = 4000;
+// Long curves are shared out over the helper threads (lab::runChunked): each
+// share fills its own bitmap with its segments and round ends, and the
+// bitmaps are joined.  One curve at a time uses the shared bitmaps; a caller
+// that finds them busy draws on its own.
+constexpr int kMaxParts = 4;
+// Curves of fewer points are not worth waking the threads for.
+constexpr int kMinPoints = 4000;
 
-    static PenWorkers& instance()
-    {
-        static PenWorkers workers;
-        return workers;
-    }
-    int parts() const { return int(threads_.size()) + 1; }
-    std::mutex& busy() { return busy_; }
-    // job(0) … job(parts() - 1), job(0) on the calling thread; returns when
-    // all are done.  The caller holds busy().
-    void run(const std::function<void(int)>& job)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_);
-            job_ = &job;
-            pending_ = int(threads_.size());
-            ++generation_;
-        }
-        start_.notify_all();
-        job(0);
-        std::unique_lock<std::mutex> lock(m_);
-        done_.wait(lock, [&] { return pending_ == 0; });
-        job_ = nullptr;
-    }
-    ~PenWorkers()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_);
-            quit_ = true;
-        }
-        start_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
-
-private:
-    PenWorkers()
-    {
-        const int cores = int(std::thread::hardware_concurrency());
-        const int workers = std::clamp(cores - 1, 0, kMaxParts - 1);
-        for (int k = 1; k <= workers; ++k) threads_.emplace_back([this, k] { work(k); });
-    }
-    void work(int part)
-    {
-        unsigned seen = 0;
-        for (;;) {
-            const std::function<void(int)>* job;
-            {
-                std::unique_lock<std::mutex> lock(m_);
-                start_.wait(lock, [&] { return quit_ || generation_ != seen; });
-                if (quit_) return;
-                seen = generation_;
-                job = job_;
-            }
-            (*job)(part);
-            std::lock_guard<std::mutex> lock(m_);
-            if (--pending_ == 0) done_.notify_one();
-        }
-    }
-
-    std::mutex busy_;
-    std::mutex m_;
-    std::condition_variable start_, done_;
-    const std::function<void(int)>* job_ = nullptr;
-    unsigned generation_ = 0;
-    int pending_ = 0;
-    bool quit_ = false;
-    std::vector<std::thread> threads_;
-};
+std::mutex& sharedBitmaps()
+{
+    static std::mutex m;
+    return m;
+}
 
 }  // namespace
 
@@ -490,19 +426,21 @@ bool fillRoundPen(QImage& image, const QPointF* points, int count, double width,
     const Pen pen{pts.data(), n, r, r64, halfWidth.data(), widest, bx0, bx1, by0, by1};
     thread_local std::vector<std::uint64_t> tileStore;
     Coverage cover(tileStore, bx0, by0, bx1, by1);
-    PenWorkers& workers = PenWorkers::instance();
-    std::unique_lock<std::mutex> shared(workers.busy(), std::defer_lock);
-    if (n >= PenWorkers::kMinPoints && workers.parts() > 1 && shared.try_lock()) {
+    const int parts = std::min<int>(kMaxParts, int(chunkedRunHelpers()) + 1);
+    std::unique_lock<std::mutex> shared(sharedBitmaps(), std::defer_lock);
+    if (n >= kMinPoints && parts > 1 && shared.try_lock()) {
         // Share k: its segments and points, the bodies first.
-        const int parts = workers.parts();
-        static std::array<std::vector<std::uint64_t>, PenWorkers::kMaxParts> stores;
-        std::array<std::unique_ptr<Coverage>, PenWorkers::kMaxParts> covers;
+        static std::array<std::vector<std::uint64_t>, kMaxParts> stores;
+        std::array<std::unique_ptr<Coverage>, kMaxParts> covers;
         for (int k = 1; k < parts; ++k) covers[std::size_t(k)] = std::make_unique<Coverage>(stores[std::size_t(k)], bx0, by0, bx1, by1);
-        workers.run([&](int k) {
-            Coverage& c = k == 0 ? cover : *covers[std::size_t(k)];
-            const int from = int(std::int64_t(n) * k / parts), to = int(std::int64_t(n) * (k + 1) / parts);
-            pen.bodies(c, from, std::min(to, n - 1));
-            pen.discs(c, from, to);
+        runChunked(std::size_t(parts), 1, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t part = begin; part < end; ++part) {
+                const int k = int(part);
+                Coverage& c = k == 0 ? cover : *covers[std::size_t(k)];
+                const int from = int(std::int64_t(n) * k / parts), to = int(std::int64_t(n) * (k + 1) / parts);
+                pen.bodies(c, from, std::min(to, n - 1));
+                pen.discs(c, from, to);
+            }
         });
         for (int k = 1; k < parts; ++k) cover.join(*covers[std::size_t(k)]);
     } else {
