@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/Numbers.h"
+#include "platform/core/PointParts.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
 #include "shell/core/HarmonicAnalysis.h"
@@ -646,6 +647,37 @@ namespace {
 std::uint64_t bitsOf(float v) { return std::bit_cast<std::uint32_t>(v); }
 std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// The scope's samples go to the kept threads in this many parts.
+constexpr std::size_t kScopeSampleParts = 8;
+
+// The points of samples 0 … xs.size() − 1 in twips, appended in order:
+// x as kept, y the mapped ordinate(i); a value that is not finite or falls
+// outside the 16-bit pixels is skipped.  The samples in parts on the kept
+// threads (ordinate(i) only reads).
+template <class Ordinate>
+void appendTracePoints(std::vector<std::pair<float, float>>& out, const lab::PlotScale& plot,
+                       const std::vector<float>& xs, Ordinate&& ordinate)
+{
+    std::array<std::vector<std::pair<float, float>>, kScopeSampleParts> parts;
+    lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+        const auto r = lab::partRange(xs.size(), kScopeSampleParts, k);
+        std::vector<std::pair<float, float>>& p = parts[k];
+        p.reserve(r.end - r.begin);
+        for (std::size_t i = r.begin; i < r.end; ++i) {
+            const float x = xs[i];
+            const Single v = Single(ordinate(i));
+            if (std::isnan(x) || !std::isfinite(v))
+                continue;
+            try {
+                p.emplace_back(x, float(plot.ToPixelY(v)));
+            } catch (const lab::ArithmeticError&) {
+            }
+        }
+    });
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+}
+
 }  // namespace
 
 FM::ScopeSamples& FM::scopeSamples(bool output)
@@ -671,22 +703,31 @@ FM::ScopeSamples& FM::scopeSamples(bool output)
     const Single dt = tEnd / (output ? 15600 : 11000);
     const int last = output ? 15601 : 11001;
     int n = 0;
-    for (Single t = 0; t <= tEnd && n <= last; t = t + dt, ++n) {
+    for (Single t = 0; t <= tEnd && n <= last; t = t + dt, ++n)
         s.t.push_back(t);
-        float x = std::numeric_limits<float>::quiet_NaN();
-        if (std::isfinite(t)) {
-            try {
-                x = float(ToPixelX(t));
-            } catch (const lab::ArithmeticError&) {
+    const std::size_t count = s.t.size();
+    s.x.resize(count);
+    (output ? s.phase : s.wave).resize(count);
+    // Each sample on its own, in parts on the kept threads.
+    lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+        const auto r = lab::partRange(count, kScopeSampleParts, k);
+        for (std::size_t i = r.begin; i < r.end; ++i) {
+            const Single t = s.t[i];
+            float x = std::numeric_limits<float>::quiet_NaN();
+            if (std::isfinite(t)) {
+                try {
+                    x = float(ToPixelX(t));
+                } catch (const lab::ArithmeticError&) {
+                }
             }
+            s.x[i] = x;
+            const double phi = kTwoPi * devd * std::sin(kTwoPi * Fd * t) + kTwoPi * f0d;
+            if (output)
+                s.phase[i] = phi;
+            else
+                s.wave[i] = std::sin(phi * t);
         }
-        s.x.push_back(x);
-        const double phi = kTwoPi * devd * std::sin(kTwoPi * Fd * t) + kTwoPi * f0d;
-        if (output)
-            s.phase.push_back(phi);
-        else
-            s.wave.push_back(std::sin(phi * t));
-    }
+    });
     s.key = key;
     s.valid = true;
     s.waveValid = !output;
@@ -706,17 +747,6 @@ ScopeScreen FM::DrawOscillogram()
     const Single tEnd = Plot.TimeAxisEnd;
     lab::DrawPolyline trace{{}, 9, 2};
     trace.points.emplace_back(float(ToPixelX(0)), float(ToPixelY(0)));
-    // A sample's point in twips; a value that is not finite or falls outside
-    // the 16-bit pixels is skipped.
-    const auto addPoint = [&](float x, double y) {
-        const Single v = Single(y);
-        if (std::isnan(x) || !std::isfinite(v))
-            return;
-        try {
-            trace.points.emplace_back(x, float(ToPixelY(v)));
-        } catch (const lab::ArithmeticError&) {
-        }
-    };
     // The value axis as the points' key (with the amplitude and the unit).
     const auto pointsKey = [&](double amplitude, int unit) {
         return std::array<std::uint64_t, 5>{
@@ -742,8 +772,7 @@ ScopeScreen FM::DrawOscillogram()
         const auto key = pointsKey(U, 0);
         trace.points.reserve(w.t.size() + 1);
         if (!keptPoints(w, key)) {
-            for (std::size_t i = 0; i < w.t.size(); ++i)
-                addPoint(w.x[i], U * w.wave[i]);
+            appendTracePoints(trace.points, Plot, w.x, [&](std::size_t i) { return U * w.wave[i]; });
             keepPoints(w, key);
         }
     }
@@ -759,22 +788,23 @@ ScopeScreen FM::DrawOscillogram()
         if (!(limiter && keptPoints(w, key))) {
             if (limiter && !w.waveValid) {
                 w.wave.resize(n);
-                for (std::size_t i = 0; i < n; ++i)
-                    w.wave[i] = std::sin(w.phase[i] * w.t[i]);
+                lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+                    const auto r = lab::partRange(n, kScopeSampleParts, k);
+                    for (std::size_t i = r.begin; i < r.end; ++i)
+                        w.wave[i] = std::sin(w.phase[i] * w.t[i]);
+                });
                 w.waveValid = true;
             }
-            for (std::size_t i = 0; i < n; ++i) {
+            appendTracePoints(trace.points, Plot, w.x, [&](std::size_t i) {
                 const Single fi = Single(w.phase[i] / kTwoPi);
-                double y = 0;
                 switch (UnitUnderStudy) {
-                case 1: y = limited * w.wave[i]; break;
-                case 2: y = PhaseDiscriminatorOutput(fi, A); break;
-                case 3: y = PhaseDiscriminatorOutput(fi, Single(limited)); break;
-                case 4: y = RatioDetectorOutput(fi, A); break;
-                default: break;
+                case 1: return limited * w.wave[i];
+                case 2: return double(PhaseDiscriminatorOutput(fi, A));
+                case 3: return double(PhaseDiscriminatorOutput(fi, Single(limited)));
+                case 4: return double(RatioDetectorOutput(fi, A));
+                default: return 0.0;
                 }
-                addPoint(w.x[i], y);
-            }
+            });
             if (limiter)
                 keepPoints(w, key);
         }
