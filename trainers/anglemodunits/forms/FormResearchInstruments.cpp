@@ -199,7 +199,9 @@ void FormResearch::LblTurn1_Click()
         bench_.ScopePower = "On";
         Label44->show();
         mirrorView();
-        showScope(bench_.DrawOscillogram());
+        // The bench update below draws the screen again while its panel shows.
+        if (loading_ || !bench_.ScopePanelVisible)
+            showScope(bench_.DrawOscillogram());
     } else {
         ScopeOff();
     }

@@ -1,9 +1,12 @@
 #include "trainers/anglemodunits/model/FM.h"
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/core/Numbers.h"
+#include "platform/core/PointParts.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
 #include "shell/core/HarmonicAnalysis.h"
@@ -40,19 +43,6 @@ float baseEmitterVoltage(float I)
 
 // The RC filters' angular frequencies per hertz of harmonics 1..6.
 constexpr std::array<double, 7> kHarmonicOmega{0, 6.28, 12.56, 18.84, 25.12, 31.4, 37.68};
-
-// A point of a trace in the picture's twips, or nothing for a value that
-// is not finite or falls outside the 16-bit pixels.
-std::optional<std::pair<float, float>> tracePoint(const FM& m, Single x, Single y)
-{
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return std::nullopt;
-    try {
-        return std::pair<float, float>{float(m.ToPixelX(x)), float(m.ToPixelY(y))};
-    } catch (const lab::ArithmeticError&) {
-        return std::nullopt;
-    }
-}
 
 void gridLines(lab::Drawing& d, const lab::PlotScale& p)
 {
@@ -652,6 +642,98 @@ lab::Drawing FM::DrawResponseGrid()
     return d;
 }
 
+namespace {
+
+std::uint64_t bitsOf(float v) { return std::bit_cast<std::uint32_t>(v); }
+std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The scope's samples go to the kept threads in this many parts.
+constexpr std::size_t kScopeSampleParts = 8;
+
+// The points of samples 0 … xs.size() − 1 in twips, appended in order:
+// x as kept, y the mapped ordinate(i); a value that is not finite or falls
+// outside the 16-bit pixels is skipped.  The samples in parts on the kept
+// threads (ordinate(i) only reads).
+template <class Ordinate>
+void appendTracePoints(std::vector<std::pair<float, float>>& out, const lab::PlotScale& plot,
+                       const std::vector<float>& xs, Ordinate&& ordinate)
+{
+    std::array<std::vector<std::pair<float, float>>, kScopeSampleParts> parts;
+    lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+        const auto r = lab::partRange(xs.size(), kScopeSampleParts, k);
+        std::vector<std::pair<float, float>>& p = parts[k];
+        p.reserve(r.end - r.begin);
+        for (std::size_t i = r.begin; i < r.end; ++i) {
+            const float x = xs[i];
+            const Single v = Single(ordinate(i));
+            if (std::isnan(x) || !std::isfinite(v))
+                continue;
+            try {
+                p.emplace_back(x, float(plot.ToPixelY(v)));
+            } catch (const lab::ArithmeticError&) {
+            }
+        }
+    });
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+}
+
+}  // namespace
+
+FM::ScopeSamples& FM::scopeSamples(bool output)
+{
+    ScopeSamples& s = output ? scopeOutput_ : scopeInput_;
+    const Single F = ModulationFrequency, dev = FrequencyDeviation, f0 = GeneratorFrequency;
+    const std::array<std::uint64_t, 6> key{
+        bitsOf(Plot.TimeAxisStart) | bitsOf(Plot.TimeAxisEnd) << 32,
+        std::uint64_t(std::uint16_t(Plot.PixelLeft)) | std::uint64_t(std::uint16_t(Plot.PixelRight)) << 16 |
+            std::uint64_t(Plot.ZeroOnNonPositiveAxis) << 32 | std::uint64_t(Plot.ClampToPlot) << 33,
+        bitsOf(F), bitsOf(dev), bitsOf(f0), 0};
+    if (s.valid && s.key == key)
+        return s;
+    s.valid = s.waveValid = s.pointsValid = false;
+    s.t.clear();
+    s.x.clear();
+    s.phase.clear();
+    s.wave.clear();
+    const Single tEnd = Plot.TimeAxisEnd;
+    const double Fd = F, devd = dev, f0d = f0;
+    // The generator's wave in 11 000 steps, the unit's output in 15 600; the
+    // time a single-precision sum of the steps.
+    const Single dt = tEnd / (output ? 15600 : 11000);
+    const int last = output ? 15601 : 11001;
+    int n = 0;
+    for (Single t = 0; t <= tEnd && n <= last; t = t + dt, ++n)
+        s.t.push_back(t);
+    const std::size_t count = s.t.size();
+    s.x.resize(count);
+    (output ? s.phase : s.wave).resize(count);
+    // Each sample on its own, in parts on the kept threads.
+    lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+        const auto r = lab::partRange(count, kScopeSampleParts, k);
+        for (std::size_t i = r.begin; i < r.end; ++i) {
+            const Single t = s.t[i];
+            float x = std::numeric_limits<float>::quiet_NaN();
+            if (std::isfinite(t)) {
+                try {
+                    x = float(ToPixelX(t));
+                } catch (const lab::ArithmeticError&) {
+                }
+            }
+            s.x[i] = x;
+            const double phi = kTwoPi * devd * std::sin(kTwoPi * Fd * t) + kTwoPi * f0d;
+            if (output)
+                s.phase[i] = phi;
+            else
+                s.wave[i] = std::sin(phi * t);
+        }
+    });
+    s.key = key;
+    s.valid = true;
+    s.waveValid = !output;
+    return s;
+}
+
 ScopeScreen FM::DrawOscillogram()
 {
     ScopeScreen s;
@@ -665,36 +747,66 @@ ScopeScreen FM::DrawOscillogram()
     const Single tEnd = Plot.TimeAxisEnd;
     lab::DrawPolyline trace{{}, 9, 2};
     trace.points.emplace_back(float(ToPixelX(0)), float(ToPixelY(0)));
+    // The value axis as the points' key (with the amplitude and the unit).
+    const auto pointsKey = [&](double amplitude, int unit) {
+        return std::array<std::uint64_t, 5>{
+            bitsOf(amplitude), bitsOf(Plot.ValueAxisTop), bitsOf(Plot.ValueAxisBottom),
+            std::uint64_t(std::uint16_t(Plot.PixelTop)) | std::uint64_t(std::uint16_t(Plot.PixelBottom)) << 16 |
+                std::uint64_t(Plot.ZeroOnNonPositiveAxis) << 32 | std::uint64_t(Plot.ClampToPlot) << 33,
+            std::uint64_t(unit)};
+    };
+    const auto keptPoints = [&](ScopeSamples& w, const std::array<std::uint64_t, 5>& key) {
+        if (!w.pointsValid || w.pointsKey != key)
+            return false;
+        trace.points.insert(trace.points.end(), w.points.begin(), w.points.end());
+        return true;
+    };
+    const auto keepPoints = [&](ScopeSamples& w, const std::array<std::uint64_t, 5>& key) {
+        w.points.assign(trace.points.begin() + 1, trace.points.end());
+        w.pointsKey = key;
+        w.pointsValid = true;
+    };
     const double U = kSqrt2 * GeneratorLevel;
-    const double F = ModulationFrequency, dev = FrequencyDeviation, f0 = GeneratorFrequency;
     if (tEnd > 0 && ScopeAtOutput == "No") {
-        const Single dt = tEnd / 11000;
-        int n = 0;
-        for (Single t = 0; t <= tEnd && n <= 11001; t = t + dt, ++n) {
-            const double y = U * std::sin((kTwoPi * dev * std::sin(kTwoPi * F * t) + kTwoPi * f0) * t);
-            if (auto p = tracePoint(*this, t, Single(y)))
-                trace.points.push_back(*p);
+        ScopeSamples& w = scopeSamples(false);
+        const auto key = pointsKey(U, 0);
+        trace.points.reserve(w.t.size() + 1);
+        if (!keptPoints(w, key)) {
+            appendTracePoints(trace.points, Plot, w.x, [&](std::size_t i) { return U * w.wave[i]; });
+            keepPoints(w, key);
         }
     }
     LimiterGain = LimiterLoadGain(GeneratorFrequency);
     if (SupplyVoltage > 0 && tEnd > 0 && ScopeAtOutput == "Yes") {
-        const Single dt = tEnd / 15600;
         const Single A = Single(U);
         const double limited = LimiterOutput(A, LimiterGain);
-        int n = 0;
-        for (Single t = 0; t <= tEnd && n <= 15601; t = t + dt, ++n) {
-            const double phi = kTwoPi * dev * std::sin(kTwoPi * F * t) + kTwoPi * f0;
-            const Single fi = Single(phi / kTwoPi);
-            double y = 0;
-            switch (UnitUnderStudy) {
-            case 1: y = limited * std::sin(phi * t); break;
-            case 2: y = PhaseDiscriminatorOutput(fi, A); break;
-            case 3: y = PhaseDiscriminatorOutput(fi, Single(limited)); break;
-            case 4: y = RatioDetectorOutput(fi, A); break;
-            default: break;
+        ScopeSamples& w = scopeSamples(true);
+        const std::size_t n = w.t.size();
+        trace.points.reserve(n + 1);
+        const bool limiter = UnitUnderStudy == 1;
+        const auto key = pointsKey(limited, 1);
+        if (!(limiter && keptPoints(w, key))) {
+            if (limiter && !w.waveValid) {
+                w.wave.resize(n);
+                lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+                    const auto r = lab::partRange(n, kScopeSampleParts, k);
+                    for (std::size_t i = r.begin; i < r.end; ++i)
+                        w.wave[i] = std::sin(w.phase[i] * w.t[i]);
+                });
+                w.waveValid = true;
             }
-            if (auto p = tracePoint(*this, t, Single(y)))
-                trace.points.push_back(*p);
+            appendTracePoints(trace.points, Plot, w.x, [&](std::size_t i) {
+                const Single fi = Single(w.phase[i] / kTwoPi);
+                switch (UnitUnderStudy) {
+                case 1: return limited * w.wave[i];
+                case 2: return double(PhaseDiscriminatorOutput(fi, A));
+                case 3: return double(PhaseDiscriminatorOutput(fi, Single(limited)));
+                case 4: return double(RatioDetectorOutput(fi, A));
+                default: return 0.0;
+                }
+            });
+            if (limiter)
+                keepPoints(w, key);
         }
     }
     if (trace.points.size() > 1)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Drawing.h"
 #include "platform/core/PlotScale.h"
@@ -282,6 +283,29 @@ struct FM {
 
 private:
     Single detectorOrdinate(Single f, Single amplitude) const;
+
+    // The oscilloscope's samples of one trace (the generator's or the
+    // unit's output), kept while the screen's time axis and the carrier
+    // with its modulation stay: the sample times, their x in twips, the
+    // phase and the sines that depend on nothing else.  A level, a unit or a
+    // supply changed reuses them; the ordinates are formed from them as
+    // before, to the same bits.  The trace's points are kept too while its
+    // amplitude and value axis stay (the generator's wave and the limiter's
+    // output; a detector's output is formed again).
+    struct ScopeSamples {
+        std::array<std::uint64_t, 6> key{};  // the set-up's bit patterns
+        bool valid = false;
+        bool waveValid = false;       // output: `wave` formed from `phase`
+        std::vector<Single> t;
+        std::vector<float> x;         // NaN: the point is skipped
+        std::vector<double> phase;    // output: 2π(dev·sin 2πFt + f0)
+        std::vector<double> wave;     // sin of the carrier's phase at t
+        std::array<std::uint64_t, 5> pointsKey{};
+        bool pointsValid = false;
+        std::vector<std::pair<float, float>> points;  // after the pen's first point
+    };
+    ScopeSamples scopeInput_, scopeOutput_;
+    ScopeSamples& scopeSamples(bool output);
 };
 
 }  // namespace anglemodunits

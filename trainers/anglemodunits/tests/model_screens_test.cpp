@@ -188,6 +188,102 @@ TEST(ModelScreens, OscillogramTraces)
     EXPECT_EQ(traceOf(m.DrawOscillogram().drawing), nullptr);
 }
 
+// The screen item by item, every coordinate to the bit.
+void expectSameScreen(const anglemodunits::ScopeScreen& a, const anglemodunits::ScopeScreen& b, const std::string& step)
+{
+    EXPECT_EQ(a.drawn, b.drawn) << step;
+    EXPECT_EQ(a.Label44, b.Label44) << step;
+    ASSERT_EQ(a.drawing.size(), b.drawing.size()) << step;
+    for (std::size_t i = 0; i < a.drawing.size(); ++i) {
+        ASSERT_EQ(a.drawing[i].index(), b.drawing[i].index()) << step;
+        if (const auto* l = std::get_if<lab::DrawLine>(&a.drawing[i])) {
+            const auto& r = std::get<lab::DrawLine>(b.drawing[i]);
+            EXPECT_TRUE(l->x1 == r.x1 && l->y1 == r.y1 && l->x2 == r.x2 && l->y2 == r.y2 && l->color == r.color &&
+                        l->width == r.width)
+                << step;
+        } else if (const auto* p = std::get_if<lab::DrawPolyline>(&a.drawing[i])) {
+            const auto& r = std::get<lab::DrawPolyline>(b.drawing[i]);
+            EXPECT_EQ(p->color, r.color) << step;
+            EXPECT_EQ(p->width, r.width) << step;
+            EXPECT_EQ(p->points, r.points) << step;
+        }
+    }
+}
+
+// The oscilloscope keeps its samples and points between redraws: after any
+// control changed, changed back or another changed, the screen is the one a
+// bench drawing that set-up for the first time shows.
+TEST(ModelScreens, OscillogramAfterEachChangeAsOnAFreshBench)
+{
+    struct Setup {
+        int unit = 1;
+        const char* at = "Yes";
+        int base = 10;
+        float level = 0.1f, F = 1000, dev = 50000, f0 = 6389000;
+        int bias = 1;
+        bool on = true;
+    };
+    const auto draw = [](FM& m, const Setup& s) {
+        RecordingView v;
+        if (m.BiasChoice != s.bias) {
+            m.BiasChoice = std::int16_t(s.bias);
+            m.LimiterBaseResistor = m.BiasResistors[size_t(s.bias)];
+            m.CalcLimiterBias();
+        }
+        if (s.on && !(m.SupplyVoltage > 0))
+            m.PowerOn(v);
+        if (!s.on && m.SupplyVoltage > 0)
+            m.PowerOff(v);
+        m.UnitUnderStudy = std::int16_t(s.unit);
+        m.ScopeAtOutput = s.at;
+        m.ScopeTimeBase = std::int16_t(s.base);
+        m.GeneratorLevel = s.level;
+        m.ModulationFrequency = s.F;
+        m.FrequencyDeviation = s.dev;
+        m.GeneratorFrequency = s.f0;
+        m.ScopePower = "On";
+        return m.DrawOscillogram();
+    };
+    struct Step {
+        const char* name;
+        void (*change)(Setup&);
+    };
+    const Step steps[] = {
+        {"start", [](Setup&) {}},
+        {"level", [](Setup& s) { s.level = 0.5f; }},
+        {"level back", [](Setup& s) { s.level = 0.1f; }},
+        {"time base", [](Setup& s) { s.base = 1000; }},
+        {"time base back", [](Setup& s) { s.base = 10; }},
+        {"modulation", [](Setup& s) { s.F = 100; }},
+        {"deviation", [](Setup& s) { s.dev = 20000; }},
+        {"carrier", [](Setup& s) { s.f0 = 6500000; }},
+        {"carrier back", [](Setup& s) { s.f0 = 6389000; }},
+        {"bias", [](Setup& s) { s.bias = 3; }},
+        {"to the input", [](Setup& s) { s.at = "No"; }},
+        {"input level", [](Setup& s) { s.level = 0.02f; }},
+        {"to the output", [](Setup& s) { s.at = "Yes"; }},
+        {"discriminator", [](Setup& s) { s.unit = 2; }},
+        {"discriminator level", [](Setup& s) { s.level = 0.01f; }},
+        {"ratio detector", [](Setup& s) { s.unit = 4; }},
+        {"limiter again", [](Setup& s) { s.unit = 1; }},
+        {"supply off", [](Setup& s) { s.on = false; }},
+        {"supply on", [](Setup& s) { s.on = true; }},
+        {"limiter and discriminator", [](Setup& s) { s.unit = 3; }},
+        {"limiter, time base", [](Setup& s) { s.unit = 1, s.base = 3; }},
+        {"input, time base", [](Setup& s) { s.at = "No", s.base = 300; }},
+    };
+    FM kept = powered(1);
+    Setup setup;
+    for (const Step& step : steps) {
+        step.change(setup);
+        const auto shown = draw(kept, setup);
+        FM fresh = powered(std::int16_t(setup.unit));
+        expectSameScreen(shown, draw(fresh, setup), step.name);
+        // Drawn again unchanged: the same screen.
+        expectSameScreen(draw(kept, setup), shown, std::string(step.name) + ", again");
+    }
+}
+
 struct SpectrumCase {
     float deviation, modulation;
     int lines;  // width-3 lines drawn

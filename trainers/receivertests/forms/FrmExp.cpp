@@ -1,4 +1,5 @@
 #include "trainers/receivertests/forms/FrmExp.h"
+#include "trainers/receivertests/forms/HfTraceReplay.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -593,9 +594,10 @@ void FrmExp::SUBVOLTMETER()
 
 void FrmExp::DrawHighScope()
 {
-    const auto d = bench_.DrawHighScope(generator_.HScrF->min());
+    auto d = bench_.DrawHighScope(generator_.HScrF->min());
     if (!d)
         return;
+    dropRepeatedPoints(*d);
     highScope_.show(*d);
 }
 

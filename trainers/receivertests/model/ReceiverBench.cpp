@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/PointParts.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 
@@ -16,6 +17,8 @@ constexpr double kTwoPiWritten = 6.28318;  // 2π as the bench's formulas write 
 constexpr double kE = 9.0;                 // limit of the RF path's first harmonic, V
 constexpr double kThermal = 0.026;         // V
 const double kSqrt2 = std::sqrt(2.0);
+// The HF trace's 53 000 steps go to the kept threads in this many parts.
+constexpr std::size_t kHfTraceParts = 8;
 
 double Int(double v) { return std::floor(v); }
 
@@ -341,12 +344,18 @@ std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin)
     formHfTraceSteps(carrier);
     const HfTraceSteps& s = hfSteps_;
     lab::DrawPolyline trace{{}, 9, 1};
-    trace.points.reserve(s.t.size() + 1);
-    trace.points.emplace_back(x0, y0);
-    // FuncY(t, carrier) with its cosines kept.
+    const std::size_t n = s.t.size();
+    trace.points.resize(n + 1);
+    trace.points[0] = {x0, y0};
+    // FuncY(t, carrier) with its cosines kept, the steps in parts.
     const double m = double(ModulationDepth), A = double(GeneratorAmplitude);
-    for (std::size_t i = 0; i < s.t.size(); ++i)
-        trace.points.emplace_back(s.x[i], float(Plot.ToPixelY(float((m * s.cosModulation[i] + 1) * A * s.cosCarrier[i]))));
+    const lab::PlotScale& plot = Plot;
+    auto* points = trace.points.data() + 1;
+    lab::runPointParts(kHfTraceParts, [&](std::size_t k) {
+        const auto r = lab::partRange(n, kHfTraceParts, k);
+        for (std::size_t i = r.begin; i < r.end; ++i)
+            points[i] = {s.x[i], float(plot.ToPixelY(float((m * s.cosModulation[i] + 1) * A * s.cosCarrier[i])))};
+    });
     lab::append(d, std::move(trace));
     return d;
 }
@@ -355,30 +364,51 @@ void ReceiverBench::formHfTraceSteps(float carrier)
 {
     HfTraceSteps& s = hfSteps_;
     const float xmax = Plot.TimeAxisEnd;
-    if (!s.times || s.timeAxisEnd != xmax) {
+    const bool times = !s.times || s.timeAxisEnd != xmax;
+    if (times) {
+        s.times = s.modulationCosines = s.carrierCosines = false;
         s.t.clear();
-        s.x.clear();
         const float step = xmax / 53000.0f;
-        for (float t = 0; t <= xmax; t += step) {
+        for (float t = 0; t <= xmax; t += step)
             s.t.push_back(t);
-            s.x.push_back(float(Plot.ToPixelX(t)));
-        }
-        s.timeAxisEnd = xmax;
-        s.times = true;
-        s.modulationCosines = s.carrierCosines = false;
+        s.x.resize(s.t.size());
     }
     const std::size_t n = s.t.size();
-    if (!s.modulationCosines || s.modulation != ModulationFrequency) {
+    const bool modulation = !s.modulationCosines || s.modulation != ModulationFrequency;
+    const bool carrierCosines = !s.carrierCosines || s.carrier != carrier;
+    if (modulation) {
+        s.modulationCosines = false;
         s.cosModulation.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            s.cosModulation[i] = std::cos(kTwoPiWritten * double(ModulationFrequency) * double(s.t[i]));
+    }
+    if (carrierCosines) {
+        s.carrierCosines = false;
+        s.cosCarrier.resize(n);
+    }
+    if (!times && !modulation && !carrierCosines)
+        return;
+    // The screen x of each step and the cosines that changed, in parts.
+    const double F = double(ModulationFrequency), fc = double(carrier);
+    const lab::PlotScale& plot = Plot;
+    lab::runPointParts(kHfTraceParts, [&](std::size_t k) {
+        const auto r = lab::partRange(n, kHfTraceParts, k);
+        for (std::size_t i = r.begin; i < r.end; ++i) {
+            if (times)
+                s.x[i] = float(plot.ToPixelX(s.t[i]));
+            if (modulation)
+                s.cosModulation[i] = std::cos(kTwoPiWritten * F * double(s.t[i]));
+            if (carrierCosines)
+                s.cosCarrier[i] = std::cos(kTwoPiWritten * fc * double(s.t[i]));
+        }
+    });
+    if (times) {
+        s.timeAxisEnd = xmax;
+        s.times = true;
+    }
+    if (modulation) {
         s.modulation = ModulationFrequency;
         s.modulationCosines = true;
     }
-    if (!s.carrierCosines || s.carrier != carrier) {
-        s.cosCarrier.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            s.cosCarrier[i] = std::cos(kTwoPiWritten * double(carrier) * double(s.t[i]));
+    if (carrierCosines) {
         s.carrier = carrier;
         s.carrierCosines = true;
     }

@@ -237,6 +237,73 @@ TEST(HfScope, EveryPointIsFuncYOfItsStep)
     }
 }
 
+// The kept steps and cosines after a control changed, changed back or
+// another changed: the screen is the one a bench drawing that set-up for
+// the first time shows, item by item.
+TEST(HfScope, AfterEachChangeAsOnAFreshBench)
+{
+    struct Setup {
+        std::int32_t base = 20;
+        float F = 1000, fg = 200000, depth = 0.6f, amplitude = 0.001f;
+        int scaleMin = 100;
+    };
+    const auto draw = [](ReceiverBench& b, const Setup& s) {
+        b.HfScopePower = "On";
+        b.HfTimeBase = s.base;
+        b.ModulationFrequency = s.F;
+        b.GeneratorFrequency = s.fg;
+        b.ModulationDepth = s.depth;
+        b.GeneratorAmplitude = s.amplitude;
+        return b.DrawHighScope(s.scaleMin);
+    };
+    struct Step {
+        const char* name;
+        void (*change)(Setup&);
+    };
+    const Step steps[] = {
+        {"start", [](Setup&) {}},
+        {"time base", [](Setup& s) { s.base = 200; }},
+        {"time base back", [](Setup& s) { s.base = 20; }},
+        {"depth", [](Setup& s) { s.depth = 0.2f; }},
+        {"modulation", [](Setup& s) { s.F = 400; }},
+        {"modulation back", [](Setup& s) { s.F = 1000; }},
+        {"carrier", [](Setup& s) { s.fg = 523000; }},
+        {"ten-fold window", [](Setup& s) { s.base = 2000, s.scaleMin = 150; }},
+        {"level", [](Setup& s) { s.amplitude = 0.004f; }},
+        {"all back", [](Setup& s) { s = Setup{}; }},
+        {"shortest time base", [](Setup& s) { s.base = 2; }},
+    };
+    ReceiverBench kept = onBench();
+    Setup setup;
+    for (const Step& step : steps) {
+        step.change(setup);
+        const auto shown = draw(kept, setup);
+        ReceiverBench fresh = onBench();
+        const auto first = draw(fresh, setup);
+        ASSERT_TRUE(shown && first) << step.name;
+        ASSERT_EQ(shown->size(), first->size()) << step.name;
+        const auto& a = std::get<lab::DrawPolyline>(shown->back());
+        const auto& b = std::get<lab::DrawPolyline>(first->back());
+        EXPECT_EQ(a.points, b.points) << step.name;
+        EXPECT_EQ(a.color, b.color) << step.name;
+        EXPECT_EQ(a.width, b.width) << step.name;
+        // The grid lines and the pen's dot before the trace.
+        for (std::size_t i = 0; i + 1 < shown->size(); ++i) {
+            ASSERT_EQ((*shown)[i].index(), (*first)[i].index()) << step.name << " item " << i;
+            if (const auto* l = std::get_if<lab::DrawLine>(&(*shown)[i])) {
+                const auto& r = std::get<lab::DrawLine>((*first)[i]);
+                EXPECT_TRUE(l->x1 == r.x1 && l->y1 == r.y1 && l->x2 == r.x2 && l->y2 == r.y2 && l->color == r.color &&
+                            l->width == r.width)
+                    << step.name << " item " << i;
+            } else if (const auto* p = std::get_if<lab::DrawPoint>(&(*shown)[i])) {
+                const auto& r = std::get<lab::DrawPoint>((*first)[i]);
+                EXPECT_TRUE(p->x == r.x && p->y == r.y && p->color == r.color && p->width == r.width)
+                    << step.name << " item " << i;
+            }
+        }
+    }
+}
+
 TEST(LfScope, ClippedAndCentreLineWhenSilent)
 {
     lab::SeededRandom rnd(3);
