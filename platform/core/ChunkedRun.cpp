@@ -157,4 +157,11 @@ void runChunked(std::size_t count, std::size_t chunk, const std::function<void(s
     if (first) std::rethrow_exception(first);
 }
 
+void runParts(std::size_t parts, const std::function<void(std::size_t)>& part)
+{
+    runChunked(parts, 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) part(k);
+    });
+}
+
 }  // namespace lab

@@ -16,6 +16,18 @@ namespace lab {
 // be shorter); chunk 0 counts as 1.
 void runChunked(std::size_t count, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& body);
 
+// part(0) … part(parts − 1), each once: runChunked with chunks of one part.
+void runParts(std::size_t parts, const std::function<void(std::size_t)>& part);
+
+// The range [begin, end) of part k when n points are split into `parts`.
+struct PartRange {
+    std::size_t begin, end;
+};
+inline PartRange partRange(std::size_t n, std::size_t parts, std::size_t k)
+{
+    return {n * k / parts, n * (k + 1) / parts};
+}
+
 // The helper threads besides the caller: at most 4, fewer on a smaller machine.
 std::size_t chunkedRunHelpers();
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/core/Numbers.h"
-#include "platform/core/PointParts.h"
+#include "platform/core/ChunkedRun.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
 #include "shell/core/HarmonicAnalysis.h"
@@ -659,7 +659,7 @@ void appendTracePoints(std::vector<std::pair<float, float>>& out, const lab::Plo
                        const std::vector<float>& xs, Ordinate&& ordinate)
 {
     std::array<std::vector<std::pair<float, float>>, kScopeSampleParts> parts;
-    lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+    lab::runParts(kScopeSampleParts, [&](std::size_t k) {
         const auto r = lab::partRange(xs.size(), kScopeSampleParts, k);
         std::vector<std::pair<float, float>>& p = parts[k];
         p.reserve(r.end - r.begin);
@@ -709,7 +709,7 @@ FM::ScopeSamples& FM::scopeSamples(bool output)
     s.x.resize(count);
     (output ? s.phase : s.wave).resize(count);
     // Each sample on its own, in parts on the kept threads.
-    lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+    lab::runParts(kScopeSampleParts, [&](std::size_t k) {
         const auto r = lab::partRange(count, kScopeSampleParts, k);
         for (std::size_t i = r.begin; i < r.end; ++i) {
             const Single t = s.t[i];
@@ -788,7 +788,7 @@ ScopeScreen FM::DrawOscillogram()
         if (!(limiter && keptPoints(w, key))) {
             if (limiter && !w.waveValid) {
                 w.wave.resize(n);
-                lab::runPointParts(kScopeSampleParts, [&](std::size_t k) {
+                lab::runParts(kScopeSampleParts, [&](std::size_t k) {
                     const auto r = lab::partRange(n, kScopeSampleParts, k);
                     for (std::size_t i = r.begin; i < r.end; ++i)
                         w.wave[i] = std::sin(w.phase[i] * w.t[i]);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/PointParts.h"
+#include "platform/core/ChunkedRun.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/VbRuntime.h"
 
@@ -351,7 +351,7 @@ std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin)
     const double m = double(ModulationDepth), A = double(GeneratorAmplitude);
     const lab::PlotScale& plot = Plot;
     auto* points = trace.points.data() + 1;
-    lab::runPointParts(kHfTraceParts, [&](std::size_t k) {
+    lab::runParts(kHfTraceParts, [&](std::size_t k) {
         const auto r = lab::partRange(n, kHfTraceParts, k);
         for (std::size_t i = r.begin; i < r.end; ++i)
             points[i] = {s.x[i], float(plot.ToPixelY(float((m * s.cosModulation[i] + 1) * A * s.cosCarrier[i])))};
@@ -389,7 +389,7 @@ void ReceiverBench::formHfTraceSteps(float carrier)
     // The screen x of each step and the cosines that changed, in parts.
     const double F = double(ModulationFrequency), fc = double(carrier);
     const lab::PlotScale& plot = Plot;
-    lab::runPointParts(kHfTraceParts, [&](std::size_t k) {
+    lab::runParts(kHfTraceParts, [&](std::size_t k) {
         const auto r = lab::partRange(n, kHfTraceParts, k);
         for (std::size_t i = r.begin; i < r.end; ++i) {
             if (times)
