@@ -119,75 +119,6 @@ double AM_Module::ripple() const
     return std::exp(-2 / (4 * static_cast<double>(GeneratorFrequency) * LoadResistance * LoadCapacitance));
 }
 
-double AM_Module::SolveDiodeOperatingPoint(double Um)
-{
-    const double R = LoadResistance;
-    const double phi = ThermalVoltage;
-    const double Ub = BiasVoltage;
-    auto eval = [&](double x) {
-        const double ex = std::exp(x / phi);
-        DiodeVoltage = x;
-        DiodeCurrent = Is * (ex - 1);
-        DetectorDcVoltage = R * DiodeCurrent;
-        return R * Is * (ex - 1) - Um + x - Ub;
-    };
-    const double r0 = eval(0);
-    if (Um == 0 && Ub == 0) {
-        DetectorDcVoltage = 0;
-        return 0;
-    }
-    lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
-    const double U0 = DiodeVoltage;
-    const double w = ripple();
-    DetectorDcVoltage = DetectorDcVoltage * (1 + w) / 2;
-    const double gd = Is * std::exp(U0 / phi) / phi * (1 + w) / 2;
-    double c = Um != 0 ? (DetectorDcVoltage - Ub) / std::fabs(Um) : -1;
-    if (!(c > -1))
-        c = -0.9999999999;
-    if (!(c < 1))
-        c = 0.9999999999;
-    CutoffAngle = static_cast<Single>(std::atan(-c / std::sqrt(1 - c * c)) + 2 * std::atan(1.0));
-    const double theta = CutoffAngle;
-    DetectorInputResistance = static_cast<Single>(kPi / (gd * (theta - std::sin(2 * theta) / 2)));
-    if (Ub > 0 && Ub - DetectorDcVoltage > Um) {
-        const double S1 = Is * std::exp(U0 / phi) / phi;
-        const double S2 = Is * std::exp(U0 / phi) / (phi * phi);
-        const double dI = Um * Um * S2 / (4 * (1 + R * S1));
-        DetectorInputResistance = static_cast<Single>(1 / (S1 + R * dI * S2));
-    }
-    if (SA8Position == 2 && SA6Position == 4) {
-        const double tap = StrongLoadTapPart;
-        OutputDcVoltage = static_cast<Single>(
-            tap * (tap * DetectorDcVoltage / (static_cast<double>(StrongLoadUpperPart) + tap)) /
-            (tap + NextStageResistance));
-    } else {
-        OutputDcVoltage = static_cast<Single>(R * DetectorDcVoltage / (R + NextStageResistance));
-    }
-    return c;
-}
-
-AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const
-{
-    const double R = LoadResistance;
-    const double phi = ThermalVoltage;
-    const double Ub = BiasVoltage;
-    InstantPoint p;
-    auto eval = [&](double x) {
-        const double ex = std::exp(x / phi);
-        p.DiodeVoltage = x;
-        p.DcVoltage = R * (Is * (ex - 1));
-        return R * Is * (ex - 1) - Um + x - Ub;
-    };
-    const double r0 = eval(0);
-    if (Um == 0 && Ub == 0) {
-        p.DcVoltage = 0;
-        return p;
-    }
-    lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
-    p.DcVoltage = p.DcVoltage * (1 + ripple()) / 2;
-    return p;
-}
-
 namespace {
 
 // The diode's residual of SolveInstant's search and the load voltage it
@@ -221,7 +152,7 @@ struct WarmStart {
 // the x where the search stops.  False when the bracket cannot be shown (the
 // caller then runs the search itself).  Rests on exp being monotonic, as
 // glibc's is; tests/model_sweep_test.cpp holds every point to SolveInstant.
-bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut, double& loadOut)
+bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
 {
     const double U = d.Um + d.Ub;
     const double RIs = d.R * Is;
@@ -292,11 +223,86 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut, doubl
         }
     }
     xOut = xs;
-    loadOut = d.load(xs);
     return true;
 }
 
 }  // namespace
+
+double AM_Module::SolveDiodeOperatingPoint(double Um)
+{
+    const double R = LoadResistance;
+    const double phi = ThermalVoltage;
+    const double Ub = BiasVoltage;
+    auto eval = [&](double x) {
+        const double ex = std::exp(x / phi);
+        DiodeVoltage = x;
+        DiodeCurrent = Is * (ex - 1);
+        DetectorDcVoltage = R * DiodeCurrent;
+        return R * Is * (ex - 1) - Um + x - Ub;
+    };
+    const double r0 = eval(0);
+    if (Um == 0 && Ub == 0) {
+        DetectorDcVoltage = 0;
+        return 0;
+    }
+    // The search's own last evaluation, found without walking the search on
+    // the residual where the root can be bracketed.
+    WarmStart cold;
+    double x = 0;
+    if (solveBracketed(DiodeResidual{R, phi, Ub, Um}, cold, x))
+        eval(x);
+    else
+        lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
+    const double U0 = DiodeVoltage;
+    const double w = ripple();
+    DetectorDcVoltage = DetectorDcVoltage * (1 + w) / 2;
+    const double gd = Is * std::exp(U0 / phi) / phi * (1 + w) / 2;
+    double c = Um != 0 ? (DetectorDcVoltage - Ub) / std::fabs(Um) : -1;
+    if (!(c > -1))
+        c = -0.9999999999;
+    if (!(c < 1))
+        c = 0.9999999999;
+    CutoffAngle = static_cast<Single>(std::atan(-c / std::sqrt(1 - c * c)) + 2 * std::atan(1.0));
+    const double theta = CutoffAngle;
+    DetectorInputResistance = static_cast<Single>(kPi / (gd * (theta - std::sin(2 * theta) / 2)));
+    if (Ub > 0 && Ub - DetectorDcVoltage > Um) {
+        const double S1 = Is * std::exp(U0 / phi) / phi;
+        const double S2 = Is * std::exp(U0 / phi) / (phi * phi);
+        const double dI = Um * Um * S2 / (4 * (1 + R * S1));
+        DetectorInputResistance = static_cast<Single>(1 / (S1 + R * dI * S2));
+    }
+    if (SA8Position == 2 && SA6Position == 4) {
+        const double tap = StrongLoadTapPart;
+        OutputDcVoltage = static_cast<Single>(
+            tap * (tap * DetectorDcVoltage / (static_cast<double>(StrongLoadUpperPart) + tap)) /
+            (tap + NextStageResistance));
+    } else {
+        OutputDcVoltage = static_cast<Single>(R * DetectorDcVoltage / (R + NextStageResistance));
+    }
+    return c;
+}
+
+AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const
+{
+    const double R = LoadResistance;
+    const double phi = ThermalVoltage;
+    const double Ub = BiasVoltage;
+    InstantPoint p;
+    auto eval = [&](double x) {
+        const double ex = std::exp(x / phi);
+        p.DiodeVoltage = x;
+        p.DcVoltage = R * (Is * (ex - 1));
+        return R * Is * (ex - 1) - Um + x - Ub;
+    };
+    const double r0 = eval(0);
+    if (Um == 0 && Ub == 0) {
+        p.DcVoltage = 0;
+        return p;
+    }
+    lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
+    p.DcVoltage = p.DcVoltage * (1 + ripple()) / 2;
+    return p;
+}
 
 std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vector<double>& envelope) const
 {
@@ -309,21 +315,25 @@ void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<
 {
     out.resize(envelope.size());
     const double w = ripple();
-    solveParts(envelope.size(), [&](std::size_t from, std::size_t to) {
-        WarmStart warm;
-        for (std::size_t i = from; i < to; ++i) {
-            const double Um = envelope[i];
-            const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
-            InstantPoint p;
-            double load = 0;
-            if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage, load)) {
-                p.DcVoltage = load * (1 + w) / 2;
-                out[i] = p;
-            } else {
-                out[i] = SolveInstant(Um);
-            }
+    solveParts(envelope.size(), kSolveCost,
+               [&](std::size_t from, std::size_t to) { solveRange(envelope.data(), out.data(), from, to, w); });
+}
+
+void AM_Module::solveRange(const double* envelope, InstantPoint* out, std::size_t from, std::size_t to,
+                           double w) const
+{
+    WarmStart warm;
+    for (std::size_t i = from; i < to; ++i) {
+        const double Um = envelope[i];
+        const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
+        InstantPoint p;
+        if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage)) {
+            p.DcVoltage = d.load(p.DiodeVoltage) * (1 + w) / 2;
+            out[i] = p;
+        } else {
+            out[i] = SolveInstant(Um);
         }
-    });
+    }
 }
 
 namespace {
@@ -433,11 +443,15 @@ private:
 
 }  // namespace
 
-void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const
+void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
+                           const std::function<void(std::size_t, std::size_t)>& solve) const
 {
-    // Four parts a thread, so that a thread the machine holds back leaves its
-    // parts to the others.
-    const std::size_t threads = static_cast<std::size_t>(std::max(SolveThreads, 1));
+    // A hand-off to the kept threads costs some ten microseconds: a thread
+    // is woken for every 40 µs or so of work, four parts a thread, so that a
+    // thread the machine holds back leaves its parts to the others.
+    const double work = static_cast<double>(n) * nanosPerPoint;
+    const std::size_t wanted = static_cast<std::size_t>(std::max(1.0, work / 40000));
+    const std::size_t threads = std::min(static_cast<std::size_t>(std::max(SolveThreads, 1)), wanted);
     const std::size_t parts = std::clamp<std::size_t>(4 * threads, 1, std::max<std::size_t>(1, n / 500));
     if (parts <= 1 || threads <= 1) {
         solve(0, n);
@@ -472,79 +486,136 @@ std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
     return key;
 }
 
-std::vector<std::uint64_t> AM_Module::sweepKey(SweepKind kind, Single start, Single end, Single dt) const
+namespace {
+
+std::vector<std::uint64_t> bitsOf(std::initializer_list<double> in)
 {
-    // Every input the samples are formed from, as bits: the times and the AM
-    // signal; the diode's solves; the collector voltage.
-    std::vector<double> in = {static_cast<double>(kind), start, end, dt, static_cast<double>(DetectorType),
-                              CouplingFactor, DetectorInputAmplitude, ModulationDepth, ModulationFrequency,
-                              GeneratorFrequency};
-    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
-        in.insert(in.end(), {LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage});
-    if (kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector)
-        in.insert(in.end(), {LoadResistance, ThermalVoltage, SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
-                             TransistorBiasLower, TransistorEmitterResistance});
     std::vector<std::uint64_t> key(in.size());
-    std::memcpy(key.data(), in.data(), in.size() * sizeof(double));
+    std::memcpy(key.data(), std::data(in), in.size() * sizeof(double));
     return key;
+}
+
+std::vector<std::uint64_t> joined(std::vector<std::uint64_t> a, const std::vector<std::uint64_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+// The cosines of the modulation and the carrier at each step, as AmEnvelope
+// and AmSample form them.
+double AM_Module::envelopeOf(double cm) const
+{
+    const double m = ModulationDepth;
+    double e = DetectorInputAmplitude * (1 + m * cm);
+    if (CouplingFactor == 1.0f && DetectorType == WeakSignalDiode)
+        e = e + m * cm * e * e / (1 + e);
+    return e;
 }
 
 const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
                                                        Single dt) const
 {
     SweepSamples& s = kept.kept;
-    std::vector<std::uint64_t> key = sweepKey(kind, start, end, dt);
-    if (s.kind == kind && s.key == key)
-        return s;
-    // Formed in place (the vectors keep their room from sweep to sweep); the
-    // key is set once the samples are whole.
-    s.kind = SweepKind::None;
-    s.key.clear();
-    s.xKey.clear();
-    s.inputKey.clear();
-    s.t.clear();
-    for (Single t = start; t <= end; t = t + dt)
-        s.t.push_back(t);
+    const bool diode = kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode;
+    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
+    // Each layer is kept with the bits of every input it is formed from: the
+    // times; the cosines of the modulation and of the carrier; the AM signal;
+    // the diode's solves or the collector voltage.
+    std::vector<std::uint64_t> grid = bitsOf({start, end, dt});
+    std::vector<std::uint64_t> mod = joined(grid, bitsOf({ModulationFrequency}));
+    std::vector<std::uint64_t> carrier = joined(grid, bitsOf({GeneratorFrequency}));
+    std::vector<std::uint64_t> signal =
+        joined(joined(mod, carrier), bitsOf({static_cast<double>(DetectorType), CouplingFactor,
+                                             DetectorInputAmplitude, ModulationDepth}));
+    std::vector<std::uint64_t> solved, collectorKey;
+    if (diode)
+        solved = joined(signal, bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
+    if (collector)
+        collectorKey = joined(signal, bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
+                                              SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
+                                              TransistorBiasLower, TransistorEmitterResistance}));
+    if (s.gridKey != grid) {
+        // A new grid: every layer is formed anew.
+        s = SweepSamples{};
+        for (Single t = start; t <= end; t = t + dt)
+            s.t.push_back(t);
+        s.gridKey = std::move(grid);
+    }
     const std::size_t n = s.t.size();
+    const bool newMod = s.modKey != mod, newCarrier = s.carrierKey != carrier;
+    const bool newSignal = s.signalKey != signal;
+    const bool newSolved = diode && s.solvedKey != solved;
+    const bool newCollector = collector && s.collectorKey != collectorKey;
+    if (!newMod && !newCarrier && !newSignal && !newSolved && !newCollector)
+        return s;
+    // A layer's key is set once it is whole.
+    if (newMod)
+        s.modKey.clear();
+    if (newCarrier)
+        s.carrierKey.clear();
+    if (newSignal) {
+        s.signalKey.clear();
+        s.inputKey.clear();
+    }
+    if (newSolved || newSignal)
+        s.solvedKey.clear();
+    if (newCollector || newSignal)
+        s.collectorKey.clear();
+    s.cosModulation.resize(n);
+    s.cosCarrier.resize(n);
     s.envelope.resize(n);
     s.sample.resize(n);
-    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
-    if (collector)
+    if (newSolved)
+        s.solved.resize(n);
+    if (newCollector)
         s.collector.resize(n);
-    solveParts(n, [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            const Single t = s.t[i];
-            s.envelope[i] = AmEnvelope(t);
-            s.sample[i] = s.envelope[i] * std::cos(kTwoPi * GeneratorFrequency * t);  // AmSample(t)
-        }
-        if (kind == SweepKind::MeterCollector) {
-            const double Ube0 = ThermalVoltage * std::log(EmitterCurrent / Is + 1);
+    const double w = ripple();
+    const double Ube0 = ThermalVoltage * std::log(EmitterCurrent / Is + 1);
+    const double m = ModulationDepth, Umc = DetectorInputAmplitude, R = LoadResistance;
+    const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
+    const double Imax =
+        (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
+    const double cost = (newMod ? kCosCost : 0) + (newCarrier ? kCosCost : 0) + (newSignal ? 4 : 0) +
+                        (newSolved ? kSolveCost : 0) + (newCollector ? kCollectorCost : 0);
+    solveParts(n, cost, [&](std::size_t from, std::size_t to) {
+        if (newMod)
+            for (std::size_t i = from; i < to; ++i)
+                s.cosModulation[i] = std::cos(kTwoPi * ModulationFrequency * s.t[i]);
+        if (newCarrier)
+            for (std::size_t i = from; i < to; ++i)
+                s.cosCarrier[i] = std::cos(kTwoPi * GeneratorFrequency * s.t[i]);
+        if (newSignal)
+            for (std::size_t i = from; i < to; ++i) {
+                s.envelope[i] = envelopeOf(s.cosModulation[i]);           // AmEnvelope(t)
+                s.sample[i] = s.envelope[i] * s.cosCarrier[i];             // AmSample(t)
+            }
+        if (newCollector && kind == SweepKind::MeterCollector)
             for (std::size_t i = from; i < to; ++i)
                 s.collector[i] = collectorVoltage(s.envelope[i], Ube0);
-        }
-    });
-    if (kind == SweepKind::ScopeCollector) {
-        const double m = ModulationDepth, Umc = DetectorInputAmplitude, R = LoadResistance;
-        const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
-        const double Vbe0 = phi * std::log(Ie0 / Is + 1);
-        const double Imax =
-            (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
-        solveParts(n, [&](std::size_t from, std::size_t to) {
+        if (newCollector && kind == SweepKind::ScopeCollector)
             for (std::size_t i = from; i < to; ++i) {
-                const Single t = s.t[i];
-                const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
-                double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
-                const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
+                const double Ue = (m * s.cosModulation[i] + 1) * Umc;
+                double i1 = Is * (std::exp((Ube0 - Umc + Ue) / phi) - 1);
+                const double i2 = Is * (std::exp((Ube0 - Umc - Ue) / phi) - 1);
                 if (i1 > Imax)
                     i1 = Imax;
                 s.collector[i] = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
             }
-        });
-    }
-    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
-        solveSweepInto(s.envelope, s.solved);
-    s.key = std::move(key);
-    s.kind = kind;
+        if (newSolved)
+            solveRange(s.envelope.data(), s.solved.data(), from, to, w);
+    });
+    if (newMod)
+        s.modKey = std::move(mod);
+    if (newCarrier)
+        s.carrierKey = std::move(carrier);
+    if (newSignal)
+        s.signalKey = std::move(signal);
+    if (newSolved)
+        s.solvedKey = std::move(solved);
+    if (newCollector)
+        s.collectorKey = std::move(collectorKey);
     return s;
 }
 
@@ -649,12 +720,7 @@ AM_Module::DecayFactors& AM_Module::decayFactors(Single dt, double tau, bool sin
 
 double AM_Module::AmEnvelope(Single t) const
 {
-    const double m = ModulationDepth;
-    const double cm = std::cos(kTwoPi * ModulationFrequency * t);
-    double e = DetectorInputAmplitude * (1 + m * cm);
-    if (CouplingFactor == 1.0f && DetectorType == WeakSignalDiode)
-        e = e + m * cm * e * e / (1 + e);
-    return e;
+    return envelopeOf(std::cos(kTwoPi * ModulationFrequency * t));
 }
 
 double AM_Module::AmSample(Single t) const
