@@ -1236,26 +1236,32 @@ lab::Drawing AM_Module::DrawOscillogram()
         if (s.xKey != key) {
             s.xKey.clear();
             s.x.resize(s.t.size());
-            for (std::size_t i = 0; i < s.t.size(); ++i)
-                s.x[i] = a.ToPixelX(s.t[i]);
+            solveParts(s.t.size(), kPlotCost, [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i)
+                    s.x[i] = a.ToPixelX(s.t[i]);
+            });
             s.xKey = std::move(key);
         }
         xs = &s.x;
     };
-    auto plotAt = [&](float x, double v) {
-        float y;
+    auto pixelY = [&](double v) -> float {
         if (v > a.ValueAxisTop)
-            y = a.PixelTop;
-        else if (v < a.ValueAxisBottom)
-            y = a.PixelBottom;
-        else
-            y = a.ToPixelY(v);
-        trace.points.emplace_back(x, y);
+            return a.PixelTop;
+        if (v < a.ValueAxisBottom)
+            return a.PixelBottom;
+        return a.ToPixelY(v);
+    };
+    // The points of steps 0 … n − 1 at value(step), each mapped as on its
+    // own, in parts on the threads, after those the trace has.
+    auto plotAll = [&](std::size_t n, const auto& value) {
+        const std::size_t base = trace.points.size();
+        trace.points.resize(base + n);
+        solveParts(n, kPlotCost, [&](std::size_t from, std::size_t to) {
+            for (std::size_t step = from; step < to; ++step)
+                trace.points[base + step] = {(*xs)[step], pixelY(value(step))};
+        });
     };
     auto finish = [&] { lab::append(d, std::move(trace)); };
-    auto plotOutput = [&](std::size_t step) {
-        plotAt((*xs)[step], ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel);
-    };
 
     const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
     if (SA9Position == 1) {
@@ -1270,9 +1276,7 @@ lab::Drawing AM_Module::DrawOscillogram()
             if (kept.inputKey != key) {
                 kept.inputKey.clear();
                 pixelsX(scopeSweep_);
-                trace.points.reserve(sw.t.size() + 1);
-                for (std::size_t step = 0; step < sw.t.size(); ++step)
-                    plotAt((*xs)[step], sw.sample[step]);
+                plotAll(sw.t.size(), [&](std::size_t step) { return sw.sample[step]; });
                 kept.input = trace.points;
                 kept.inputKey = std::move(key);
             } else {
@@ -1290,87 +1294,128 @@ lab::Drawing AM_Module::DrawOscillogram()
     const double R = LoadResistance, C = LoadCapacitance, Ru = StrongLoadUpperPart, Rt = StrongLoadTapPart;
     const double Rn = NextStageResistance, L = OutputLevelLow, H = OutputLevelHigh, Ub = BiasVoltage;
     const double Cc = OutputCouplingCapacitance;
+    OutputTrace& out = outputTrace_.kept;
+    // The trace drawn from the kept output samples: only the value axis and
+    // the DC input act on the points.
+    auto plotKept = [&] {
+        // Kept with the bits of the axes and the level taken off as well: a
+        // redraw of the same screen maps no point anew.
+        std::vector<std::uint64_t> key =
+            joined(joined(joined(out.key, axesKey(a)), timeAxisKey(a)),
+                   bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
+        if (out.pointsKey != key) {
+            out.pointsKey.clear();
+            pixelsX(scopeSweep_);
+            const std::size_t first = trace.points.size();
+            const bool dc = ScopeDcInput == -1;
+            const double level = TraceDcLevel;
+            plotAll(out.output.size(),
+                    [&](std::size_t step) { return dc ? out.output[step] : out.output[step] - level; });
+            out.points.assign(trace.points.begin() + static_cast<std::ptrdiff_t>(first), trace.points.end());
+            out.pointsKey = std::move(key);
+        } else {
+            trace.points.insert(trace.points.end(), out.points.begin(), out.points.end());
+        }
+    };
     if (SA1Position == 2 || SA1Position == 3) {
-        double up = 0;
-        CapacitorVoltage = 0;
-        double S = 0;
-        double A = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
-        double Pd = A, Pc = A;
-        std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
-        DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
-        DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
+        // A reads the load voltage left from before the operating point below.
+        const double A0 = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
         // The samples of the whole sweep first: they depend on the time alone.
         const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt);
-        pixelsX(scopeSweep_);
-        trace.points.reserve(sw.t.size() + 1);
-        for (std::size_t step = 0; step < sw.t.size(); ++step) {
-            const double u = sw.sample[step] + Ub;
-            EnvelopeSample = sw.envelope[step];
-            InstantDiodeVoltage = sw.solved[step].DiodeVoltage;
-            InstantDcVoltage = sw.solved[step].DcVoltage;
-            const double Ut = InstantDcVoltage, Ud = InstantDiodeVoltage;
-            if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
-                CapacitorVoltage = Ut;
-                S = Ut;
-                nd = 0;
-            } else {
-                CapacitorVoltage = S * load.at(nd);
-                if (CapacitorVoltage <= u - Ud)
-                    CapacitorVoltage = u - Ud;
-                ++nd;
-            }
-            if (DetectorType == StrongSignalDiode) {
-                const double Fo = SA8Position == 1 ? DetectorDcVoltage * R / (Rn + R)
-                                                   : DetectorDcVoltage * Rt / (Ru + Rt) * Rt / (Rn + Rt);
-                OutputDcVoltage = static_cast<Single>(Fo);
-                if (static_cast<float>(CapacitorVoltage) < Fo)
-                    CapacitorVoltage = Fo;
-            }
-            const double X = Rt * CapacitorVoltage / (Ru + Rt);
-            if (A >= X) {
-                nC = 0;
-                ++nD;
-                A = Pd * discharge.at(nD);
-                Pc = A;
-            }
-            if (A < X) {
-                nD = 0;
-                ++nC;
-                const double K = Rt * Ut / (Ru + Rt);
-                A = K + (Pc - K) * charge.at(nC);
-                Pd = A;
-            }
-            if (DetectorType == StrongSignalDiode) {
-                if (SA8Position == 1) {
-                    OutputSample = CapacitorVoltage;
-                    TraceDcLevel = (L + H) / 2;
-                } else if (SA6Position == 4) {
-                    OutputSample = A;
-                    TraceDcLevel = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
+        // The load's recursion depends on the samples and the circuit, not on
+        // the screen's scale or DC input: kept with the bits of its inputs.
+        // (The weak-signal output reads neither the divider's voltage A nor the
+        // switches.)
+        std::vector<std::uint64_t> key =
+            joined(sw.solvedKey, bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
+        if (DetectorType == StrongSignalDiode)
+            key = joined(key, bitsOf({A0, DetectorDcVoltage, Ru, Rt, Rn, Cc, static_cast<double>(SA8Position),
+                                      static_cast<double>(SA6Position), static_cast<double>(SA4Position)}));
+        if (out.key != key) {
+            out.key.clear();
+            out.output.resize(sw.t.size());
+            double up = 0, Cv = 0, S = 0, A = A0, Pd = A0, Pc = A0;
+            double Env = EnvelopeSample, U0 = InstantDiodeVoltage, Ui = InstantDcVoltage, Out = OutputSample;
+            double Dc = TraceDcLevel;
+            Single Fs = OutputDcVoltage;
+            std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
+            DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
+            DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
+            const double Vd = DetectorDcVoltage;
+            for (std::size_t step = 0; step < sw.t.size(); ++step) {
+                const double u = sw.sample[step] + Ub;
+                Env = sw.envelope[step];
+                U0 = sw.solved[step].DiodeVoltage;
+                Ui = sw.solved[step].DcVoltage;
+                const double Ut = Ui, Ud = U0;
+                if (up <= u && u >= Ut && Cv <= Ut) {
+                    Cv = Ut;
+                    S = Ut;
+                    nd = 0;
                 } else {
-                    OutputSample = 0;
-                    TraceDcLevel = 0;
+                    Cv = S * load.at(nd);
+                    if (Cv <= u - Ud)
+                        Cv = u - Ud;
+                    ++nd;
                 }
-            } else {
-                OutputSample = Ub - CapacitorVoltage;
-                TraceDcLevel = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
+                if (DetectorType == StrongSignalDiode) {
+                    const double Fo = SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt);
+                    Fs = static_cast<Single>(Fo);
+                    if (static_cast<float>(Cv) < Fo)
+                        Cv = Fo;
+                }
+                const double X = Rt * Cv / (Ru + Rt);
+                if (A >= X) {
+                    nC = 0;
+                    ++nD;
+                    A = Pd * discharge.at(nD);
+                    Pc = A;
+                }
+                if (A < X) {
+                    nD = 0;
+                    ++nC;
+                    const double K = Rt * Ut / (Ru + Rt);
+                    A = K + (Pc - K) * charge.at(nC);
+                    Pd = A;
+                }
+                if (DetectorType == StrongSignalDiode) {
+                    if (SA8Position == 1) {
+                        Out = Cv;
+                        Dc = (L + H) / 2;
+                    } else if (SA6Position == 4) {
+                        Out = A;
+                        Dc = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
+                    } else {
+                        Out = 0;
+                        Dc = 0;
+                    }
+                } else {
+                    Out = Ub - Cv;
+                    Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
+                }
+                out.output[step] = Out;
+                up = u;
             }
-            plotOutput(step);
-            up = u;
+            out.end = {Cv, Out, Dc, Env, U0, Ui, Fs};
+            out.key = std::move(key);
         }
+        CapacitorVoltage = out.end.CapacitorVoltage;
+        OutputSample = out.end.OutputSample;
+        TraceDcLevel = out.end.TraceDcLevel;
+        EnvelopeSample = out.end.EnvelopeSample;
+        InstantDiodeVoltage = out.end.InstantDiodeVoltage;
+        InstantDcVoltage = out.end.InstantDcVoltage;
+        if (DetectorType == StrongSignalDiode)
+            OutputDcVoltage = out.end.OutputDcVoltage;
+        plotKept();
         finish();
         return d;
     }
     // The collector trace; CapacitorVoltage keeps its value from before.
-    double Pf = L, Pr = L;
     TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
     const double E = SupplyVoltage, Ie0 = EmitterCurrent;
-    std::size_t nf = 0, nr = 0;  // steps since the decays' resets
-    DecayTable<double> fall(decayFactors(dt, C * R, false));
-    DecayTable<Single> rise(decayFactors(dt, C * R, true));
-    double up = 0;
     double s0 = L - TraceDcLevel;
     if (s0 > a.ValueAxisTop)
         s0 = a.ValueAxisTop;
@@ -1379,33 +1424,55 @@ lab::Drawing AM_Module::DrawOscillogram()
     start(s0, 12);
     const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
     const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt);
-    pixelsX(scopeSweep_);
-    trace.points.reserve(sw.t.size() + 1);
-    for (std::size_t step = 0; step < sw.t.size(); ++step) {
-        const double u = sw.sample[step];
-        double Ut = sw.collector[step];
-        InstantDcVoltage = Ut;
+    auto clamped = [&](double Ut) {
         if (static_cast<float>(floorV) >= static_cast<float>(Ut))
             Ut = floorV;
         if (static_cast<float>(Ut) > SupplyVoltage)
             Ut = E;
-        if (up <= u && CapacitorVoltage > Ut) {
-            ++nf;
-            CapacitorVoltage = Ut + (Pf - Ut) * fall.at(nf);
-            Pr = CapacitorVoltage;
-            if (static_cast<float>(floorV) >= static_cast<float>(CapacitorVoltage))
-                CapacitorVoltage = floorV;
-            nr = 0;
-        } else {
-            ++nr;
-            CapacitorVoltage = Ut + (Pr - Ut) * rise.at(nr);
-            Pf = CapacitorVoltage;
-            nf = 0;
+        return Ut;
+    };
+    // The value from before acts only on the first step's choice.
+    const bool firstFalls = !sw.t.empty() && 0 <= sw.sample[0] && CapacitorVoltage > clamped(sw.collector[0]);
+    std::vector<std::uint64_t> key =
+        joined(sw.collectorKey, bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
+    if (out.key != key) {
+        out.key.clear();
+        out.output.resize(sw.t.size());
+        double Pf = L, Pr = L;
+        double Cv = CapacitorVoltage, Ui = InstantDcVoltage;
+        std::size_t nf = 0, nr = 0;  // steps since the decays' resets
+        DecayTable<double> fall(decayFactors(dt, C * R, false));
+        DecayTable<Single> rise(decayFactors(dt, C * R, true));
+        double up = 0;
+        for (std::size_t step = 0; step < sw.t.size(); ++step) {
+            const double u = sw.sample[step];
+            Ui = sw.collector[step];
+            const double Ut = clamped(Ui);
+            if (up <= u && Cv > Ut) {
+                ++nf;
+                Cv = Ut + (Pf - Ut) * fall.at(nf);
+                Pr = Cv;
+                if (static_cast<float>(floorV) >= static_cast<float>(Cv))
+                    Cv = floorV;
+                nr = 0;
+            } else {
+                ++nr;
+                Cv = Ut + (Pr - Ut) * rise.at(nr);
+                Pf = Cv;
+                nf = 0;
+            }
+            out.output[step] = Cv;
+            up = u;
         }
-        OutputSample = CapacitorVoltage;
-        plotOutput(step);
-        up = u;
+        out.end = {Cv, Cv, 0, EnvelopeSample, InstantDiodeVoltage, Ui, OutputDcVoltage};
+        out.key = std::move(key);
     }
+    if (!out.output.empty()) {
+        CapacitorVoltage = out.end.CapacitorVoltage;
+        OutputSample = out.end.OutputSample;
+        InstantDcVoltage = out.end.InstantDcVoltage;
+    }
+    plotKept();
     finish();
     return d;
 }

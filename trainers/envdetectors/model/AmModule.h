@@ -228,6 +228,33 @@ private:
     };
     const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt) const;
     SweepCache meterSweep_, scopeSweep_;
+    // The oscilloscope's load trace before the screen's scale and DC input
+    // act on it: each step's output, the state the recursion leaves, and the
+    // bits of every input of the recursion.
+    struct OutputTrace {
+        std::vector<std::uint64_t> key, pointsKey;
+        std::vector<double> output;
+        std::vector<std::pair<float, float>> points;  // on the screen, after the trace's start
+        struct End {
+            double CapacitorVoltage = 0, OutputSample = 0, TraceDcLevel = 0, EnvelopeSample = 0,
+                   InstantDiodeVoltage = 0, InstantDcVoltage = 0;
+            Single OutputDcVoltage = 0;
+        } end;
+    };
+    // A copy of the bench starts without a kept trace.
+    struct OutputCache {
+        OutputTrace kept;
+        OutputCache() = default;
+        OutputCache(const OutputCache&) {}
+        OutputCache(OutputCache&&) = default;
+        OutputCache& operator=(const OutputCache&)
+        {
+            kept = OutputTrace{};
+            return *this;
+        }
+        OutputCache& operator=(OutputCache&&) = default;
+    };
+    OutputCache outputTrace_;
 
 public:
     // The factors exp(−t / τ) of a decay at the times it takes after its
@@ -270,8 +297,9 @@ private:
     // many as work of about nanosPerPoint a point pays for.
     void solveParts(std::size_t n, double nanosPerPoint,
                     const std::function<void(std::size_t, std::size_t)>& solve) const;
-    // Rough costs of a point, ns: a cosine, a diode solve, a collector voltage.
-    static constexpr double kCosCost = 20, kSolveCost = 250, kCollectorCost = 45;
+    // Rough costs of a point, ns: a cosine, a diode solve, a collector voltage,
+    // a point mapped to the screen.
+    static constexpr double kCosCost = 20, kSolveCost = 250, kCollectorCost = 45, kPlotCost = 25;
     // SolveInstant of envelope[from, to) into out, the ripple factor w given.
     void solveRange(const double* envelope, InstantPoint* out, std::size_t from, std::size_t to, double w) const;
     // AmEnvelope with the modulation's cosine given.
