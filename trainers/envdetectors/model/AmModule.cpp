@@ -137,9 +137,19 @@ struct DiodeResidual {
     }
 };
 
-// The roots of the last two solves of a sweep part.
+// What the last solves of a sweep part leave for the next: the roots of the
+// last two, and the walk of the last one after each reversal (k = 0 the
+// start): x, h and the evaluations there, with the largest x found below the
+// root and the smallest found above it up to there.
 struct WarmStart {
     double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+    struct Level {
+        double x, h;
+        std::int64_t evaluations;
+        double below, above;
+    };
+    std::array<Level, 32> levels;
+    int count = 0;  // levels[0, count) hold
 };
 
 // SolveInstant's result without walking the search on the residual.  The
@@ -202,24 +212,52 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
         return false;
     const lab::StepSearchSettings& p = kDiodeSearch;
     const double s = -1;
-    double xs = p.start, h = p.firstStep;
-    std::int64_t evaluations = 0;
+    // The walk takes its steps by the signs alone, so where every x the last
+    // walk found below its root lies at or below xl and every x it found
+    // above at or above xr, this walk takes the same steps: it goes on from
+    // the deepest such level of the last walk.
+    if (warm.count == 0) {
+        warm.levels[0] = {p.start, p.firstStep, 0, -HUGE_VAL, HUGE_VAL};
+        warm.count = 1;
+    }
+    int k = 0;
+    while (k + 1 < warm.count && warm.levels[k + 1].below <= xl && warm.levels[k + 1].above >= xr)
+        ++k;
+    const WarmStart::Level& from = warm.levels[static_cast<std::size_t>(k)];
+    double xs = from.x, h = from.h, below = from.below, above = from.above;
+    std::int64_t evaluations = from.evaluations;
+    warm.count = k + 1;
+    bool recording = true;  // off after a sign that tells neither side
     while (xs - h < p.limit) {
         if (evaluations >= p.maxEvaluations)
             return false;
         xs = xs + h;
         ++evaluations;
         bool reverse;
-        if (xs <= xl)
+        if (xs <= xl) {
             reverse = h < 0;  // r < 0
-        else if (xs >= xr)
+            below = std::max(below, xs);
+        } else if (xs >= xr) {
             reverse = h > 0;  // r > 0
-        else
-            reverse = s * d.at(xs) / h < 0;
+            above = std::min(above, xs);
+        } else {
+            const double r = d.at(xs);
+            reverse = s * r / h < 0;
+            if (r < 0)
+                below = std::max(below, xs);
+            else if (r > 0)
+                above = std::min(above, xs);
+            else
+                recording = false;
+        }
         if (reverse) {
             h = -h / 4;
             if (std::fabs(h) < p.tolerance)
                 break;
+            if (recording && warm.count < static_cast<int>(warm.levels.size()))
+                warm.levels[static_cast<std::size_t>(warm.count++)] = {xs, h, evaluations, below, above};
+            else
+                recording = false;
         }
     }
     xOut = xs;
