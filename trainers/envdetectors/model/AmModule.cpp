@@ -1398,6 +1398,27 @@ lab::Drawing AM_Module::DrawOscillogram()
             DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
             DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
             const double Vd = DetectorDcVoltage;
+            // What the steps share, formed once as each step formed it: the
+            // strong-signal floor Fo, the level taken off, which output is shown.
+            const bool strong = DetectorType == StrongSignalDiode;
+            const double Fo = SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt);
+            const double RuRt = Ru + Rt;
+            enum class Shown { Load, Divider, None, WeakLoad };
+            Shown shown = Shown::WeakLoad;
+            if (strong) {
+                if (SA8Position == 1) {
+                    shown = Shown::Load;
+                    Dc = (L + H) / 2;
+                } else if (SA6Position == 4) {
+                    shown = Shown::Divider;
+                    Dc = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
+                } else {
+                    shown = Shown::None;
+                    Dc = 0;
+                }
+            } else {
+                Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
+            }
             for (std::size_t step = 0; step < sw.t.size(); ++step) {
                 const double u = sw.sample[step] + Ub;
                 Env = sw.envelope[step];
@@ -1414,40 +1435,33 @@ lab::Drawing AM_Module::DrawOscillogram()
                         Cv = u - Ud;
                     ++nd;
                 }
-                if (DetectorType == StrongSignalDiode) {
-                    const double Fo = SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt);
+                if (strong) {
                     Fs = static_cast<Single>(Fo);
                     if (static_cast<float>(Cv) < Fo)
                         Cv = Fo;
                 }
-                const double X = Rt * Cv / (Ru + Rt);
-                if (A >= X) {
-                    nC = 0;
-                    ++nD;
-                    A = Pd * discharge.at(nD);
-                    Pc = A;
-                }
-                if (A < X) {
-                    nD = 0;
-                    ++nC;
-                    const double K = Rt * Ut / (Ru + Rt);
-                    A = K + (Pc - K) * charge.at(nC);
-                    Pd = A;
-                }
-                if (DetectorType == StrongSignalDiode) {
-                    if (SA8Position == 1) {
-                        Out = Cv;
-                        Dc = (L + H) / 2;
-                    } else if (SA6Position == 4) {
-                        Out = A;
-                        Dc = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
-                    } else {
-                        Out = 0;
-                        Dc = 0;
+                // The divider's voltage A is shown only from the tap.
+                if (shown == Shown::Divider) {
+                    const double X = Rt * Cv / RuRt;
+                    if (A >= X) {
+                        nC = 0;
+                        ++nD;
+                        A = Pd * discharge.at(nD);
+                        Pc = A;
                     }
-                } else {
-                    Out = Ub - Cv;
-                    Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
+                    if (A < X) {
+                        nD = 0;
+                        ++nC;
+                        const double K = Rt * Ut / RuRt;
+                        A = K + (Pc - K) * charge.at(nC);
+                        Pd = A;
+                    }
+                }
+                switch (shown) {
+                case Shown::Load: Out = Cv; break;
+                case Shown::Divider: Out = A; break;
+                case Shown::None: Out = 0; break;
+                case Shown::WeakLoad: Out = Ub - Cv; break;
                 }
                 out.output[step] = Out;
                 up = u;
