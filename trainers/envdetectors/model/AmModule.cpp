@@ -1,8 +1,6 @@
 #include "trainers/envdetectors/model/AmModule.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -408,7 +406,6 @@ public:
         next_ = finished_ = 0;
         failure_ = nullptr;
         ++generation_;
-        published_.store(generation_, std::memory_order_release);
         wake_.notify_all();
         take(l);
         done_.wait(l, [&] { return finished_ == parts_; });
@@ -429,7 +426,6 @@ private:
         {
             std::lock_guard<std::mutex> l(m_);
             stop_ = true;
-            published_.store(~std::uint64_t{0}, std::memory_order_release);
         }
         wake_.notify_all();
         for (std::thread& t : threads_)
@@ -462,16 +458,6 @@ private:
         std::unique_lock<std::mutex> l(m_);
         std::uint64_t seen = generation_;
         for (;;) {
-            if (!stop_ && generation_ == seen) {
-                // The sweeps of one event follow each other closely: a while
-                // awake before sleeping saves the wake-up.
-                l.unlock();
-                const auto until = std::chrono::steady_clock::now() + kAwake;
-                while (published_.load(std::memory_order_acquire) == seen &&
-                       std::chrono::steady_clock::now() < until)
-                    std::this_thread::yield();
-                l.lock();
-            }
             wake_.wait(l, [&] { return stop_ || generation_ != seen; });
             if (stop_)
                 return;
@@ -489,8 +475,6 @@ private:
     const std::function<void(std::size_t)>* job_ = nullptr;
     std::size_t parts_ = 0, next_ = 0, finished_ = 0, helpers_ = 0;
     std::uint64_t generation_ = 0;
-    std::atomic<std::uint64_t> published_{0};  // generation_, read without the lock
-    static constexpr std::chrono::microseconds kAwake{200};
     bool stop_ = false;
     std::exception_ptr failure_;
 };
