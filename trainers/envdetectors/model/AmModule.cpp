@@ -575,8 +575,12 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
                                               SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
                                               TransistorBiasLower, TransistorEmitterResistance}));
     if (s.gridKey != grid) {
-        // A new grid: every layer is formed anew.
-        s = SweepSamples{};
+        // A new grid: every layer is formed anew (in the room the vectors
+        // have).
+        for (std::vector<std::uint64_t>* key : {&s.gridKey, &s.modKey, &s.carrierKey, &s.signalKey, &s.solvedKey,
+                                                &s.collectorKey, &s.xKey, &s.inputKey})
+            key->clear();
+        s.t.clear();
         for (Single t = start; t <= end; t = t + dt)
             s.t.push_back(t);
         s.gridKey = std::move(grid);
