@@ -29,6 +29,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <variant>
+
 namespace envdetectors {
 
 namespace {
@@ -124,6 +130,38 @@ lab::LabLabel* panelCaption(QWidget* parent, const QString& name, const QString&
     l->setFont(lab::vbFont("MS Sans Serif", points, bold));
     l->setWordWrap(false);
     return l;
+}
+
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// Two pictures item by item, every coordinate to the bit.
+bool sameDrawing(const lab::Drawing& a, const lab::Drawing& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].index() != b[i].index()) return false;
+        const bool same = std::visit(
+            [&](const auto& x) {
+                using E = std::decay_t<decltype(x)>;
+                const E& y = std::get<E>(b[i]);
+                if constexpr (std::is_same_v<E, lab::DrawLine>) {
+                    return sameBits(x.x1, y.x1) && sameBits(x.y1, y.y1) && sameBits(x.x2, y.x2) &&
+                           sameBits(x.y2, y.y2) && x.color == y.color && x.width == y.width;
+                } else if constexpr (std::is_same_v<E, lab::DrawPolyline>) {
+                    return x.color == y.color && x.width == y.width && x.points.size() == y.points.size() &&
+                           (x.points.empty() || std::memcmp(x.points.data(), y.points.data(),
+                                                            x.points.size() * sizeof x.points[0]) == 0);
+                } else if constexpr (std::is_same_v<E, lab::DrawText>) {
+                    return sameBits(x.x, y.x) && sameBits(x.y, y.y) && x.text == y.text && x.color == y.color &&
+                           std::bit_cast<std::uint64_t>(x.fontSize) == std::bit_cast<std::uint64_t>(y.fontSize);
+                } else {
+                    return sameBits(x.x, y.x) && sameBits(x.y, y.y) && x.color == y.color && x.width == y.width;
+                }
+            },
+            a[i]);
+        if (!same) return false;
+    }
+    return true;
 }
 
 lab::LabLine* lead(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
@@ -528,7 +566,7 @@ void FormResearch::loadStep()
     LblOscInput->setBackColor(lab::vbColor(0x00E0E0E0));
     LblOscInput->setBorderStyle(0);
     scope_.showPower(false);
-    scope_.clear();
+    clearScreen();
     loading_ = false;
 
     // The readouts keep their design captions until the first control event.
@@ -581,7 +619,21 @@ void FormResearch::DrawOscillogram()
 {
     // Drawn to its end before any other event runs.
     if (!bench_.ScopePower) return;
-    scope_.show(bench_.DrawOscillogram());
+    lab::Drawing picture = bench_.DrawOscillogram();
+    if (picture.empty()) return;  // the screen stays as it is
+    // The screen still shows the same picture (nothing has painted on it
+    // since): no redraw.
+    if (shownKey_ != 0 && PicHighF->image().cacheKey() == shownKey_ && sameDrawing(picture, shown_)) return;
+    scope_.show(picture);
+    shown_ = std::move(picture);
+    shownKey_ = PicHighF->image().cacheKey();
+}
+
+void FormResearch::clearScreen()
+{
+    scope_.clear();
+    shownKey_ = 0;
+    shown_.clear();
 }
 
 // ---------------------------------------------------------------- switches
@@ -745,7 +797,7 @@ void FormResearch::LblTurn1_Click()
         bench_.ScopePower = true;
         commonTail();
     } else {
-        scope_.clear();
+        clearScreen();
         scope_.showPower(false);
         bench_.ScopePower = false;
     }

@@ -12,6 +12,7 @@
 //
 // The report side plugs in through onPowerOn, onPowerOff, onTablePress,
 // onReportPart1 / onReportPart2 and the ReportBench interface.
+#include "platform/core/Drawing.h"
 #include "platform/ui/LabForm.h"
 #include "reports2/DataEntryForm.h"
 #include "shell/ui/ShellTexts.h"
@@ -162,10 +163,16 @@ private:
     void switchClicked(int sw, int newPosition);
     void turnR8();
     void play(const char* file);
+    // The screen cleared (the oscilloscope switched off, the load).
+    void clearScreen();
 
     bool loading_ = false;  // the load sets the controls without bench updates
     bool knobPending_ = false;
     Instrument instrument_ = Instrument::Analog;
+    // The picture on the screen and the screen image's key right after it
+    // was drawn (0: none shown).
+    lab::Drawing shown_;
+    qint64 shownKey_ = 0;
 
     AM_Module& bench_;
     const lab::Shell& shell_;

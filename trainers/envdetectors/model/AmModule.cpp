@@ -119,6 +119,153 @@ double AM_Module::ripple() const
     return std::exp(-2 / (4 * static_cast<double>(GeneratorFrequency) * LoadResistance * LoadCapacitance));
 }
 
+namespace {
+
+// The diode's residual of SolveInstant's search and the load voltage it
+// leaves, formed by the same operations.
+struct DiodeResidual {
+    double R, phi, Ub, Um;
+    double at(double x) const
+    {
+        const double ex = std::exp(x / phi);
+        return R * Is * (ex - 1) - Um + x - Ub;
+    }
+    double load(double x) const
+    {
+        const double ex = std::exp(x / phi);
+        return R * (Is * (ex - 1));
+    }
+};
+
+// What the last solves of a sweep part leave for the next: the roots of the
+// last two, and the walk of the last one after each reversal (k = 0 the
+// start): x, h and the evaluations there, with the largest x found below the
+// root and the smallest found above it up to there.
+struct WarmStart {
+    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+    struct Level {
+        double x, h;
+        std::int64_t evaluations;
+        double below, above;
+    };
+    std::array<Level, 32> levels;
+    int count = 0;  // levels[0, count) hold
+};
+
+// SolveInstant's result without walking the search on the residual.  The
+// residual as computed is non-decreasing in x (each operation rounds
+// monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
+// give every sign left of xl and right of xr without an evaluation.  Newton's
+// method on the residual finds the root; the bracket around it is checked by
+// two evaluations; the search's steps are then taken as they come, with the
+// residual evaluated only inside the bracket, and the result evaluated once at
+// the x where the search stops.  False when the bracket cannot be shown (the
+// caller then runs the search itself).  Rests on exp being monotonic, as
+// glibc's is; tests/model_sweep_test.cpp holds every point to SolveInstant.
+bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
+{
+    const double U = d.Um + d.Ub;
+    const double RIs = d.R * Is;
+    if (!(d.R > 0) || !(d.phi > 0) || !(U > 0) || !std::isfinite(U) || !std::isfinite(RIs))
+        return false;
+    // The start residual: x = 0 gives −Um − Ub, negative, so the search starts
+    // upwards with s = −1.
+    if (!(d.at(0) < 0))
+        return false;
+    // Newton from the line through the last two roots (the sweep's envelope
+    // moves smoothly), else from the right of the root (the residual is
+    // convex) at the root without the series term.  After a step below 1e-8
+    // the error is below dx² / 2φ, well inside the bracket (which is checked
+    // in any case).
+    double x = std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last;
+    if (!(std::isfinite(x) && x > 0))
+        x = d.phi * std::log(U / RIs + 1);
+    bool converged = false;
+    for (int i = 0; i < 60; ++i) {
+        const double e = std::exp(x / d.phi);
+        const double F = RIs * (e - 1) + x - U;
+        const double dF = RIs * e / d.phi + 1;
+        const double dx = F / dF;
+        if (!std::isfinite(dx))
+            return false;
+        x -= dx;
+        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
+            converged = true;
+            break;
+        }
+    }
+    if (!converged)
+        return false;
+    warm.before = warm.last;
+    warm.last = x;
+    double eps = 1e-14 * std::max(1.0, U);
+    double xl = 0, xr = 0;
+    bool bracketed = false;
+    for (int tries = 0; tries < 4 && !bracketed; ++tries, eps *= 16) {
+        xl = x - eps;
+        xr = x + eps;
+        const double rl = d.at(xl), rr = d.at(xr);
+        // Bounded away from zero so that r / h keeps its sign.
+        bracketed = rl < -1e-290 && rr > 1e-290;
+    }
+    if (!bracketed)
+        return false;
+    const lab::StepSearchSettings& p = kDiodeSearch;
+    const double s = -1;
+    // The walk takes its steps by the signs alone, so where every x the last
+    // walk found below its root lies at or below xl and every x it found
+    // above at or above xr, this walk takes the same steps: it goes on from
+    // the deepest such level of the last walk.
+    if (warm.count == 0) {
+        warm.levels[0] = {p.start, p.firstStep, 0, -HUGE_VAL, HUGE_VAL};
+        warm.count = 1;
+    }
+    int k = 0;
+    while (k + 1 < warm.count && warm.levels[k + 1].below <= xl && warm.levels[k + 1].above >= xr)
+        ++k;
+    const WarmStart::Level& from = warm.levels[static_cast<std::size_t>(k)];
+    double xs = from.x, h = from.h, below = from.below, above = from.above;
+    std::int64_t evaluations = from.evaluations;
+    warm.count = k + 1;
+    bool recording = true;  // off after a sign that tells neither side
+    while (xs - h < p.limit) {
+        if (evaluations >= p.maxEvaluations)
+            return false;
+        xs = xs + h;
+        ++evaluations;
+        bool reverse;
+        if (xs <= xl) {
+            reverse = h < 0;  // r < 0
+            below = std::max(below, xs);
+        } else if (xs >= xr) {
+            reverse = h > 0;  // r > 0
+            above = std::min(above, xs);
+        } else {
+            const double r = d.at(xs);
+            reverse = s * r / h < 0;
+            if (r < 0)
+                below = std::max(below, xs);
+            else if (r > 0)
+                above = std::min(above, xs);
+            else
+                recording = false;
+        }
+        if (reverse) {
+            h = -h / 4;
+            if (std::fabs(h) < p.tolerance)
+                break;
+            if (recording && warm.count < static_cast<int>(warm.levels.size()))
+                warm.levels[static_cast<std::size_t>(warm.count++)] = {xs, h, evaluations, below, above};
+            else
+                recording = false;
+        }
+    }
+    xOut = xs;
+    return true;
+}
+
+}  // namespace
+
 double AM_Module::SolveDiodeOperatingPoint(double Um)
 {
     const double R = LoadResistance;
@@ -136,7 +283,14 @@ double AM_Module::SolveDiodeOperatingPoint(double Um)
         DetectorDcVoltage = 0;
         return 0;
     }
-    lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
+    // The search's own last evaluation, found without walking the search on
+    // the residual where the root can be bracketed.
+    WarmStart cold;
+    double x = 0;
+    if (solveBracketed(DiodeResidual{R, phi, Ub, Um}, cold, x))
+        eval(x);
+    else
+        lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
     const double U0 = DiodeVoltage;
     const double w = ripple();
     DetectorDcVoltage = DetectorDcVoltage * (1 + w) / 2;
@@ -188,116 +342,6 @@ AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const
     return p;
 }
 
-namespace {
-
-// The diode's residual of SolveInstant's search and the load voltage it
-// leaves, formed by the same operations.
-struct DiodeResidual {
-    double R, phi, Ub, Um;
-    double at(double x) const
-    {
-        const double ex = std::exp(x / phi);
-        return R * Is * (ex - 1) - Um + x - Ub;
-    }
-    double load(double x) const
-    {
-        const double ex = std::exp(x / phi);
-        return R * (Is * (ex - 1));
-    }
-};
-
-// The roots of the last two solves of a sweep part.
-struct WarmStart {
-    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
-};
-
-// SolveInstant's result without walking the search on the residual.  The
-// residual as computed is non-decreasing in x (each operation rounds
-// monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
-// give every sign left of xl and right of xr without an evaluation.  Newton's
-// method on the residual finds the root; the bracket around it is checked by
-// two evaluations; the search's steps are then taken as they come, with the
-// residual evaluated only inside the bracket, and the result evaluated once at
-// the x where the search stops.  False when the bracket cannot be shown (the
-// caller then runs the search itself).  Rests on exp being monotonic, as
-// glibc's is; tests/model_sweep_test.cpp holds every point to SolveInstant.
-bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut, double& loadOut)
-{
-    const double U = d.Um + d.Ub;
-    const double RIs = d.R * Is;
-    if (!(d.R > 0) || !(d.phi > 0) || !(U > 0) || !std::isfinite(U) || !std::isfinite(RIs))
-        return false;
-    // The start residual: x = 0 gives −Um − Ub, negative, so the search starts
-    // upwards with s = −1.
-    if (!(d.at(0) < 0))
-        return false;
-    // Newton from the line through the last two roots (the sweep's envelope
-    // moves smoothly), else from the right of the root (the residual is
-    // convex) at the root without the series term.  After a step below 1e-8
-    // the error is below dx² / 2φ, well inside the bracket (which is checked
-    // in any case).
-    double x = std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last;
-    if (!(std::isfinite(x) && x > 0))
-        x = d.phi * std::log(U / RIs + 1);
-    bool converged = false;
-    for (int i = 0; i < 60; ++i) {
-        const double e = std::exp(x / d.phi);
-        const double F = RIs * (e - 1) + x - U;
-        const double dF = RIs * e / d.phi + 1;
-        const double dx = F / dF;
-        if (!std::isfinite(dx))
-            return false;
-        x -= dx;
-        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
-            converged = true;
-            break;
-        }
-    }
-    if (!converged)
-        return false;
-    warm.before = warm.last;
-    warm.last = x;
-    double eps = 1e-14 * std::max(1.0, U);
-    double xl = 0, xr = 0;
-    bool bracketed = false;
-    for (int tries = 0; tries < 4 && !bracketed; ++tries, eps *= 16) {
-        xl = x - eps;
-        xr = x + eps;
-        const double rl = d.at(xl), rr = d.at(xr);
-        // Bounded away from zero so that r / h keeps its sign.
-        bracketed = rl < -1e-290 && rr > 1e-290;
-    }
-    if (!bracketed)
-        return false;
-    const lab::StepSearchSettings& p = kDiodeSearch;
-    const double s = -1;
-    double xs = p.start, h = p.firstStep;
-    std::int64_t evaluations = 0;
-    while (xs - h < p.limit) {
-        if (evaluations >= p.maxEvaluations)
-            return false;
-        xs = xs + h;
-        ++evaluations;
-        bool reverse;
-        if (xs <= xl)
-            reverse = h < 0;  // r < 0
-        else if (xs >= xr)
-            reverse = h > 0;  // r > 0
-        else
-            reverse = s * d.at(xs) / h < 0;
-        if (reverse) {
-            h = -h / 4;
-            if (std::fabs(h) < p.tolerance)
-                break;
-        }
-    }
-    xOut = xs;
-    loadOut = d.load(xs);
-    return true;
-}
-
-}  // namespace
-
 std::vector<AM_Module::InstantPoint> AM_Module::SolveInstantSweep(const std::vector<double>& envelope) const
 {
     std::vector<InstantPoint> out;
@@ -309,21 +353,25 @@ void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<
 {
     out.resize(envelope.size());
     const double w = ripple();
-    solveParts(envelope.size(), [&](std::size_t from, std::size_t to) {
-        WarmStart warm;
-        for (std::size_t i = from; i < to; ++i) {
-            const double Um = envelope[i];
-            const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
-            InstantPoint p;
-            double load = 0;
-            if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage, load)) {
-                p.DcVoltage = load * (1 + w) / 2;
-                out[i] = p;
-            } else {
-                out[i] = SolveInstant(Um);
-            }
+    solveParts(envelope.size(), kSolveCost,
+               [&](std::size_t from, std::size_t to) { solveRange(envelope.data(), out.data(), from, to, w); });
+}
+
+void AM_Module::solveRange(const double* envelope, InstantPoint* out, std::size_t from, std::size_t to,
+                           double w) const
+{
+    WarmStart warm;
+    for (std::size_t i = from; i < to; ++i) {
+        const double Um = envelope[i];
+        const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
+        InstantPoint p;
+        if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage)) {
+            p.DcVoltage = d.load(p.DiodeVoltage) * (1 + w) / 2;
+            out[i] = p;
+        } else {
+            out[i] = SolveInstant(Um);
         }
-    });
+    }
 }
 
 namespace {
@@ -433,11 +481,15 @@ private:
 
 }  // namespace
 
-void AM_Module::solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const
+void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
+                           const std::function<void(std::size_t, std::size_t)>& solve) const
 {
-    // Four parts a thread, so that a thread the machine holds back leaves its
-    // parts to the others.
-    const std::size_t threads = static_cast<std::size_t>(std::max(SolveThreads, 1));
+    // A hand-off to the kept threads costs some ten microseconds: a thread
+    // is woken for every 40 µs or so of work, four parts a thread, so that a
+    // thread the machine holds back leaves its parts to the others.
+    const double work = static_cast<double>(n) * nanosPerPoint;
+    const std::size_t wanted = static_cast<std::size_t>(std::max(1.0, work / 40000));
+    const std::size_t threads = std::min(static_cast<std::size_t>(std::max(SolveThreads, 1)), wanted);
     const std::size_t parts = std::clamp<std::size_t>(4 * threads, 1, std::max<std::size_t>(1, n / 500));
     if (parts <= 1 || threads <= 1) {
         solve(0, n);
@@ -472,79 +524,140 @@ std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
     return key;
 }
 
-std::vector<std::uint64_t> AM_Module::sweepKey(SweepKind kind, Single start, Single end, Single dt) const
+namespace {
+
+std::vector<std::uint64_t> bitsOf(std::initializer_list<double> in)
 {
-    // Every input the samples are formed from, as bits: the times and the AM
-    // signal; the diode's solves; the collector voltage.
-    std::vector<double> in = {static_cast<double>(kind), start, end, dt, static_cast<double>(DetectorType),
-                              CouplingFactor, DetectorInputAmplitude, ModulationDepth, ModulationFrequency,
-                              GeneratorFrequency};
-    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
-        in.insert(in.end(), {LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage});
-    if (kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector)
-        in.insert(in.end(), {LoadResistance, ThermalVoltage, SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
-                             TransistorBiasLower, TransistorEmitterResistance});
     std::vector<std::uint64_t> key(in.size());
-    std::memcpy(key.data(), in.data(), in.size() * sizeof(double));
+    std::memcpy(key.data(), std::data(in), in.size() * sizeof(double));
     return key;
+}
+
+std::vector<std::uint64_t> joined(std::vector<std::uint64_t> a, const std::vector<std::uint64_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+// The cosines of the modulation and the carrier at each step, as AmEnvelope
+// and AmSample form them.
+double AM_Module::envelopeOf(double cm) const
+{
+    const double m = ModulationDepth;
+    double e = DetectorInputAmplitude * (1 + m * cm);
+    if (CouplingFactor == 1.0f && DetectorType == WeakSignalDiode)
+        e = e + m * cm * e * e / (1 + e);
+    return e;
 }
 
 const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
                                                        Single dt) const
 {
     SweepSamples& s = kept.kept;
-    std::vector<std::uint64_t> key = sweepKey(kind, start, end, dt);
-    if (s.kind == kind && s.key == key)
-        return s;
-    // Formed in place (the vectors keep their room from sweep to sweep); the
-    // key is set once the samples are whole.
-    s.kind = SweepKind::None;
-    s.key.clear();
-    s.xKey.clear();
-    s.inputKey.clear();
-    s.t.clear();
-    for (Single t = start; t <= end; t = t + dt)
-        s.t.push_back(t);
+    const bool diode = kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode;
+    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
+    // Each layer is kept with the bits of every input it is formed from: the
+    // times; the cosines of the modulation and of the carrier; the AM signal;
+    // the diode's solves or the collector voltage.
+    std::vector<std::uint64_t> grid = bitsOf({start, end, dt});
+    std::vector<std::uint64_t> mod = joined(grid, bitsOf({ModulationFrequency}));
+    std::vector<std::uint64_t> carrier = joined(grid, bitsOf({GeneratorFrequency}));
+    std::vector<std::uint64_t> signal =
+        joined(joined(mod, carrier), bitsOf({static_cast<double>(DetectorType), CouplingFactor,
+                                             DetectorInputAmplitude, ModulationDepth}));
+    std::vector<std::uint64_t> solved, collectorKey;
+    if (diode)
+        solved = joined(signal, bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
+    if (collector)
+        collectorKey = joined(signal, bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
+                                              SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
+                                              TransistorBiasLower, TransistorEmitterResistance}));
+    if (s.gridKey != grid) {
+        // A new grid: every layer is formed anew (in the room the vectors
+        // have).
+        for (std::vector<std::uint64_t>* key : {&s.gridKey, &s.modKey, &s.carrierKey, &s.signalKey, &s.solvedKey,
+                                                &s.collectorKey, &s.xKey, &s.inputKey})
+            key->clear();
+        s.t.clear();
+        for (Single t = start; t <= end; t = t + dt)
+            s.t.push_back(t);
+        s.gridKey = std::move(grid);
+    }
     const std::size_t n = s.t.size();
+    const bool newMod = s.modKey != mod, newCarrier = s.carrierKey != carrier;
+    const bool newSignal = s.signalKey != signal;
+    const bool newSolved = diode && s.solvedKey != solved;
+    const bool newCollector = collector && s.collectorKey != collectorKey;
+    if (!newMod && !newCarrier && !newSignal && !newSolved && !newCollector)
+        return s;
+    // A layer's key is set once it is whole.
+    if (newMod)
+        s.modKey.clear();
+    if (newCarrier)
+        s.carrierKey.clear();
+    if (newSignal) {
+        s.signalKey.clear();
+        s.inputKey.clear();
+    }
+    if (newSolved || newSignal)
+        s.solvedKey.clear();
+    if (newCollector || newSignal)
+        s.collectorKey.clear();
+    s.cosModulation.resize(n);
+    s.cosCarrier.resize(n);
     s.envelope.resize(n);
     s.sample.resize(n);
-    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
-    if (collector)
+    if (newSolved)
+        s.solved.resize(n);
+    if (newCollector)
         s.collector.resize(n);
-    solveParts(n, [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            const Single t = s.t[i];
-            s.envelope[i] = AmEnvelope(t);
-            s.sample[i] = s.envelope[i] * std::cos(kTwoPi * GeneratorFrequency * t);  // AmSample(t)
-        }
-        if (kind == SweepKind::MeterCollector) {
-            const double Ube0 = ThermalVoltage * std::log(EmitterCurrent / Is + 1);
+    const double w = ripple();
+    const double Ube0 = ThermalVoltage * std::log(EmitterCurrent / Is + 1);
+    const double m = ModulationDepth, Umc = DetectorInputAmplitude, R = LoadResistance;
+    const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
+    const double Imax =
+        (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
+    const double cost = (newMod ? kCosCost : 0) + (newCarrier ? kCosCost : 0) + (newSignal ? 4 : 0) +
+                        (newSolved ? kSolveCost : 0) + (newCollector ? kCollectorCost : 0);
+    solveParts(n, cost, [&](std::size_t from, std::size_t to) {
+        if (newMod)
+            for (std::size_t i = from; i < to; ++i)
+                s.cosModulation[i] = std::cos(kTwoPi * ModulationFrequency * s.t[i]);
+        if (newCarrier)
+            for (std::size_t i = from; i < to; ++i)
+                s.cosCarrier[i] = std::cos(kTwoPi * GeneratorFrequency * s.t[i]);
+        if (newSignal)
+            for (std::size_t i = from; i < to; ++i) {
+                s.envelope[i] = envelopeOf(s.cosModulation[i]);           // AmEnvelope(t)
+                s.sample[i] = s.envelope[i] * s.cosCarrier[i];             // AmSample(t)
+            }
+        if (newCollector && kind == SweepKind::MeterCollector)
             for (std::size_t i = from; i < to; ++i)
                 s.collector[i] = collectorVoltage(s.envelope[i], Ube0);
-        }
-    });
-    if (kind == SweepKind::ScopeCollector) {
-        const double m = ModulationDepth, Umc = DetectorInputAmplitude, R = LoadResistance;
-        const double phi = ThermalVoltage, E = SupplyVoltage, Ie0 = EmitterCurrent;
-        const double Vbe0 = phi * std::log(Ie0 / Is + 1);
-        const double Imax =
-            (E - E * TransistorBiasLower / (static_cast<double>(TransistorBiasUpper) + TransistorBiasLower)) / R;
-        solveParts(n, [&](std::size_t from, std::size_t to) {
+        if (newCollector && kind == SweepKind::ScopeCollector)
             for (std::size_t i = from; i < to; ++i) {
-                const Single t = s.t[i];
-                const double Ue = (m * std::cos(kTwoPi * ModulationFrequency * t) + 1) * Umc;
-                double i1 = Is * (std::exp((Vbe0 - Umc + Ue) / phi) - 1);
-                const double i2 = Is * (std::exp((Vbe0 - Umc - Ue) / phi) - 1);
+                const double Ue = (m * s.cosModulation[i] + 1) * Umc;
+                double i1 = Is * (std::exp((Ube0 - Umc + Ue) / phi) - 1);
+                const double i2 = Is * (std::exp((Ube0 - Umc - Ue) / phi) - 1);
                 if (i1 > Imax)
                     i1 = Imax;
                 s.collector[i] = (E - Ie0 * R) - R * (i1 + i2 - 2 * Ie0);
             }
-        });
-    }
-    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
-        solveSweepInto(s.envelope, s.solved);
-    s.key = std::move(key);
-    s.kind = kind;
+        if (newSolved)
+            solveRange(s.envelope.data(), s.solved.data(), from, to, w);
+    });
+    if (newMod)
+        s.modKey = std::move(mod);
+    if (newCarrier)
+        s.carrierKey = std::move(carrier);
+    if (newSignal)
+        s.signalKey = std::move(signal);
+    if (newSolved)
+        s.solvedKey = std::move(solved);
+    if (newCollector)
+        s.collectorKey = std::move(collectorKey);
     return s;
 }
 
@@ -649,12 +762,7 @@ AM_Module::DecayFactors& AM_Module::decayFactors(Single dt, double tau, bool sin
 
 double AM_Module::AmEnvelope(Single t) const
 {
-    const double m = ModulationDepth;
-    const double cm = std::cos(kTwoPi * ModulationFrequency * t);
-    double e = DetectorInputAmplitude * (1 + m * cm);
-    if (CouplingFactor == 1.0f && DetectorType == WeakSignalDiode)
-        e = e + m * cm * e * e / (1 + e);
-    return e;
+    return envelopeOf(std::cos(kTwoPi * ModulationFrequency * t));
 }
 
 double AM_Module::AmSample(Single t) const
@@ -1170,26 +1278,32 @@ lab::Drawing AM_Module::DrawOscillogram()
         if (s.xKey != key) {
             s.xKey.clear();
             s.x.resize(s.t.size());
-            for (std::size_t i = 0; i < s.t.size(); ++i)
-                s.x[i] = a.ToPixelX(s.t[i]);
+            solveParts(s.t.size(), kPlotCost, [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i)
+                    s.x[i] = a.ToPixelX(s.t[i]);
+            });
             s.xKey = std::move(key);
         }
         xs = &s.x;
     };
-    auto plotAt = [&](float x, double v) {
-        float y;
+    auto pixelY = [&](double v) -> float {
         if (v > a.ValueAxisTop)
-            y = a.PixelTop;
-        else if (v < a.ValueAxisBottom)
-            y = a.PixelBottom;
-        else
-            y = a.ToPixelY(v);
-        trace.points.emplace_back(x, y);
+            return a.PixelTop;
+        if (v < a.ValueAxisBottom)
+            return a.PixelBottom;
+        return a.ToPixelY(v);
+    };
+    // The points of steps 0 … n − 1 at value(step), each mapped as on its
+    // own, in parts on the threads, after those the trace has.
+    auto plotAll = [&](std::size_t n, const auto& value) {
+        const std::size_t base = trace.points.size();
+        trace.points.resize(base + n);
+        solveParts(n, kPlotCost, [&](std::size_t from, std::size_t to) {
+            for (std::size_t step = from; step < to; ++step)
+                trace.points[base + step] = {(*xs)[step], pixelY(value(step))};
+        });
     };
     auto finish = [&] { lab::append(d, std::move(trace)); };
-    auto plotOutput = [&](std::size_t step) {
-        plotAt((*xs)[step], ScopeDcInput == -1 ? OutputSample : OutputSample - TraceDcLevel);
-    };
 
     const bool diode = DetectorType == StrongSignalDiode || DetectorType == WeakSignalDiode;
     if (SA9Position == 1) {
@@ -1204,9 +1318,7 @@ lab::Drawing AM_Module::DrawOscillogram()
             if (kept.inputKey != key) {
                 kept.inputKey.clear();
                 pixelsX(scopeSweep_);
-                trace.points.reserve(sw.t.size() + 1);
-                for (std::size_t step = 0; step < sw.t.size(); ++step)
-                    plotAt((*xs)[step], sw.sample[step]);
+                plotAll(sw.t.size(), [&](std::size_t step) { return sw.sample[step]; });
                 kept.input = trace.points;
                 kept.inputKey = std::move(key);
             } else {
@@ -1224,87 +1336,142 @@ lab::Drawing AM_Module::DrawOscillogram()
     const double R = LoadResistance, C = LoadCapacitance, Ru = StrongLoadUpperPart, Rt = StrongLoadTapPart;
     const double Rn = NextStageResistance, L = OutputLevelLow, H = OutputLevelHigh, Ub = BiasVoltage;
     const double Cc = OutputCouplingCapacitance;
+    OutputTrace& out = outputTrace_.kept;
+    // The trace drawn from the kept output samples: only the value axis and
+    // the DC input act on the points.
+    auto plotKept = [&] {
+        // Kept with the bits of the axes and the level taken off as well: a
+        // redraw of the same screen maps no point anew.
+        std::vector<std::uint64_t> key =
+            joined(joined(joined(out.key, axesKey(a)), timeAxisKey(a)),
+                   bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
+        if (out.pointsKey != key) {
+            out.pointsKey.clear();
+            pixelsX(scopeSweep_);
+            const std::size_t first = trace.points.size();
+            const bool dc = ScopeDcInput == -1;
+            const double level = TraceDcLevel;
+            plotAll(out.output.size(),
+                    [&](std::size_t step) { return dc ? out.output[step] : out.output[step] - level; });
+            out.points.assign(trace.points.begin() + static_cast<std::ptrdiff_t>(first), trace.points.end());
+            out.pointsKey = std::move(key);
+        } else {
+            trace.points.insert(trace.points.end(), out.points.begin(), out.points.end());
+        }
+    };
     if (SA1Position == 2 || SA1Position == 3) {
-        double up = 0;
-        CapacitorVoltage = 0;
-        double S = 0;
-        double A = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
-        double Pd = A, Pc = A;
-        std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
-        DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
-        DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
+        // A reads the load voltage left from before the operating point below.
+        const double A0 = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
         // The samples of the whole sweep first: they depend on the time alone.
         const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt);
-        pixelsX(scopeSweep_);
-        trace.points.reserve(sw.t.size() + 1);
-        for (std::size_t step = 0; step < sw.t.size(); ++step) {
-            const double u = sw.sample[step] + Ub;
-            EnvelopeSample = sw.envelope[step];
-            InstantDiodeVoltage = sw.solved[step].DiodeVoltage;
-            InstantDcVoltage = sw.solved[step].DcVoltage;
-            const double Ut = InstantDcVoltage, Ud = InstantDiodeVoltage;
-            if (up <= u && u >= Ut && CapacitorVoltage <= Ut) {
-                CapacitorVoltage = Ut;
-                S = Ut;
-                nd = 0;
-            } else {
-                CapacitorVoltage = S * load.at(nd);
-                if (CapacitorVoltage <= u - Ud)
-                    CapacitorVoltage = u - Ud;
-                ++nd;
-            }
-            if (DetectorType == StrongSignalDiode) {
-                const double Fo = SA8Position == 1 ? DetectorDcVoltage * R / (Rn + R)
-                                                   : DetectorDcVoltage * Rt / (Ru + Rt) * Rt / (Rn + Rt);
-                OutputDcVoltage = static_cast<Single>(Fo);
-                if (static_cast<float>(CapacitorVoltage) < Fo)
-                    CapacitorVoltage = Fo;
-            }
-            const double X = Rt * CapacitorVoltage / (Ru + Rt);
-            if (A >= X) {
-                nC = 0;
-                ++nD;
-                A = Pd * discharge.at(nD);
-                Pc = A;
-            }
-            if (A < X) {
-                nD = 0;
-                ++nC;
-                const double K = Rt * Ut / (Ru + Rt);
-                A = K + (Pc - K) * charge.at(nC);
-                Pd = A;
-            }
-            if (DetectorType == StrongSignalDiode) {
+        // The load's recursion depends on the samples and the circuit, not on
+        // the screen's scale or DC input: kept with the bits of its inputs.
+        // (The weak-signal output reads neither the divider's voltage A nor the
+        // switches.)
+        std::vector<std::uint64_t> key =
+            joined(sw.solvedKey, bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
+        if (DetectorType == StrongSignalDiode)
+            key = joined(key, bitsOf({A0, DetectorDcVoltage, Ru, Rt, Rn, Cc, static_cast<double>(SA8Position),
+                                      static_cast<double>(SA6Position), static_cast<double>(SA4Position)}));
+        if (out.key != key) {
+            out.key.clear();
+            out.output.resize(sw.t.size());
+            double up = 0, Cv = 0, S = 0, A = A0, Pd = A0, Pc = A0;
+            double Env = EnvelopeSample, U0 = InstantDiodeVoltage, Ui = InstantDcVoltage, Out = OutputSample;
+            double Dc = TraceDcLevel;
+            Single Fs = OutputDcVoltage;
+            std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
+            DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
+            DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
+            const double Vd = DetectorDcVoltage;
+            // What the steps share, formed once as each step formed it: the
+            // strong-signal floor Fo, the level taken off, which output is shown.
+            const bool strong = DetectorType == StrongSignalDiode;
+            const double Fo = SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt);
+            const double RuRt = Ru + Rt;
+            enum class Shown { Load, Divider, None, WeakLoad };
+            Shown shown = Shown::WeakLoad;
+            if (strong) {
                 if (SA8Position == 1) {
-                    OutputSample = CapacitorVoltage;
-                    TraceDcLevel = (L + H) / 2;
+                    shown = Shown::Load;
+                    Dc = (L + H) / 2;
                 } else if (SA6Position == 4) {
-                    OutputSample = A;
-                    TraceDcLevel = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
+                    shown = Shown::Divider;
+                    Dc = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
                 } else {
-                    OutputSample = 0;
-                    TraceDcLevel = 0;
+                    shown = Shown::None;
+                    Dc = 0;
                 }
             } else {
-                OutputSample = Ub - CapacitorVoltage;
-                TraceDcLevel = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
+                Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
-            plotOutput(step);
-            up = u;
+            for (std::size_t step = 0; step < sw.t.size(); ++step) {
+                const double u = sw.sample[step] + Ub;
+                Env = sw.envelope[step];
+                U0 = sw.solved[step].DiodeVoltage;
+                Ui = sw.solved[step].DcVoltage;
+                const double Ut = Ui, Ud = U0;
+                if (up <= u && u >= Ut && Cv <= Ut) {
+                    Cv = Ut;
+                    S = Ut;
+                    nd = 0;
+                } else {
+                    Cv = S * load.at(nd);
+                    if (Cv <= u - Ud)
+                        Cv = u - Ud;
+                    ++nd;
+                }
+                if (strong) {
+                    Fs = static_cast<Single>(Fo);
+                    if (static_cast<float>(Cv) < Fo)
+                        Cv = Fo;
+                }
+                // The divider's voltage A is shown only from the tap.
+                if (shown == Shown::Divider) {
+                    const double X = Rt * Cv / RuRt;
+                    if (A >= X) {
+                        nC = 0;
+                        ++nD;
+                        A = Pd * discharge.at(nD);
+                        Pc = A;
+                    }
+                    if (A < X) {
+                        nD = 0;
+                        ++nC;
+                        const double K = Rt * Ut / RuRt;
+                        A = K + (Pc - K) * charge.at(nC);
+                        Pd = A;
+                    }
+                }
+                switch (shown) {
+                case Shown::Load: Out = Cv; break;
+                case Shown::Divider: Out = A; break;
+                case Shown::None: Out = 0; break;
+                case Shown::WeakLoad: Out = Ub - Cv; break;
+                }
+                out.output[step] = Out;
+                up = u;
+            }
+            out.end = {Cv, Out, Dc, Env, U0, Ui, Fs};
+            out.key = std::move(key);
         }
+        CapacitorVoltage = out.end.CapacitorVoltage;
+        OutputSample = out.end.OutputSample;
+        TraceDcLevel = out.end.TraceDcLevel;
+        EnvelopeSample = out.end.EnvelopeSample;
+        InstantDiodeVoltage = out.end.InstantDiodeVoltage;
+        InstantDcVoltage = out.end.InstantDcVoltage;
+        if (DetectorType == StrongSignalDiode)
+            OutputDcVoltage = out.end.OutputDcVoltage;
+        plotKept();
         finish();
         return d;
     }
     // The collector trace; CapacitorVoltage keeps its value from before.
-    double Pf = L, Pr = L;
     TraceDcLevel = ScopeDcInput == -1 ? 0 : (L + H) / 2;
     const double E = SupplyVoltage, Ie0 = EmitterCurrent;
-    std::size_t nf = 0, nr = 0;  // steps since the decays' resets
-    DecayTable<double> fall(decayFactors(dt, C * R, false));
-    DecayTable<Single> rise(decayFactors(dt, C * R, true));
-    double up = 0;
     double s0 = L - TraceDcLevel;
     if (s0 > a.ValueAxisTop)
         s0 = a.ValueAxisTop;
@@ -1313,33 +1480,55 @@ lab::Drawing AM_Module::DrawOscillogram()
     start(s0, 12);
     const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
     const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt);
-    pixelsX(scopeSweep_);
-    trace.points.reserve(sw.t.size() + 1);
-    for (std::size_t step = 0; step < sw.t.size(); ++step) {
-        const double u = sw.sample[step];
-        double Ut = sw.collector[step];
-        InstantDcVoltage = Ut;
+    auto clamped = [&](double Ut) {
         if (static_cast<float>(floorV) >= static_cast<float>(Ut))
             Ut = floorV;
         if (static_cast<float>(Ut) > SupplyVoltage)
             Ut = E;
-        if (up <= u && CapacitorVoltage > Ut) {
-            ++nf;
-            CapacitorVoltage = Ut + (Pf - Ut) * fall.at(nf);
-            Pr = CapacitorVoltage;
-            if (static_cast<float>(floorV) >= static_cast<float>(CapacitorVoltage))
-                CapacitorVoltage = floorV;
-            nr = 0;
-        } else {
-            ++nr;
-            CapacitorVoltage = Ut + (Pr - Ut) * rise.at(nr);
-            Pf = CapacitorVoltage;
-            nf = 0;
+        return Ut;
+    };
+    // The value from before acts only on the first step's choice.
+    const bool firstFalls = !sw.t.empty() && 0 <= sw.sample[0] && CapacitorVoltage > clamped(sw.collector[0]);
+    std::vector<std::uint64_t> key =
+        joined(sw.collectorKey, bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
+    if (out.key != key) {
+        out.key.clear();
+        out.output.resize(sw.t.size());
+        double Pf = L, Pr = L;
+        double Cv = CapacitorVoltage, Ui = InstantDcVoltage;
+        std::size_t nf = 0, nr = 0;  // steps since the decays' resets
+        DecayTable<double> fall(decayFactors(dt, C * R, false));
+        DecayTable<Single> rise(decayFactors(dt, C * R, true));
+        double up = 0;
+        for (std::size_t step = 0; step < sw.t.size(); ++step) {
+            const double u = sw.sample[step];
+            Ui = sw.collector[step];
+            const double Ut = clamped(Ui);
+            if (up <= u && Cv > Ut) {
+                ++nf;
+                Cv = Ut + (Pf - Ut) * fall.at(nf);
+                Pr = Cv;
+                if (static_cast<float>(floorV) >= static_cast<float>(Cv))
+                    Cv = floorV;
+                nr = 0;
+            } else {
+                ++nr;
+                Cv = Ut + (Pr - Ut) * rise.at(nr);
+                Pf = Cv;
+                nf = 0;
+            }
+            out.output[step] = Cv;
+            up = u;
         }
-        OutputSample = CapacitorVoltage;
-        plotOutput(step);
-        up = u;
+        out.end = {Cv, Cv, 0, EnvelopeSample, InstantDiodeVoltage, Ui, OutputDcVoltage};
+        out.key = std::move(key);
     }
+    if (!out.output.empty()) {
+        CapacitorVoltage = out.end.CapacitorVoltage;
+        OutputSample = out.end.OutputSample;
+        InstantDcVoltage = out.end.InstantDcVoltage;
+    }
+    plotKept();
     finish();
     return d;
 }

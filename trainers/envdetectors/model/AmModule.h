@@ -192,16 +192,17 @@ struct AM_Module {
 
 private:
     // A sweep's samples that depend on the time alone: the times as the
-    // sweep's loop forms them, the envelope, the AM sample, the diode's
-    // solves (diode sweeps) or the collector voltage (collector sweeps),
-    // computed in parts on the threads, and kept with the inputs they came
-    // from so that a sweep over unchanged inputs takes them as they are.
+    // sweep's loop forms them, the cosines of the modulation and of the
+    // carrier, the envelope, the AM sample, the diode's solves (diode
+    // sweeps) or the collector voltage (collector sweeps), computed in parts
+    // on the threads.  Each layer is kept with the bits of the inputs it came
+    // from, so that a sweep forms anew only what a changed input touches (a
+    // level step keeps the cosines, a redraw everything).
     enum class SweepKind : std::uint8_t { None, MeterDiode, MeterCollector, ScopeInput, ScopeDiode, ScopeCollector };
     struct SweepSamples {
-        SweepKind kind = SweepKind::None;
-        std::vector<std::uint64_t> key;
+        std::vector<std::uint64_t> gridKey, modKey, carrierKey, signalKey, solvedKey, collectorKey;
         std::vector<Single> t;
-        std::vector<double> envelope, sample, collector;
+        std::vector<double> cosModulation, cosCarrier, envelope, sample, collector;
         std::vector<InstantPoint> solved;
         // The oscilloscope's screen x of each step and its input trace, with
         // the bits of the axes they were formed on.
@@ -225,9 +226,35 @@ private:
         }
         SweepCache& operator=(SweepCache&&) = default;
     };
-    std::vector<std::uint64_t> sweepKey(SweepKind kind, Single start, Single end, Single dt) const;
     const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt) const;
     SweepCache meterSweep_, scopeSweep_;
+    // The oscilloscope's load trace before the screen's scale and DC input
+    // act on it: each step's output, the state the recursion leaves, and the
+    // bits of every input of the recursion.
+    struct OutputTrace {
+        std::vector<std::uint64_t> key, pointsKey;
+        std::vector<double> output;
+        std::vector<std::pair<float, float>> points;  // on the screen, after the trace's start
+        struct End {
+            double CapacitorVoltage = 0, OutputSample = 0, TraceDcLevel = 0, EnvelopeSample = 0,
+                   InstantDiodeVoltage = 0, InstantDcVoltage = 0;
+            Single OutputDcVoltage = 0;
+        } end;
+    };
+    // A copy of the bench starts without a kept trace.
+    struct OutputCache {
+        OutputTrace kept;
+        OutputCache() = default;
+        OutputCache(const OutputCache&) {}
+        OutputCache(OutputCache&&) = default;
+        OutputCache& operator=(const OutputCache&)
+        {
+            kept = OutputTrace{};
+            return *this;
+        }
+        OutputCache& operator=(OutputCache&&) = default;
+    };
+    OutputCache outputTrace_;
 
 public:
     // The factors exp(−t / τ) of a decay at the times it takes after its
@@ -266,8 +293,17 @@ private:
     void solveSweepInto(const std::vector<double>& envelope, std::vector<InstantPoint>& out) const;
     // CollectorVoltage with Uбэ0 = φ·ln(Iэ0 / Is + 1) given.
     double collectorVoltage(double e, double Ube0) const;
-    // solve(from, to) over [0, n) in parts on up to SolveThreads threads.
-    void solveParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& solve) const;
+    // solve(from, to) over [0, n) in parts on up to SolveThreads threads, as
+    // many as work of about nanosPerPoint a point pays for.
+    void solveParts(std::size_t n, double nanosPerPoint,
+                    const std::function<void(std::size_t, std::size_t)>& solve) const;
+    // Rough costs of a point, ns: a cosine, a diode solve, a collector voltage,
+    // a point mapped to the screen.
+    static constexpr double kCosCost = 20, kSolveCost = 250, kCollectorCost = 45, kPlotCost = 25;
+    // SolveInstant of envelope[from, to) into out, the ripple factor w given.
+    void solveRange(const double* envelope, InstantPoint* out, std::size_t from, std::size_t to, double w) const;
+    // AmEnvelope with the modulation's cosine given.
+    double envelopeOf(double cm) const;
     double inputGainStrong(double omega, double g) const;
     double inputGainWeak(double omega, double g) const;
 };

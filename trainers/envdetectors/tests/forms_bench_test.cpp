@@ -368,6 +368,51 @@ TEST(DetectorBenchForm, OscilloscopeButtons)
     EXPECT_TRUE(screenBlank(b.form->screen()));
 }
 
+// An event that leaves the oscilloscope's picture as it is leaves the screen
+// as it is; whatever else painted on the screen since, or any change of the
+// picture, has it drawn again: the screen always shows the bench's picture.
+TEST(DetectorBenchForm, ScreenRedrawnWhenItsPictureChanges)
+{
+    for (int sa1 : {1, 3}) {
+        Bench b;
+        b.powerOn();
+        b.setSwitch(1, sa1);
+        b.form->generator().LabelAtt_Click(6);
+        b.child<QAction>(QStringLiteral("MnuОсциллограф"))->trigger();
+        b.press(QStringLiteral("LblTurn1"));
+        b.press(QStringLiteral("LabelLevel(3)"));
+        b.setSwitch(9, 2);
+        const QImage shown = b.form->screen()->image();
+        ASSERT_FALSE(screenBlank(b.form->screen()));
+        // SA8 acts on neither detector's load trace.
+        b.click(8);
+        EXPECT_EQ(b.form->screen()->image(), shown) << sa1;
+        // Painted over, then the same picture again: drawn again.
+        b.form->screen()->cls();
+        ASSERT_NE(b.form->screen()->image(), shown);
+        b.click(8);
+        EXPECT_EQ(b.form->screen()->image(), shown) << sa1;
+        // Other pictures (the DC input, a coarser scale), then the first one
+        // again.
+        b.press(QStringLiteral("LblOscInput"));
+        b.press(QStringLiteral("LabelLevel(2)"));
+        EXPECT_NE(b.form->screen()->image(), shown) << sa1;
+        b.press(QStringLiteral("LblOscInput"));
+        b.press(QStringLiteral("LabelLevel(3)"));
+        EXPECT_EQ(b.form->screen()->image(), shown) << sa1;
+        // A tenth of the level changes the trace; back to it, the first.
+        b.form->generator().LabelAtt_Click(5);
+        EXPECT_NE(b.form->screen()->image(), shown) << sa1;
+        b.form->generator().LabelAtt_Click(6);
+        EXPECT_EQ(b.form->screen()->image(), shown) << sa1;
+        // Switched off and on: the screen cleared, then the same picture.
+        b.press(QStringLiteral("LblTurn1"));
+        EXPECT_TRUE(screenBlank(b.form->screen()));
+        b.press(QStringLiteral("LblTurn1"));
+        EXPECT_EQ(b.form->screen()->image(), shown) << sa1;
+    }
+}
+
 TEST(DetectorBenchForm, TableButtonsFollowTheNineRowRule)
 {
     Bench b;
