@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Job {
     const std::function<void(std::size_t)>* run = nullptr;
     std::size_t chunks = 0;
     std::atomic<std::size_t> next{0}, done{0};
+    std::size_t helpers = 0;              // how many helpers may join it
+    std::atomic<std::size_t> joined{0};
     std::vector<std::exception_ptr> failures;  // per chunk
 };
 
@@ -36,18 +39,27 @@ public:
         return h;
     }
 
-    std::size_t count() const { return count_; }
+    std::size_t count() const { return std::min(kDefaultHelpers, most_); }
+    std::size_t most() const { return most_; }
 
-    // False when another job holds the helpers.
-    bool run(std::size_t chunks, const std::function<void(std::size_t)>& f)
+    // False when another job holds the helpers.  At most `helpers` of them
+    // join (they are started when first wanted).
+    bool run(std::size_t chunks, std::size_t helpers, const std::function<void(std::size_t)>& f)
     {
         std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
         if (!busy.owns_lock()) return false;
-        if (threads_.size() < count_)
-            for (std::size_t i = threads_.size(); i < count_; ++i) threads_.emplace_back([this] { loop(); });
+        helpers = std::min(helpers, most_);
+        while (threads_.size() < helpers) {
+            try {
+                threads_.emplace_back([this] { loop(); });
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: the chunks run on those there are
+            }
+        }
         auto job = std::make_shared<Job>();
         job->run = &f;
         job->chunks = chunks;
+        job->helpers = helpers;
         job->failures.resize(chunks);
         {
             std::lock_guard<std::mutex> l(m_);
@@ -77,10 +89,13 @@ public:
     }
 
 private:
+    static constexpr std::size_t kDefaultHelpers = 4;
+    static constexpr std::size_t kMostHelpers = 7;
+
     Helpers()
     {
         const unsigned hw = std::thread::hardware_concurrency();
-        count_ = std::min<std::size_t>(4, hw > 1 ? hw - 1 : 0);
+        most_ = std::min<std::size_t>(kMostHelpers, hw > 1 ? hw - 1 : 0);
     }
 
     void work(Job& job)
@@ -117,12 +132,12 @@ private:
             seen = generation_;
             const std::shared_ptr<Job> job = job_;
             l.unlock();
-            if (job) work(*job);
+            if (job && job->joined.fetch_add(1) < job->helpers) work(*job);
             l.lock();
         }
     }
 
-    std::size_t count_ = 0;
+    std::size_t most_ = 0;
     std::mutex busy_, m_;
     std::condition_variable wake_, finished_;
     std::shared_ptr<Job> job_;
@@ -135,7 +150,8 @@ private:
 
 std::size_t chunkedRunHelpers() { return Helpers::get().count(); }
 
-void runChunked(std::size_t count, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& body)
+void runChunked(std::size_t count, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& body,
+                std::size_t threads)
 {
     if (count == 0) return;
     chunk = std::max<std::size_t>(chunk, 1);
@@ -143,7 +159,9 @@ void runChunked(std::size_t count, std::size_t chunk, const std::function<void(s
     const std::function<void(std::size_t)> part = [&](std::size_t k) {
         body(k * chunk, std::min(count, (k + 1) * chunk));
     };
-    if (chunks > 1 && !insideChunk && Helpers::get().count() > 0 && Helpers::get().run(chunks, part)) return;
+    Helpers& h = Helpers::get();
+    const std::size_t helpers = threads == 0 ? h.count() : std::min(threads - 1, h.most());
+    if (chunks > 1 && !insideChunk && helpers > 0 && h.run(chunks, helpers, part)) return;
     // One chunk, no helpers, or the helpers busy: in order on this thread,
     // every chunk run, the lowest failure rethrown.
     std::exception_ptr first;
@@ -157,11 +175,14 @@ void runChunked(std::size_t count, std::size_t chunk, const std::function<void(s
     if (first) std::rethrow_exception(first);
 }
 
-void runParts(std::size_t parts, const std::function<void(std::size_t)>& part)
+void runParts(std::size_t parts, const std::function<void(std::size_t)>& part, std::size_t threads)
 {
-    runChunked(parts, 1, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k) part(k);
-    });
+    runChunked(
+        parts, 1,
+        [&](std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k) part(k);
+        },
+        threads);
 }
 
 }  // namespace lab

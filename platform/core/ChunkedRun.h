@@ -13,11 +13,14 @@
 namespace lab {
 
 // body(begin, end) for [0, count) in chunks of `chunk` indices (the last may
-// be shorter); chunk 0 counts as 1.
-void runChunked(std::size_t count, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& body);
+// be shorter); chunk 0 counts as 1.  `threads`: the most threads to use, the
+// caller's included (1: all on the caller); 0: the caller and the usual
+// helpers (chunkedRunHelpers()).  Never more than the caller and seven.
+void runChunked(std::size_t count, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& body,
+                std::size_t threads = 0);
 
 // part(0) … part(parts − 1), each once: runChunked with chunks of one part.
-void runParts(std::size_t parts, const std::function<void(std::size_t)>& part);
+void runParts(std::size_t parts, const std::function<void(std::size_t)>& part, std::size_t threads = 0);
 
 // The range [begin, end) of part k when n points are split into `parts`.
 struct PartRange {
@@ -28,7 +31,7 @@ inline PartRange partRange(std::size_t n, std::size_t parts, std::size_t k)
     return {n * k / parts, n * (k + 1) / parts};
 }
 
-// The helper threads besides the caller: at most 4, fewer on a smaller machine.
+// The usual helper threads besides the caller: at most 4, fewer on a smaller machine.
 std::size_t chunkedRunHelpers();
 
 }  // namespace lab

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -90,6 +92,30 @@ TEST(ChunkedRun, HelpersRunChunksBesideTheCaller)
         seenByFirst = other.load();
     });
     EXPECT_TRUE(seenByFirst.load());
+}
+
+// A cap on the threads: one runs every chunk on the caller; a few never use
+// more threads than asked, however many chunks there are.  Each chunk waits a
+// little so that every thread allowed can join.
+TEST(ChunkedRun, ThreadCapHolds)
+{
+    for (std::size_t cap : {1u, 2u, 3u}) {
+        std::mutex m;
+        std::set<std::thread::id> seen;
+        lab::runChunked(
+            24, 1,
+            [&](std::size_t, std::size_t) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::lock_guard<std::mutex> l(m);
+                seen.insert(std::this_thread::get_id());
+            },
+            cap);
+        EXPECT_LE(seen.size(), cap) << cap;
+        if (cap == 1) {
+            EXPECT_EQ(seen.size(), 1u);
+            EXPECT_EQ(*seen.begin(), std::this_thread::get_id());
+        }
+    }
 }
 
 }  // namespace

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <limits>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
+#include "platform/core/ChunkedRun.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/HarmonicAnalysis.h"
@@ -374,113 +370,6 @@ void AM_Module::solveRange(const double* envelope, InstantPoint* out, std::size_
     }
 }
 
-namespace {
-
-// Threads kept for the sweeps' parts (a thread started for every sweep cost
-// more than a tenth of a millisecond): run(parts, threads, part) runs
-// part(0) … part(parts − 1) on up to `threads` threads, the calling thread
-// one of them, each taking the next part as it gets free, and returns once
-// all have run.  One run at a time.
-class SweepWorkers {
-public:
-    static SweepWorkers& shared()
-    {
-        static SweepWorkers workers;
-        return workers;
-    }
-
-    void run(std::size_t parts, std::size_t threads, const std::function<void(std::size_t)>& part)
-    {
-        std::lock_guard<std::mutex> one(runLock_);
-        std::unique_lock<std::mutex> l(m_);
-        while (threads_.size() + 1 < std::min({parts, threads, kMaxThreads})) {
-            try {
-                threads_.emplace_back([this] { loop(); });
-            } catch (const std::system_error&) {
-                break;  // no thread to be had: the parts run on those there are
-            }
-        }
-        job_ = &part;
-        parts_ = parts;
-        helpers_ = std::min(threads, kMaxThreads) - 1;
-        next_ = finished_ = 0;
-        failure_ = nullptr;
-        ++generation_;
-        wake_.notify_all();
-        take(l);
-        done_.wait(l, [&] { return finished_ == parts_; });
-        job_ = nullptr;
-        if (failure_)
-            std::rethrow_exception(failure_);
-    }
-
-    SweepWorkers(const SweepWorkers&) = delete;
-    SweepWorkers& operator=(const SweepWorkers&) = delete;
-
-private:
-    static constexpr std::size_t kMaxThreads = 64;
-
-    SweepWorkers() = default;
-    ~SweepWorkers()
-    {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_)
-            t.join();
-    }
-
-    // Runs parts until none is left; m_ held on entry and on return.
-    void take(std::unique_lock<std::mutex>& l)
-    {
-        while (job_ && next_ < parts_) {
-            const std::size_t k = next_++;
-            const std::function<void(std::size_t)>* job = job_;
-            l.unlock();
-            std::exception_ptr failed;
-            try {
-                (*job)(k);
-            } catch (...) {
-                failed = std::current_exception();
-            }
-            l.lock();
-            if (failed && !failure_)
-                failure_ = failed;
-            if (++finished_ == parts_)
-                done_.notify_all();
-        }
-    }
-
-    void loop()
-    {
-        std::unique_lock<std::mutex> l(m_);
-        std::uint64_t seen = generation_;
-        for (;;) {
-            wake_.wait(l, [&] { return stop_ || generation_ != seen; });
-            if (stop_)
-                return;
-            seen = generation_;
-            if (helpers_ == 0)
-                continue;  // this run wants fewer threads
-            --helpers_;
-            take(l);
-        }
-    }
-
-    std::mutex runLock_, m_;
-    std::condition_variable wake_, done_;
-    std::vector<std::thread> threads_;
-    const std::function<void(std::size_t)>* job_ = nullptr;
-    std::size_t parts_ = 0, next_ = 0, finished_ = 0, helpers_ = 0;
-    std::uint64_t generation_ = 0;
-    bool stop_ = false;
-    std::exception_ptr failure_;
-};
-
-}  // namespace
-
 void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
                            const std::function<void(std::size_t, std::size_t)>& solve) const
 {
@@ -495,7 +384,8 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
         solve(0, n);
         return;
     }
-    SweepWorkers::shared().run(parts, threads, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); });
+    lab::runParts(
+        parts, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); }, threads);
 }
 
 std::vector<std::uint64_t> AM_Module::timeAxisKey(const lab::PlotScale& a)
