@@ -27,7 +27,7 @@ ThinPenLines::ThinPenLines(QRgb* bits, qsizetype pixelsPerLine, int width, int h
 {
 }
 
-void ThinPenLines::put(int x, int y)
+inline __attribute__((always_inline)) void ThinPenLines::put(int x, int y)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::atomic_ref<QRgb>(bits_[x + ppl_ * y]).store(color_, std::memory_order_relaxed);
@@ -144,7 +144,8 @@ bool ThinPenLines::segment(double rx1, double ry1, double rx2, double ry2, int c
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     Pixel last = last_;
     // The same walk for both axes: `a` the major axis, `b` the minor.
-    const auto walk = [&](int& a1, int& b1, int& a2, int& b2, int forward, int mask, bool vertical) {
+    const auto walk = [&](int& a1, int& b1, int& a2, int& b2, int forward, int mask,
+                          bool vertical) __attribute__((always_inline)) {
         int dir = forward;
         const bool back = a1 > a2;
         if (back) {
