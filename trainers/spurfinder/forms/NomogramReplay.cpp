@@ -3,6 +3,7 @@
 #include "platform/ui/BatchedReplay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawingReplay.h"
+#include "platform/ui/ThinPenLines.h"
 #include "platform/ui/VbColor.h"
 #include "trainers/spurfinder/model/WorkerPool.h"
 
@@ -12,8 +13,10 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace spurfinder {
@@ -34,9 +37,13 @@ struct Mapping {
 };
 
 // The lines `ids` of `lines` on a transparent layer; `column`: the client
-// pixel column of each step (-1 outside the box).
+// pixel column of each step (-1 outside the box).  `shared`: the layer's
+// pixels, at a pixel ratio of 1: the polylines' pixels are set straight
+// (lab::ThinPenLines, the pixels QPainter sets for that pen), and several
+// parts may paint the one layer at once.
 void paintPart(QImage& layer, const NomogramLines& lines, const Mapping& map, const std::vector<double>& xs,
-               const std::vector<int>& column, const QColor& color, const std::vector<std::size_t>& ids)
+               const std::vector<int>& column, const QColor& color, const std::vector<std::size_t>& ids,
+               uchar* shared = nullptr)
 {
     const QSize size = map.client.expandedTo(QSize(1, 1));
     const int ratio = int(layer.devicePixelRatio());
@@ -48,15 +55,22 @@ void paintPart(QImage& layer, const NomogramLines& lines, const Mapping& map, co
     };
     std::vector<EdgeRun> runs;
     {
-        QPainter p(&layer);
-        // The box's polyline: a round pen of width 1, round joins; at a
-        // ratio other than 1 half a pixel right and down.
-        QPen pen(color, 1);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        if (layer.devicePixelRatio() != 1) p.translate(0.5, 0.5);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
+        std::optional<QPainter> p;
+        std::optional<lab::ThinPenLines> thin;
+        if (shared) {
+            thin.emplace(reinterpret_cast<QRgb*>(shared), layer.bytesPerLine() / 4, layer.width(),
+                         layer.height(), color.rgba(), true);
+        } else {
+            p.emplace(&layer);
+            // The box's polyline: a round pen of width 1, round joins; at a
+            // ratio other than 1 half a pixel right and down.
+            QPen pen(color, 1);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            if (layer.devicePixelRatio() != 1) p->translate(0.5, 0.5);
+            p->setPen(pen);
+            p->setBrush(Qt::NoBrush);
+        }
         const std::size_t K = lines.steps();
         QPolygonF item;
         item.reserve(qsizetype(K) + 1);
@@ -75,7 +89,10 @@ void paintPart(QImage& layer, const NomogramLines& lines, const Mapping& map, co
             // point anywhere, a step outside the band at the edge).
             bool first = true;
             const auto end = [&] {
-                if (item.size() >= 2) p.drawPolyline(item);
+                if (item.size() >= 2) {
+                    if (thin) thin->polyline(item.constData(), item.size());
+                    else p->drawPolyline(item);
+                }
                 else if (first || edgeShown) dot(item[0].x(), item[0].y());
                 first = false;
             };
@@ -101,12 +118,12 @@ void paintPart(QImage& layer, const NomogramLines& lines, const Mapping& map, co
         }
     }
     const QRgb rgb = color.rgba();
-    uchar* bits = layer.bits();
+    uchar* bits = shared ? shared : layer.bits();
     const qsizetype stride = layer.bytesPerLine();
     const auto set = [&](int x, int y) {
         for (int dy = 0; dy < ratio; ++dy) {
             auto* out = reinterpret_cast<QRgb*>(bits + (y * ratio + dy) * stride) + x * ratio;
-            for (int dx = 0; dx < ratio; ++dx) out[dx] = rgb;
+            for (int dx = 0; dx < ratio; ++dx) std::atomic_ref<QRgb>(out[dx]).store(rgb, std::memory_order_relaxed);
         }
     };
     for (const QPoint& d : dots) set(d.x(), d.y());
@@ -179,29 +196,52 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
     }
     std::vector<QImage> local;
     std::vector<QImage>& layers = kept ? *kept : local;
-    layers.resize(std::max(layers.size(), parts));
-    const auto paint = [&](std::size_t j) {
-        QImage& layer = layers[j];
+    layers.resize(std::max<std::size_t>(layers.size(), ratio == 1 ? 1 : parts));
+    if (ratio == 1) {
+        // One layer for all parts: each pixel set is set to the one colour.
+        QImage& layer = layers[0];
         if (layer.size() != device || layer.format() != QImage::Format_ARGB32_Premultiplied)
             layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
-        layer.fill(Qt::transparent);
-        paintPart(layer, lines, map, xs, column, color, ids[j]);
-    };
-    if (parts > 1) pool->run(parts, paint);
-    else paint(0);
-    // A pixel of a layer is transparent or the colour: the layers' union is
-    // their bitwise or.
-    if (parts > 1) {
+        uchar* bits = layer.bits();
+        const qsizetype stride = layer.bytesPerLine();
         const int rows = device.height();
-        uchar* into = layers[0].bits();
-        const qsizetype stride = layers[0].bytesPerLine();
-        const auto merge = [&](std::size_t j) {
+        const auto clear = [&](std::size_t j) {
             const int r0 = int(rows * j / parts), r1 = int(rows * (j + 1) / parts);
-            for (std::size_t l = 1; l < parts; ++l)
-                orInto(into + r0 * stride, layers[l].constBits() + r0 * stride, (r1 - r0) * stride);
+            std::memset(bits + r0 * stride, 0, std::size_t((r1 - r0) * stride));
         };
-        pool->run(parts, merge);
+        const auto paint = [&](std::size_t j) { paintPart(layer, lines, map, xs, column, color, ids[j], bits); };
+        if (parts > 1) {
+            pool->run(parts, clear);
+            pool->run(parts, paint);
+        } else {
+            clear(0);
+            paint(0);
+        }
+    } else {
+        const auto paint = [&](std::size_t j) {
+            QImage& layer = layers[j];
+            if (layer.size() != device || layer.format() != QImage::Format_ARGB32_Premultiplied)
+                layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(dpr);
+            layer.fill(Qt::transparent);
+            paintPart(layer, lines, map, xs, column, color, ids[j]);
+        };
+        if (parts > 1) pool->run(parts, paint);
+        else paint(0);
+        // A pixel of a layer is transparent or the colour: the layers' union is
+        // their bitwise or.
+        if (parts > 1) {
+            const int rows = device.height();
+            uchar* into = layers[0].bits();
+            const qsizetype stride = layers[0].bytesPerLine();
+            const auto merge = [&](std::size_t j) {
+                const int r0 = int(rows * j / parts), r1 = int(rows * (j + 1) / parts);
+                for (std::size_t l = 1; l < parts; ++l)
+                    orInto(into + r0 * stride, layers[l].constBits() + r0 * stride, (r1 - r0) * stride);
+            };
+            pool->run(parts, merge);
+        }
     }
     canvas->setDrawWidth(1);
     canvas->paintPicture(QPixmap::fromImage(std::move(layers[0])), canvas->scaleLeft(), canvas->scaleTop());
