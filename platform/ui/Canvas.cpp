@@ -231,6 +231,12 @@ void Canvas::cls() { clear(false); }
 void Canvas::clear(bool baseChanged) {
     endPainter();
     const bool fresh = ensureImage();
+    // An image shared with a picture put on the box is not copied to be painted over.
+    if (!image_.isDetached()) {
+        const qreal dpr = image_.devicePixelRatio();
+        image_ = QImage(image_.size(), image_.format());
+        image_.setDevicePixelRatio(dpr);
+    }
     paintBase(image_);
     drawnSinceCls_ = false;
     currentX_ = currentY_ = 0;
@@ -663,6 +669,19 @@ void Canvas::paintPicture(const QPixmap& pm, double x, double y, double width, d
             p.drawPixmap(QRectF(a, b).normalized(), pm, QRectF(pm.rect()));
         }
     });
+}
+
+void Canvas::putOpaqueImage(const QImage& picture) {
+    const bool fresh = ensureImage();
+    if (fresh || drawMode_ != 13 || picture.size() != image_.size() ||
+        picture.devicePixelRatio() != image_.devicePixelRatio() ||
+        picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        paintPicture(QPixmap::fromImage(picture), scaleLeft_, scaleTop_);
+        return;
+    }
+    endPainter();
+    image_ = picture;
+    drawn(QRectF());
 }
 
 // --- widget ------------------------------------------------------------------

@@ -155,6 +155,12 @@ public:
     // PaintPicture: a picture at (x, y) in scale units; width/height <= 0
     // keep the picture's own size.
     void paintPicture(const QPixmap& pm, double x, double y, double width = 0, double height = 0);
+    // An opaque picture of the image's own pixel size and ratio (every pixel
+    // opaque, premultiplied ARGB32) as the whole persistent image: the pixels
+    // paintPicture of it at the top-left corner leaves, with no pass over
+    // them (the image shares the picture's pixels until the next drawing).
+    // Another size, ratio, format or a DrawMode other than 13 paints it.
+    void putOpaqueImage(const QImage& picture);
     // Cls: back colour and picture only; CurrentX and CurrentY := 0.
     void cls();
 

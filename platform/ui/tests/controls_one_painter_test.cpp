@@ -254,5 +254,39 @@ TEST(PixelRatioOnePainter, ReplayedDrawingsAsItemByItem)
     }
 }
 
+// An opaque picture put on as the box's image: the box as painting it
+// there leaves it, and the picture unchanged by what is drawn after it.
+TEST(PixelRatioOnePainter, AnOpaquePicturePutOnAsPaintedOn)
+{
+    Canvas source;
+    setUp(source);
+    grid(source);
+    curves(source);
+    const QImage picture = source.image().copy();
+    for (int mode : {13, 7}) {
+        SCOPED_TRACE(mode);
+        Canvas painted, put;
+        setUp(painted);
+        setUp(put);
+        painted.setDrawMode(mode);
+        put.setDrawMode(mode);
+        textsOfFonts(painted);
+        textsOfFonts(put);
+        painted.paintPicture(QPixmap::fromImage(picture), painted.scaleLeft(), painted.scaleTop());
+        QImage shared = picture;
+        put.putOpaqueImage(shared);
+        expectSameBox(painted, put);
+        fillsAndModes(painted);
+        fillsAndModes(put);
+        expectSameBox(painted, put);
+        EXPECT_TRUE(shared == picture);
+        painted.cls();
+        put.putOpaqueImage(shared);
+        put.cls();
+        expectSameBox(painted, put);
+        EXPECT_TRUE(shared == picture);
+    }
+}
+
 }  // namespace
 }  // namespace lab
