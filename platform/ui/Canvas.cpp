@@ -27,7 +27,26 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
 
 Canvas::Canvas(const QString& objectName, QWidget* parent) : Canvas(parent) { setObjectName(objectName); }
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas() { endPainter(); }
+
+// --- one painter for many drawings -----------------------------------------
+
+Canvas::Batch::Batch(Canvas* canvas) : canvas_(canvas) { ++canvas_->batchDepth_; }
+
+Canvas::Batch::~Batch() {
+    if (--canvas_->batchDepth_ == 0) canvas_->endPainter();
+}
+
+void Canvas::setOnePainter(bool on) {
+    endPainter();
+    onePainter_ = on;
+}
+
+void Canvas::endPainter() {
+    if (!batchPainter_) return;
+    batchPainter_->end();
+    batchPainter_.reset();
+}
 
 // --- scale -----------------------------------------------------------------
 
@@ -107,6 +126,7 @@ bool Canvas::ensureImage() {
     const qreal dpr = devicePixelRatioF();
     const QSize px = clientRect().size().expandedTo(QSize(1, 1)) * dpr;
     if (!image_.isNull() && image_.size() == px) return false;
+    endPainter();
     QImage fresh(px, QImage::Format_ARGB32_Premultiplied);
     fresh.setDevicePixelRatio(dpr);
     if (svg_) picture_ = renderSvg(*svg_, clientRect().size().expandedTo(QSize(1, 1)), dpr);
@@ -121,6 +141,7 @@ bool Canvas::ensureImage() {
 }
 
 QImage Canvas::image() const {
+    const_cast<Canvas*>(this)->endPainter();
     const_cast<Canvas*>(this)->ensureImage();
     return image_;
 }
@@ -137,6 +158,7 @@ bool Canvas::loadPicture(const QString& path) {
         if (!r->isValid()) return false;
         svg_ = std::move(r);
         picture_ = QPixmap();
+        endPainter();
         image_ = QImage();
         ensureImage();
         clear(true);
@@ -179,6 +201,7 @@ void Canvas::setBackColor(const QColor& c) {
 void Canvas::setBorderStyle(int style) {
     borderStyle_ = style;
     drawnAreaKnown_ = false;
+    endPainter();
     image_ = QImage();
     update();
 }
@@ -206,7 +229,14 @@ void Canvas::cls() { clear(false); }
 // Back colour and picture only; what changed is what was drawn since the
 // last clearing, unless the base itself changed.
 void Canvas::clear(bool baseChanged) {
+    endPainter();
     const bool fresh = ensureImage();
+    // An image shared with a picture put on the box is not copied to be painted over.
+    if (!image_.isDetached()) {
+        const qreal dpr = image_.devicePixelRatio();
+        image_ = QImage(image_.size(), image_.format());
+        image_.setDevicePixelRatio(dpr);
+    }
     paintBase(image_);
     drawnSinceCls_ = false;
     currentX_ = currentY_ = 0;
@@ -248,7 +278,14 @@ void Canvas::setupPainter(QPainter& p) const {
 
 void Canvas::drawOnImage(const std::function<void(QPainter&)>& paint, const QRectF& area) {
     const bool fresh = ensureImage();
-    {
+    if (batchDepth_ > 0 && onePainter_) {
+        if (!batchPainter_) batchPainter_ = std::make_unique<QPainter>(&image_);
+        QPainter& p = *batchPainter_;
+        p.save();
+        setupPainter(p);
+        paint(p);
+        p.restore();
+    } else {
         QPainter p(&image_);
         setupPainter(p);
         paint(p);
@@ -258,6 +295,7 @@ void Canvas::drawOnImage(const std::function<void(QPainter&)>& paint, const QRec
 
 bool Canvas::fillWidePen(const QPointF* points, int count, const QColor& c, int width, const QRectF& area) {
     if (!fastWidePen_ || width < 2 || drawStyle_ != 0 || drawMode_ != 13 || c.alpha() != 255) return false;
+    endPainter();  // its pixels are written straight into the image
     const bool fresh = ensureImage();
     const qreal dpr = image_.devicePixelRatio();
     bool filled;
@@ -633,9 +671,23 @@ void Canvas::paintPicture(const QPixmap& pm, double x, double y, double width, d
     });
 }
 
+void Canvas::putOpaqueImage(const QImage& picture) {
+    const bool fresh = ensureImage();
+    if (fresh || drawMode_ != 13 || picture.size() != image_.size() ||
+        picture.devicePixelRatio() != image_.devicePixelRatio() ||
+        picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        paintPicture(QPixmap::fromImage(picture), scaleLeft_, scaleTop_);
+        return;
+    }
+    endPainter();
+    image_ = picture;
+    drawn(QRectF());
+}
+
 // --- widget ------------------------------------------------------------------
 
 void Canvas::paintEvent(QPaintEvent*) {
+    endPainter();
     ensureImage();
     QPainter p(this);
     if (borderStyle_ == 1) {

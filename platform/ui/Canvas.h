@@ -94,6 +94,27 @@ public:
     void setFastWidePen(bool on) { fastWidePen_ = on; }
     bool fastWidePen() const { return fastWidePen_; }
 
+    // --- one painter for many drawings ------------------------------------
+    // While a Batch lives, the drawings on the box share one painter on its
+    // image, each with the painter's state saved before and restored after
+    // it: the pixels and the box state of a painter per drawing.  Whatever
+    // reads or replaces the image, or writes its pixels itself (the fast wide
+    // pen, Cls, a new size, a picture, painting the box), ends that painter
+    // first; the next drawing opens another.  Batches may nest.
+    class Batch {
+    public:
+        explicit Batch(Canvas* canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Canvas* canvas_;
+    };
+    // Off: a painter per drawing even within a Batch (the plain path, for tests).
+    void setOnePainter(bool on);
+    bool onePainter() const { return onePainter_; }
+
     // --- drawing ---------------------------------------------------------
     // Line (x1, y1)-(x2, y2); ends at the second point (CurrentX/Y).
     void line(double x1, double y1, double x2, double y2);
@@ -134,6 +155,12 @@ public:
     // PaintPicture: a picture at (x, y) in scale units; width/height <= 0
     // keep the picture's own size.
     void paintPicture(const QPixmap& pm, double x, double y, double width = 0, double height = 0);
+    // An opaque picture of the image's own pixel size and ratio (every pixel
+    // opaque, premultiplied ARGB32) as the whole persistent image: the pixels
+    // paintPicture of it at the top-left corner leaves, with no pass over
+    // them (the image shares the picture's pixels until the next drawing).
+    // Another size, ratio, format or a DrawMode other than 13 paints it.
+    void putOpaqueImage(const QImage& picture);
     // Cls: back colour and picture only; CurrentX and CurrentY := 0.
     void cls();
 
@@ -181,6 +208,8 @@ private:
     // Paints on the persistent image in the box's DrawMode, then shows the
     // area drawn on (client pixels; a null area: the whole box).
     void drawOnImage(const std::function<void(class QPainter&)>& paint, const QRectF& area = QRectF());
+    // The batch's painter ended (before the image is read, replaced or written directly).
+    void endPainter();
     void paintBase(QImage& img) const;
     QPen pen(const QColor& c) const;
     void setupPainter(class QPainter& p) const;
@@ -202,6 +231,10 @@ private:
     double pixelsPerPoint() const;
 
     QImage image_;
+    // A Batch's painter on image_ (declared after it: ended before it goes).
+    std::unique_ptr<class QPainter> batchPainter_;
+    int batchDepth_ = 0;
+    bool onePainter_ = true;
     QPixmap picture_;
     std::unique_ptr<QSvgRenderer> svg_;  // an SVG picture, drawn again at each new size
     QColor back_ = Qt::white;

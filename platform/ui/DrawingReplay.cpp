@@ -22,6 +22,7 @@ void drawPicture(Canvas* canvas, const Drawing& drawing)
 
 void drawPicture(Canvas* canvas, const DrawItem* first, const DrawItem* last)
 {
+    const Canvas::Batch batch(canvas);  // one painter for the items
     for (const DrawItem* at = first; at != last; ++at) {
         const DrawItem& item = *at;
         if (const auto* l = std::get_if<DrawLine>(&item)) {
@@ -63,6 +64,7 @@ void drawPicture(Canvas* canvas, const DrawItem* first, const DrawItem* last)
 
 void printCaptions(Canvas* canvas, const std::vector<CaptionLine>& lines)
 {
+    const Canvas::Batch batch(canvas);
     for (const CaptionLine& line : lines) {
         canvas->setCurrentX(line.x);
         canvas->setCurrentY(line.y);

@@ -289,7 +289,7 @@ void CurveLayers::forget()
     stateKnown_ = curvesKnown_ = false;
     grids_.clear();
     curves_.clear();
-    curvesPixmap_ = QPixmap();
+    curvesImage_ = QImage();
     layers_.clear();
 }
 
@@ -383,7 +383,7 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         lab::drawPicture(box, items.data() + end, items.data() + n);
     };
     if (gridKept && curvesKnown_ && sameItems(curves_, items, 0, end)) {
-        box->paintPicture(curvesPixmap_, box->scaleLeft(), box->scaleTop());
+        box->putOpaqueImage(curvesImage_);
         finish();
         last_.curvesKept = last_.gridKept = true;
         return;
@@ -496,7 +496,7 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         lab::drawPicture(box, items.data() + first, items.data() + n);
         layers_.clear();
         curvesKnown_ = false;
-        curvesPixmap_ = QPixmap();
+        curvesImage_ = QImage();
         last_.plain = true;
         return;
     }
@@ -508,13 +508,12 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         else
             copyOpaque(picture, *now[k - first]);
     }
-    // Opaque throughout (an opaque back colour, opaque drawing on it): taken
-    // as it is, with no look for transparent pixels.
-    picture.reinterpretAsFormat(QImage::Format_RGB32);
-    curvesPixmap_ = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
+    // Opaque throughout (an opaque back colour, opaque drawing on it): the
+    // box takes it as its image, with no pass over its pixels.
+    curvesImage_ = std::move(picture);
     curves_.assign(items.begin(), items.begin() + std::ptrdiff_t(end));
     curvesKnown_ = true;
-    box->paintPicture(curvesPixmap_, box->scaleLeft(), box->scaleTop());
+    box->putOpaqueImage(curvesImage_);
     finish();
     layers_ = std::move(now);
     layers_.erase(std::remove(layers_.begin(), layers_.end(), nullptr), layers_.end());

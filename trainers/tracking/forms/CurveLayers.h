@@ -103,7 +103,7 @@ private:
     std::vector<Grid> grids_;
     // The grid and curves of the last picture, as put on the box.
     lab::Drawing curves_;
-    QPixmap curvesPixmap_;
+    QImage curvesImage_;  // opaque
     bool curvesKnown_ = false;
     // The layers of the last picture's curves.
     std::vector<std::shared_ptr<Layer>> layers_;

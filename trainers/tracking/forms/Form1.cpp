@@ -35,6 +35,15 @@ namespace tracking {
 
 namespace {
 
+// A slider's ends, each set only when it changes (setting one repaints the bar).
+void setRange(lab::LabScrollBar* bar, int min, int max)
+{
+    if (bar->min() != min)
+        bar->setMin(min);
+    if (bar->max() != max)
+        bar->setMax(max);
+}
+
 const QString kHelpPage = QStringLiteral("Сопряжение.htm");
 const QString kNoneText = QStringLiteral("Нет");
 
@@ -443,8 +452,7 @@ void Form1::loadCircuitPicture(const QString& name)
 void Form1::SelectBand()
 {
     DrawGivenBand(s_, random_);
-    HScroll5->setMin(kLcSliderMin);
-    HScroll5->setMax(kLcSliderMax);
+    setRange(HScroll5, kLcSliderMin, kLcSliderMax);
     const SliderRange r = LcRange(s_.CurrentBand);
     s_.Lc = static_cast<float>(HScroll5->value() * r.step);
     Label9->setCaption(q(SliderValueText(HScroll5->value(), r.displayStep)));
@@ -460,22 +468,19 @@ void Form1::ApplyHeterodyneRanges()
     const TrackingMode m = mode();
     const int band = s_.CurrentBand;
     const SliderRange lg = LgRange(band, m);
-    HScroll8->setMin(lg.min);
-    HScroll8->setMax(lg.max);
+    setRange(HScroll8, lg.min, lg.max);
     s_.Lg = static_cast<float>(HScroll8->value() * lg.step);
     Label15->setCaption(q(SliderValueText(HScroll8->value(), lg.displayStep)));
     if (HScroll4->isEnabled()) {
         if (const auto r = CserRange(band, m)) {
-            HScroll4->setMin(r->min);
-            HScroll4->setMax(r->max);
+            setRange(HScroll4, r->min, r->max);
             s_.Cser = static_cast<float>(HScroll4->value() * r->step);
             Label16->setCaption(q(SliderValueText(HScroll4->value(), r->displayStep)));
         }
     }
     if (HScroll9->isEnabled()) {
         if (const auto r = CparRange(band, m)) {
-            HScroll9->setMin(r->min);
-            HScroll9->setMax(r->max);
+            setRange(HScroll9, r->min, r->max);
             s_.Cpar = static_cast<float>(HScroll9->value() * r->step);
             Label17->setCaption(q(SliderValueText(HScroll9->value(), r->displayStep)));
         }
@@ -739,8 +744,8 @@ void Form1::Option4_Click(int index)
 {
     s_.CurrentBand = static_cast<std::int16_t>(index);
     SelectBand();
-    VScroll1->setMax(lab::cint((3 * s_.Fif + s_.GivenFmax) / 1000));
-    VScroll2->setMax(30000);
+    setRange(VScroll1, VScroll1->min(), lab::cint((3 * s_.Fif + s_.GivenFmax) / 1000));
+    setRange(VScroll2, VScroll2->min(), 30000);
     CalcTracking();
 }
 
