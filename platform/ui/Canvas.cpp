@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RoundPen.h"
+#include "platform/ui/ThinPenLines.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/Twips.h"
 
@@ -453,6 +454,20 @@ int Canvas::repeatsLeftOut(const QColor& c, int width) {
 void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) {
     if (!fillWidePen(pixels_.constData(), int(pixels_.size()), c, width, QRectF())) {
         const int count = repeatsLeftOut(c, width);
+        // A one-pixel solid opaque copy pen at 100 %: the pixels Qt's thin
+        // line sets, set straight into the image (ThinPenLines).
+        if (width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && count >= 2) {
+            ensureImage();
+            if (image_.devicePixelRatio() == 1) {
+                ThinPenLines lines(reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                                   image_.width(), image_.height(), c.rgba(), true);
+                lines.polyline(pixels_.constData(), count);
+                drawn(QRectF());
+                currentX_ = endX;
+                currentY_ = endY;
+                return;
+            }
+        }
         drawOnImage([&](QPainter& p) {
             QPen pn = pen(c);
             pn.setWidth(std::max(1, width));

@@ -18,7 +18,7 @@ constexpr double kE = 9.0;                 // limit of the RF path's first harmo
 constexpr double kThermal = 0.026;         // V
 const double kSqrt2 = std::sqrt(2.0);
 // The HF trace's 53 000 steps go to the kept threads in this many parts.
-constexpr std::size_t kHfTraceParts = 8;
+constexpr std::size_t kHfTraceParts = 16;
 
 double Int(double v) { return std::floor(v); }
 
@@ -355,7 +355,7 @@ std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin)
         const auto r = lab::partRange(n, kHfTraceParts, k);
         for (std::size_t i = r.begin; i < r.end; ++i)
             points[i] = {s.x[i], float(plot.ToPixelY(float((m * s.cosModulation[i] + 1) * A * s.cosCarrier[i])))};
-    });
+    }, 8);
     lab::append(d, std::move(trace));
     return d;
 }
@@ -399,7 +399,7 @@ void ReceiverBench::formHfTraceSteps(float carrier)
             if (carrierCosines)
                 s.cosCarrier[i] = std::cos(kTwoPiWritten * fc * double(s.t[i]));
         }
-    });
+    }, 8);
     if (times) {
         s.timeAxisEnd = xmax;
         s.times = true;
