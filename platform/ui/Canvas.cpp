@@ -457,6 +457,7 @@ void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) 
         // A one-pixel solid opaque copy pen at 100 %: the pixels Qt's thin
         // line sets, set straight into the image (ThinPenLines).
         if (width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && count >= 2) {
+            endPainter();  // its pixels are written straight into the image
             ensureImage();
             if (image_.devicePixelRatio() == 1) {
                 ThinPenLines lines(reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / qsizetype(sizeof(QRgb)),
