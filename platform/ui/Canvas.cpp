@@ -469,18 +469,36 @@ void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) 
                 return;
             }
         }
-        drawOnImage([&](QPainter& p) {
-            QPen pn = pen(c);
-            pn.setWidth(std::max(1, width));
-            pn.setJoinStyle(Qt::RoundJoin);
-            alignPen(p, std::max(1, width));
-            p.setPen(pn);
-            p.setBrush(Qt::NoBrush);
-            p.drawPolyline(pixels_.constData(), count);
-        });
+        drawOnImage([&](QPainter& p) { strokeCurve(p, pen(c), width, image_.devicePixelRatio(), pixels_.constData(), count); });
     }
     currentX_ = endX;
     currentY_ = endY;
+}
+
+void Canvas::strokeCurve(QPainter& p, QPen pen, int width, qreal ratio, const QPointF* points, int count) {
+    width = std::max(1, width);
+    pen.setWidth(width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (ratio != 1 && width % 2 == 1) p.translate(0.5, 0.5);  // as alignPen
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(points, count);
+}
+
+void Canvas::paintWideDot(QPainter& p, const QPointF& at, const QColor& c, int width) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(at, width / 2.0, width / 2.0);
+}
+
+QPolygonF Canvas::pixelsOf(const std::pair<float, float>* points, qsizetype count) const {
+    const QRect cr = clientRect();
+    const PixelMapping m{scaleLeft_, scaleTop_, scaleWidth(), scaleHeight(), double(cr.width()), double(cr.height())};
+    QPolygonF out(count);
+    m.map(points, count, out.data());
+    return out;
 }
 
 void Canvas::polyline(const QPolygonF& points, const QColor& c, int width) {
@@ -601,10 +619,7 @@ void Canvas::pset(double x, double y, const QColor& c) {
         if (drawWidth_ <= 1) {
             p.fillRect(QRectF(std::floor(pt.x()), std::floor(pt.y()), 1, 1), c);
         } else {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            p.drawEllipse(pt, drawWidth_ / 2.0, drawWidth_ / 2.0);
+            paintWideDot(p, pt, c, drawWidth_);
         }
     });
     currentX_ = x;

@@ -53,6 +53,15 @@ public:
 
     // Scale units <-> pixels of the client area.
     QPointF toPixels(double x, double y) const;
+    // A curve's points in client pixels, as polyline() maps them.
+    QPolygonF pixelsOf(const std::pair<float, float>* points, qsizetype count) const;
+    // How the box strokes a curve `width` logical pixels wide with the
+    // colour and style of `pen` on an image of pixel ratio `ratio` (round
+    // caps and joins), and paints a dot of PSet wider than a pixel (points
+    // in client pixels).  For drawings done apart from the box that must
+    // come out as its own.
+    static void strokeCurve(class QPainter& p, QPen pen, int width, qreal ratio, const QPointF* points, int count);
+    static void paintWideDot(class QPainter& p, const QPointF& at, const QColor& c, int width);
     QPointF fromPixels(const QPointF& px) const;
     double scaleXPerPixel() const;
     double scaleYPerPixel() const;

@@ -125,21 +125,6 @@ Reads readsOf(const lab::DrawItem* first, const lab::DrawItem* last)
     return r;
 }
 
-// The box's pixels of the polyline, as its polyline() computes them.
-QPolygonF boxPixels(const lab::Canvas* box, const lab::DrawPolyline& p)
-{
-    const double sw = box->scaleWidth(), sh = box->scaleHeight();
-    const double left = box->scaleLeft(), top = box->scaleTop();
-    const QRect cr = box->clientRect();
-    QPolygonF px(qsizetype(p.points.size()));
-    for (std::size_t i = 0; i < p.points.size(); ++i) {
-        const QPointF at(p.points[i].first, p.points[i].second);
-        px[qsizetype(i)] = QPointF(sw == 0 ? 0 : (at.x() - left) / sw * cr.width(),
-                                   sh == 0 ? 0 : (at.y() - top) / sh * cr.height());
-    }
-    return px;
-}
-
 // Where the pen can reach along the device rows: no pixel lies farther from
 // a segment than half the pen (widened here by the whole pen and a margin).
 void reach(CurveLayers::Layer& layer, const QPolygonF& px, qreal ratio, const QSize& deviceSize)
@@ -214,15 +199,7 @@ void stroke(CurveLayers::Layer& layer, const QPolygonF& px, const QColor& color,
     const int width = std::max(1, layer.width);
     {
         QPainter p(&layer.image);
-        QPen pen(color, width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setWidth(width);
-        pen.setJoinStyle(Qt::RoundJoin);
-        if (ratio != 1 && width % 2 == 1)
-            p.translate(0.5, 0.5);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(px);
+        lab::Canvas::strokeCurve(p, QPen(color), width, ratio, px.constData(), int(px.size()));
     }
     reach(layer, px, ratio, deviceSize);
     layer.binary = narrow(layer);
@@ -261,11 +238,7 @@ QImage cleared(CurveLayers::Layer& layer)
 void paintDot(QImage& picture, const lab::Canvas* box, const lab::DrawPolyline& dot, const QColor& color)
 {
     QPainter p(&picture);
-    const QPointF at = box->toPixels(dot.points[0].first, dot.points[0].second);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(at, dot.width / 2.0, dot.width / 2.0);
+    lab::Canvas::paintWideDot(p, box->toPixels(dot.points[0].first, dot.points[0].second), color, dot.width);
 }
 
 }  // namespace
@@ -448,7 +421,7 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         const QColor color = colorAfter(fore, p.color);
         layer->rgb = qPremultiply(color.rgba());
         now[k - first] = layer;
-        jobs.push_back({layer, boxPixels(box, p), color, QImage()});
+        jobs.push_back({layer, box->pixelsOf(p.points.data(), qsizetype(p.points.size())), color, QImage()});
     }
     // The pictures of the layers no longer drawn are stroked on again.
     {
