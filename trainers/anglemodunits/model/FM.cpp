@@ -1,11 +1,11 @@
 #include "trainers/anglemodunits/model/FM.h"
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "platform/core/Numbers.h"
+#include "platform/core/BitKey.h"
 #include "platform/core/ChunkedRun.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Complx.h"
@@ -644,9 +644,6 @@ lab::Drawing FM::DrawResponseGrid()
 
 namespace {
 
-std::uint64_t bitsOf(float v) { return std::bit_cast<std::uint32_t>(v); }
-std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
-
 // The scope's samples go to the kept threads in this many parts.
 constexpr std::size_t kScopeSampleParts = 8;
 
@@ -685,10 +682,10 @@ FM::ScopeSamples& FM::scopeSamples(bool output)
     ScopeSamples& s = output ? scopeOutput_ : scopeInput_;
     const Single F = ModulationFrequency, dev = FrequencyDeviation, f0 = GeneratorFrequency;
     const std::array<std::uint64_t, 6> key{
-        bitsOf(Plot.TimeAxisStart) | bitsOf(Plot.TimeAxisEnd) << 32,
+        lab::bitsOf(Plot.TimeAxisStart) | lab::bitsOf(Plot.TimeAxisEnd) << 32,
         std::uint64_t(std::uint16_t(Plot.PixelLeft)) | std::uint64_t(std::uint16_t(Plot.PixelRight)) << 16 |
             std::uint64_t(Plot.ZeroOnNonPositiveAxis) << 32 | std::uint64_t(Plot.ClampToPlot) << 33,
-        bitsOf(F), bitsOf(dev), bitsOf(f0), 0};
+        lab::bitsOf(F), lab::bitsOf(dev), lab::bitsOf(f0), 0};
     if (s.valid && s.key == key)
         return s;
     s.valid = s.waveValid = s.pointsValid = false;
@@ -750,7 +747,7 @@ ScopeScreen FM::DrawOscillogram()
     // The value axis as the points' key (with the amplitude and the unit).
     const auto pointsKey = [&](double amplitude, int unit) {
         return std::array<std::uint64_t, 5>{
-            bitsOf(amplitude), bitsOf(Plot.ValueAxisTop), bitsOf(Plot.ValueAxisBottom),
+            lab::bitsOf(amplitude), lab::bitsOf(Plot.ValueAxisTop), lab::bitsOf(Plot.ValueAxisBottom),
             std::uint64_t(std::uint16_t(Plot.PixelTop)) | std::uint64_t(std::uint16_t(Plot.PixelBottom)) << 16 |
                 std::uint64_t(Plot.ZeroOnNonPositiveAxis) << 32 | std::uint64_t(Plot.ClampToPlot) << 33,
             std::uint64_t(unit)};

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 
+#include "platform/core/BitKey.h"
 #include "platform/core/ChunkedRun.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
@@ -390,38 +390,20 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
 
 std::vector<std::uint64_t> AM_Module::timeAxisKey(const lab::PlotScale& a)
 {
-    const double in[] = {a.TimeAxisStart, a.TimeAxisEnd, static_cast<double>(a.PixelLeft),
-                         static_cast<double>(a.PixelRight), static_cast<double>(a.ClampToPlot),
-                         static_cast<double>(a.ZeroOnNonPositiveAxis)};
-    std::vector<std::uint64_t> key(std::size(in));
-    std::memcpy(key.data(), in, sizeof in);
-    return key;
+    return lab::bitsOf({a.TimeAxisStart, a.TimeAxisEnd, static_cast<double>(a.PixelLeft),
+                        static_cast<double>(a.PixelRight), static_cast<double>(a.ClampToPlot),
+                        static_cast<double>(a.ZeroOnNonPositiveAxis)});
 }
 
 std::vector<std::uint64_t> AM_Module::axesKey(const lab::PlotScale& a)
 {
-    const double in[] = {a.TimeAxisStart,
-                         a.TimeAxisEnd,
-                         a.ValueAxisBottom,
-                         a.ValueAxisTop,
-                         static_cast<double>(a.PixelLeft),
-                         static_cast<double>(a.PixelRight),
-                         static_cast<double>(a.PixelBottom),
-                         static_cast<double>(a.PixelTop),
-                         static_cast<double>(a.ClampToPlot)};
-    std::vector<std::uint64_t> key(std::size(in));
-    std::memcpy(key.data(), in, sizeof in);
-    return key;
+    return lab::bitsOf({a.TimeAxisStart, a.TimeAxisEnd, a.ValueAxisBottom, a.ValueAxisTop,
+                        static_cast<double>(a.PixelLeft), static_cast<double>(a.PixelRight),
+                        static_cast<double>(a.PixelBottom), static_cast<double>(a.PixelTop),
+                        static_cast<double>(a.ClampToPlot)});
 }
 
 namespace {
-
-std::vector<std::uint64_t> bitsOf(std::initializer_list<double> in)
-{
-    std::vector<std::uint64_t> key(in.size());
-    std::memcpy(key.data(), std::data(in), in.size() * sizeof(double));
-    return key;
-}
 
 std::vector<std::uint64_t> joined(std::vector<std::uint64_t> a, const std::vector<std::uint64_t>& b)
 {
@@ -451,17 +433,17 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
     // Each layer is kept with the bits of every input it is formed from: the
     // times; the cosines of the modulation and of the carrier; the AM signal;
     // the diode's solves or the collector voltage.
-    std::vector<std::uint64_t> grid = bitsOf({start, end, dt});
-    std::vector<std::uint64_t> mod = joined(grid, bitsOf({ModulationFrequency}));
-    std::vector<std::uint64_t> carrier = joined(grid, bitsOf({GeneratorFrequency}));
+    std::vector<std::uint64_t> grid = lab::bitsOf({start, end, dt});
+    std::vector<std::uint64_t> mod = joined(grid, lab::bitsOf({ModulationFrequency}));
+    std::vector<std::uint64_t> carrier = joined(grid, lab::bitsOf({GeneratorFrequency}));
     std::vector<std::uint64_t> signal =
-        joined(joined(mod, carrier), bitsOf({static_cast<double>(DetectorType), CouplingFactor,
+        joined(joined(mod, carrier), lab::bitsOf({static_cast<double>(DetectorType), CouplingFactor,
                                              DetectorInputAmplitude, ModulationDepth}));
     std::vector<std::uint64_t> solved, collectorKey;
     if (diode)
-        solved = joined(signal, bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
+        solved = joined(signal, lab::bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
     if (collector)
-        collectorKey = joined(signal, bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
+        collectorKey = joined(signal, lab::bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
                                               SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
                                               TransistorBiasLower, TransistorEmitterResistance}));
     if (s.gridKey != grid) {
@@ -1234,7 +1216,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         // redraw of the same screen maps no point anew.
         std::vector<std::uint64_t> key =
             joined(joined(joined(out.key, axesKey(a)), timeAxisKey(a)),
-                   bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
+                   lab::bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
         if (out.pointsKey != key) {
             out.pointsKey.clear();
             pixelsX(scopeSweep_);
@@ -1261,9 +1243,9 @@ lab::Drawing AM_Module::DrawOscillogram()
         // (The weak-signal output reads neither the divider's voltage A nor the
         // switches.)
         std::vector<std::uint64_t> key =
-            joined(sw.solvedKey, bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
+            joined(sw.solvedKey, lab::bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
         if (DetectorType == StrongSignalDiode)
-            key = joined(key, bitsOf({A0, DetectorDcVoltage, Ru, Rt, Rn, Cc, static_cast<double>(SA8Position),
+            key = joined(key, lab::bitsOf({A0, DetectorDcVoltage, Ru, Rt, Rn, Cc, static_cast<double>(SA8Position),
                                       static_cast<double>(SA6Position), static_cast<double>(SA4Position)}));
         if (out.key != key) {
             out.key.clear();
@@ -1380,7 +1362,7 @@ lab::Drawing AM_Module::DrawOscillogram()
     // The value from before acts only on the first step's choice.
     const bool firstFalls = !sw.t.empty() && 0 <= sw.sample[0] && CapacitorVoltage > clamped(sw.collector[0]);
     std::vector<std::uint64_t> key =
-        joined(sw.collectorKey, bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
+        joined(sw.collectorKey, lab::bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
     if (out.key != key) {
         out.key.clear();
         out.output.resize(sw.t.size());

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 
+#include "platform/core/BitKey.h"
 #include "platform/core/ChunkedRun.h"
 
 namespace mixerstage {
 
 namespace {
-
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-std::uint64_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
 // Samples per chunk of a pass: a full pass costs some 70 ns a sample, so a
 // chunk is a few tens of microseconds, and 5000 samples make 20 chunks.
@@ -36,29 +33,29 @@ std::uint64_t OscillogramTrace::newRevision()
 
 void OscillogramTrace::update(const TraceSource& s, const lab::PlotScale& axes)
 {
-    const std::array<std::uint64_t, 7> timesKey{bits(s.sweep),
-                                                bits(axes.TimeAxisStart),
-                                                bits(axes.TimeAxisEnd),
+    const std::array<std::uint64_t, 7> timesKey{lab::bitsOf(s.sweep),
+                                                lab::bitsOf(axes.TimeAxisStart),
+                                                lab::bitsOf(axes.TimeAxisEnd),
                                                 static_cast<std::uint64_t>(axes.PixelLeft),
                                                 static_cast<std::uint64_t>(axes.PixelRight),
                                                 axes.ClampToPlot,
                                                 axes.ZeroOnNonPositiveAxis};
-    const std::array<std::uint64_t, 2> envelopeKey{bits(s.depth), bits(s.modulation)};
+    const std::array<std::uint64_t, 2> envelopeKey{lab::bitsOf(s.depth), lab::bitsOf(s.modulation)};
     std::array<std::uint64_t, 27> valuesKey{};
     {
         std::size_t k = 0;
         valuesKey[k++] = static_cast<std::uint64_t>(s.kind);
-        valuesKey[k++] = bits(s.carrier);
-        valuesKey[k++] = bits(s.amplitude);
-        valuesKey[k++] = bits(s.scale);
-        for (float v : s.rms) valuesKey[k++] = bits(v);
-        for (float v : s.frequency) valuesKey[k++] = bits(v);
-        valuesKey[k++] = bits(s.limiter.k);
-        valuesKey[k++] = bits(s.limiter.Ym);
-        valuesKey[k++] = bits(s.limiter.a);
+        valuesKey[k++] = lab::bitsOf(s.carrier);
+        valuesKey[k++] = lab::bitsOf(s.amplitude);
+        valuesKey[k++] = lab::bitsOf(s.scale);
+        for (float v : s.rms) valuesKey[k++] = lab::bitsOf(v);
+        for (float v : s.frequency) valuesKey[k++] = lab::bitsOf(v);
+        valuesKey[k++] = lab::bitsOf(s.limiter.k);
+        valuesKey[k++] = lab::bitsOf(s.limiter.Ym);
+        valuesKey[k++] = lab::bitsOf(s.limiter.a);
     }
-    const std::array<std::uint64_t, 6> pixelsKey{bits(axes.ValueAxisTop),
-                                                 bits(axes.ValueAxisBottom),
+    const std::array<std::uint64_t, 6> pixelsKey{lab::bitsOf(axes.ValueAxisTop),
+                                                 lab::bitsOf(axes.ValueAxisBottom),
                                                  static_cast<std::uint64_t>(axes.PixelTop),
                                                  static_cast<std::uint64_t>(axes.PixelBottom),
                                                  axes.ClampToPlot,
@@ -173,7 +170,7 @@ bool OscillogramTrace::computeSamples(const Pass& p, std::size_t begin, std::siz
 const double* OscillogramTrace::carrier(float f) const
 {
     for (const Carrier& c : carriers_)
-        if (c.key == bits(f)) return c.cos.data();
+        if (c.key == lab::bitsOf(f)) return c.cos.data();
     return nullptr;  // not reached: keepCarriers made every table the set-up uses
 }
 
@@ -200,7 +197,7 @@ void OscillogramTrace::keepCarriers(const TraceSource& s, bool timesChanged)
     carriers_.clear();
     staleCarriers_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const auto key = static_cast<std::uint32_t>(bits(wanted[i]));
+        const auto key = static_cast<std::uint32_t>(lab::bitsOf(wanted[i]));
         if (std::any_of(carriers_.begin(), carriers_.end(), [&](const Carrier& c) { return c.key == key; }))
             continue;
         auto old = std::find_if(kept.begin(), kept.end(), [&](const Carrier& c) { return c.key == key; });
