@@ -430,8 +430,12 @@ void Canvas::mapToPixels(const Point* points, qsizetype count, const QColor& c, 
 // (which carries the curve's starting end) is left out.  Only for a solid
 // opaque copy pen at 100 %, an open curve (a closed one is drawn from its
 // last line on) and a point inside the box (clipping is left as it was).
+bool Canvas::thinSolidCopyPen(const QColor& c, int width) const {
+    return width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255;
+}
+
 bool Canvas::repeatsMayGo(const QColor& c, int width, qsizetype count) const {
-    return width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && image_.devicePixelRatio() == 1 &&
+    return thinSolidCopyPen(c, width) && image_.devicePixelRatio() == 1 &&
            count >= 3;
 }
 
@@ -456,10 +460,10 @@ void Canvas::strokePixels(const QColor& c, int width, double endX, double endY) 
         const int count = repeatsLeftOut(c, width);
         // A one-pixel solid opaque copy pen at 100 %: the pixels Qt's thin
         // line sets, set straight into the image (ThinPenLines).
-        if (width <= 1 && drawStyle_ == 0 && drawMode_ == 13 && c.alpha() == 255 && count >= 2) {
-            endPainter();  // its pixels are written straight into the image
+        if (thinSolidCopyPen(c, width) && count >= 2) {
             ensureImage();
             if (image_.devicePixelRatio() == 1) {
+                endPainter();  // its pixels are written straight into the image
                 ThinPenLines lines(reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / qsizetype(sizeof(QRgb)),
                                    image_.width(), image_.height(), c.rgba(), true);
                 lines.polyline(pixels_.constData(), count);

@@ -237,6 +237,8 @@ private:
     int repeatsLeftOut(const QColor& c, int width);
     // Whether a curve of this pen may leave its repeated points out.
     bool repeatsMayGo(const QColor& c, int width, qsizetype count) const;
+    // A one-pixel solid opaque pen in the copy mode: Qt's thin line.
+    bool thinSolidCopyPen(const QColor& c, int width) const;
     double pixelsPerPoint() const;
 
     QImage image_;
