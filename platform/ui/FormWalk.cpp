@@ -173,6 +173,15 @@ private:
         QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
         const QRect area = s ? s->availableGeometry() : QRect();
         const QRect frame = w->frameGeometry();
+        // Under a window manager a window hidden while it is still being
+        // framed and placed is not judged by its place, nor by its state:
+        // until the manager has maximised it Qt reads the state back as normal.
+        const bool framing = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                             ((shownAt_.count(w) && shownAt_[w].elapsed() < 150) || w->property("labPlacing").toBool());
+        if (framing) {
+            if (!r.cutByBorder) checkInside(name, clientOf(w));
+            return;
+        }
         // Maximised: in that state, or (a window manager that will not
         // maximise a window of fixed size) filling the work area all the same.
         const bool maximised = w->windowState().testFlag(Qt::WindowMaximized) ||
@@ -180,14 +189,6 @@ private:
         if (maximised != (r.state == QLatin1String("maximised")))
             differs(QStringLiteral("state"), maximised ? QStringLiteral("maximised") : QStringLiteral("normal"),
                     r.state);
-        // Under a window manager a window hidden while it is still being
-        // framed and placed is not judged by its place.
-        const bool framing = QGuiApplication::platformName() == QLatin1String("xcb") &&
-                             ((shownAt_.count(w) && shownAt_[w].elapsed() < 150) || w->property("labPlacing").toBool());
-        if (framing) {
-            if (!r.cutByBorder) checkInside(name, clientOf(w));
-            return;
-        }
         if (!area.contains(frame.topLeft()))
             report(name, QStringLiteral("frame's top-left corner (%1, %2) off the screen's work area %3×%4")
                              .arg(frame.x()).arg(frame.y()).arg(area.width()).arg(area.height()));
