@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -25,11 +25,33 @@ thread_local bool insideChunk = false;
 struct Job {
     const std::function<void(std::size_t)>* run = nullptr;
     std::size_t chunks = 0;
-    std::atomic<std::size_t> next{0}, done{0};
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
     std::size_t helpers = 0;              // how many helpers may join it
     std::atomic<std::size_t> joined{0};
     std::vector<std::exception_ptr> failures;  // per chunk
 };
+
+inline void cpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// Spin until pred() or `for` has passed; true when pred() came.
+template <class Pred>
+bool spinFor(std::chrono::microseconds forTime, Pred pred)
+{
+    const auto until = std::chrono::steady_clock::now() + forTime;
+    for (unsigned i = 1;; ++i) {
+        if (pred()) return true;
+        cpuRelax();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) return pred();
+    }
+}
 
 class Helpers {
 public:
@@ -49,9 +71,10 @@ public:
         std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
         if (!busy.owns_lock()) return false;
         helpers = std::min(helpers, most_);
+        const std::uint32_t before = generation_.load(std::memory_order_acquire);
         while (threads_.size() < helpers) {
             try {
-                threads_.emplace_back([this] { loop(); });
+                threads_.emplace_back([this, before] { loop(before); });
             } catch (const std::system_error&) {
                 break;  // no thread to be had: the chunks run on those there are
             }
@@ -64,13 +87,16 @@ public:
         {
             std::lock_guard<std::mutex> l(m_);
             job_ = job;
-            ++generation_;
         }
-        wake_.notify_all();
+        // Helpers still spinning from the last job see the new generation at
+        // once; only sleeping ones cost a wake.
+        generation_.fetch_add(1, std::memory_order_release);
+        generation_.notify_all();
         work(*job);
+        if (!spinFor(kWaitSpin, [&] { return job->done.load(std::memory_order_acquire) == chunks; }))
+            for (std::size_t d; (d = job->done.load(std::memory_order_acquire)) != chunks;) job->done.wait(d);
         {
-            std::unique_lock<std::mutex> l(m_);
-            finished_.wait(l, [&] { return job->done.load() == chunks; });
+            std::lock_guard<std::mutex> l(m_);
             job_.reset();
         }
         for (const std::exception_ptr& e : job->failures)
@@ -80,17 +106,21 @@ public:
 
     ~Helpers()
     {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            stop_ = true;
-        }
-        wake_.notify_all();
+        stop_.store(true);
+        generation_.fetch_add(1, std::memory_order_release);
+        generation_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
 
 private:
     static constexpr std::size_t kDefaultHelpers = 4;
     static constexpr std::size_t kMostHelpers = 7;
+    // A helper that has run a job keeps looking for the next one this long
+    // before it sleeps: the runs one redraw makes follow one another closely,
+    // and waking a sleeping thread takes tens of microseconds.
+    static constexpr std::chrono::microseconds kIdleSpin{100};
+    // The caller waits this long for the helpers' last chunks before it sleeps.
+    static constexpr std::chrono::microseconds kWaitSpin{200};
 
     Helpers()
     {
@@ -112,37 +142,36 @@ private:
             } catch (...) {
                 job.failures[k] = std::current_exception();
             }
-            if (job.done.fetch_add(1) + 1 == job.chunks) {
-                std::lock_guard<std::mutex> l(m_);
-                finished_.notify_all();
-            }
+            if (job.done.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) job.done.notify_all();
         }
     }
 
-    void loop()
+    // `seen`: the generation before the job the helper was started for.
+    void loop(std::uint32_t seen)
     {
 #if defined(__linux__)
         pthread_setname_np(pthread_self(), "lab-chunks");  // as profilers show it
 #endif
-        std::uint64_t seen = 0;
-        std::unique_lock<std::mutex> l(m_);
         for (;;) {
-            wake_.wait(l, [&] { return stop_ || generation_ != seen; });
-            if (stop_) return;
-            seen = generation_;
-            const std::shared_ptr<Job> job = job_;
-            l.unlock();
+            const auto moved = [&] { return generation_.load(std::memory_order_acquire) != seen; };
+            if (!spinFor(kIdleSpin, moved))
+                while (!moved()) generation_.wait(seen, std::memory_order_acquire);
+            seen = generation_.load(std::memory_order_acquire);
+            if (stop_.load()) return;
+            std::shared_ptr<Job> job;
+            {
+                std::lock_guard<std::mutex> l(m_);
+                job = job_;
+            }
             if (job && job->joined.fetch_add(1) < job->helpers) work(*job);
-            l.lock();
         }
     }
 
     std::size_t most_ = 0;
     std::mutex busy_, m_;
-    std::condition_variable wake_, finished_;
     std::shared_ptr<Job> job_;
-    std::uint64_t generation_ = 0;
-    bool stop_ = false;
+    std::atomic<std::uint32_t> generation_{0};
+    std::atomic<bool> stop_{false};
     std::vector<std::thread> threads_;
 };
 
