@@ -55,6 +55,11 @@ public:
     {
         tiles_.assign(std::size_t(nx_) * std::size_t((y1 >> 3) - ty0_ + 1), 0);
     }
+    // The bitmap a share filled, over the same box (rows to y1), as it is.
+    static Coverage over(std::vector<std::uint64_t>& store, int x0, int y0, int x1)
+    {
+        return Coverage(store, x0, y0, x1);
+    }
     // Pixels x0 … x1 of row y, all inside the box.
     void set(int y, int x0, int x1)
     {
@@ -144,6 +149,10 @@ public:
     }
 
 private:
+    Coverage(std::vector<std::uint64_t>& store, int x0, int y0, int x1)
+        : tiles_(store), tx0_(x0 >> 3), ty0_(y0 >> 3), nx_((x1 >> 3) - tx0_ + 1), x0_(x0), x1_(x1)
+    {
+    }
     // The row of tiles that holds row y, from the box's first column of tiles.
     std::uint64_t* rowOf(int y) { return tiles_.data() + std::size_t((y >> 3) - ty0_) * std::size_t(nx_); }
     const std::uint64_t* rowOf(int y) const { return tiles_.data() + std::size_t((y >> 3) - ty0_) * std::size_t(nx_); }
@@ -357,19 +366,98 @@ struct Pen {
     }
 };
 
-// Long curves are shared out over the helper threads (lab::runChunked): each
-// share fills its own bitmap with its segments and round ends, and the
-// bitmaps are joined.  One curve at a time uses the shared bitmaps; a caller
-// that finds them busy draws on its own.
-constexpr int kMaxParts = 4;
-// Curves of fewer points are not worth waking the threads for.
-constexpr int kMinPoints = 4000;
+// Long curves are shared out over the helper threads (lab::runParts): each
+// share takes its run of the points to the grid, fills its own bitmap with
+// their segments and round ends, and the bitmaps are painted one after
+// another (each pixel set to the same colour, so the order is immaterial).
+// One curve at a time uses the shared bitmaps; a caller that finds them busy
+// draws on its own.
+constexpr int kMaxParts = 8;
+// Curves of fewer points are not worth handing to the threads.
+constexpr int kMinPoints = 256;
 
 std::mutex& sharedBitmaps()
 {
     static std::mutex m;
     return m;
 }
+
+bool drawable(const QPointF& p)
+{
+    return std::abs(p.x()) < kCoordinateLimit && std::abs(p.y()) < kCoordinateLimit;
+}
+
+// Points [begin, end) of a curve on the grid, each once (a point that repeats
+// the one before adds nothing, and a repeat of a repeat repeats the last one
+// kept): with the last point kept before them, for the bend at the first, and
+// the first kept after them, which their last segment reaches.
+struct Share {
+    std::vector<QPointF> pts;
+    std::vector<std::uint64_t> tiles;
+    bool bad = false;     // a coordinate no finite number
+    bool drawn = false;   // a bitmap filled, over the box below
+    int bx0 = 0, bx1 = -1, by0 = 0, by1 = -1;
+
+    void draw(const QPointF* points, int count, int begin, int end, double r, int r64, const double* halfWidth,
+              double widest, int w, int h)
+    {
+        drawn = false;
+        bad = false;
+        for (int i = begin; i < end; ++i)
+            if (!drawable(points[i])) {
+                bad = true;
+                return;
+            }
+        pts.clear();
+        const bool before = begin > 0;
+        QPointF last = before ? onGrid(points[begin - 1]) : QPointF();
+        if (before) pts.push_back(last);
+        for (int i = begin; i < end; ++i) {
+            const QPointF p = onGrid(points[i]);
+            if (i > 0 && p == last) continue;
+            pts.push_back(p);
+            last = p;
+        }
+        const int first = before ? 1 : 0;
+        if (int(pts.size()) == first) return;  // only repeats of the point before
+        // The first point kept after the run (the ones past it that do not
+        // belong to this share are checked by their own).
+        bool after = false;
+        for (int j = end; j < count && !after; ++j) {
+            if (!drawable(points[j])) break;
+            const QPointF p = onGrid(points[j]);
+            if (p == last) continue;
+            pts.push_back(p);
+            after = true;
+        }
+        const int n = int(pts.size()), own = after ? n - 1 : n;
+        double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
+        for (int i = first; i < n; ++i) {
+            minX = std::min(minX, pts[std::size_t(i)].x());
+            maxX = std::max(maxX, pts[std::size_t(i)].x());
+            minY = std::min(minY, pts[std::size_t(i)].y());
+            maxY = std::max(maxY, pts[std::size_t(i)].y());
+        }
+        // What the pen can reach, within the image: a pixel or two beyond the pen.
+        bx0 = std::max(0, floorInt(minX - r) - 2);
+        bx1 = std::min(w - 1, floorInt(maxX + r) + 2);
+        by0 = std::max(0, floorInt(minY - r) - 2);
+        by1 = std::min(h - 1, floorInt(maxY + r) + 2);
+        if (bx0 > bx1 || by0 > by1) return;
+        const Pen pen{pts.data(), n, r, r64, halfWidth, widest, bx0, bx1, by0, by1};
+        Coverage cover(tiles, bx0, by0, bx1, by1);
+        // The bodies first: most round ends of a dense trace lie in them.
+        pen.bodies(cover, first, n - 1);
+        pen.discs(cover, first, own);
+        drawn = true;
+    }
+
+    void paint(QImage& image, QRgb argb)
+    {
+        if (!drawn) return;
+        Coverage::over(tiles, bx0, by0, bx1).paint(image.bits(), image.bytesPerLine(), argb);
+    }
+};
 
 }  // namespace
 
@@ -379,13 +467,9 @@ bool fillRoundPen(QImage& image, const QPointF* points, int count, double width,
     if (f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32 && f != QImage::Format_RGB32)
         return false;
     if (!(width > 0) || !(width < 1024)) return false;
-    for (int i = 0; i < count; ++i)
-        if (!(std::abs(points[i].x()) < kCoordinateLimit) || !(std::abs(points[i].y()) < kCoordinateLimit))
-            return false;
-    if (count < 1 || image.isNull()) return true;
+    if (count < 1 || image.isNull()) return std::all_of(points, points + std::max(count, 0), drawable);
 
     const double r = width / 2;
-    const int w = image.width(), h = image.height();
 
     // On the 1/64 grid a row centre lies a whole number of 64ths from a
     // point: the half-widths of the round ends at each such distance.
@@ -403,52 +487,25 @@ bool fillRoundPen(QImage& image, const QPointF* points, int count, double width,
     }
     const double widest = r64 > 0 ? halfWidth[0] : 0;  // the disc's widest row
 
-    // The points on the grid, each once (a repeated point adds nothing).
-    thread_local std::vector<QPointF> gridPoints;
-    std::vector<QPointF>& pts = gridPoints;
-    pts.clear();
-    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
-    for (int i = 0; i < count; ++i) {
-        const QPointF p = onGrid(points[i]);
-        if (!pts.empty() && p == pts.back()) continue;
-        pts.push_back(p);
-        minX = std::min(minX, p.x());
-        maxX = std::max(maxX, p.x());
-        minY = std::min(minY, p.y());
-        maxY = std::max(maxY, p.y());
-    }
-    const int n = int(pts.size());
-
-    // What the pen can reach, within the image: a pixel or two beyond the pen.
-    const int bx0 = std::max(0, floorInt(minX - r) - 2), bx1 = std::min(w - 1, floorInt(maxX + r) + 2);
-    const int by0 = std::max(0, floorInt(minY - r) - 2), by1 = std::min(h - 1, floorInt(maxY + r) + 2);
-    if (bx0 > bx1 || by0 > by1) return true;
-    const Pen pen{pts.data(), n, r, r64, halfWidth.data(), widest, bx0, bx1, by0, by1};
-    thread_local std::vector<std::uint64_t> tileStore;
-    Coverage cover(tileStore, bx0, by0, bx1, by1);
-    const int parts = std::min<int>(kMaxParts, int(chunkedRunHelpers()) + 1);
+    const int w = image.width(), h = image.height();
     std::unique_lock<std::mutex> shared(sharedBitmaps(), std::defer_lock);
-    if (n >= kMinPoints && parts > 1 && shared.try_lock()) {
-        // Share k: its segments and points, the bodies first.
-        static std::array<std::vector<std::uint64_t>, kMaxParts> stores;
-        std::array<std::unique_ptr<Coverage>, kMaxParts> covers;
-        for (int k = 1; k < parts; ++k) covers[std::size_t(k)] = std::make_unique<Coverage>(stores[std::size_t(k)], bx0, by0, bx1, by1);
-        runChunked(std::size_t(parts), 1, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t part = begin; part < end; ++part) {
-                const int k = int(part);
-                Coverage& c = k == 0 ? cover : *covers[std::size_t(k)];
-                const int from = int(std::int64_t(n) * k / parts), to = int(std::int64_t(n) * (k + 1) / parts);
-                pen.bodies(c, from, std::min(to, n - 1));
-                pen.discs(c, from, to);
-            }
-        });
-        for (int k = 1; k < parts; ++k) cover.join(*covers[std::size_t(k)]);
-    } else {
-        // The bodies first: most round ends of a dense trace lie in them.
-        pen.bodies(cover, 0, n - 1);
-        pen.discs(cover, 0, n);
-    }
-    cover.paint(image.bits(), image.bytesPerLine(), argb);
+    const int helpers = int(chunkedRunHelpers());
+    const int parts = count >= kMinPoints && helpers > 0 && shared.try_lock() ? std::min(kMaxParts, helpers + 1) : 1;
+    static std::array<Share, kMaxParts> shares;
+    thread_local Share alone;
+    Share* s = parts > 1 ? shares.data() : &alone;
+    const auto draw = [&](std::size_t k) {
+        const int begin = int(std::int64_t(count) * std::int64_t(k) / parts);
+        const int end = int(std::int64_t(count) * std::int64_t(k + 1) / parts);
+        s[k].draw(points, count, begin, end, r, r64, halfWidth.data(), widest, w, h);
+    };
+    if (parts > 1)
+        runParts(std::size_t(parts), draw);
+    else
+        draw(0);
+    for (int k = 0; k < parts; ++k)
+        if (s[k].bad) return false;
+    for (int k = 0; k < parts; ++k) s[k].paint(image, argb);
     return true;
 }
 

@@ -7,10 +7,11 @@
 // pen's edge (Qt rounds the stroked outline to that grid), without building
 // and filling the outline.  The rows go into a bitmap first, so a stretch
 // of a segment whose rows have the same pixels is set at once and a round
-// end already painted is passed over; a curve of thousands of points is
-// shared out to up to four threads kept for it, each with its own bitmap.
-// The FM bench's 15 600-point trace: 0.7–0.8 ms where the row-by-row fill
-// took 3.4 (at 200 %: 0.9 where it took 6–7; Qt's stroker, tens).
+// end already painted is passed over; a curve of hundreds of points is
+// shared out to the helper threads kept for such work, each taking its run
+// of the points to the grid and filling its own bitmap.
+// The FM bench's 15 600-point trace: 0.18 ms on five threads where one
+// took 0.8 (the row-by-row fill, 3.4; Qt's stroker, tens).
 #include <QImage>
 #include <QPointF>
 
