@@ -1,10 +1,14 @@
 #include "trainers/gaincontrol/model/ReferenceCalc.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "platform/core/ChunkedRun.h"
 
 namespace gaincontrol {
 
@@ -26,16 +30,22 @@ bool sameCarried(const AgcModule& a, const AgcModule& b)
     return true;
 }
 
+// Threads for `threads` 0: the machine's cores, at most 8.
+int threadsFor(int threads)
+{
+    return threads > 0 ? threads : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 // rec[i] = step(module, first + i) for first … last, in order as far as the
-// results go; threads 0: the machine's cores, at most 8.
+// results go.  The blocks are small and handed to the threads as they come
+// free, so the slow low-R8 points of stage 1 do not hold one thread.
 template <class Rec, class Step>
 std::vector<Rec> sweep(AgcModule& m, int first, int last, int threads, Step step)
 {
     const int count = std::max(0, last - first + 1);
     std::vector<Rec> rec(static_cast<std::size_t>(count));
-    if (threads <= 0)
-        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    const int blocks = std::clamp(count / 64, 1, threads);
+    threads = threadsFor(threads);
+    const int blocks = threads == 1 ? 1 : std::clamp(count / 16, 1, 4 * threads);
     if (blocks == 1) {
         for (int i = 0; i < count; ++i)
             rec[static_cast<std::size_t>(i)] = step(m, first + i);
@@ -48,13 +58,9 @@ std::vector<Rec> sweep(AgcModule& m, int first, int last, int threads, Step step
         for (int i = lo(b); i < lo(b + 1); ++i)
             rec[static_cast<std::size_t>(i)] = step(c, first + i);
     };
-    {
-        std::vector<std::jthread> workers;
-        workers.reserve(static_cast<std::size_t>(blocks - 1));
-        for (int b = 1; b < blocks; ++b)
-            workers.emplace_back(run, b);
-        run(0);
-    }
+    lab::runParts(
+        static_cast<std::size_t>(blocks), [&](std::size_t b) { run(static_cast<int>(b)); },
+        static_cast<std::size_t>(threads));
     for (int b = 1; b < blocks; ++b) {
         if (sameCarried(copies[static_cast<std::size_t>(b - 1)], m))
             continue;
@@ -65,6 +71,110 @@ std::vector<Rec> sweep(AgcModule& m, int first, int last, int threads, Step step
     return rec;
 }
 
+// Everything CalcStage1OperatingPoint writes, for a powered stage.
+struct Stage1Point {
+    float saturation = 0, current = 0, baseCurrent = 0;
+    float baseEmitter = 0, collector = 0, emitter = 0;
+    float inputConductance = 0, transconductance = 0, outputConductance = 0;
+    float outputCapacitance = 0, inputCapacitance = 0;
+    bool converged = false;
+    int outerIterations = 0;
+};
+
+Stage1Point stage1Of(const AgcModule& m)
+{
+    return {m.SaturationCurrent,       m.EmitterCurrent[1],        m.Stage1BaseCurrent,
+            m.Stage1BaseEmitterVoltage, m.Stage1CollectorVoltage,  m.Stage1EmitterVoltage,
+            m.Stage1InputConductance,  m.Stage1Transconductance,   m.Stage1OutputConductance,
+            m.Stage1OutputCapacitance, m.Stage1InputCapacitance,   m.Stage1Converged,
+            m.Stage1OuterIterations};
+}
+
+void putStage1(AgcModule& m, const Stage1Point& p)
+{
+    m.SaturationCurrent = p.saturation;
+    m.EmitterCurrent[1] = p.current;
+    m.Stage1BaseCurrent = p.baseCurrent;
+    m.Stage1BaseEmitterVoltage = p.baseEmitter;
+    m.Stage1CollectorVoltage = p.collector;
+    m.Stage1EmitterVoltage = p.emitter;
+    m.Stage1InputConductance = p.inputConductance;
+    m.Stage1Transconductance = p.transconductance;
+    m.Stage1OutputConductance = p.outputConductance;
+    m.Stage1OutputCapacitance = p.outputCapacitance;
+    m.Stage1InputCapacitance = p.inputCapacitance;
+    m.Stage1Converged = p.converged;
+    m.Stage1OuterIterations = p.outerIterations;
+}
+
+// The exact bits of every member stage 1's operating point reads but R8.
+using Stage1Key = std::array<std::uint32_t, 26>;
+
+Stage1Key stage1Key(const AgcModule& m)
+{
+    auto b = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    auto i = [](std::int16_t v) { return static_cast<std::uint32_t>(static_cast<std::uint16_t>(v)); };
+    return {i(m.SupplyVoltage),        i(m.CurrentGainBeta),          i(m.SwitchSA2),
+            i(m.SwitchSA3),            i(m.EarlyVoltage),             b(m.ThermalVoltage),
+            b(m.Stage1LoadResistor),   b(m.Stage1FeedbackResistor),   b(m.Stage1BaseResistor),
+            b(m.Stage1EmitterResistor), b(m.EmitterCouplingResistor), b(m.Stage2SupplyResistor),
+            b(m.BaseResistance),       b(m.JunctionCapacitance),      b(m.TransitionFrequency),
+            b(m.BiasResistorR),        b(m.BiasChainResistorA),       b(m.BiasChainResistorB),
+            b(m.NetworkResistorA),     b(m.NetworkResistorB),         b(m.NetworkResistorC),
+            b(m.NetworkResistorD),     b(m.NetworkResistorE),         b(m.NetworkResistorF),
+            b(m.NetworkResistorG),     b(m.NetworkResistorH)};
+}
+
+constexpr int kR8Steps = 680;  // R8 counter n: 10·n Ω, up to 6800 Ω
+
+// Stage 1's operating points at the R8 counter positions for one set of
+// inputs (the manual set-up's); R8 sweeps of other tables with the same
+// inputs take them from here instead of solving the nested search again.
+class Stage1Table {
+public:
+    void keep(const AgcModule& m, std::vector<Stage1Point> points)
+    {
+        key_ = stage1Key(m);
+        points_ = std::move(points);
+        if (m.SupplyVoltage == 0)  // an unpowered stage writes less
+            points_.clear();
+    }
+
+    // The kept point for the module's inputs and R8, or nullptr.
+    const Stage1Point* find(const AgcModule& m) const
+    {
+        if (points_.empty())
+            return nullptr;
+        const float r8 = m.R8Setting;
+        const double n = std::floor(static_cast<double>(r8) / 10);
+        if (n < 1 || n > static_cast<double>(points_.size()) ||
+            std::bit_cast<std::uint32_t>(static_cast<float>(10 * n)) != std::bit_cast<std::uint32_t>(r8))
+            return nullptr;
+        if (stage1Key(m) != key_)
+            return nullptr;
+        return &points_[static_cast<std::size_t>(n) - 1];
+    }
+
+    void stage1(AgcModule& m) const
+    {
+        if (const Stage1Point* p = find(m))
+            putStage1(m, *p);
+        else
+            m.CalcStage1OperatingPoint();
+    }
+
+    void operatingPoints(AgcModule& m) const
+    {
+        stage1(m);
+        m.CalcStage2OperatingPoint();
+        m.CalcStage3OperatingPoint();
+    }
+
+private:
+    Stage1Key key_{};
+    std::vector<Stage1Point> points_;
+};
+
 // What a peak-search iteration leaves for the selection after it.
 struct PeakPoint {
     float current = 0;  // EmitterCurrent(1)
@@ -73,7 +183,64 @@ struct PeakPoint {
     float distortion = 0;
 };
 
-constexpr int kR8Steps = 680;  // R8 counter n: 10·n Ω, up to 6800 Ω
+// A step's operating point: stage 1's current and the stage 2 and 3
+// currents it hands on.
+struct OperatingPoint {
+    float current = 0, carried2 = 0, carried3 = 0;
+};
+
+// The R8 sweeps of the regulation tables want the last step whose stage 1
+// current passes `wanted` and whose peak search then passes `found`.  Every
+// step's operating point is computed (they carry the stage 2 and 3
+// currents), but the peak search and output pass, which no later step
+// reads, only where the choice needs them: for the last step, which the
+// module ends with, and for the wanted steps from the top down until one is
+// found.  Step i starts from the sweep's start with the currents step i − 1
+// handed on, as in a sweep.  Returns the step found (−1: none) and its point.
+template <class SetR8, class Wanted, class Found>
+std::pair<int, PeakPoint> lastOfSweep(AgcModule& m, const Stage1Table& stage1, int first, int last, int threads,
+                                      SetR8 setR8, Wanted wanted, Found found)
+{
+    const AgcModule start = m;
+    const std::vector<OperatingPoint> ops = sweep<OperatingPoint>(m, first, last, threads, [&](AgcModule& c, int i) {
+        setR8(c, i);
+        stage1.operatingPoints(c);
+        return OperatingPoint{c.EmitterCurrent[1], c.EmitterCurrent[2], c.EmitterCurrent[3]};
+    });
+    auto peak = [](AgcModule& c) {
+        c.FindTuningPeak();
+        c.UnregulatedOutputPass();
+        return PeakPoint{c.EmitterCurrent[1], c.PeakGain, c.PeakFrequency, c.DistortionValue};
+    };
+    const PeakPoint end = peak(m);
+    auto at = [&](int i) {
+        if (i == last)
+            return end;
+        AgcModule c = start;
+        if (i > first) {
+            const OperatingPoint& before = ops[static_cast<std::size_t>(i - 1 - first)];
+            c.EmitterCurrent[2] = before.carried2;
+            c.EmitterCurrent[3] = before.carried3;
+        }
+        setR8(c, i);
+        stage1.operatingPoints(c);
+        return peak(c);
+    };
+    std::vector<int> candidates;
+    for (int i = last; i >= first; --i)
+        if (wanted(ops[static_cast<std::size_t>(i - first)].current))
+            candidates.push_back(i);
+    const std::size_t batch = static_cast<std::size_t>(threadsFor(threads));
+    for (std::size_t b = 0; b < candidates.size(); b += batch) {
+        const std::size_t n = std::min(batch, candidates.size() - b);
+        std::vector<PeakPoint> points(n);
+        lab::runParts(n, [&](std::size_t k) { points[k] = at(candidates[b + k]); }, batch);
+        for (std::size_t k = 0; k < n; ++k)
+            if (found(points[k]))
+                return {candidates[b + k], points[k]};
+    }
+    return {-1, PeakPoint{}};
+}
 
 // Switch positions of a step; 0 keeps the position in force.
 struct Positions {
@@ -145,6 +312,7 @@ private:
     CalcProgress none_;
     CalcProgress& p_;
     int threads_;
+    Stage1Table stage1_;
     float Kbest_ = 0;
     int nmax_ = 0;
     float A0_ = 0, G1_ = 0, G2_ = 0, T1_ = 0, T2_ = 0;
@@ -153,17 +321,21 @@ private:
 const Positions kManual{1, 2, 2, 0, 1, 0};
 
 // Stage 1's operating point reads the inputs and R8 alone, so the R8 walks
-// below take their currents from a sweep on a copy and compute the point
-// again on the module where a step needs its state.
+// below take their currents from a sweep on a copy, and the points are kept
+// for the later sweeps over the same inputs.
 void Run::table1()
 {
     p_.phase("Расчет зависимости Uвых(Iэ)...");
     AgcModule copy = m_;
-    const std::vector<float> current = sweep<float>(copy, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+    std::vector<Stage1Point> points = sweep<Stage1Point>(copy, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
         setR8(m, n);
         m.CalcStage1OperatingPoint();
-        return m.EmitterCurrent[1];
+        return stage1Of(m);
     });
+    std::vector<float> current(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        current[i] = points[i].current;
+    stage1_.keep(copy, std::move(points));
     double T = 4.5e-3;
     int k = 10;
     int n = 0;
@@ -185,7 +357,7 @@ void Run::table1()
         stage1Current = false;
         const double target = T == 0 ? 1e-4 : T;
         if (current[static_cast<std::size_t>(n - 1)] < target) {
-            m_.CalcStage1OperatingPoint();
+            stage1_.stage1(m_);
             stage1Current = true;
             point();
             --k;
@@ -193,7 +365,7 @@ void Run::table1()
         }
     }
     if (!stage1Current)
-        m_.CalcStage1OperatingPoint();
+        stage1_.stage1(m_);
     // Points the pot did not reach by 6800 Ω take the values there.
     for (; k >= 1; --k)
         point();
@@ -202,9 +374,10 @@ void Run::table1()
 void Run::maximum()
 {
     p_.phase("Расчет режима с максимальной передачей...");
-    const std::vector<PeakPoint> points = sweep<PeakPoint>(m_, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+    const Stage1Table& stage1 = stage1_;
+    const std::vector<PeakPoint> points = sweep<PeakPoint>(m_, 1, kR8Steps, threads_, [&](AgcModule& m, int n) {
         setR8(m, n);
-        m.CalcOperatingPoints();
+        stage1.operatingPoints(m);
         m.FindTuningPeak();
         return PeakPoint{m.EmitterCurrent[1], m.PeakGain};
     });
@@ -229,7 +402,7 @@ void Run::table2Max()
 {
     p_.phase("Расчет для Uвых=500 мВ...");
     setR8(m_, nmax_);
-    m_.CalcOperatingPoints();
+    stage1_.operatingPoints(m_);
     // The operating point does not change within the level sweep, so one
     // tuning-peak search leaves the state every search of the sweep would.
     m_.FindTuningPeak();
@@ -250,7 +423,7 @@ void Run::table2Max()
         return;
     m_.GeneratorLevel = 0.5f / Kbest_;
     setR8(m_, nmax_);
-    m_.CalcOperatingPoints();
+    stage1_.operatingPoints(m_);
     m_.CalcChainGain(m_.PeakFrequency);
     m_.UnregulatedOutputPass();
     r_.Kg_reg_500_Iemax_P = m_.DistortionValue;
@@ -264,21 +437,17 @@ void Run::table2Min()
     if (Kbest_ <= 0)
         return;
     m_.GeneratorLevel = 25.0f / Kbest_;
-    const std::vector<PeakPoint> points = sweep<PeakPoint>(m_, 5001, 6800, threads_, [](AgcModule& m, int R8) {
-        m.R8Setting = static_cast<float>(R8);
-        m.CalcOperatingPoints();
-        m.FindTuningPeak();
-        m.UnregulatedOutputPass();
-        return PeakPoint{m.EmitterCurrent[1], m.PeakGain, m.PeakFrequency, m.DistortionValue};
-    });
+    const float Iemax = r_.Iemax_reg_P, Kmin = Kbest_ / 50;
+    const auto [pick, pt] = lastOfSweep(
+        m_, stage1_, 5001, 6800, threads_, [](AgcModule& m, int R8) { m.R8Setting = static_cast<float>(R8); },
+        [Iemax](float current) { return current < Iemax; }, [Kmin](const PeakPoint& p) { return p.gain >= Kmin; });
     const AgcModule end = m_;
     int nmin = 0;
     for (int R8 = 5001; R8 <= 6800; ++R8) {
         p_.show(R8 / 10.0);
         m_.R8Setting = static_cast<float>(R8);
         p_.yieldEvents();
-        const PeakPoint& pt = points[static_cast<std::size_t>(R8 - 5001)];
-        if (pt.current < r_.Iemax_reg_P && pt.gain >= Kbest_ / 50) {
+        if (R8 == pick) {
             r_.Iemin_reg_P = pt.current;
             r_.Uin_reg_500_Iemin_P = m_.GeneratorLevel;
             r_.Kg_reg_500_Iemin_P = pt.distortion;
@@ -290,7 +459,7 @@ void Run::table2Min()
     if (nmin == 0)
         return;
     m_.R8Setting = static_cast<float>(nmin);
-    m_.CalcOperatingPoints();
+    stage1_.operatingPoints(m_);
     m_.FindTuningPeak();
     r_.DF_reg_500_Iemin_P = BandSweep(m_, true);
 }
@@ -301,21 +470,17 @@ void Run::table3()
     if (Kbest_ <= 0)
         return;
     m_.GeneratorLevel = 25.0f / Kbest_;
-    const std::vector<PeakPoint> points = sweep<PeakPoint>(m_, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
-        setR8(m, n);
-        m.CalcOperatingPoints();
-        m.FindTuningPeak();
-        m.UnregulatedOutputPass();
-        return PeakPoint{m.EmitterCurrent[1], m.PeakGain, m.PeakFrequency, m.DistortionValue};
-    });
+    const float Iemax = r_.Iemax_reg_P, Kmax = Kbest_ / 50;
+    const auto [pick, pt] = lastOfSweep(
+        m_, stage1_, 1, kR8Steps, threads_, [](AgcModule& m, int n) { setR8(m, n); },
+        [Iemax](float current) { return current > Iemax; }, [Kmax](const PeakPoint& p) { return p.gain <= Kmax; });
     const AgcModule end = m_;
     int nfwd = 0;
     for (int n = 1; n <= kR8Steps; ++n) {
         p_.show(n - 1);
         setR8(m_, n);
         p_.yieldEvents();
-        const PeakPoint& pt = points[static_cast<std::size_t>(n - 1)];
-        if (pt.current > r_.Iemax_reg_P && pt.gain <= Kbest_ / 50) {
+        if (n == pick) {
             r_.Uin_forward_P = m_.GeneratorLevel;
             r_.Ie_forward_P = pt.current;
             r_.Kg_forward_P = pt.distortion;
@@ -327,7 +492,7 @@ void Run::table3()
     if (nfwd == 0)
         return;
     setR8(m_, nfwd);
-    m_.CalcOperatingPoints();
+    stage1_.operatingPoints(m_);
     m_.FindTuningPeak();
     r_.DF_forward_P = BandSweep(m_, true);
 }
@@ -354,9 +519,10 @@ void Run::initialCurrent()
 
     setPositions(m_, {1, 2, 2, 1, 1, 1});
     AgcModule copy = m_;
-    const std::vector<float> current = sweep<float>(copy, 1, kR8Steps, threads_, [](AgcModule& m, int n) {
+    const Stage1Table& stage1 = stage1_;
+    const std::vector<float> current = sweep<float>(copy, 1, kR8Steps, threads_, [&](AgcModule& m, int n) {
         setR8(m, n);
-        m.CalcStage1OperatingPoint();
+        stage1.stage1(m);
         return m.EmitterCurrent[1];
     });
     int nstate = 0;
@@ -369,7 +535,7 @@ void Run::initialCurrent()
     }
     // Stage 1 as the walk left it is computed again at nstate here.
     setR8(m_, nstate);
-    m_.CalcOperatingPoints();
+    stage1_.operatingPoints(m_);
     for (int i = 1; i <= 9; ++i) {
         m_.GeneratorLevel = AgcModule::InputLevelTable[static_cast<std::size_t>(i - 1)];
         m_.FindTuningPeak();
