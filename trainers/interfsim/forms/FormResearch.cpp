@@ -557,7 +557,8 @@ void FormResearch::Command1_Click()
     Label12->setVisible(bench_.TrainingView != 0);
     Label13->setVisible(bench_.TrainingView != 0);
     for (lab::LabLabel* l : {Label19, Label20, Label21}) l->show();
-    Picture1->clearPicture();
+    // Without a picture the box is only cleared, as the recalculation clears it.
+    if (Picture1->hasPicture()) Picture1->clearPicture();
     recalculate();
 }
 
@@ -586,13 +587,13 @@ void FormResearch::applyResult(const PlotResult& r)
         const QRect g = lab::twipsGeometry(l);
         lab::moveTwips(l, std::max(0, (kPictureWidth - g.width()) / 2), g.y());
     }
-    Picture1->cls();
     if (r.emptyBand) {
+        Picture1->cls();
         lab::MsgBox(QString::fromUtf8(kEmptyBandMessage), lab::MsgButtons::OK, lab::MsgIcon::Information,
                     QString::fromUtf8(kEmptyBandTitle));
         return;
     }
-    lab::drawPicture(Picture1, r.drawing);
+    curveLayer_.clearAndDraw(Picture1, r.drawing, r.curveItems);
     apply(Label12, r.mainLabel);
     apply(Label13, r.imageLabel);
     apply(Label19, r.f1Label);

@@ -8,6 +8,7 @@
 #include "platform/ui/LabForm.h"
 #include "shell/core/Validation.h"
 #include "shell/ui/ShellTexts.h"
+#include "trainers/interfsim/forms/CurveLayer.h"
 #include "trainers/interfsim/model/Selectivity.h"
 #include "trainers/interfsim/model/Stages.h"
 
@@ -73,6 +74,8 @@ public:
 
     SelectivityBench& bench() { return bench_; }
     const SelectivityBench& bench() const { return bench_; }
+    // How Picture1 replays the plot (its kept curves).
+    CurveLayer& curveLayer() { return curveLayer_; }
 
     // --- the stage state ----------------------------------------------------
     int CurrentStage = 0;
@@ -184,6 +187,7 @@ private:
     const lab::Shell& shell_;
     Student student_;
     SelectivityBench bench_;
+    CurveLayer curveLayer_;
     QString readoutMode_;  // "", "No" (attenuation) or "Yes" (amplitude)
     bool frameLocked_ = false;
 };

@@ -1,7 +1,9 @@
 #include "trainers/interfsim/model/Selectivity.h"
 
+#include "platform/core/BitKey.h"
 #include "shell/core/StageAttenuation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -420,6 +422,50 @@ void SelectivityBench::drawAxes(lab::Drawing& d)
     ForeColor = kEffectiveColor;
 }
 
+std::vector<std::uint64_t> SelectivityBench::curvesKey() const
+{
+    std::vector<std::uint64_t> key = lab::bitsOf({PlotFmin, PlotFmax, PreselectorF0, PreselectorQ, IntermediateFreq,
+                                                  LocalOscFreq, SensitivityVolts, BlockingCoefficient});
+    for (long v : {long(PreselectorStages), long(FilterStages), long(FilterQ), long(ConversionType),
+                   long(TrainingView), long(ForeColor), long(PlotLeft), long(PlotRight), long(PlotTop),
+                   long(PlotBottom)})
+        key.push_back(std::uint64_t(v));
+    // The effective selectivity is drawn only in the training view.
+    if (TrainingView != 0) {
+        key.push_back(lab::bitsOf(InterfererF2));
+        key.push_back(lab::bitsOf(ImageFreq));
+    }
+    return key;
+}
+
+const SelectivityBench::Curves& SelectivityBench::curves()
+{
+    constexpr std::size_t kKept = 4;
+    std::vector<std::uint64_t> key = curvesKey();
+    const auto kept = std::find_if(curvesKept_.begin(), curvesKept_.end(), [&](const Curves& c) { return c.key == key; });
+    if (kept != curvesKept_.end()) {
+        std::rotate(curvesKept_.begin(), kept, kept + 1);
+        return curvesKept_.front();
+    }
+    // The three scale passes: the IF-filter curve, the preselector, the
+    // linear channel; the range always holds 0 dB.
+    PlotDbMax = PlotDbMin = 0.0f;
+    const Thresholds t = thresholds();
+    const auto points = sweepPoints(t);
+    auto widen = [&](Single v) {
+        if (v > PlotDbMax) PlotDbMax = v;
+        if (!(v >= PlotDbMin)) PlotDbMin = v;
+    };
+    for (const SweepPoint& p : points) widen(p.a2);
+    for (const SweepPoint& p : points) widen(p.a1);
+    for (const SweepPoint& p : points) widen(sng(p.linear));
+    Curves c{std::move(key), PlotDbMin, PlotDbMax, {}};
+    drawCurves(c.items, points, t);
+    if (curvesKept_.size() == kKept) curvesKept_.pop_back();
+    curvesKept_.insert(curvesKept_.begin(), std::move(c));
+    return curvesKept_.front();
+}
+
 PlotResult SelectivityBench::recalculate(const Panel& panel)
 {
     PlotResult r;
@@ -458,20 +504,12 @@ PlotResult SelectivityBench::recalculate(const Panel& panel)
         return r;
     }
 
-    // The three scale passes: the IF-filter curve, the preselector, the
-    // linear channel; the range always holds 0 dB.
-    PlotDbMax = PlotDbMin = 0.0f;
-    const Thresholds thresholdsNow = thresholds();
-    const auto points = sweepPoints(thresholdsNow);
-    auto widen = [&](Single v) {
-        if (v > PlotDbMax) PlotDbMax = v;
-        if (!(v >= PlotDbMin)) PlotDbMin = v;
-    };
-    for (const SweepPoint& p : points) widen(p.a2);
-    for (const SweepPoint& p : points) widen(p.a1);
-    for (const SweepPoint& p : points) widen(sng(p.linear));
-
-    drawCurves(r.drawing, points, thresholdsNow);
+    const Curves& c = curves();
+    PlotDbMin = c.dbMin;
+    PlotDbMax = c.dbMax;
+    r.drawing.reserve(c.items.size() + 128);
+    r.drawing.assign(c.items.begin(), c.items.end());
+    r.curveItems = r.drawing.size();
     placeChannelLabels(r);
     drawBars(r.drawing, panel);
     drawAxes(r.drawing);

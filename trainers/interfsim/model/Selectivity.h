@@ -12,6 +12,7 @@
 #include "platform/core/VbRuntime.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ struct LabelState {
 
 struct PlotResult {
     lab::Drawing drawing;       // drawn into the cleared Picture1
+    // The first items of the drawing: the curves with their start dots
+    // (they read only the box's scale, size and modes).
+    std::size_t curveItems = 0;
     bool emptyBand = false;     // "Fmax > Fmin" shown, nothing drawn
     // Label12 "Основной канал", Label13 "Зеркальный канал" (in Picture1).
     LabelState mainLabel, imageLabel;
@@ -211,6 +215,17 @@ private:
     double singleSignalOf(Single f, double a1, double a2Minus) const;
     double effectiveOf(Single f, double a1, double linear, const Thresholds& t) const;
     void drawCurves(lab::Drawing& d, const std::vector<SweepPoint>& points, const Thresholds& t) const;
+    // The curves of the last few set-ups with the dB range their scale
+    // passes give, keyed by the exact bits of everything they read: a step
+    // of F1, Fc or a product box leaves them as they are.
+    struct Curves {
+        std::vector<std::uint64_t> key;
+        Single dbMin, dbMax;
+        lab::Drawing items;
+    };
+    std::vector<std::uint64_t> curvesKey() const;
+    const Curves& curves();
+    std::vector<Curves> curvesKept_;  // the latest first
     void drawAxes(lab::Drawing& d);
     void drawBars(lab::Drawing& d, const Panel& panel) const;
     void placeChannelLabels(PlotResult& r) const;

@@ -1,7 +1,8 @@
 // One recalculation computes each sweep frequency's values once and skips
 // the nonlinear channels that cannot lower the effective selectivity; its
 // curves and scale must be, bit for bit, those of evaluating every channel
-// in full at every frequency.
+// in full at every frequency.  Curves kept from earlier set-ups must be
+// those a bench that never saw them computes.
 #include "trainers/interfsim/model/Selectivity.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <variant>
 
 namespace interfsim {
@@ -152,6 +155,102 @@ TEST(Sweep, CurvesBitForBitThoseOfEveryChannelInFull)
         }
     }
     EXPECT_GT(points, 100000);
+}
+
+// The same item to the bit.
+bool sameItem(const lab::DrawItem& a, const lab::DrawItem& b)
+{
+    const auto f = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    if (a.index() != b.index()) return false;
+    if (const auto* x = std::get_if<lab::DrawLine>(&a)) {
+        const auto& y = std::get<lab::DrawLine>(b);
+        return f(x->x1) == f(y.x1) && f(x->y1) == f(y.y1) && f(x->x2) == f(y.x2) && f(x->y2) == f(y.y2) &&
+               x->color == y.color && x->width == y.width;
+    }
+    if (const auto* x = std::get_if<lab::DrawPolyline>(&a)) {
+        const auto& y = std::get<lab::DrawPolyline>(b);
+        if (x->color != y.color || x->width != y.width || x->points.size() != y.points.size()) return false;
+        for (std::size_t i = 0; i < x->points.size(); ++i)
+            if (f(x->points[i].first) != f(y.points[i].first) || f(x->points[i].second) != f(y.points[i].second))
+                return false;
+        return true;
+    }
+    if (const auto* x = std::get_if<lab::DrawText>(&a)) {
+        const auto& y = std::get<lab::DrawText>(b);
+        return f(x->x) == f(y.x) && f(x->y) == f(y.y) && x->text == y.text && x->color == y.color &&
+               std::bit_cast<std::uint64_t>(x->fontSize) == std::bit_cast<std::uint64_t>(y.fontSize);
+    }
+    if (const auto* x = std::get_if<lab::DrawPoint>(&a)) {
+        const auto& y = std::get<lab::DrawPoint>(b);
+        return f(x->x) == f(y.x) && f(x->y) == f(y.y) && x->color == y.color && x->width == y.width;
+    }
+    const auto& x = std::get<lab::DrawLineTo>(a);
+    const auto& y = std::get<lab::DrawLineTo>(b);
+    return f(x.x) == f(y.x) && f(x.y) == f(y.y) && x.color == y.color && x.width == y.width;
+}
+
+TEST(Sweep, KeptCurvesAreThoseOfABenchThatNeverSawThem)
+{
+    struct Step {
+        const char* what;
+        std::function<void(Panel&, SelectivityBench&)> change;
+    };
+    using B = SelectivityBench;
+    // Each input the curves may read changed in turn, some changed back.
+    const std::vector<Step> steps = {
+        {"start", [](Panel&, B&) {}},
+        {"F1", [](Panel& p, B&) { p.f1 = 333; }},
+        {"Fc", [](Panel& p, B&) { p.fc = 620; }},
+        {"product boxes", [](Panel& p, B&) { p.checks.fill(true); }},
+        {"F2 outside training", [](Panel& p, B&) { p.f2 = 300; }},
+        {"training", [](Panel& p, B&) { p.training = true; }},
+        {"F2 in training", [](Panel& p, B&) { p.f2 = 290; }},
+        {"conversion below", [](Panel& p, B&) { p.conversion = Conversion::DownLower; p.f0 = 900; }},
+        {"conversion up", [](Panel& p, B&) { p.conversion = Conversion::Up; p.f0 = 250; }},
+        // f0 = fпч: below and up give the same oscillator and image frequency.
+        {"f0 at the IF, below", [](Panel& p, B&) { p.conversion = Conversion::DownLower; p.f0 = 465; }},
+        {"f0 at the IF, up", [](Panel& p, B&) { p.conversion = Conversion::Up; }},
+        {"conversion above", [](Panel& p, B&) { p.conversion = Conversion::DownUpper; p.f0 = 250; }},
+        {"f0", [](Panel& p, B&) { p.f0 = 260; }},
+        {"fif", [](Panel& p, B&) { p.fif = 470; }},
+        {"q1", [](Panel& p, B&) { p.q1 = 7; }},
+        {"q2", [](Panel& p, B&) { p.q2 = 30; }},
+        {"Ur", [](Panel& p, B&) { p.urMicrovolts = 500; }},
+        {"Kbl", [](Panel& p, B&) { p.kbl = 0.3; }},
+        {"Fmin", [](Panel& p, B&) { p.fmin = 150; }},
+        {"Fmax", [](Panel& p, B&) { p.fmax = 2000; }},
+        {"N1", [](Panel&, B& b) { b.PreselectorStages = 3; }},
+        {"N2", [](Panel&, B& b) { b.FilterStages = 4; }},
+        {"empty band", [](Panel& p, B&) { p.fmin = 2500; }},
+        {"band back", [](Panel& p, B&) { p.fmin = 150; }},
+        {"N2 back", [](Panel&, B& b) { b.FilterStages = 10; }},
+        {"training off", [](Panel& p, B&) { p.training = false; }},
+        {"training on", [](Panel& p, B&) { p.training = true; }},
+    };
+    SelectivityBench kept;
+    Panel panel;
+    for (const Step& s : steps) {
+        s.change(panel, kept);
+        // A fresh bench with the fore colour the start dots are drawn in.
+        SelectivityBench fresh;
+        fresh.PreselectorStages = kept.PreselectorStages;
+        fresh.FilterStages = kept.FilterStages;
+        fresh.ForeColor = kept.ForeColor;
+        const PlotResult r = kept.recalculate(panel);
+        const PlotResult want = fresh.recalculate(panel);
+        ASSERT_EQ(r.emptyBand, want.emptyBand) << s.what;
+        EXPECT_EQ(r.curveItems, want.curveItems) << s.what;
+        // The curves: a start dot and a polyline each, a lone dot in place
+        // of the effective selectivity outside the training view.
+        EXPECT_EQ(r.curveItems, r.emptyBand ? 0u : (kept.TrainingView != 0 ? 8u : 7u)) << s.what;
+        ASSERT_EQ(r.drawing.size(), want.drawing.size()) << s.what;
+        for (std::size_t i = 0; i < r.drawing.size(); ++i)
+            EXPECT_TRUE(sameItem(r.drawing[i], want.drawing[i])) << s.what << " item " << i;
+        EXPECT_EQ(kept.ForeColor, fresh.ForeColor) << s.what;
+        if (r.emptyBand) continue;  // the scale stays as the last plot left it
+        EXPECT_TRUE(same(kept.PlotDbMin, fresh.PlotDbMin)) << s.what;
+        EXPECT_TRUE(same(kept.PlotDbMax, fresh.PlotDbMax)) << s.what;
+    }
 }
 
 }  // namespace
