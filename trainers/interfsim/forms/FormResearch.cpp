@@ -593,7 +593,7 @@ void FormResearch::applyResult(const PlotResult& r)
                     QString::fromUtf8(kEmptyBandTitle));
         return;
     }
-    curveLayer_.clearAndDraw(Picture1, r.drawing, r.curveItems);
+    plotReplay_.clearAndDraw(Picture1, r.drawing, r.curveItems);
     apply(Label12, r.mainLabel);
     apply(Label13, r.imageLabel);
     apply(Label19, r.f1Label);

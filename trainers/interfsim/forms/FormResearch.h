@@ -8,7 +8,7 @@
 #include "platform/ui/LabForm.h"
 #include "shell/core/Validation.h"
 #include "shell/ui/ShellTexts.h"
-#include "trainers/interfsim/forms/CurveLayer.h"
+#include "trainers/interfsim/forms/PlotReplay.h"
 #include "trainers/interfsim/model/Selectivity.h"
 #include "trainers/interfsim/model/Stages.h"
 
@@ -74,8 +74,8 @@ public:
 
     SelectivityBench& bench() { return bench_; }
     const SelectivityBench& bench() const { return bench_; }
-    // How Picture1 replays the plot (its kept curves).
-    CurveLayer& curveLayer() { return curveLayer_; }
+    // How Picture1 replays the plot (its kept curves and pictures).
+    PlotReplay& plotReplay() { return plotReplay_; }
 
     // --- the stage state ----------------------------------------------------
     int CurrentStage = 0;
@@ -187,7 +187,7 @@ private:
     const lab::Shell& shell_;
     Student student_;
     SelectivityBench bench_;
-    CurveLayer curveLayer_;
+    PlotReplay plotReplay_;
     QString readoutMode_;  // "", "No" (attenuation) or "Yes" (amplitude)
     bool frameLocked_ = false;
 };

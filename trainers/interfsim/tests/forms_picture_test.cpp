@@ -24,7 +24,7 @@ protected:
         BenchFixture::SetUp();
         plain = std::make_unique<FormResearch>(plainRandom, shell, Student{"Иванов", "Иван", "Иванович", "РТ-11"},
                                                plainFolder.path() + QStringLiteral("/РТ-11/Иванов"));
-        plain->curveLayer().setEnabled(false);
+        plain->plotReplay().setEnabled(false);
         plain->load();
         plain->show();
     }
@@ -57,33 +57,38 @@ protected:
 
 TEST_F(KeptCurves, EveryActionGivesThePlainPicture)
 {
-    int kept = 0;
-    const auto count = [&] { kept += form->curveLayer().lastKept(); };
+    using Last = PlotReplay::Last;
+    const auto last = [&] { return form->plotReplay().last(); };
     both("training", [](FormResearch& f) { f.mnu23->trigger(); });
     both("nonlinear main channel", [](FormResearch& f) { f.mnu28->trigger(); });
     for (int n = 1; n <= 10; ++n)
         both("product box " + std::to_string(n),
              [n](FormResearch& f) { f.Check[std::size_t(n)]->setValue(lab::vbChecked); });
-    const int before = kept;
+    // F1 leaves the curves alone; a step back gives a picture drawn before.
     for (int i = 0; i < 6; ++i) {
         both("F1 step", [](FormResearch& f) { step(f, 2, 7); });
-        count();
+        EXPECT_EQ(last(), Last::CurvesKept) << i;
     }
-    EXPECT_EQ(kept - before, 6);  // F1 leaves the curves alone
-    // The first two conversion types are new; then each comes back kept.
-    for (int k : {1, 2, 0, 1, 2, 0}) {
+    both("F1 step back", [](FormResearch& f) { step(f, 2, -7); });
+    EXPECT_EQ(last(), Last::PictureKept);
+    // Two new conversion types, then each comes back as it was drawn
+    // (the first as the step back left it).
+    const std::vector<std::pair<int, Last>> types = {{1, Last::Drawn},       {2, Last::Drawn},
+                                                     {0, Last::PictureKept}, {1, Last::PictureKept},
+                                                     {2, Last::PictureKept}, {0, Last::PictureKept}};
+    for (const auto& [k, expected] : types) {
         both("conversion " + std::to_string(k), [k](FormResearch& f) { f.Option5[std::size_t(k)]->click(); });
-        count();
+        EXPECT_EQ(last(), expected) << k;
     }
-    EXPECT_EQ(kept - before, 6 + 4);
-    for (int i = 0; i < 3; ++i) {
+    for (Last expected : {Last::CurvesKept, Last::PictureKept, Last::PictureKept}) {
         both("product box 10 clicked", [](FormResearch& f) { f.Check[10]->click(); });
-        count();
+        EXPECT_EQ(last(), expected);
     }
-    EXPECT_EQ(kept - before, 6 + 4 + 3);
     both("F2 step", [](FormResearch& f) { step(f, 3, 5); });
+    EXPECT_EQ(last(), Last::Drawn);  // the effective selectivity reads F2
     both("F2 step back", [](FormResearch& f) { step(f, 3, -5); });
     both("Fc step", [](FormResearch& f) { step(f, 4, 40); });
+    EXPECT_EQ(last(), Last::CurvesKept);
     both("f0 step", [](FormResearch& f) { step(f, 1, 30); });
     both("Fmin", [](FormResearch& f) { f.Text[1]->setText(QStringLiteral("200")); });
     both("empty band", [](FormResearch& f) { f.Text[1]->setText(QStringLiteral("1500")); });
@@ -93,11 +98,17 @@ TEST_F(KeptCurves, EveryActionGivesThePlainPicture)
     both("end of training", [](FormResearch& f) { f.mnu24->trigger(); });
     both("stage 1", [](FormResearch& f) { f.MnuStage[1]->trigger(); });
     both("F1 after training", [](FormResearch& f) { step(f, 2, -3); });
+    // "Save" prints its captions in a smaller font; the plot drawn again
+    // after it leaves the plot's font as drawing it does.
     both("save", [](FormResearch& f) { f.Command4->click(); });
+    both("recalculation", [](FormResearch& f) { f.Command1->click(); });
+    both("save again", [](FormResearch& f) { f.Command4->click(); });
+    both("recalculation again", [](FormResearch& f) { f.Command1->click(); });
+    EXPECT_EQ(last(), Last::PictureKept);
     both("view mode", [](FormResearch& f) { f.GraphicsModeSwitch->click(); });
     both("back from view mode", [](FormResearch& f) { f.GraphicsModeSwitch->click(); });
     both("F1 once more", [](FormResearch& f) { step(f, 2, 2); });
-    EXPECT_TRUE(form->curveLayer().lastKept());
+    EXPECT_EQ(last(), Last::CurvesKept);
 }
 
 }  // namespace
