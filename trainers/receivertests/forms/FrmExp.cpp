@@ -594,11 +594,15 @@ void FrmExp::SUBVOLTMETER()
 
 void FrmExp::DrawHighScope()
 {
-    auto d = bench_.DrawHighScope(generator_.HScrF->min());
+    // The trace as dropRepeatedPoints leaves it, left out as the model forms it.
+    auto d = bench_.DrawHighScope(generator_.HScrF->min(), ReceiverBench::TracePoints::RepeatsLeftOut);
     if (!d)
         return;
-    dropRepeatedPoints(*d);
+    if (!d->empty() && keptHighScreens_.putBack(PicHighF, *d))
+        return;
     highScope_.show(*d);
+    if (!d->empty())
+        keptHighScreens_.keep(PicHighF, std::move(*d));
 }
 
 void FrmExp::DrawLowScope()
@@ -780,6 +784,7 @@ void FrmExp::LblTurn1_Click()
         DrawHighScope();
     } else {
         highScope_.clear();
+        keptHighScreens_.forget();
         highScope_.showPower(false);
         bench_.HfScopePower = "Off";
     }

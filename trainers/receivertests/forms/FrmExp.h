@@ -16,6 +16,7 @@
 #include "shell/ui/benchkit/ScopePanel.h"
 #include "shell/ui/benchkit/StageMenu.h"
 #include "shell/ui/benchkit/VoltmeterPanels.h"
+#include "trainers/receivertests/forms/HfTraceReplay.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
 #include "trainers/receivertests/model/ReceiverRecord.h"
 
@@ -147,6 +148,7 @@ private:
 
     QWidget* Picture3 = nullptr;
     lab::bench::ScopePanel highScope_, lowScope_;
+    KeptHfScreens keptHighScreens_;
     lab::Canvas* PicHighF = nullptr;
     lab::LabLabel* LblTurn1 = nullptr;
     lab::ButtonRow* highRow_ = nullptr;

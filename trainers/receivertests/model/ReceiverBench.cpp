@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/ChunkedRun.h"
 #include "platform/core/RandomSource.h"
@@ -322,7 +325,62 @@ float ReceiverBench::HfTraceCarrier(int carrierScaleMin) const
     return GeneratorFrequency;
 }
 
-std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin)
+namespace {
+
+// The HF trace's screen y of FuncY for steps [begin, end): ToPixelY of the
+// single-precision product of the kept cosines, two steps at a time with
+// the same operations up to the division.  That is a product with the
+// reciprocal, a few units of 2^-40 off on this screen; where p is then
+// clear of a half by far more, and in [0, 32767], adding and taking away
+// 2^52 rounds it to the whole number cint gives for the exact quotient.  A
+// pair that is not (a peak, a near half), or a scale with its special
+// cases, goes through ToPixelY itself, so its rounding and overflow stay.
+void hfTraceY(const lab::PlotScale& plot, double m, double A, const float* xs, const double* cosF, const double* cosC,
+              std::pair<float, float>* out, std::size_t begin, std::size_t end)
+{
+    auto one = [&](std::size_t i) {
+        out[i] = {xs[i], float(plot.ToPixelY(float((m * cosF[i] + 1) * A * cosC[i])))};
+    };
+    std::size_t i = begin;
+#if defined(__SSE2__)
+    static_assert(sizeof(std::pair<float, float>) == 2 * sizeof(float));
+    if (!plot.ClampToPlot && !plot.ZeroOnNonPositiveAxis && plot.ValueAxisTop != plot.ValueAxisBottom) {
+        const std::int16_t h = lab::cint(static_cast<double>(plot.PixelBottom) - plot.PixelTop);
+        const __m128d mm = _mm_set1_pd(m), aa = _mm_set1_pd(A), unit = _mm_set1_pd(1);
+        const __m128d bottom = _mm_set1_pd(double(plot.PixelBottom)), vb = _mm_set1_pd(plot.ValueAxisBottom);
+        const __m128d height = _mm_set1_pd(double(h)),
+                      reciprocal = _mm_set1_pd(1.0 / (plot.ValueAxisTop - plot.ValueAxisBottom));
+        const __m128d two52 = _mm_set1_pd(4503599627370496.0);
+        // Far more than the product's error: 1e-6 of a twip.
+        const __m128d lowest = _mm_set1_pd(1e-6), highest = _mm_set1_pd(32766.0),
+                      clear = _mm_set1_pd(0.5 - 1e-6), magnitude = _mm_castsi128_pd(_mm_set1_epi64x(INT64_MAX));
+        for (; i + 2 <= end; i += 2) {
+            const __m128d f = _mm_loadu_pd(cosF + i), c = _mm_loadu_pd(cosC + i);
+            const __m128d product = _mm_mul_pd(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(mm, f), unit), aa), c);
+            const __m128d y = _mm_cvtps_pd(_mm_cvtpd_ps(product));
+            const __m128d p = _mm_sub_pd(bottom, _mm_mul_pd(_mm_mul_pd(_mm_sub_pd(y, vb), height), reciprocal));
+            const __m128d r = _mm_sub_pd(_mm_add_pd(p, two52), two52);
+            const __m128d off = _mm_and_pd(_mm_sub_pd(p, r), magnitude);
+            const __m128d sure =
+                _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(p, lowest), _mm_cmple_pd(p, highest)), _mm_cmple_pd(off, clear));
+            if (_mm_movemask_pd(sure) != 3) {
+                one(i);
+                one(i + 1);
+                continue;
+            }
+            const __m128 v = _mm_cvtpd_ps(r);
+            const __m128 x = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(xs + i)));
+            _mm_storeu_ps(reinterpret_cast<float*>(out + i), _mm_unpacklo_ps(x, v));
+        }
+    }
+#endif
+    for (; i < end; ++i)
+        one(i);
+}
+
+}  // namespace
+
+std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin, TracePoints which)
 {
     if (HfScopePower == "Off")
         return std::nullopt;
@@ -341,29 +399,68 @@ std::optional<lab::Drawing> ReceiverBench::DrawHighScope(int carrierScaleMin)
     const float y0 = Plot.ToPixelY(FuncY(0, GeneratorFrequency));
     lab::append(d, lab::DrawPoint{x0, y0, lab::kForeColor, 1});
     const float carrier = HfTraceCarrier(carrierScaleMin);
-    formHfTraceSteps(carrier);
-    const HfTraceSteps& s = hfSteps_;
+    const HfTraceSteps& s = formHfTraceSteps(carrier);
     lab::DrawPolyline trace{{}, 9, 1};
     const std::size_t n = s.t.size();
     trace.points.resize(n + 1);
     trace.points[0] = {x0, y0};
-    // FuncY(t, carrier) with its cosines kept, the steps in parts.
+    // FuncY(t, carrier) with its cosines kept, the steps in parts; each part
+    // then keeps the first point of each of its runs of one point repeated.
+    const bool leaveOut = which == TracePoints::RepeatsLeftOut;
     const double m = double(ModulationDepth), A = double(GeneratorAmplitude);
     const lab::PlotScale& plot = Plot;
-    auto* points = trace.points.data() + 1;
+    const float* xs = s.x.data();
+    const double* cosF = s.cosModulation.data();
+    const double* cosC = s.cosCarrier.data();
+    auto* points = trace.points.data();
+    std::array<std::size_t, kHfTraceParts> ends{};
     lab::runParts(kHfTraceParts, [&](std::size_t k) {
+        // The part's own copy of the scale: nothing the loop stores can
+        // change it, so it stays in registers.
+        const lab::PlotScale local = plot;
         const auto r = lab::partRange(n, kHfTraceParts, k);
-        for (std::size_t i = r.begin; i < r.end; ++i)
-            points[i] = {s.x[i], float(plot.ToPixelY(float((m * s.cosModulation[i] + 1) * A * s.cosCarrier[i])))};
+        hfTraceY(local, m, A, xs, cosF, cosC, points + 1, r.begin, r.end);
+        if (leaveOut)
+            ends[k] = std::size_t(std::unique(points + 1 + r.begin, points + 1 + r.end) - points);
     }, 8);
+    if (leaveOut) {
+        // The parts moved down behind one another, a part's first point left
+        // out where it repeats the last one kept: std::unique over the whole
+        // trace.  A trace of one point repeated is left whole.
+        std::size_t kept = 1;
+        for (std::size_t k = 0; k < kHfTraceParts; ++k) {
+            std::size_t from = 1 + lab::partRange(n, kHfTraceParts, k).begin;
+            if (from < ends[k] && points[from] == points[kept - 1])
+                ++from;
+            if (from != kept)
+                std::copy(points + from, points + ends[k], points + kept);
+            kept += ends[k] - from;
+        }
+        if (kept >= 2)
+            trace.points.resize(kept);
+    }
     lab::append(d, std::move(trace));
     return d;
 }
 
-void ReceiverBench::formHfTraceSteps(float carrier)
+const ReceiverBench::HfTraceSteps& ReceiverBench::formHfTraceSteps(float carrier)
 {
-    HfTraceSteps& s = hfSteps_;
     const float xmax = Plot.TimeAxisEnd;
+    // The set kept for this time base, else the one used longest ago.
+    HfTraceSteps* found = nullptr;
+    for (HfTraceSteps& k : hfSteps_)
+        if (k.times && k.timeAxisEnd == xmax) {
+            found = &k;
+            break;
+        }
+    if (!found) {
+        found = &hfSteps_[0];
+        for (HfTraceSteps& k : hfSteps_)
+            if (k.lastUse < found->lastUse)
+                found = &k;
+    }
+    HfTraceSteps& s = *found;
+    s.lastUse = ++hfUses_;
     const bool times = !s.times || s.timeAxisEnd != xmax;
     if (times) {
         s.times = s.modulationCosines = s.carrierCosines = false;
@@ -385,7 +482,7 @@ void ReceiverBench::formHfTraceSteps(float carrier)
         s.cosCarrier.resize(n);
     }
     if (!times && !modulation && !carrierCosines)
-        return;
+        return s;
     // The screen x of each step and the cosines that changed, in parts.
     const double F = double(ModulationFrequency), fc = double(carrier);
     const lab::PlotScale& plot = Plot;
@@ -412,6 +509,7 @@ void ReceiverBench::formHfTraceSteps(float carrier)
         s.carrier = carrier;
         s.carrierCosines = true;
     }
+    return s;
 }
 
 lab::Drawing ReceiverBench::LowScopeGrid()

@@ -179,8 +179,11 @@ struct ReceiverBench {
     float NoiseSample(float t, lab::RandomSource& rnd) const;
 
     // The HF screen: nothing (nullopt) while the oscilloscope is off.
-    // carrierScaleMin is HScrF's lower end, kHz.
-    std::optional<lab::Drawing> DrawHighScope(int carrierScaleMin);
+    // carrierScaleMin is HScrF's lower end, kHz.  With RepeatsLeftOut the
+    // trace keeps only the first point of each run of one point repeated
+    // (std::unique over it), unless fewer than two points would remain.
+    enum class TracePoints { All, RepeatsLeftOut };
+    std::optional<lab::Drawing> DrawHighScope(int carrierScaleMin, TracePoints which = TracePoints::All);
     // The carrier the HF trace uses: 10·fg inside the ten-fold window.
     float HfTraceCarrier(int carrierScaleMin) const;
     // The LF screen's grid (empty drawing while it is off); then the trace
@@ -191,15 +194,20 @@ struct ReceiverBench {
 private:
     // The HF trace's steps: their times and screen x for a time base, and
     // FuncY's two cosines for a modulation frequency and a carrier, so a
-    // depth or level step forms only the products (the same values).
+    // depth or level step forms only the products (the same values).  One
+    // set is kept for each of the scope's four time bases, so going back to
+    // a time base finds its steps formed.
     struct HfTraceSteps {
         float timeAxisEnd = 0, modulation = 0, carrier = 0;
         bool times = false, modulationCosines = false, carrierCosines = false;
+        std::uint64_t lastUse = 0;
         std::vector<float> t, x;
         std::vector<double> cosModulation, cosCarrier;
     };
-    void formHfTraceSteps(float carrier);
-    HfTraceSteps hfSteps_;
+    static constexpr std::size_t kKeptTimeBases = 4;
+    const HfTraceSteps& formHfTraceSteps(float carrier);
+    std::array<HfTraceSteps, kKeptTimeBases> hfSteps_;
+    std::uint64_t hfUses_ = 0;
 };
 
 float AttenuationDb(float x, std::int16_t n);

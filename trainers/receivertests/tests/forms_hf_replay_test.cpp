@@ -6,10 +6,16 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/RandomSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawingReplay.h"
+#include "platform/ui/ScrollBar.h"
 #include "trainers/receivertests/forms/FrmExp.h"
 #include "trainers/receivertests/forms/HfTraceReplay.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
@@ -97,6 +103,165 @@ TEST(HfTraceReplay, KeepsTwoPointsAndOtherItems)
     EXPECT_EQ(std::get<lab::DrawPolyline>(d[2]).points,
               (std::vector<std::pair<float, float>>{{1, 2}, {3, 4}, {1, 2}}));
     EXPECT_EQ(std::get<lab::DrawPolyline>(d[3]).points.size(), 3u);
+}
+
+// The trace the model forms with its repeats left out (in parts, the parts
+// then joined) is the whole trace after dropRepeatedPoints, point for point,
+// on one bench whose kept steps follow every change and on a fresh one.
+TEST(HfTraceReplay, ModelLeavesOutWhatTheReplayDrops)
+{
+    ReceiverBench kept = test::onBench();
+    kept.HfScopePower = "On";
+    int n = 0;
+    for (std::int32_t base : {20, 2000, 200, 2, 20})
+        for (float depth : {0.0f, 0.6f, 1.0f})
+            for (float fg : {200000.0f, 1500000.0f})
+                for (int scaleMin : {100, 150})
+                    for (float amplitude : {0.001f, 0.00007f, 0.0f}) {
+                        ReceiverBench fresh = test::onBench();
+                        fresh.HfScopePower = "On";
+                        for (ReceiverBench* b : {&kept, &fresh}) {
+                            b->HfTimeBase = base;
+                            b->ModulationDepth = depth;
+                            b->GeneratorFrequency = fg;
+                            b->GeneratorAmplitude = amplitude;
+                        }
+                        const auto left = kept.DrawHighScope(scaleMin, ReceiverBench::TracePoints::RepeatsLeftOut);
+                        auto whole = fresh.DrawHighScope(scaleMin);
+                        ASSERT_TRUE(left && whole);
+                        dropRepeatedPoints(*whole);
+                        ASSERT_EQ(left->size(), whole->size());
+                        const auto& a = std::get<lab::DrawPolyline>(left->back());
+                        const auto& b = std::get<lab::DrawPolyline>(whole->back());
+                        ASSERT_EQ(a.points.size(), b.points.size()) << base << " µs, m " << depth << ", " << fg
+                                                                    << " Hz, scale " << scaleMin << ", " << amplitude;
+                        EXPECT_EQ(a.points, b.points) << base << " µs, m " << depth << ", " << fg << " Hz, scale "
+                                                      << scaleMin << ", " << amplitude;
+                        ++n;
+                    }
+    EXPECT_EQ(n, 180);
+}
+
+struct BenchForm {
+    BenchForm() : form(bench, report, random, tone, shell)
+    {
+        form.playSound = [](const QString&) {};
+        form.load();
+        form.show();
+        QCoreApplication::processEvents();
+        screen = form.findChild<lab::Canvas*>(QStringLiteral("PicHighF"));
+    }
+    lab::SeededRandom random{2026};
+    NoTone tone;
+    ReceiverBench bench;
+    ReportState report;
+    lab::Shell shell{shellTexts(), [] {}};
+    FrmExp form;
+    lab::Canvas* screen = nullptr;
+};
+
+// Kept pixels come back only for the very same picture (to the bit) on a
+// box in the same state, and are the pixels its replay left, pen and all.
+TEST(HfTraceReplay, KeptScreensComeBackOnlyForTheSamePicture)
+{
+    BenchForm f;
+    ASSERT_TRUE(f.screen);
+    ReceiverBench b = test::onBench();
+    b.HfScopePower = "On";
+    const auto draw = [&](std::int32_t base) {
+        b.HfTimeBase = base;
+        return *b.DrawHighScope(100, ReceiverBench::TracePoints::RepeatsLeftOut);
+    };
+    const lab::Drawing d20 = draw(20), d200 = draw(200);
+    KeptHfScreens kept;
+    struct Shown {
+        QImage pixels;
+        double x, y;
+    };
+    const auto show = [&](const lab::Drawing& d) {
+        f.screen->cls();
+        lab::drawPicture(f.screen, d);
+        kept.keep(f.screen, d);
+        return Shown{f.screen->image().copy(), f.screen->currentX(), f.screen->currentY()};
+    };
+    const Shown s20 = show(d20), s200 = show(d200);
+    ASSERT_NE(s20.pixels, s200.pixels);
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [d, s] : {std::pair{&d20, &s20}, std::pair{&d200, &s200}}) {
+            EXPECT_TRUE(kept.putBack(f.screen, *d));
+            EXPECT_EQ(f.screen->image(), s->pixels);
+            EXPECT_EQ(f.screen->currentX(), s->x);
+            EXPECT_EQ(f.screen->currentY(), s->y);
+        }
+    // One point one step off, or a 0 that is −0: another picture.
+    lab::Drawing nudged = d20;
+    auto& pts = std::get<lab::DrawPolyline>(nudged.back()).points;
+    pts[pts.size() / 2].second = std::nextafter(pts[pts.size() / 2].second, 1e9f);
+    EXPECT_FALSE(kept.putBack(f.screen, nudged));
+    lab::Drawing signedZero = d20;
+    auto& first = std::get<lab::DrawPolyline>(signedZero.back()).points.front();
+    ASSERT_EQ(first.first, 0.0f);
+    first.first = -0.0f;
+    EXPECT_FALSE(kept.putBack(f.screen, signedZero));
+    // Another back colour or scale: the kept pixels no longer fit the box.
+    const QColor back = f.screen->backColor();
+    f.screen->setBackColor(Qt::yellow);
+    EXPECT_FALSE(kept.putBack(f.screen, d20));
+    f.screen->setBackColor(back);
+    EXPECT_TRUE(kept.putBack(f.screen, d20));
+    f.screen->setScaleWidth(f.screen->scaleWidth() * 2);
+    EXPECT_FALSE(kept.putBack(f.screen, d20));
+    kept.forget();
+    EXPECT_FALSE(kept.putBack(f.screen, d200));
+}
+
+// The student's way: time-base buttons in turn, a depth step, every base,
+// the scope off and on; after each the HF screen shows the pixels of the
+// model's whole drawing replayed on a bare screen, and going back to a
+// time base puts its kept pixels back.
+TEST(HfTraceReplay, TimeBaseTogglesShowTheReplayedScreen)
+{
+    BenchForm f, bare;
+    ASSERT_TRUE(f.screen && bare.screen);
+    f.form.LblTurn1_Click();
+    struct Action {
+        const char* name;
+        std::function<void(FrmExp&)> act;
+    };
+    const Action actions[] = {
+        {"200 µs", [](FrmExp& x) { x.LabelHigh_Click(2); }},
+        {"20 µs", [](FrmExp& x) { x.LabelHigh_Click(3); }},
+        {"200 µs again", [](FrmExp& x) { x.LabelHigh_Click(2); }},
+        {"depth", [](FrmExp& x) { x.generator().HScrM->setValue(x.generator().HScrM->value() == 50 ? 30 : 50); }},
+        {"20 µs, new depth", [](FrmExp& x) { x.LabelHigh_Click(3); }},
+        {"2000 µs", [](FrmExp& x) { x.LabelHigh_Click(1); }},
+        {"2 µs", [](FrmExp& x) { x.LabelHigh_Click(4); }},
+        {"200 µs, new depth", [](FrmExp& x) { x.LabelHigh_Click(2); }},
+        {"20 µs once more", [](FrmExp& x) { x.LabelHigh_Click(3); }},
+        {"off and on", [](FrmExp& x) {
+             x.LblTurn1_Click();
+             x.LblTurn1_Click();
+         }},
+        {"200 µs after", [](FrmExp& x) { x.LabelHigh_Click(2); }},
+    };
+    std::map<std::int32_t, qint64> shownOnce;
+    std::vector<std::string> putBack;
+    for (const Action& a : actions) {
+        a.act(f.form);
+        QCoreApplication::processEvents();
+        ReceiverBench ref = f.bench;
+        const auto whole = ref.DrawHighScope(f.form.generator().HScrF->min());
+        ASSERT_TRUE(whole) << a.name;
+        const QImage shown = f.screen->image();
+        EXPECT_EQ(shown, replayed(bare.screen, *whole)) << a.name;
+        const auto seen = shownOnce.find(f.bench.HfTimeBase);
+        if (seen != shownOnce.end() && seen->second == shown.cacheKey())
+            putBack.push_back(a.name);
+        shownOnce[f.bench.HfTimeBase] = shown.cacheKey();
+    }
+    // The depth step redrew 200 µs, so the three going back find their
+    // screens kept; after the scope was off nothing is.
+    EXPECT_EQ(putBack, (std::vector<std::string>{"200 µs again", "200 µs, new depth", "20 µs once more"}));
 }
 
 }  // namespace

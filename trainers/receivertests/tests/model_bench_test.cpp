@@ -272,6 +272,19 @@ TEST(HfScope, AfterEachChangeAsOnAFreshBench)
         {"level", [](Setup& s) { s.amplitude = 0.004f; }},
         {"all back", [](Setup& s) { s = Setup{}; }},
         {"shortest time base", [](Setup& s) { s.base = 2; }},
+        // Each time base keeps its own steps: a change made on one is
+        // followed on the others, and more bases than are kept push out the
+        // one used longest ago.
+        {"longest time base", [](Setup& s) { s.base = 2000; }},
+        {"modulation on it", [](Setup& s) { s.F = 400; }},
+        {"back to 20 µs with it", [](Setup& s) { s.base = 20; }},
+        {"carrier on 20 µs", [](Setup& s) { s.fg = 1500000; }},
+        {"back to 2000 µs with it", [](Setup& s) { s.base = 2000; }},
+        {"a fifth time base", [](Setup& s) { s.base = 50; }},
+        {"a sixth", [](Setup& s) { s.base = 500; }},
+        {"20 µs after them", [](Setup& s) { s.base = 20; }},
+        {"2 µs after them", [](Setup& s) { s.base = 2; }},
+        {"200 µs after them", [](Setup& s) { s.base = 200; }},
     };
     ReceiverBench kept = onBench();
     Setup setup;
