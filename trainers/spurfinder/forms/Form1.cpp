@@ -223,7 +223,7 @@ void Form1::Command1_Click()
     const AffectedCalculation r = spurfinder::Command1_Click(s_, inputs());
     ++calculations_;
     Picture6->cls();
-    lab::drawPictureBatched(Picture6, r.items);
+    pictures_.draw(Picture6, r.items);
     const AffectedLabelsText& t = r.labels;
     Label3->setCaption(q(t.Label3));
     Label8->setCaption(q(t.Label8));

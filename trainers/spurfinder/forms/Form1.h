@@ -8,6 +8,7 @@
 // then calls onReturn, where the main window shows itself again.  The
 // window is never unloaded, so everything stays between visits.
 #include "platform/ui/LabForm.h"
+#include "trainers/spurfinder/forms/KeptReplay.h"
 #include "trainers/spurfinder/model/Affected.h"
 #include "trainers/spurfinder/model/SpurState.h"
 
@@ -67,6 +68,8 @@ private:
     float DragStart = 0;
     float DragEnd = 0;
     int calculations_ = 0;
+    // The last pictures "Расчёт" drew.
+    KeptReplay pictures_;
 
 public:
     // Controls (objectName = the name given here).

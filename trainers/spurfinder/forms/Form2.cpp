@@ -21,6 +21,7 @@
 #include "shell/ui/ShellMenus.h"
 #include "platform/ui/BatchedReplay.h"
 #include "trainers/spurfinder/forms/Form1.h"
+#include "trainers/spurfinder/forms/KeptReplay.h"
 #include "trainers/spurfinder/forms/NomogramReplay.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Readout.h"
@@ -33,6 +34,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace spurfinder {
@@ -560,20 +562,21 @@ void Form2::Command1_Click()
                         s_.DecimalSeparator, picture1FontSize_, Picture1->drawFont(), Picture1->foreColor(),
                         Picture1->backColor(), Picture1->size(), Picture1->devicePixelRatioF(),
                         Picture1->drawMode(), Picture1->drawStyle()};
-    // A last picture of another set-up is let go first, so clearing the box
-    // does not copy the image it shares.
-    if (nomogram_ && !(nomogram_->setUp == setUp)) nomogram_.reset();
+    const auto kept = std::find_if(nomograms_.begin(), nomograms_.end(),
+                                   [&](const std::unique_ptr<NomogramShown>& k) { return k->setUp == setUp; });
     Picture1->cls();
-    if (nomogram_) {
-        static_cast<PlotScale&>(s_) = nomogram_->plot;
-        s_.CombinationList = nomogram_->list;
-        Picture1->paintPicture(QPixmap::fromImage(nomogram_->image), Picture1->scaleLeft(), Picture1->scaleTop());
-        Picture1->setFontSize(nomogram_->fontSize);
-        Picture1->setForeColor(nomogram_->foreColor);
-        Picture1->setDrawWidth(nomogram_->drawWidth);
-        Picture1->setCurrentX(nomogram_->x);
-        Picture1->setCurrentY(nomogram_->y);
-        Text2->setText(nomogram_->text2);
+    if (kept != nomograms_.end()) {
+        std::rotate(nomograms_.begin(), kept, kept + 1);
+        const NomogramShown& n = *nomograms_.front();
+        static_cast<PlotScale&>(s_) = n.plot;
+        s_.CombinationList = n.list;
+        Picture1->putOpaqueImage(n.image);
+        Picture1->setFontSize(n.fontSize);
+        Picture1->setForeColor(n.foreColor);
+        Picture1->setDrawWidth(n.drawWidth);
+        Picture1->setCurrentX(n.x);
+        Picture1->setCurrentY(n.y);
+        Text2->setText(n.text2);
         return;
     }
     // The plot's foot on the foot of the drawing area, inside the picture's
@@ -581,19 +584,24 @@ void Form2::Command1_Click()
     // a-axis labels, 250 above the foot, were cut at the bottom.
     const int drawnHeight = lab::pixelsToTwips(Picture1->clientRect().height());
     WorkerPool& pool = WorkerPool::shared();
-    CompactNomogram pic =
-        BuildCompactNomogram(s_, kPictureWidth, drawnHeight, picture1FontSize_, &pool, std::move(nomogramLines_));
-    drawNomogram(Picture1, pic, &pool, &nomogramLayers_);
+    // Text2 is filled while the lines are painted.
+    QString text2;
+    CompactNomogram pic = buildAndDrawNomogram(Picture1, s_, kPictureWidth, drawnHeight, picture1FontSize_, pool,
+                                               std::move(nomogramLines_), &nomogramLayers_,
+                                               [&](const CompactNomogram& n) {
+                                                   text2 = q(n.text2);
+                                                   Text2->setText(text2);
+                                               });
     nomogramLines_ = std::move(pic.lines);
-    const QString text2 = q(pic.text2);
-    Text2->setText(text2);
-    nomogram_.reset();
     // Only an opaque picture in copy mode can be put back whole.
-    if (setUp.back.alpha() == 255 && setUp.drawMode == 13)
-        nomogram_ = std::make_unique<NomogramShown>(NomogramShown{
-            setUp, static_cast<const PlotScale&>(s_), s_.CombinationList, Picture1->image(), text2,
-            Picture1->drawFont().pointSizeF(), Picture1->foreColor(), Picture1->drawWidth(), Picture1->currentX(),
-            Picture1->currentY()});
+    if (setUp.back.alpha() == 255 && setUp.drawMode == 13) {
+        if (nomograms_.size() >= kNomogramsKept) nomograms_.pop_back();
+        nomograms_.insert(nomograms_.begin(),
+                          std::make_unique<NomogramShown>(NomogramShown{
+                              setUp, static_cast<const PlotScale&>(s_), s_.CombinationList, Picture1->image(), text2,
+                              Picture1->drawFont().pointSizeF(), Picture1->foreColor(), Picture1->drawWidth(),
+                              Picture1->currentX(), Picture1->currentY()}));
+    }
 }
 
 void Form2::Command3_Click()
@@ -630,7 +638,7 @@ void Form2::Command2_Click()
     }
     if (const std::optional<int> max = FindNearestCombination(s_, float(lab::vbVal(Text5->text().toStdString()))))
         HScroll2->setMax(*max);
-    lab::drawPictureBatched(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
+    diagrams_.draw(Picture6, BuildSpectralDiagram(s_, kPictureWidth, kPictureHeight));
     Picture6->setDrawWidth(1);
     Picture6->setFontSize(10);
     showFrequencies(ZoneMeanReadout(s_, denormalised(), float(lab::vbVal(Text7->text().toStdString()))));

@@ -6,6 +6,7 @@
 #include "platform/ui/LabForm.h"
 #include "shell/ui/ShellTexts.h"
 #include "trainers/spurfinder/forms/Form1.h"
+#include "trainers/spurfinder/forms/KeptReplay.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/Spectrum.h"
 #include "trainers/spurfinder/model/SpurState.h"
@@ -96,7 +97,7 @@ private:
     void enableDiagramButton();
     bool denormalised() const;
 
-    // The last nomogram drawn: its set-up and what it left (the scale, the
+    // A nomogram drawn: its set-up and what it left (the scale, the
     // list, the picture, Text2 and the box's state).
     struct NomogramSetUp {
         std::int16_t type, n, m;
@@ -121,11 +122,15 @@ private:
         int drawWidth;
         double x, y;
     };
-    std::unique_ptr<NomogramShown> nomogram_;
+    // The last few, latest first: a student goes back and forth between set-ups.
+    std::vector<std::unique_ptr<NomogramShown>> nomograms_;
+    static constexpr std::size_t kNomogramsKept = 4;
     // The layers the nomogram's lines were painted on and the memory of its
     // lines, for the next one.
     std::vector<QImage> nomogramLayers_;
     NomogramLines nomogramLines_;
+    // The last spectral diagrams drawn.
+    KeptReplay diagrams_;
 
     SpurState& s_;
     const lab::Shell& shell_;

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -148,11 +149,54 @@ void orInto(uchar* into, const uchar* from, qsizetype count)
     for (; x < count; ++x) into[x] |= from[x];
 }
 
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+
+// into[x] = from[x] where into[x] is 0, for `bytes` bytes of 32-bit pixels.
+void fillUnset(uchar* into, const uchar* from, qsizetype bytes)
+{
+    qsizetype x = 0;
+    for (; x + 16 <= bytes; x += 16) {
+        Pixels4 a, b;
+        std::memcpy(&a, into + x, sizeof a);
+        std::memcpy(&b, from + x, sizeof b);
+        a |= b & Pixels4(a == 0);
+        std::memcpy(into + x, &a, sizeof a);
+    }
+    for (; x + 4 <= bytes; x += 4) {
+        QRgb a, b;
+        std::memcpy(&a, into + x, sizeof a);
+        std::memcpy(&b, from + x, sizeof b);
+        if (a == 0) std::memcpy(into + x, &b, sizeof b);
+    }
+}
+
 }  // namespace
 
-void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool, std::vector<QImage>* kept)
+void LayerRows::clear(std::size_t band, std::size_t bands) const
 {
-    if (lines.lines.empty()) return;
+    const int r0 = int(rows * band / bands), r1 = int(rows * (band + 1) / bands);
+    std::memset(bits + r0 * stride, 0, std::size_t((r1 - r0) * stride));
+}
+
+LayerRows prepareLinesLayer(const lab::Canvas* canvas, std::vector<QImage>& kept)
+{
+    if (canvas->devicePixelRatioF() != 1) return {};
+    const QSize device = canvas->clientRect().size().expandedTo(QSize(1, 1));
+    if (kept.empty()) kept.resize(1);
+    QImage& layer = kept[0];
+    if (layer.size() != device || layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(1);
+    return {layer.bits(), layer.bytesPerLine(), layer.height()};
+}
+
+void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool, std::vector<QImage>* kept,
+                       bool cleared, const std::function<void()>& alongside)
+{
+    if (lines.lines.empty()) {
+        if (alongside) alongside();
+        return;
+    }
     const qreal dpr = canvas->devicePixelRatioF();
     const int ratio = int(dpr);
     const Mapping map(*canvas);
@@ -164,6 +208,7 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
         Drawing items;
         lines.appendItems(items);
         lab::drawPictureBatched(canvas, items);
+        if (alongside) alongside();
         return;
     }
     const std::size_t K = lines.steps();
@@ -177,8 +222,11 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
 
     const QSize device = map.client.expandedTo(QSize(1, 1)) * ratio;
     // A layer of its own costs a fill and a merge: one per 5000 points.
-    const std::size_t most = pool ? std::min(pool->threads(), lines.lines.size()) : 1;
-    const std::size_t parts = std::clamp<std::size_t>(lines.y.size() / 5000, 1, most);
+    // At a ratio of 1 the parts share one layer: more parts than threads, so
+    // a thread held back leaves less undone.
+    const std::size_t perThread = ratio == 1 ? 3 : 1;
+    const std::size_t most = pool ? std::min(pool->threads() * perThread, lines.lines.size()) : 1;
+    const std::size_t parts = std::clamp<std::size_t>(lines.y.size() / (5000 / perThread), 1, most);
     // Lines to the part with the fewest points inside the band so far, the
     // longest first: the polylines are what takes the time.
     std::vector<std::vector<std::size_t>> ids(parts);
@@ -200,23 +248,21 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
     if (ratio == 1) {
         // One layer for all parts: each pixel set is set to the one colour.
         QImage& layer = layers[0];
+        const bool ready = cleared && layer.size() == device && layer.format() == QImage::Format_ARGB32_Premultiplied;
         if (layer.size() != device || layer.format() != QImage::Format_ARGB32_Premultiplied)
             layer = QImage(device, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
         uchar* bits = layer.bits();
-        const qsizetype stride = layer.bytesPerLine();
-        const int rows = device.height();
-        const auto clear = [&](std::size_t j) {
-            const int r0 = int(rows * j / parts), r1 = int(rows * (j + 1) / parts);
-            std::memset(bits + r0 * stride, 0, std::size_t((r1 - r0) * stride));
-        };
+        const LayerRows rows{bits, layer.bytesPerLine(), layer.height()};
+        const auto clear = [&](std::size_t j) { rows.clear(j, parts); };
         const auto paint = [&](std::size_t j) { paintPart(layer, lines, map, xs, column, color, ids[j], bits); };
         if (parts > 1) {
-            pool->run(parts, clear);
-            pool->run(parts, paint);
+            if (!ready) pool->run(parts, clear);
+            pool->run(parts, paint, alongside);
         } else {
-            clear(0);
+            if (!ready) clear(0);
             paint(0);
+            if (alongside) alongside();
         }
     } else {
         const auto paint = [&](std::size_t j) {
@@ -227,8 +273,12 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
             layer.fill(Qt::transparent);
             paintPart(layer, lines, map, xs, column, color, ids[j]);
         };
-        if (parts > 1) pool->run(parts, paint);
-        else paint(0);
+        if (parts > 1) {
+            pool->run(parts, paint, alongside);
+        } else {
+            paint(0);
+            if (alongside) alongside();
+        }
         // A pixel of a layer is transparent or the colour: the layers' union is
         // their bitwise or.
         if (parts > 1) {
@@ -244,7 +294,33 @@ void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPo
         }
     }
     canvas->setDrawWidth(1);
-    canvas->paintPicture(QPixmap::fromImage(std::move(layers[0])), canvas->scaleLeft(), canvas->scaleTop());
+    bool merged = false;
+    if (ratio == 1) {
+        QImage base = canvas->image();
+        if (base.size() == device && base.format() == QImage::Format_ARGB32_Premultiplied &&
+            base.devicePixelRatio() == dpr && base.bytesPerLine() == layers[0].bytesPerLine()) {
+            // The layer laid on the box: its pixels are transparent or the
+            // opaque colour, so each pixel is the layer's where it is set and
+            // the box's elsewhere.
+            uchar* into = layers[0].bits();
+            const uchar* under = base.constBits();
+            const qsizetype stride = base.bytesPerLine();
+            const int rows = device.height();
+            const auto merge = [&](std::size_t j) {
+                const int r0 = int(rows * j / parts), r1 = int(rows * (j + 1) / parts);
+                fillUnset(into + r0 * stride, under + r0 * stride, (r1 - r0) * stride);
+            };
+            if (parts > 1) pool->run(parts, merge);
+            else merge(0);
+            canvas->putOpaqueImage(layers[0]);
+            // The layer is the box's picture now; the one it replaced, when
+            // nothing else holds it, is the next layer.
+            layers[0] = base.isDetached() ? std::move(base) : QImage();
+            merged = true;
+        }
+    }
+    if (!merged)
+        canvas->paintPicture(QPixmap::fromImage(std::move(layers[0])), canvas->scaleLeft(), canvas->scaleTop());
     const NomogramLines::Line& last = lines.lines.back();
     canvas->setCurrentX(K ? lines.x[K - 1] : lines.left);
     canvas->setCurrentY(K ? lines.y[last.first + K - 1] : last.startY);
@@ -255,6 +331,25 @@ void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPo
     lab::drawPicture(canvas, nomogram.grid);
     drawNomogramLines(canvas, nomogram.lines, pool, kept);
     lab::drawPicture(canvas, nomogram.intermediate);
+}
+
+CompactNomogram buildAndDrawNomogram(lab::Canvas* canvas, SpurState& s, int pictureWidth, int pictureHeight,
+                                     double fontSize, WorkerPool& pool, NomogramLines spare,
+                                     std::vector<QImage>* kept,
+                                     const std::function<void(const CompactNomogram&)>& whilePainting)
+{
+    std::vector<QImage> local;
+    std::vector<QImage>& layers = kept ? *kept : local;
+    const LayerRows layer = prepareLinesLayer(canvas, layers);
+    const std::size_t bands = layer.bits ? pool.threads() : 0;
+    const NomogramSideWork side{bands, [&](std::size_t j) { layer.clear(j, bands); },
+                                [&](const Drawing& grid) { lab::drawPicture(canvas, grid); }};
+    CompactNomogram pic = BuildCompactNomogram(s, pictureWidth, pictureHeight, fontSize, &pool, std::move(spare), &side);
+    drawNomogramLines(canvas, pic.lines, &pool, &layers, layer.bits != nullptr, [&] {
+        if (whilePainting) whilePainting(pic);
+    });
+    lab::drawPicture(canvas, pic.intermediate);
+    return pic;
 }
 
 }  // namespace spurfinder

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 namespace lab {
@@ -26,11 +27,36 @@ class WorkerPool;
 // a whole device pixel ratio the items are replayed through
 // lab::drawPictureBatched.  `kept`: layers kept from the last call for the
 // next (fresh memory costs a page fault every few pixels).
+// `cleared`: kept[0] was made ready for the box by prepareLinesLayer and
+// cleared since.  `alongside`: done on the calling thread while the pool
+// paints.
 void drawNomogramLines(lab::Canvas* canvas, const NomogramLines& lines, WorkerPool* pool = nullptr,
-                       std::vector<QImage>* kept = nullptr);
+                       std::vector<QImage>* kept = nullptr, bool cleared = false,
+                       const std::function<void()>& alongside = {});
+
+// The rows of a layer, cleared in bands from any thread.
+struct LayerRows {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int rows = 0;
+    void clear(std::size_t band, std::size_t bands) const;
+};
+// The one layer the lines are painted on at a pixel ratio of 1, made ready
+// ahead in kept[0] (no rows at another ratio), so that it can be cleared
+// while the lines are computed.
+LayerRows prepareLinesLayer(const lab::Canvas* canvas, std::vector<QImage>& kept);
 
 // The grid, the lines and the intermediate-frequency line.
 void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPool* pool = nullptr,
                   std::vector<QImage>* kept = nullptr);
+
+// BuildCompactNomogram and drawNomogram as one, the pool's runs overlapped
+// with the calling thread's work: the grid drawn (and the layer cleared)
+// while the lines are computed, `whilePainting` (given the nomogram, Text2
+// and all) done while they are painted.
+CompactNomogram buildAndDrawNomogram(lab::Canvas* canvas, SpurState& s, int pictureWidth, int pictureHeight,
+                                     double fontSize, WorkerPool& pool, NomogramLines spare,
+                                     std::vector<QImage>* kept,
+                                     const std::function<void(const CompactNomogram&)>& whilePainting = {});
 
 }  // namespace spurfinder

@@ -347,7 +347,7 @@ Drawing CompactNomogram::items() const
 }
 
 CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
-                                     WorkerPool* pool, NomogramLines spare)
+                                     WorkerPool* pool, NomogramLines spare, const NomogramSideWork* side)
 {
     setNomogramPlot(s, pictureWidth, pictureHeight);
     CompactNomogram pic;
@@ -392,14 +392,35 @@ CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int picture
     // Each line is computed alone, so the threads share the lines out in
     // runs of equal length.
     const std::size_t count = L.lines.size();
-    const std::size_t parts = pool && count * a.size() >= 20000 ? std::min(pool->threads(), count) : 1;
+    // With work alongside, shorter runs: the calling thread comes to its
+    // first one late.
+    const std::size_t perThread = side ? 4 : 1;
+    const std::size_t parts = pool && count * a.size() >= 20000 ? std::min(pool->threads() * perThread, count) : 1;
     const auto part = [&](std::size_t j) {
         for (std::size_t i = count * j / parts; i < count * (j + 1) / parts; ++i) compute(i);
     };
+    appendIntermediateLine(pic.intermediate, s);
+    if (side && pool) {
+        // The equations need only the set-up: a part of their own, second
+        // (the calling thread starts on the first after its own work).
+        pool->run(
+            parts + 1 + side->parts,
+            [&](std::size_t j) {
+                if (j == 1) pic.text2 = listEquations(s);
+                else if (j <= parts) part(j == 0 ? 0 : j - 1);
+                else side->part(j - parts - 1);
+            },
+            [&] {
+                if (side->alongside) side->alongside(pic.grid);
+            });
+        return pic;
+    }
     if (parts > 1) pool->run(parts, part);
     else part(0);
-
-    appendIntermediateLine(pic.intermediate, s);
+    if (side) {
+        for (std::size_t j = 0; j < side->parts; ++j) side->part(j);
+        if (side->alongside) side->alongside(pic.grid);
+    }
     pic.text2 = listEquations(s);
     return pic;
 }

@@ -7,6 +7,7 @@
 #include "trainers/spurfinder/model/SpurState.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,7 +94,16 @@ struct CompactNomogram {
 // pool, its threads compute lines side by side (each line as alone).  The
 // lines are stored in the memory of `spare` (the last nomogram's lines:
 // memory already in use is not faulted in again).
+// `side`: more work for the run that computes the lines, independent of
+// them: parts of its own for any thread, and what the calling thread does
+// meanwhile with the grid (built by then).
+struct NomogramSideWork {
+    std::size_t parts = 0;
+    std::function<void(std::size_t)> part;
+    std::function<void(const Drawing& grid)> alongside;
+};
 CompactNomogram BuildCompactNomogram(SpurState& s, int pictureWidth, int pictureHeight, double fontSize,
-                                     WorkerPool* pool = nullptr, NomogramLines spare = {});
+                                     WorkerPool* pool = nullptr, NomogramLines spare = {},
+                                     const NomogramSideWork* side = nullptr);
 
 }  // namespace spurfinder

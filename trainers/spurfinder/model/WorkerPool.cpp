@@ -21,4 +21,24 @@ void WorkerPool::run(std::size_t parts, const std::function<void(std::size_t)>& 
     lab::runParts(parts, part, threads_);
 }
 
+void WorkerPool::run(std::size_t parts, const std::function<void(std::size_t)>& part,
+                     const std::function<void()>& alongside) const
+{
+    if (!alongside) return run(parts, part);
+    // The calling thread does its own work before its first part.
+    const std::thread::id caller = std::this_thread::get_id();
+    bool done = false;
+    lab::runParts(
+        parts,
+        [&](std::size_t k) {
+            if (std::this_thread::get_id() == caller && !done) {
+                done = true;
+                alongside();
+            }
+            part(k);
+        },
+        threads_);
+    if (!done) alongside();
+}
+
 }  // namespace spurfinder

@@ -15,6 +15,10 @@ public:
     // The calling thread and the helpers together.
     std::size_t threads() const { return threads_; }
     void run(std::size_t parts, const std::function<void(std::size_t)>& part) const;
+    // The same, and `alongside` once on the calling thread while the helpers
+    // run parts (it is done before the call returns).
+    void run(std::size_t parts, const std::function<void(std::size_t)>& part,
+             const std::function<void()>& alongside) const;
 
     // The program's pool: up to 8 threads, fewer on a smaller machine.
     static WorkerPool& shared();

@@ -136,6 +136,7 @@ TEST(CompactNomogram, StandsForTheSameDrawingListAndResults)
 TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
 {
     WorkerPool pool(3);
+    std::vector<QImage> keptLayers;
     for (const Case& c : cases())
         for (int height : heights()) {
             SCOPED_TRACE(traceOf(c, height));
@@ -159,6 +160,28 @@ TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
                 EXPECT_EQ(a.fore, b.fore);
                 EXPECT_EQ(a.font, b.font);
             }
+            // Built and drawn in one, the grid and the caller's work done
+            // alongside the pool's runs, on layers kept from the case before.
+            SpurState overlapped = stateOf(c);
+            const auto box = pictureBox();
+            int calls = 0;
+            std::string text2;
+            const CompactNomogram got = buildAndDrawNomogram(
+                box.get(), overlapped, Form2::kPictureWidth, height, 9.75, pool, {}, &keptLayers,
+                [&](const CompactNomogram& n) {
+                    ++calls;
+                    text2 = n.text2;
+                });
+            const Painted b = after(*box);
+            EXPECT_EQ(calls, 1);
+            EXPECT_EQ(text2, got.text2);
+            EXPECT_EQ(overlapped.CombinationList, plain.CombinationList);
+            EXPECT_TRUE(a.image == b.image);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_EQ(a.width, b.width);
+            EXPECT_EQ(a.fore, b.fore);
+            EXPECT_EQ(a.font, b.font);
         }
 }
 
