@@ -591,7 +591,8 @@ void Form2::Command1_Click()
                                                [&](const CompactNomogram& n) {
                                                    text2 = q(n.text2);
                                                    Text2->setText(text2);
-                                               });
+                                               },
+                                               &nomogramGrids_);
     nomogramLines_ = std::move(pic.lines);
     // Only an opaque picture in copy mode can be put back whole.
     if (setUp.back.alpha() == 255 && setUp.drawMode == 13) {

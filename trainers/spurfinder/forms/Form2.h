@@ -129,7 +129,9 @@ private:
     // lines, for the next one.
     std::vector<QImage> nomogramLayers_;
     NomogramLines nomogramLines_;
-    // The last spectral diagrams drawn.
+    // The grids of the last nomograms (the same for other limits) and the
+    // last spectral diagrams drawn.
+    KeptReplay nomogramGrids_{2, false};
     KeptReplay diagrams_;
 
     SpurState& s_;

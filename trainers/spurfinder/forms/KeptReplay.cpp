@@ -3,6 +3,7 @@
 #include "platform/core/BitKey.h"
 #include "platform/ui/BatchedReplay.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawingReplay.h"
 
 #include <algorithm>
 #include <variant>
@@ -78,7 +79,8 @@ void KeptReplay::draw(lab::Canvas* canvas, const Drawing& drawing)
         canvas->setCurrentY(k.y);
         return;
     }
-    lab::drawPictureBatched(canvas, drawing);
+    if (batched_) lab::drawPictureBatched(canvas, drawing);
+    else lab::drawPicture(canvas, drawing);
     // Only an opaque picture of its own (no loaded picture under it) drawn
     // in copy mode can be put back whole.
     if (before.back.alpha() != 255 || before.drawMode != 13 || before.picture || most_ == 0) return;

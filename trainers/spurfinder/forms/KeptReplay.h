@@ -24,11 +24,12 @@ bool sameDrawing(const Drawing& a, const Drawing& b);
 
 class KeptReplay {
 public:
-    // How many pictures are kept (the latest used).
-    explicit KeptReplay(std::size_t most = 4) : most_(most) {}
+    // How many pictures are kept (the latest used); `batched`: replayed by
+    // lab::drawPictureBatched, else by lab::drawPicture.
+    explicit KeptReplay(std::size_t most = 4, bool batched = true) : most_(most), batched_(batched) {}
 
-    // lab::drawPictureBatched(canvas, drawing) on a box just cleared (cls):
-    // the same pixels and box state either way.
+    // The drawing replayed on a box just cleared (cls): the same pixels and
+    // box state either way.
     void draw(lab::Canvas* canvas, const Drawing& drawing);
 
 private:
@@ -55,6 +56,7 @@ private:
         double x, y;
     };
     std::size_t most_;
+    bool batched_;
     std::vector<std::unique_ptr<Kept>> kept_;  // latest first
 };
 

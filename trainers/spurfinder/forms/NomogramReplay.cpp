@@ -5,6 +5,7 @@
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/ThinPenLines.h"
 #include "platform/ui/VbColor.h"
+#include "trainers/spurfinder/forms/KeptReplay.h"
 #include "trainers/spurfinder/model/WorkerPool.h"
 
 #include <QImage>
@@ -336,14 +337,18 @@ void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPo
 CompactNomogram buildAndDrawNomogram(lab::Canvas* canvas, SpurState& s, int pictureWidth, int pictureHeight,
                                      double fontSize, WorkerPool& pool, NomogramLines spare,
                                      std::vector<QImage>* kept,
-                                     const std::function<void(const CompactNomogram&)>& whilePainting)
+                                     const std::function<void(const CompactNomogram&)>& whilePainting,
+                                     KeptReplay* grids)
 {
     std::vector<QImage> local;
     std::vector<QImage>& layers = kept ? *kept : local;
     const LayerRows layer = prepareLinesLayer(canvas, layers);
     const std::size_t bands = layer.bits ? pool.threads() : 0;
     const NomogramSideWork side{bands, [&](std::size_t j) { layer.clear(j, bands); },
-                                [&](const Drawing& grid) { lab::drawPicture(canvas, grid); }};
+                                [&](const Drawing& grid) {
+                                    if (grids) grids->draw(canvas, grid);
+                                    else lab::drawPicture(canvas, grid);
+                                }};
     CompactNomogram pic = BuildCompactNomogram(s, pictureWidth, pictureHeight, fontSize, &pool, std::move(spare), &side);
     drawNomogramLines(canvas, pic.lines, &pool, &layers, layer.bits != nullptr, [&] {
         if (whilePainting) whilePainting(pic);

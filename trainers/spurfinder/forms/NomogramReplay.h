@@ -15,6 +15,7 @@ class Canvas;
 
 namespace spurfinder {
 
+class KeptReplay;
 class WorkerPool;
 
 // The lines as drawPicture paints lines.items(): every pixel an item
@@ -53,10 +54,12 @@ void drawNomogram(lab::Canvas* canvas, const CompactNomogram& nomogram, WorkerPo
 // BuildCompactNomogram and drawNomogram as one, the pool's runs overlapped
 // with the calling thread's work: the grid drawn (and the layer cleared)
 // while the lines are computed, `whilePainting` (given the nomogram, Text2
-// and all) done while they are painted.
+// and all) done while they are painted.  `grids`: the grids drawn before
+// (one of another limit is the same grid), replayed by lab::drawPicture.
 CompactNomogram buildAndDrawNomogram(lab::Canvas* canvas, SpurState& s, int pictureWidth, int pictureHeight,
                                      double fontSize, WorkerPool& pool, NomogramLines spare,
                                      std::vector<QImage>* kept,
-                                     const std::function<void(const CompactNomogram&)>& whilePainting = {});
+                                     const std::function<void(const CompactNomogram&)>& whilePainting = {},
+                                     KeptReplay* grids = nullptr);
 
 }  // namespace spurfinder

@@ -8,6 +8,7 @@
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/Twips.h"
 #include "trainers/spurfinder/forms/Form2.h"
+#include "trainers/spurfinder/forms/KeptReplay.h"
 #include "trainers/spurfinder/forms/NomogramReplay.h"
 #include "trainers/spurfinder/model/Nomogram.h"
 #include "trainers/spurfinder/model/WorkerPool.h"
@@ -137,6 +138,7 @@ TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
 {
     WorkerPool pool(3);
     std::vector<QImage> keptLayers;
+    KeptReplay grids(8, false);
     for (const Case& c : cases())
         for (int height : heights()) {
             SCOPED_TRACE(traceOf(c, height));
@@ -161,7 +163,8 @@ TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
                 EXPECT_EQ(a.font, b.font);
             }
             // Built and drawn in one, the grid and the caller's work done
-            // alongside the pool's runs, on layers kept from the case before.
+            // alongside the pool's runs, on layers kept from the case before
+            // and with the grids of the cases before kept.
             SpurState overlapped = stateOf(c);
             const auto box = pictureBox();
             int calls = 0;
@@ -171,7 +174,8 @@ TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
                 [&](const CompactNomogram& n) {
                     ++calls;
                     text2 = n.text2;
-                });
+                },
+                &grids);
             const Painted b = after(*box);
             EXPECT_EQ(calls, 1);
             EXPECT_EQ(text2, got.text2);
