@@ -5,6 +5,9 @@
 // (platform/ui/DrawingReplay.h).  Colours are numbers of the 16-colour
 // palette or kForeColor, widths in pixels.  Each item ends at its last
 // point, which a DrawLineTo starts from, as the old Line and PSet did.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <variant>
@@ -55,6 +58,47 @@ template <class Item>
 void append(Drawing& d, Item item)
 {
     d.emplace_back(std::in_place_type<Item>, std::move(item));
+}
+
+// The same item to the bit: coordinates by their bits (−0 is not 0, a NaN
+// is itself), texts by their characters.  For keeping what a drawing drew.
+inline bool sameBits(const DrawItem& a, const DrawItem& b)
+{
+    if (a.index() != b.index()) return false;
+    const auto same = [](auto x, auto y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    if (const auto* p = std::get_if<DrawPolyline>(&a)) {
+        const auto& q = std::get<DrawPolyline>(b);
+        return p->color == q.color && p->width == q.width && p->points.size() == q.points.size() &&
+               (p->points.empty() ||
+                std::memcmp(p->points.data(), q.points.data(), p->points.size() * sizeof(p->points[0])) == 0);
+    }
+    if (const auto* t = std::get_if<DrawText>(&a)) {
+        const auto& u = std::get<DrawText>(b);
+        return same(t->x, u.x) && same(t->y, u.y) && t->color == u.color && same(t->fontSize, u.fontSize) &&
+               t->text == u.text;
+    }
+    if (const auto* l = std::get_if<DrawLine>(&a)) {
+        const auto& m = std::get<DrawLine>(b);
+        return same(l->x1, m.x1) && same(l->y1, m.y1) && same(l->x2, m.x2) && same(l->y2, m.y2) &&
+               l->color == m.color && l->width == m.width;
+    }
+    if (const auto* d = std::get_if<DrawPoint>(&a)) {
+        const auto& e = std::get<DrawPoint>(b);
+        return same(d->x, e.x) && same(d->y, e.y) && d->color == e.color && d->width == e.width;
+    }
+    const auto& d = std::get<DrawLineTo>(a);
+    const auto& e = std::get<DrawLineTo>(b);
+    return same(d.x, e.x) && same(d.y, e.y) && d.color == e.color && d.width == e.width;
+}
+
+// Items [a, aEnd) and [b, bEnd) the same to the bit, item by item; the last
+// items first (where pictures of one box differ, as a rule).
+inline bool sameBits(const DrawItem* a, const DrawItem* aEnd, const DrawItem* b, const DrawItem* bEnd)
+{
+    if (aEnd - a != bEnd - b) return false;
+    for (std::ptrdiff_t i = aEnd - a; i-- > 0;)
+        if (!sameBits(a[i], b[i])) return false;
+    return true;
 }
 
 // A caption line of a saved picture: its first character at (x, y), in the

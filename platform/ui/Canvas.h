@@ -76,8 +76,10 @@ public:
     void setBackColor(const QColor& c);  // also clears, as the old boxes did
     QColor backColor() const { return back_; }
     void setFillColor(const QColor& c) { fillColor_ = c; }
+    QColor fillColor() const { return fillColor_; }
     // FillStyle 0 solid, 1 transparent (the default).
     void setFillStyle(int style) { fillStyle_ = style; }
+    int fillStyle() const { return fillStyle_; }
     // DrawWidth in logical pixels (at least 1): a one-pixel line is two
     // device pixels wide at a device pixel ratio of 2.
     void setDrawWidth(int w) { drawWidth_ = std::max(1, w); }
@@ -95,6 +97,7 @@ public:
     QFont drawFont() const { return font_; }
     // Text drawn transparently (1, default) or on the back colour (0).
     void setFontTransparent(bool t) { fontTransparent_ = t; }
+    bool fontTransparent() const { return fontTransparent_; }
     // Lines and curves wider than a pixel, solid, opaque and in copy mode,
     // filled by the box itself (platform/ui/RoundPen.h) instead of Qt's
     // stroker: the same round pen, many times faster on long curves, its
@@ -181,6 +184,8 @@ public:
     void setPicture(const QPixmap& pm);
     void clearPicture();
     bool hasPicture() const { return !picture_.isNull(); }
+    // Which background picture the box holds (0: none).
+    qint64 pictureKey() const { return picture_.isNull() ? 0 : picture_.cacheKey(); }
     // The persistent image: picture plus everything drawn (Image property).
     QImage image() const;
     // SavePicture of the persistent image (BMP by default from the suffix).

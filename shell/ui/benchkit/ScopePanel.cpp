@@ -40,6 +40,7 @@ void GraticuleScreen::attach(Canvas* canvas)
     lines_.clear();
     kept_ = QPixmap();
     onScreen_ = false;
+    shown_.forget();
 }
 
 bool GraticuleScreen::cacheMatches(const Drawing& picture, std::size_t fixed) const
@@ -69,12 +70,12 @@ void GraticuleScreen::show(const Drawing& picture, std::size_t fixedItems)
     for (std::size_t i = 0; i < fixed; ++i)
         if (!std::holds_alternative<DrawLine>(picture[i])) {
             clear();
-            drawPicture(canvas_, picture);
+            replay(picture, 0);
             return;
         }
     if (fixed == 0) {
         clear();
-        drawPicture(canvas_, picture);
+        replay(picture, 0);
         return;
     }
     if (cacheMatches(picture, fixed)) {
@@ -108,7 +109,16 @@ void GraticuleScreen::show(const Drawing& picture, std::size_t fixedItems)
     canvas_->setDrawWidth(last.width);
     canvas_->setCurrentX(last.x2);
     canvas_->setCurrentY(last.y2);
-    drawPicture(canvas_, picture.data() + fixed, picture.data() + picture.size());
+    replay(picture, fixed);
+}
+
+void GraticuleScreen::replay(const Drawing& picture, std::size_t from)
+{
+    // The box now as the items before `from` leave it (its picture the
+    // graticule they draw): the whole picture is the key.
+    const DrawItem* first = picture.data();
+    const DrawItem* last = first + picture.size();
+    shown_.show(canvas_, first, last, [&] { drawPicture(canvas_, first + from, last); });
 }
 
 void GraticuleScreen::clear()

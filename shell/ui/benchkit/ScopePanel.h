@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Drawing.h"
+#include "platform/ui/KeptPictures.h"
 
 class QWidget;
 
@@ -29,8 +30,11 @@ namespace lab::bench {
 // A picture box that shows pictures whose first items are fixed lines (the
 // graticule and any fixed marks): those are drawn once per set of lines,
 // size, pixel ratio, back colour and scale and kept as the box's picture;
-// each picture then clears to it and replays the rest.  The pixels are
-// those of clearing the box and replaying the whole picture.
+// each picture then clears to it and replays the rest.  The pixels of the
+// last few pictures are kept (platform/ui/KeptPictures.h): a picture shown
+// again on the box in the same state is put back, not replayed (a student
+// toggling between time bases).  The pixels are those of clearing the box
+// and replaying the whole picture.
 class GraticuleScreen {
 public:
     static constexpr std::size_t kLeadingLines = std::numeric_limits<std::size_t>::max();
@@ -47,6 +51,8 @@ public:
 
 private:
     bool cacheMatches(const Drawing& picture, std::size_t fixed) const;
+    // picture[from, end) replayed on the box as it stands, or its kept pixels put back.
+    void replay(const Drawing& picture, std::size_t from);
 
     Canvas* canvas_ = nullptr;
     std::vector<DrawLine> lines_;  // the kept lines, in order
@@ -55,6 +61,7 @@ private:
     double keptScale_[4] = {0, 0, 0, 0};
     bool keptUserScale_ = false;
     bool onScreen_ = false;  // kept_ is the box's picture now
+    KeptPictures shown_;
 };
 
 struct ScopeScreenSpec {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -125,6 +126,46 @@ TEST_F(ScreenPair, ClearingLeavesTheBackColourOnly)
     plain_->cls();
     EXPECT_EQ(kept_->image(), plain_->image());
     EXPECT_FALSE(kept_->hasPicture());
+}
+
+// A picture shown again (a time base toggled back) comes back as the pixels
+// kept from its replay, with the box as the replay left it; a picture a
+// point's last bit apart, or the same one on a box of another back colour or
+// scale, is replayed.
+TEST_F(ScreenPair, PicturesShownAgainComeBackAsTheirReplay)
+{
+    const lab::Drawing a = picture(3, 1, false), b = picture(7, 2, false), c = picture(2, 1, true);
+    lab::Drawing nudged = a;
+    auto& pts = std::get<lab::DrawPolyline>(nudged[nudged.size() - 2]).points;
+    pts[200].second = std::nextafter(pts[200].second, 1e9f);
+    struct Step {
+        const lab::Drawing* d;
+        const char* what;
+        bool putBack;
+    };
+    const Step steps[] = {{&a, "a", false}, {&b, "b", false}, {&a, "a again", true}, {&c, "c", false},
+                          {&b, "b again", true}, {&nudged, "a nudged", false}, {&a, "a once more", true}};
+    std::vector<qint64> shown;
+    for (const Step& s : steps) {
+        show(*s.d);
+        const QImage now = kept_->image();
+        ASSERT_EQ(now, plain_->image()) << s.what;
+        EXPECT_EQ(kept_->currentX(), plain_->currentX()) << s.what;
+        EXPECT_EQ(kept_->currentY(), plain_->currentY()) << s.what;
+        EXPECT_EQ(kept_->drawWidth(), plain_->drawWidth()) << s.what;
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), now.cacheKey()) != shown.end(), s.putBack) << s.what;
+        shown.push_back(now.cacheKey());
+    }
+    // The same picture on another back colour, then at another scale.
+    for (lab::Canvas* box : {plain_, kept_})
+        box->setBackColor(Qt::darkGreen);
+    show(a);
+    EXPECT_EQ(kept_->image(), plain_->image());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), kept_->image().cacheKey()), shown.end());
+    for (lab::Canvas* box : {plain_, kept_})
+        box->setScaleWidth(box->scaleWidth() * 2);
+    show(a);
+    EXPECT_EQ(kept_->image(), plain_->image());
 }
 
 TEST(ScopePanel, BuildsTheScreenMainsAndRowsOfItsSpec)

@@ -15,24 +15,16 @@
 //   and put back when the same drawing comes again.
 // A box with a picture or in another mode is cleared and drawn plainly.
 #include "platform/core/Drawing.h"
-
-#include <QColor>
-#include <QFont>
-#include <QImage>
-#include <QSize>
+#include "platform/ui/KeptPictures.h"
 
 #include <cstddef>
-#include <memory>
-#include <vector>
-
-namespace lab {
-class Canvas;
-}
 
 namespace interfsim {
 
 class PlotReplay {
 public:
+    PlotReplay();
+
     // The pixels and the box state that box->cls() and then
     // lab::drawPicture(box, items) leave; items[0, curveItems) are the curves.
     void clearAndDraw(lab::Canvas* box, const lab::Drawing& items, std::size_t curveItems);
@@ -46,43 +38,8 @@ public:
     Last last() const { return last_; }
 
 private:
-    // What of the box a drawing reads.
-    struct BoxState {
-        QSize size;
-        qreal ratio = 0;
-        QRgb back = 0, fore = 0;
-        QFont font;
-        bool fastWidePen = false;
-        double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
-        bool operator==(const BoxState&) const = default;
-    };
-    // What a drawing leaves of the box besides its pixels.
-    struct After {
-        QColor fore;
-        double fontSize = 0;
-        int drawWidth = 1;
-        double x = 0, y = 0;
-    };
-    // The cleared box with a set-up's curves.
-    struct Curves {
-        BoxState state;  // the font left out, the fore colour unless read
-        lab::Drawing items;
-        QImage image;
-        int drawWidth = 1;
-        double x = 0, y = 0;  // where the last curve ends
-    };
-    // A whole picture: those curves, then the rest of the drawing.
-    struct Picture {
-        BoxState state;
-        std::shared_ptr<const Curves> curves;
-        lab::Drawing rest;
-        QImage image;
-        After after;
-    };
-    static BoxState stateOf(const lab::Canvas* box);
-
-    std::vector<std::shared_ptr<const Curves>> curves_;  // the latest first
-    std::vector<Picture> pictures_;                     // the latest first
+    lab::KeptPictures curves_;    // the cleared box with a set-up's curves
+    lab::KeptPictures pictures_;  // whole pictures
     bool enabled_ = true;
     Last last_ = Last::Plain;
 };

@@ -598,11 +598,7 @@ void FrmExp::DrawHighScope()
     auto d = bench_.DrawHighScope(generator_.HScrF->min(), ReceiverBench::TracePoints::RepeatsLeftOut);
     if (!d)
         return;
-    if (!d->empty() && keptHighScreens_.putBack(PicHighF, *d))
-        return;
     highScope_.show(*d);
-    if (!d->empty())
-        keptHighScreens_.keep(PicHighF, std::move(*d));
 }
 
 void FrmExp::DrawLowScope()
@@ -784,7 +780,6 @@ void FrmExp::LblTurn1_Click()
         DrawHighScope();
     } else {
         highScope_.clear();
-        keptHighScreens_.forget();
         highScope_.showPower(false);
         bench_.HfScopePower = "Off";
     }

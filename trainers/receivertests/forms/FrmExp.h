@@ -148,7 +148,6 @@ private:
 
     QWidget* Picture3 = nullptr;
     lab::bench::ScopePanel highScope_, lowScope_;
-    KeptHfScreens keptHighScreens_;
     lab::Canvas* PicHighF = nullptr;
     lab::LabLabel* LblTurn1 = nullptr;
     lab::ButtonRow* highRow_ = nullptr;

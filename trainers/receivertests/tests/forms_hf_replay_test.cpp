@@ -160,61 +160,6 @@ struct BenchForm {
     lab::Canvas* screen = nullptr;
 };
 
-// Kept pixels come back only for the very same picture (to the bit) on a
-// box in the same state, and are the pixels its replay left, pen and all.
-TEST(HfTraceReplay, KeptScreensComeBackOnlyForTheSamePicture)
-{
-    BenchForm f;
-    ASSERT_TRUE(f.screen);
-    ReceiverBench b = test::onBench();
-    b.HfScopePower = "On";
-    const auto draw = [&](std::int32_t base) {
-        b.HfTimeBase = base;
-        return *b.DrawHighScope(100, ReceiverBench::TracePoints::RepeatsLeftOut);
-    };
-    const lab::Drawing d20 = draw(20), d200 = draw(200);
-    KeptHfScreens kept;
-    struct Shown {
-        QImage pixels;
-        double x, y;
-    };
-    const auto show = [&](const lab::Drawing& d) {
-        f.screen->cls();
-        lab::drawPicture(f.screen, d);
-        kept.keep(f.screen, d);
-        return Shown{f.screen->image().copy(), f.screen->currentX(), f.screen->currentY()};
-    };
-    const Shown s20 = show(d20), s200 = show(d200);
-    ASSERT_NE(s20.pixels, s200.pixels);
-    for (int round = 0; round < 2; ++round)
-        for (const auto& [d, s] : {std::pair{&d20, &s20}, std::pair{&d200, &s200}}) {
-            EXPECT_TRUE(kept.putBack(f.screen, *d));
-            EXPECT_EQ(f.screen->image(), s->pixels);
-            EXPECT_EQ(f.screen->currentX(), s->x);
-            EXPECT_EQ(f.screen->currentY(), s->y);
-        }
-    // One point one step off, or a 0 that is −0: another picture.
-    lab::Drawing nudged = d20;
-    auto& pts = std::get<lab::DrawPolyline>(nudged.back()).points;
-    pts[pts.size() / 2].second = std::nextafter(pts[pts.size() / 2].second, 1e9f);
-    EXPECT_FALSE(kept.putBack(f.screen, nudged));
-    lab::Drawing signedZero = d20;
-    auto& first = std::get<lab::DrawPolyline>(signedZero.back()).points.front();
-    ASSERT_EQ(first.first, 0.0f);
-    first.first = -0.0f;
-    EXPECT_FALSE(kept.putBack(f.screen, signedZero));
-    // Another back colour or scale: the kept pixels no longer fit the box.
-    const QColor back = f.screen->backColor();
-    f.screen->setBackColor(Qt::yellow);
-    EXPECT_FALSE(kept.putBack(f.screen, d20));
-    f.screen->setBackColor(back);
-    EXPECT_TRUE(kept.putBack(f.screen, d20));
-    f.screen->setScaleWidth(f.screen->scaleWidth() * 2);
-    EXPECT_FALSE(kept.putBack(f.screen, d20));
-    kept.forget();
-    EXPECT_FALSE(kept.putBack(f.screen, d200));
-}
-
 // The student's way: time-base buttons in turn, a depth step, every base,
 // the scope off and on; after each the HF screen shows the pixels of the
 // model's whole drawing replayed on a bare screen, and going back to a
@@ -260,8 +205,10 @@ TEST(HfTraceReplay, TimeBaseTogglesShowTheReplayedScreen)
         shownOnce[f.bench.HfTimeBase] = shown.cacheKey();
     }
     // The depth step redrew 200 µs, so the three going back find their
-    // screens kept; after the scope was off nothing is.
-    EXPECT_EQ(putBack, (std::vector<std::string>{"200 µs again", "200 µs, new depth", "20 µs once more"}));
+    // screens kept; the scope switched off and on shows its last picture
+    // again, and 200 µs after it the one kept for it.
+    EXPECT_EQ(putBack, (std::vector<std::string>{"200 µs again", "200 µs, new depth", "20 µs once more", "off and on",
+                                                 "200 µs after"}));
 }
 
 }  // namespace

@@ -121,6 +121,11 @@ TEST(KeptReplay, AChangedBoxStateIsDrawnAnew)
     }
 }
 
+bool sameDrawing(const Drawing& a, const Drawing& b)
+{
+    return lab::sameBits(a.data(), a.data() + a.size(), b.data(), b.data() + b.size());
+}
+
 TEST(KeptReplay, SameDrawingComparesEveryItemBitForBit)
 {
     const Drawing base = drawings()[0];

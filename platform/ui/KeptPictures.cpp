@@ -1,0 +1,107 @@
+#include "platform/ui/KeptPictures.h"
+
+#include "platform/ui/Canvas.h"
+
+#include <cstring>
+
+namespace lab {
+
+namespace {
+
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+}  // namespace
+
+BoxState BoxState::of(const Canvas* box)
+{
+    BoxState s;
+    s.ratio = box->devicePixelRatioF();
+    s.pixels = box->clientRect().size().expandedTo(QSize(1, 1)) * s.ratio;
+    s.back = box->backColor().rgba();
+    s.fore = box->foreColor().rgba();
+    s.fill = box->fillColor().rgba();
+    s.fillStyle = box->fillStyle();
+    s.drawWidth = box->drawWidth();
+    s.drawStyle = box->drawStyle();
+    s.drawMode = box->drawMode();
+    s.font = box->drawFont();
+    s.fontTransparent = box->fontTransparent();
+    s.fastWidePen = box->fastWidePen();
+    s.userScale = box->hasUserScale();
+    s.picture = box->pictureKey();
+    s.place = {bitsOf(box->scaleLeft()),   bitsOf(box->scaleTop()), bitsOf(box->scaleWidth()),
+               bitsOf(box->scaleHeight()), bitsOf(box->currentX()), bitsOf(box->currentY())};
+    return s;
+}
+
+bool BoxState::sameFor(const BoxState& other, unsigned unread) const
+{
+    if (unread == AllRead) return *this == other;
+    BoxState a = *this, b = other;
+    if (unread & FontUnread) a.font = b.font = QFont();
+    if (unread & ForeUnread) a.fore = b.fore = 0;
+    return a == b;
+}
+
+KeptPictures::After KeptPictures::afterOf(const Canvas* box)
+{
+    return {box->foreColor(), box->drawFont().pointSizeF(), box->drawWidth(), box->currentX(), box->currentY()};
+}
+
+bool KeptPictures::putBack(Canvas* box, const BoxState& before, const DrawItem* first, const DrawItem* last)
+{
+    if (!canKeep(before)) return false;
+    for (Kept& k : kept_) {
+        if (!k.before.sameFor(before, k.unread) || !sameBits(k.items.data(), k.items.data() + k.items.size(), first, last))
+            continue;
+        if (k.pixels.size() != before.pixels || k.pixels.devicePixelRatio() != before.ratio) continue;
+        box->putOpaqueImage(k.pixels);
+        // What the drawing changed; an unread field it left alone stays the box's own.
+        if (k.after.fore.rgba() != k.start.fore.rgba()) box->setForeColor(k.after.fore);
+        if (k.after.fontSize != k.start.fontSize) box->setFontSize(k.after.fontSize);
+        if (k.after.drawWidth != k.start.drawWidth) box->setDrawWidth(k.after.drawWidth);
+        box->setCurrentX(k.after.x);
+        box->setCurrentY(k.after.y);
+        k.lastUse = ++uses_;
+        return true;
+    }
+    return false;
+}
+
+KeptPictures::Kept* KeptPictures::slot()
+{
+    if (most_ == 0) return nullptr;
+    if (kept_.size() < most_) return &kept_.emplace_back();
+    Kept* oldest = &kept_.front();
+    for (Kept& k : kept_)
+        if (k.lastUse < oldest->lastUse) oldest = &k;
+    return oldest;
+}
+
+void KeptPictures::keep(const Canvas* box, const BoxState& before, Drawing&& items, unsigned unread)
+{
+    if (!canKeep(before)) return;
+    Kept* k = slot();
+    if (!k) return;
+    k->before = before;
+    k->unread = unread;
+    k->items = std::move(items);
+    k->pixels = box->image();
+    k->start = {QColor::fromRgba(before.fore), before.font.pointSizeF(), before.drawWidth, 0, 0};
+    k->after = afterOf(box);
+    k->lastUse = ++uses_;
+}
+
+void KeptPictures::keep(const Canvas* box, const BoxState& before, const DrawItem* first, const DrawItem* last,
+                        unsigned unread)
+{
+    if (!canKeep(before)) return;
+    keep(box, before, Drawing(first, last), unread);
+}
+
+}  // namespace lab
