@@ -166,6 +166,13 @@ const DotStamps::Stamp& DotStamps::make(const Key& key)
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             s.pixels.insert(s.pixels.end(), line + x0, line + x1 + 1);
         }
+        for (int r = 0; r < s.height; ++r) {
+            for (int c = 0; c < s.width; ++c) {
+                const QRgb v = s.pixels[std::size_t(r * s.width + c)];
+                if (v == 0) continue;
+                (v >= 0xff000000u ? s.whole : s.part).push_back({std::uint32_t(r) << 16 | std::uint32_t(c), v});
+            }
+        }
     }
     pixels_ += s.pixels.size();
     stamps_.push_back(std::move(s));
@@ -211,6 +218,19 @@ void DotStamps::paintUsable(const Target& image, QPointF centre, QRgb colour, in
     if (fy == std::int64_t(kPlaceSteps)) fy = 0, ++iy;
     const Stamp& s = stamp(Key{ratio, width, colour, fx, fy});
     const int left = ix * ratio + s.left, top = iy * ratio + s.top;
+    if (left >= 0 && top >= 0 && left + s.width <= image.width && top + s.height <= image.height) {
+        // Wholly within: only the pixels the dot covers.
+        uchar* const corner = image.bits + top * image.stride + qsizetype(left) * 4;
+        const auto at = [&](std::uint32_t rc) {
+            return reinterpret_cast<QRgb*>(corner + qsizetype(rc >> 16) * image.stride) + (rc & 0xffff);
+        };
+        for (const Stamp::Texel& t : s.whole) *at(t.at) = t.value;
+        for (const Stamp::Texel& t : s.part) {
+            QRgb* px = at(t.at);
+            *px = t.value + byteMul(*px, 255 - qAlpha(t.value));
+        }
+        return;
+    }
     const int from = std::max(0, -left), to = std::min(s.width, image.width - left);
     const int firstRow = std::max(0, -top), endRow = std::min(s.height, image.height - top);
     for (int r = firstRow; r < endRow; ++r) {
@@ -243,10 +263,14 @@ void PlotPainter::keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first
     Grid& g = grid_;
     g.items.assign(first, last);
     g.image = canvas->image();
-    g.opaque = true;
-    for (int y = 0; y < g.image.height() && g.opaque; ++y) {
+    // Every alpha 255: the alphas of a row and-ed together.
+    g.opaque = g.image.format() == QImage::Format_ARGB32_Premultiplied;
+    const int width = g.image.width(), height = g.image.height();
+    for (int y = 0; y < height && g.opaque; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(g.image.constScanLine(y));
-        g.opaque = std::all_of(line, line + g.image.width(), [](QRgb v) { return v >= 0xff000000u; });
+        QRgb all = 0xff000000u;
+        for (int x = 0; x < width; ++x) all &= line[x];
+        g.opaque = all >= 0xff000000u;
     }
     g.size = g.image.size();
     g.ratio = g.image.devicePixelRatio();
@@ -309,16 +333,22 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
     bool pending = false;
     // The picture under the dots is opaque and stays so (opaque dots, drawn over).
     bool opaque = false;
+    // The box's image opaque: so it stays while the box draws over it in
+    // the copy mode.
+    bool boxOpaque = false;
     int width = canvas->drawWidth();
     double lastX = 0, lastY = 0;
     const auto show = [&] {
         if (!pending) return;
         canvas->setDrawWidth(1);
-        // Opaque, it is copied as the opaque picture it is; else drawn over
-        // the box as it is (what the search for transparent pixels finds).
-        if (opaque) work.reinterpretAsFormat(QImage::Format_RGB32);
-        canvas->paintPicture(QPixmap::fromImage(std::move(work), Qt::NoOpaqueDetection), canvas->scaleLeft(),
-                             canvas->scaleTop());
+        // Opaque, it becomes the box's image as it is (the pixels a copy of
+        // it leaves); else drawn over the box as it is (what the search for
+        // transparent pixels finds).
+        if (opaque) canvas->putOpaqueImage(work);
+        else
+            canvas->paintPicture(QPixmap::fromImage(std::move(work), Qt::NoOpaqueDetection), canvas->scaleLeft(),
+                                 canvas->scaleTop());
+        boxOpaque = opaque;
         work = QImage();
         target = {};
         canvas->setDrawWidth(width);
@@ -338,7 +368,10 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
     } else {
         lab::drawPicture(canvas, at, gridEnd);
         fore = canvas->foreColor().rgba();
-        if (keep) keepGrid(canvas, at, gridEnd);
+        if (keep) {
+            keepGrid(canvas, at, gridEnd);
+            boxOpaque = grid_.opaque;
+        }
     }
     at = gridEnd;
 
@@ -346,7 +379,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
         if (const lab::DrawPoint* p = dot(*at)) {
             if (!pending) {
                 work = canvas->image();
-                opaque = false;
+                opaque = boxOpaque;
                 pending = true;
             }
             const QPointF centre = toPixels(p->x, p->y);

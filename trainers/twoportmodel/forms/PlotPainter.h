@@ -62,6 +62,13 @@ private:
         int left = 0, top = 0;  // device pixels from the dot's pixel corner
         int width = 0, height = 0;
         std::vector<QRgb> pixels;  // colour·coverage, row by row
+        // The pixels it covers wholly and in part (row << 16 | column, and
+        // the value), for a stamp that lies wholly within the picture.
+        struct Texel {
+            std::uint32_t at;
+            QRgb value;
+        };
+        std::vector<Texel> whole, part;
     };
     const Stamp& stamp(const Key& key);
     const Stamp& make(const Key& key);
