@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/ui/BatchedReplay.h"
 #include "platform/ui/Canvas.h"
@@ -263,14 +264,26 @@ void PlotPainter::keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first
     Grid& g = grid_;
     g.items.assign(first, last);
     g.image = canvas->image();
-    // Every alpha 255: the alphas of a row and-ed together.
+    // Every alpha 255: the pixels of a row and-ed together, two at a time.
     g.opaque = g.image.format() == QImage::Format_ARGB32_Premultiplied;
     const int width = g.image.width(), height = g.image.height();
+    constexpr std::uint64_t alphas = 0xff000000ff000000ull;
     for (int y = 0; y < height && g.opaque; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(g.image.constScanLine(y));
-        QRgb all = 0xff000000u;
-        for (int x = 0; x < width; ++x) all &= line[x];
-        g.opaque = all >= 0xff000000u;
+        const uchar* line = g.image.constScanLine(y);
+        std::uint64_t a0 = alphas, a1 = alphas, a2 = alphas, a3 = alphas;
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            std::uint64_t v[4];
+            std::memcpy(v, line + 4 * x, sizeof v);
+            a0 &= v[0], a1 &= v[1], a2 &= v[2], a3 &= v[3];
+        }
+        std::uint64_t all = a0 & a1 & a2 & a3;
+        for (; x < width; ++x) {
+            QRgb v;
+            std::memcpy(&v, line + 4 * x, sizeof v);
+            all &= 0x00ffffffffffffffull | std::uint64_t(v) << 32;
+        }
+        g.opaque = (all & alphas) == alphas;
     }
     g.size = g.image.size();
     g.ratio = g.image.devicePixelRatio();
@@ -380,6 +393,14 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
             if (!pending) {
                 work = canvas->image();
                 opaque = boxOpaque;
+                // The box holds the kept grid (as opaque, of the same size)
+                // while the dots are set on its image, which is then no
+                // longer shared and need not be copied.
+                const QImage& g = grid_.image;
+                if (opaque && grid_.opaque && !g.isNull() && g.cacheKey() != work.cacheKey() &&
+                    g.size() == work.size() && g.devicePixelRatio() == work.devicePixelRatio() &&
+                    g.format() == work.format())
+                    canvas->putOpaqueImage(g);
                 pending = true;
             }
             const QPointF centre = toPixels(p->x, p->y);
