@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/ChunkedRun.h"
 #include "platform/ui/BatchedReplay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawingReplay.h"
@@ -113,7 +114,7 @@ const DotStamps::Stamp& DotStamps::stamp(const Key& key)
 const DotStamps::Stamp& DotStamps::make(const Key& key)
 {
     // Begun again beyond 8192 stamps or 4 M pixels (16 MB).
-    if (stamps_.size() >= 8192 || pixels_ >= (std::size_t(1) << 22)) {
+    if (full()) {
         stamps_.clear();
         slots_.clear();
         pixels_ = 0;
@@ -202,14 +203,16 @@ DotStamps::Target DotStamps::target(QImage& image)
     return t;
 }
 
-void DotStamps::paintUsable(const Target& image, QPointF centre, QRgb colour, int width)
+bool DotStamps::full() const { return stamps_.size() >= 8192 || pixels_ >= (std::size_t(1) << 22); }
+
+bool DotStamps::place(const Target& image, QPointF centre, QRgb colour, int width, Placed& placed)
 {
     const double cx = centre.x(), cy = centre.y();
     const int ratio = image.ratio;
     // A dot wholly beyond the picture leaves it as it is.
     const double reach = width / 2.0 + 2;
     const double w = double(image.width) / ratio, h = double(image.height) / ratio;
-    if (!(cx + reach >= 0 && cy + reach >= 0 && cx - reach <= w && cy - reach <= h)) return;
+    if (!(cx + reach >= 0 && cy + reach >= 0 && cx - reach <= w && cy - reach <= h)) return false;
     const double px = std::floor(cx), py = std::floor(cy);
     int ix = int(px), iy = int(py);
     // The place rounded to the nearest step (the fractions are not negative).
@@ -218,8 +221,15 @@ void DotStamps::paintUsable(const Target& image, QPointF centre, QRgb colour, in
     if (fx == std::int64_t(kPlaceSteps)) fx = 0, ++ix;
     if (fy == std::int64_t(kPlaceSteps)) fy = 0, ++iy;
     const Stamp& s = stamp(Key{ratio, width, colour, fx, fy});
-    const int left = ix * ratio + s.left, top = iy * ratio + s.top;
-    if (left >= 0 && top >= 0 && left + s.width <= image.width && top + s.height <= image.height) {
+    placed = {int(&s - stamps_.data()), ix * ratio + s.left, iy * ratio + s.top};
+    return true;
+}
+
+void DotStamps::set(const Target& image, const Placed& placed, int firstRow, int endRow) const
+{
+    const Stamp& s = stamps_[std::size_t(placed.stamp)];
+    const int left = placed.left, top = placed.top;
+    if (left >= 0 && top >= firstRow && left + s.width <= image.width && top + s.height <= endRow) {
         // Wholly within: only the pixels the dot covers.
         uchar* const corner = image.bits + top * image.stride + qsizetype(left) * 4;
         const auto at = [&](std::uint32_t rc) {
@@ -233,8 +243,8 @@ void DotStamps::paintUsable(const Target& image, QPointF centre, QRgb colour, in
         return;
     }
     const int from = std::max(0, -left), to = std::min(s.width, image.width - left);
-    const int firstRow = std::max(0, -top), endRow = std::min(s.height, image.height - top);
-    for (int r = firstRow; r < endRow; ++r) {
+    const int rowFrom = std::max(0, firstRow - top), rowEnd = std::min(s.height, endRow - top);
+    for (int r = rowFrom; r < rowEnd; ++r) {
         auto* line = reinterpret_cast<QRgb*>(image.bits + (top + r) * image.stride) + left;
         const QRgb* src = s.pixels.data() + std::size_t(r * s.width);
         for (int c = from; c < to; ++c) {
@@ -243,6 +253,50 @@ void DotStamps::paintUsable(const Target& image, QPointF centre, QRgb colour, in
             else if (v != 0) line[c] = v + byteMul(line[c], 255 - qAlpha(v));
         }
     }
+}
+
+void DotStamps::paintUsable(const Target& image, QPointF centre, QRgb colour, int width)
+{
+    Placed placed;
+    if (place(image, centre, colour, width, placed)) set(image, placed, 0, image.height);
+}
+
+void DotStamps::queue(const Target& image, QPointF centre, QRgb colour, int width)
+{
+    // The queued dots name their stamps by number: set them before the
+    // stamps may begin again.
+    if (full()) setQueued(image);
+    Placed placed;
+    if (place(image, centre, colour, width, placed)) queued_.push_back(placed);
+}
+
+void DotStamps::setQueued(const Target& image)
+{
+    if (queued_.empty()) return;
+    // Each band of rows sets the rows within it of the dots that reach
+    // into it, dot after dot: each pixel sees the dots in the order they
+    // came.  The dots crowd along the curves, so there are more bands than
+    // threads, handed out as they end.
+    const int bands = queued_.size() < 256 || image.height < 64 ? 1 : 16;
+    const int rowsPerBand = (image.height + bands - 1) / bands;
+    if (bands == 1) {
+        for (const Placed& p : queued_) set(image, p, 0, image.height);
+    } else {
+        inBand_.resize(std::size_t(bands));
+        for (auto& b : inBand_) b.clear();
+        for (std::size_t n = 0; n < queued_.size(); ++n) {
+            const Placed& p = queued_[n];
+            const int top = std::max(0, p.top);
+            const int bottom = std::min(image.height, p.top + stamps_[std::size_t(p.stamp)].height);
+            for (int b = top / rowsPerBand; b < bands && b * rowsPerBand < bottom; ++b)
+                inBand_[std::size_t(b)].push_back(int(n));
+        }
+        lab::runParts(std::size_t(bands), [&](std::size_t k) {
+            const int first = int(k) * rowsPerBand, end = std::min(image.height, first + rowsPerBand);
+            for (const int n : inBand_[k]) set(image, queued_[std::size_t(n)], first, end);
+        });
+    }
+    queued_.clear();
 }
 
 bool PlotPainter::sameGrid(const lab::Canvas* canvas, const lab::DrawItem* first, const lab::DrawItem* last) const
@@ -353,6 +407,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
     double lastX = 0, lastY = 0;
     const auto show = [&] {
         if (!pending) return;
+        if (target.bits) stamps_.setQueued(target);
         canvas->setDrawWidth(1);
         // Opaque, it becomes the box's image as it is (the pixels a copy of
         // it leaves); else drawn over the box as it is (what the search for
@@ -406,7 +461,7 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
             const QPointF centre = toPixels(p->x, p->y);
             if (std::isfinite(centre.x()) && std::isfinite(centre.y())) {
                 if (!target.bits) target = DotStamps::target(work);
-                stamps_.paintUsable(target, centre, rgbaOf(p->color), p->width);
+                stamps_.queue(target, centre, rgbaOf(p->color), p->width);
             } else {
                 // Beyond the stamps: the dot as the box paints it.
                 show();

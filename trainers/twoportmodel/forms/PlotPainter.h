@@ -45,6 +45,10 @@ public:
     static Target target(QImage& image);
     // paint() for a usable target and dot, the centre a finite number.
     void paintUsable(const Target& image, QPointF centre, QRgb colour, int width);
+    // The same dot kept to be set with the others by setQueued: the pixels
+    // of the dots set one by one in turn, bands of rows set side by side.
+    void queue(const Target& image, QPointF centre, QRgb colour, int width);
+    void setQueued(const Target& image);
 
 private:
     struct Key {
@@ -72,6 +76,20 @@ private:
     };
     const Stamp& stamp(const Key& key);
     const Stamp& make(const Key& key);
+    // Whether a new stamp begins the stamps again (see make).
+    bool full() const;
+    // The stamp of a dot and its place (device pixels), or false for a dot
+    // wholly beyond the picture.
+    struct Placed {
+        int stamp;
+        int left, top;
+    };
+    bool place(const Target& image, QPointF centre, QRgb colour, int width, Placed& placed);
+    // The placed dot's pixels in rows [firstRow, endRow) of the image.
+    void set(const Target& image, const Placed& placed, int firstRow, int endRow) const;
+
+    std::vector<Placed> queued_;
+    std::vector<std::vector<int>> inBand_;  // the queued dots reaching into each band of rows
 
     // Open addressing over the stamps made (index + 1; 0 an empty slot).
     std::vector<std::pair<Key, int>> slots_;
