@@ -35,6 +35,32 @@ void QamProgram::coefficientRows(const std::vector<ComplexSingle>& points, int n
     }
 }
 
+namespace {
+
+bool sameScale(const lab::PlotScale& a, const lab::PlotScale& b) {
+    return sameBits(a.TimeAxisStart, b.TimeAxisStart) && sameBits(a.TimeAxisEnd, b.TimeAxisEnd) &&
+           std::memcmp(&a.ValueAxisBottom, &b.ValueAxisBottom, sizeof(double)) == 0 &&
+           std::memcmp(&a.ValueAxisTop, &b.ValueAxisTop, sizeof(double)) == 0 && a.PixelLeft == b.PixelLeft &&
+           a.PixelRight == b.PixelRight && a.PixelBottom == b.PixelBottom && a.PixelTop == b.PixelTop &&
+           a.ClampToPlot == b.ClampToPlot && a.ZeroOnNonPositiveAxis == b.ZeroOnNonPositiveAxis;
+}
+
+}  // namespace
+
+const std::vector<std::pair<int, int>>& QamProgram::pointPixels(const std::vector<ComplexSingle>& points, int n,
+                                                                PointPixels& kept) const {
+    const auto count = static_cast<std::size_t>(n);
+    const bool same = sameScale(kept.plot, Plot) && kept.points.size() == count &&
+                      (count == 0 || std::memcmp(kept.points.data(), points.data(), count * sizeof(ComplexSingle)) == 0);
+    if (!same) {
+        kept.plot = Plot;
+        kept.points.assign(points.begin(), points.begin() + n);
+        kept.pixels.resize(count);
+        for (std::size_t i = 0; i < count; ++i) kept.pixels[i] = {pixelX(points[i].Re), pixelY(points[i].Im)};
+    }
+    return kept.pixels;
+}
+
 void QamProgram::Form_Load() {
     BitsPerSymbol = 1;
     MeanEnergy = 1;
@@ -234,8 +260,7 @@ void QamProgram::clearStream() {
 
 void QamProgram::clearLists(PictureSink& picture) {
     picture.cls();
-    List1.clear();
-    List2.clear();
+    // (The rows are written anew by the picture that follows.)
     List1Selected = -1;
     List2Selected = -1;
     // Nothing left to blink.
@@ -259,17 +284,21 @@ void QamProgram::setScale(float range) {
 
 void QamProgram::groupSymbols(int slots) {
     const int k = BitsPerSymbol;
-    SymbolBits.assign(static_cast<std::size_t>(slots), std::vector<std::int16_t>(static_cast<std::size_t>(k)));
-    SymbolText.assign(static_cast<std::size_t>(slots), std::string());
     const int n = std::min(symbols(), slots);
-    for (int i = 0; i < n; ++i) {
-        const auto first = static_cast<std::size_t>(i) * k;
-        for (int j = 0; j < k; ++j) {
-            SymbolBits[i][j] = DataBits[first + j];
+    // The same bits make the same groups.
+    if (grouped_.k != k || grouped_.slotCount != slots || grouped_.length != DataLength || grouped_.bits != DataBits) {
+        SymbolBits.assign(static_cast<std::size_t>(slots), std::vector<std::int16_t>(static_cast<std::size_t>(k)));
+        SymbolText.assign(static_cast<std::size_t>(slots), std::string());
+        for (int i = 0; i < n; ++i) {
+            const auto first = static_cast<std::size_t>(i) * k;
+            for (int j = 0; j < k; ++j) {
+                SymbolBits[i][j] = DataBits[first + j];
+            }
+            SymbolText[i] = symbolText(DataBits, first, k);
         }
-        SymbolText[i] = symbolText(DataBits, first, k);
-        List1.push_back(SymbolText[i]);
+        grouped_ = {k, slots, DataLength, DataBits};
     }
+    List1.assign(SymbolText.begin(), SymbolText.begin() + n);
 }
 
 void QamProgram::normalise() {
@@ -304,10 +333,11 @@ void QamProgram::Mapping(PictureSink& picture) {
 
     groupSymbols(slots);
     const int n = std::min(symbols(), slots);
+    for (int i = 0; i < n; ++i) SymbolLevels[i] = symbolLevels(SymbolText[i]);
+    const auto& pixels = pointPixels(SymbolLevels, n, levelPixels_);
     for (int i = 0; i < n; ++i) {
-        const ComplexSingle level = symbolLevels(SymbolText[i]);
-        SymbolLevels[i] = level;
-        const int px = pixelX(level.Re), py = pixelY(level.Im);
+        const ComplexSingle level = SymbolLevels[i];
+        const auto [px, py] = pixels[static_cast<std::size_t>(i)];
         picture.circle(px, py, 35, 0, 0);
         if (k < 6) {
             picture.text(px - 200, level.Im >= 0 ? py + 200 : py - 350, SymbolText[i], 2);
@@ -349,9 +379,10 @@ void QamProgram::Mapping2(PictureSink& picture) {
                             static_cast<int>(SymbolLevels.size())});
     ErrorCount = addNoiseAndDecide(k, SymbolLevels, NormPoints, n, MeanEnergy, NoiseSigma, random_, NoiseI,
                                    NoiseQ, WrongSymbol);
+    const auto& pixels = pointPixels(NormPoints, n, pointPixels_);
     for (int i = 0; i < n; ++i) {
         const ComplexSingle p = NormPoints[i];
-        const int px = pixelX(p.Re), py = pixelY(p.Im);
+        const auto [px, py] = pixels[static_cast<std::size_t>(i)];
         picture.circle(px, py, 35, 0, 0);
         const float rI = p.Re + NoiseI[i];
         const float rQ = p.Im + NoiseQ[i];

@@ -143,11 +143,27 @@ private:
         std::vector<std::string> rows;
     };
     void coefficientRows(const std::vector<ComplexSingle>& points, int n, CoefficientRows& rows) const;
+    // The pixels (pixelX, pixelY) of the first n points on the current
+    // scale, mapped again only for another scale or other points (one store
+    // for each picture).
+    struct PointPixels {
+        lab::PlotScale plot;
+        std::vector<ComplexSingle> points;
+        std::vector<std::pair<int, int>> pixels;
+    };
+    const std::vector<std::pair<int, int>>& pointPixels(const std::vector<ComplexSingle>& points, int n,
+                                                        PointPixels& kept) const;
 
     lab::RandomSource& random_;
     char separator_;
     bool inList2_ = false;  // inside the List2 handling
     CoefficientRows levelRows_, pointRows_;
+    PointPixels levelPixels_, pointPixels_;
+    // What SymbolBits and SymbolText were last grouped from.
+    struct Grouped {
+        int k = 0, slotCount = -1, length = -1;
+        std::vector<std::int16_t> bits;
+    } grouped_;
 };
 
 }  // namespace constellation
