@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Canvas.h"
@@ -120,6 +121,7 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 void CanvasPicture::cls() {
     shapes_.clear();
     canvas_->cls();
+    cleared_ = true;
 }
 
 void CanvasPicture::line(double x1, double y1, double x2, double y2, int color) {
@@ -134,7 +136,7 @@ void CanvasPicture::text(double x, double y, const std::string& s, int color) {
     shapes_.push_back({Kind::Text, x, y, 0, 0, color, 0, s});
 }
 
-const QImage& CanvasPicture::sprite(double radius, int border, int fill, double dpr) {
+const CanvasPicture::Sprite& CanvasPicture::sprite(double radius, int border, int fill, double dpr) {
     const auto key = std::make_tuple(std::lround(radius * 100), border, fill, std::lround(dpr * 100));
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
@@ -152,7 +154,45 @@ const QImage& CanvasPicture::sprite(double radius, int border, int fill, double 
         p.setBrush(lab::qbColor(fill));
         p.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
     }
-    return sprites_.emplace(key, std::move(dot)).first->second;
+    bool hard = true;
+    for (int y = 0; y < dot.height() && hard; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(dot.constScanLine(y));
+        hard = std::all_of(line, line + dot.width(), [](QRgb v) { return v == 0 || qAlpha(v) == 255; });
+    }
+    return sprites_.emplace(key, Sprite{std::move(dot), hard}).first->second;
+}
+
+bool CanvasPicture::pointsAlone(std::size_t from, double perPixel, qreal dpr) {
+    for (std::size_t i = from; i < shapes_.size(); ++i) {
+        const Shape& s = shapes_[i];
+        if (s.kind != Kind::Circle || !sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr).hard) return false;
+    }
+    return true;
+}
+
+bool CanvasPicture::opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xff000000u;
+        for (int x = 0, w = image.width(); x < w; ++x) all &= line[x];
+        if (qAlpha(all) != 255) return false;
+    }
+    return true;
+}
+
+void CanvasPicture::pointsOnto(const QImage& under, std::size_t from, double perPixel, qreal dpr) {
+    // Over an opaque image in the copy mode a hard point leaves its own
+    // pixels where it is opaque and the image's elsewhere, as it does on a
+    // clear layer then painted over the image.
+    QImage work = under;
+    {
+        QPainter p(&work);
+        const QFontMetricsF metrics(canvas_->drawFont(), canvas_);
+        for (std::size_t i = from; i < shapes_.size(); ++i) draw(p, shapes_[i], metrics, perPixel, dpr);
+    }
+    shapes_.clear();
+    canvas_->putOpaqueImage(work);
+    shownKey_ = work.cacheKey();
 }
 
 void CanvasPicture::setKeepBackgrounds(bool keep) {
@@ -171,7 +211,7 @@ void CanvasPicture::draw(QPainter& p, const Shape& s, const QFontMetricsF& metri
         break;
     }
     case Kind::Circle: {
-        const QImage& dot = sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr);
+        const QImage& dot = sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr).image;
         const QPointF centre = canvas_->toPixels(s.x1, s.y1);
         const QSizeF half = QSizeF(dot.size()) / dpr / 2;
         p.drawImage(QPointF(centre.x() - half.width(), centre.y() - half.height()), dot);
@@ -204,40 +244,67 @@ void CanvasPicture::flush() {
                b.font == font && b.ascent == metrics.ascent() && b.shapes.size() == backgroundCount &&
                std::equal(b.shapes.begin(), b.shapes.end(), shapes_.begin());
     };
-    QImage layer;
-    std::size_t from = 0;
-    if (keepBackgrounds_ && backgroundCount > 0) {
-        const auto kept = std::find_if(backgrounds_.begin(), backgrounds_.end(), matches);
-        if (kept != backgrounds_.end()) {
-            std::rotate(backgrounds_.begin(), kept, kept + 1);
-            layer = backgrounds_.front().layer;
-            from = backgroundCount;
+    // Shapes drawn on a layer, which is then painted over the box.
+    const auto paintLayer = [&](QImage layer, std::size_t from) {
+        {
+            QPainter p(&layer);
+            p.setFont(font);
+            for (std::size_t i = from; i < shapes_.size(); ++i) draw(p, shapes_[i], metrics, perPixel, dpr);
         }
-    }
-    if (from == 0) {
-        layer = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        shapes_.clear();
+        canvas_->paintPicture(QPixmap::fromImage(std::move(layer)), 0, 0);
+    };
+    const auto clearLayer = [&] {
+        QImage layer(size * dpr, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
         layer.fill(Qt::transparent);
+        return layer;
+    };
+    if (!keepBackgrounds_) return paintLayer(clearLayer(), 0);
+
+    const bool cleared = std::exchange(cleared_, false);
+    // The box's image stays opaque while it is cleared to an opaque colour
+    // and has no picture; points alone are set straight onto it.
+    const bool opaqueBox = canvas_->backColor().alpha() == 255 && !canvas_->hasPicture() &&
+                           canvas_->drawMode() == 13 && pointsAlone(backgroundCount, perPixel, dpr);
+    if (opaqueBox && backgroundCount == 0) {
+        const QImage shown = canvas_->image();
+        if (shown.cacheKey() == shownKey_ && shown.size() == size * dpr) return pointsOnto(shown, 0, perPixel, dpr);
     }
-    {
-        QPainter p(&layer);
-        p.setFont(font);
-        for (std::size_t i = from; i < shapes_.size(); ++i) {
-            if (keepBackgrounds_ && from == 0 && i == backgroundCount && backgroundCount > 0) {
-                // The background is complete: keep a copy of it.
-                p.end();
-                Background b{std::vector<Shape>(shapes_.begin(), firstCircle), size, dpr, scale,
-                             canvas_->drawWidth(), font, metrics.ascent(), layer.copy()};
-                backgrounds_.insert(backgrounds_.begin(), std::move(b));
-                if (backgrounds_.size() > kKeptBackgrounds) backgrounds_.pop_back();
-                p.begin(&layer);
-                p.setFont(font);
-            }
-            draw(p, shapes_[i], metrics, perPixel, dpr);
+    if (backgroundCount == 0) return paintLayer(clearLayer(), 0);
+
+    auto kept = std::find_if(backgrounds_.begin(), backgrounds_.end(), matches);
+    if (kept == backgrounds_.end()) {
+        QImage layer = clearLayer();
+        {
+            QPainter p(&layer);
+            p.setFont(font);
+            for (std::size_t i = 0; i < backgroundCount; ++i) draw(p, shapes_[i], metrics, perPixel, dpr);
         }
+        Background b{std::vector<Shape>(shapes_.begin(), firstCircle), size, dpr, scale, canvas_->drawWidth(), font,
+                     metrics.ascent(), std::move(layer), {}, {}};
+        backgrounds_.insert(backgrounds_.begin(), std::move(b));
+        if (backgrounds_.size() > kKeptBackgrounds) backgrounds_.pop_back();
+    } else {
+        std::rotate(backgrounds_.begin(), kept, kept + 1);
     }
-    shapes_.clear();
-    canvas_->paintPicture(QPixmap::fromImage(std::move(layer)), 0, 0);
+    Background& b = backgrounds_.front();
+    if (opaqueBox && cleared) {
+        if (b.onBox.isNull() || b.back != canvas_->backColor()) {
+            // The cleared box with the background painted on, as the whole
+            // picture's layer would leave it under the points.
+            canvas_->paintPicture(QPixmap::fromImage(b.layer), 0, 0);
+            const QImage onBox = canvas_->image();
+            const bool usable = onBox.size() == size * dpr && onBox.format() == QImage::Format_ARGB32_Premultiplied &&
+                                opaque(onBox);
+            b.onBox = usable ? onBox : QImage();
+            b.back = canvas_->backColor();
+            // Else the points on a layer of their own over it.
+            if (!usable) return paintLayer(clearLayer(), backgroundCount);
+        }
+        return pointsOnto(b.onBox, backgroundCount, perPixel, dpr);
+    }
+    paintLayer(b.layer, backgroundCount);
 }
 
 Form1::Form1(lab::RandomSource& random, QWidget* parent)

@@ -42,7 +42,10 @@ protected:
 // costs one painter instead of one per shape. The lines and texts drawn
 // before the first point (axes, decision grid, scale numbers) are kept as
 // drawn for the last few set-ups, and a picture that starts with the same
-// ones is painted on from a copy of them.
+// ones is painted on from a copy of them.  Points alone are hard-edged
+// and opaque, so they are set straight onto a copy of the box's opaque
+// image (for a new picture: of the cleared box with the kept lines and
+// texts painted on, kept too), which then becomes the box's image.
 class CanvasPicture final : public PictureSink {
 public:
     explicit CanvasPicture(lab::Canvas* canvas) : canvas_(canvas) {}
@@ -76,16 +79,35 @@ private:
         QFont font;
         double ascent = 0;  // of the font on the box's screen
         QImage layer;
+        // The cleared box of this back colour with the layer painted on
+        // (opaque), once a picture of points alone has been drawn on it.
+        QImage onBox;
+        QColor back;
     };
-    // One small picture per kind of circle, drawn once and copied.
-    const QImage& sprite(double radius, int border, int fill, double dpr);
+    // One small picture per kind of circle, drawn once and copied; hard:
+    // every pixel opaque or clear.
+    struct Sprite {
+        QImage image;
+        bool hard = false;
+    };
+    const Sprite& sprite(double radius, int border, int fill, double dpr);
+    // The shapes from `from` on all circles of hard sprites.
+    bool pointsAlone(std::size_t from, double perPixel, qreal dpr);
+    static bool opaque(const QImage& image);
+    // Those shapes drawn onto a copy of `under` (opaque, premultiplied: the
+    // box's image or what it is to be), which becomes the box's image.
+    void pointsOnto(const QImage& under, std::size_t from, double perPixel, qreal dpr);
     void draw(QPainter& p, const Shape& s, const QFontMetricsF& metrics, double perPixel, qreal dpr);
 
     lab::Canvas* canvas_;
     std::vector<Shape> shapes_;
-    std::map<std::tuple<long, int, int, long>, QImage> sprites_;
+    std::map<std::tuple<long, int, int, long>, Sprite> sprites_;
     std::vector<Background> backgrounds_;  // most recent first
     bool keepBackgrounds_ = true;
+    bool cleared_ = false;  // the box cleared since the last flush
+    // The box's image as pointsOnto last left it (QImage::cacheKey): opaque
+    // while the box still holds it unchanged.
+    qint64 shownKey_ = 0;
 };
 
 class Form1 : public lab::LabForm {
