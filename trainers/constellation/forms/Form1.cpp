@@ -138,8 +138,10 @@ void CanvasPicture::text(double x, double y, const std::string& s, int color) {
 
 const CanvasPicture::Sprite& CanvasPicture::sprite(double radius, int border, int fill, double dpr) {
     const auto key = std::make_tuple(std::lround(radius * 100), border, fill, std::lround(dpr * 100));
+    if (last_ != nullptr && key == lastKey_) return *last_;
+    lastKey_ = key;
     auto it = sprites_.find(key);
-    if (it != sprites_.end()) return it->second;
+    if (it != sprites_.end()) return *(last_ = &it->second);
     const double pen = canvas_->drawWidth();
     const int side = static_cast<int>(std::ceil(2 * (radius + pen))) + 2;
     QImage dot(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -154,12 +156,15 @@ const CanvasPicture::Sprite& CanvasPicture::sprite(double radius, int border, in
         p.setBrush(lab::qbColor(fill));
         p.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
     }
-    bool hard = true;
-    for (int y = 0; y < dot.height() && hard; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(dot.constScanLine(y));
-        hard = std::all_of(line, line + dot.width(), [](QRgb v) { return v == 0 || qAlpha(v) == 255; });
+    Sprite made{std::move(dot), true, {}};
+    for (int y = 0; y < made.image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(made.image.constScanLine(y));
+        for (int x = 0; x < made.image.width(); ++x) {
+            if (qAlpha(line[x]) == 255) made.opaque.push_back({x, y, line[x]});
+            else if (line[x] != 0) made.hard = false;
+        }
     }
-    return sprites_.emplace(key, Sprite{std::move(dot), hard}).first->second;
+    return *(last_ = &sprites_.emplace(key, std::move(made)).first->second);
 }
 
 bool CanvasPicture::pointsAlone(std::size_t from, double perPixel, qreal dpr) {
@@ -185,7 +190,28 @@ void CanvasPicture::pointsOnto(const QImage& under, std::size_t from, double per
     // pixels where it is opaque and the image's elsewhere, as it does on a
     // clear layer then painted over the image.
     QImage work = under;
-    {
+    if (work.devicePixelRatio() == 1) {
+        // Each point's opaque pixels set where Qt puts the sprite: its
+        // corner rounded to whole pixels (halves away from zero).
+        uchar* const bits = work.bits();
+        const qsizetype stride = work.bytesPerLine();
+        const int w = work.width(), h = work.height();
+        const auto whole = [](double v) { return v >= 0 ? int(v + 0.5) : int(v - 0.5); };
+        for (std::size_t i = from; i < shapes_.size(); ++i) {
+            const Shape& s = shapes_[i];
+            const Sprite& dot = sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr);
+            const QPointF centre = canvas_->toPixels(s.x1, s.y1);
+            const QSizeF half = QSizeF(dot.image.size()) / dpr / 2;
+            const double x = centre.x() - half.width(), y = centre.y() - half.height();
+            if (!(std::abs(x) < 1e6 && std::abs(y) < 1e6)) continue;  // beyond the picture
+            const int left = whole(x), top = whole(y);
+            for (const Sprite::Texel& t : dot.opaque) {
+                const int px = left + t.x, py = top + t.y;
+                if (px >= 0 && py >= 0 && px < w && py < h)
+                    reinterpret_cast<QRgb*>(bits + py * stride)[px] = t.colour;
+            }
+        }
+    } else {
         QPainter p(&work);
         const QFontMetricsF metrics(canvas_->drawFont(), canvas_);
         for (std::size_t i = from; i < shapes_.size(); ++i) draw(p, shapes_[i], metrics, perPixel, dpr);

@@ -89,6 +89,12 @@ private:
     struct Sprite {
         QImage image;
         bool hard = false;
+        // Its opaque pixels (column, row, colour) at a ratio of 1.
+        struct Texel {
+            int x, y;
+            QRgb colour;
+        };
+        std::vector<Texel> opaque;
     };
     const Sprite& sprite(double radius, int border, int fill, double dpr);
     // The shapes from `from` on all circles of hard sprites.
@@ -102,6 +108,8 @@ private:
     lab::Canvas* canvas_;
     std::vector<Shape> shapes_;
     std::map<std::tuple<long, int, int, long>, Sprite> sprites_;
+    std::tuple<long, int, int, long> lastKey_{-1, 0, 0, 0};
+    const Sprite* last_ = nullptr;  // the sprite of lastKey_
     std::vector<Background> backgrounds_;  // most recent first
     bool keepBackgrounds_ = true;
     bool cleared_ = false;  // the box cleared since the last flush
