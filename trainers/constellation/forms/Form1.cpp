@@ -137,9 +137,12 @@ void CanvasPicture::text(double x, double y, const std::string& s, int color) {
 }
 
 const CanvasPicture::Sprite& CanvasPicture::sprite(double radius, int border, int fill, double dpr) {
+    // (Points come in runs of one kind.)
+    if (last_ != nullptr && radius == lastAsked_.radius && border == lastAsked_.border && fill == lastAsked_.fill &&
+        dpr == lastAsked_.dpr)
+        return *last_;
+    lastAsked_ = {radius, border, fill, dpr};
     const auto key = std::make_tuple(std::lround(radius * 100), border, fill, std::lround(dpr * 100));
-    if (last_ != nullptr && key == lastKey_) return *last_;
-    lastKey_ = key;
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return *(last_ = &it->second);
     const double pen = canvas_->drawWidth();
@@ -197,10 +200,18 @@ void CanvasPicture::pointsOnto(const QImage& under, std::size_t from, double per
         const qsizetype stride = work.bytesPerLine();
         const int w = work.width(), h = work.height();
         const auto whole = [](double v) { return v >= 0 ? int(v + 0.5) : int(v - 0.5); };
+        // Canvas::toPixels with the box's scale read once (it stays).
+        const double left0 = canvas_->scaleLeft(), top0 = canvas_->scaleTop();
+        const double sw = canvas_->scaleWidth(), sh = canvas_->scaleHeight();
+        const QRect client = canvas_->clientRect();
+        const auto toPixels = [&](double x, double y) {
+            return QPointF(sw == 0 ? 0 : (x - left0) / sw * client.width(),
+                           sh == 0 ? 0 : (y - top0) / sh * client.height());
+        };
         for (std::size_t i = from; i < shapes_.size(); ++i) {
             const Shape& s = shapes_[i];
             const Sprite& dot = sprite(std::abs(s.x2 / perPixel), s.color, s.fill, dpr);
-            const QPointF centre = canvas_->toPixels(s.x1, s.y1);
+            const QPointF centre = toPixels(s.x1, s.y1);
             const QSizeF half = QSizeF(dot.image.size()) / dpr / 2;
             const double x = centre.x() - half.width(), y = centre.y() - half.height();
             if (!(std::abs(x) < 1e6 && std::abs(y) < 1e6)) continue;  // beyond the picture

@@ -108,8 +108,13 @@ private:
     lab::Canvas* canvas_;
     std::vector<Shape> shapes_;
     std::map<std::tuple<long, int, int, long>, Sprite> sprites_;
-    std::tuple<long, int, int, long> lastKey_{-1, 0, 0, 0};
-    const Sprite* last_ = nullptr;  // the sprite of lastKey_
+    // The sprite last asked for, and how.
+    struct Asked {
+        double radius = -1;
+        int border = 0, fill = 0;
+        double dpr = 0;
+    } lastAsked_;
+    const Sprite* last_ = nullptr;
     std::vector<Background> backgrounds_;  // most recent first
     bool keepBackgrounds_ = true;
     bool cleared_ = false;  // the box cleared since the last flush
