@@ -1,5 +1,6 @@
 #include "trainers/constellation/forms/Form1.h"
 #include "trainers/constellation/forms/KeptScrollBar.h"
+#include "trainers/constellation/forms/KeptSizeDelegate.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -429,6 +430,9 @@ void Form1::build() {
     makeLabel("Label5", "Комплексные модуляционные коэффициенты", c, 2010, 3120, 1815, 855);
     List2 = new QListWidget(c);
     List2->setObjectName("List2");
+    // Rows of other signs are of other widths, so each row is measured, but
+    // each text once.
+    List2->setItemDelegate(new KeptSizeDelegate(List2));
     lab::setTwipsGeometry(List2, 2010, 3990, 1815, 4935);
     for (QListWidget* list : {List1, List2}) {
         list->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
@@ -514,6 +518,7 @@ void Form1::drawPlain() {
         if (b.layout() != nullptr) b.layout()->setCacheEnabled(false);
     }
     List1->setUniformItemSizes(false);
+    static_cast<KeptSizeDelegate*>(List2->itemDelegate())->setKeep(false);
     for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{Text3, List1, List2}) {
         static_cast<KeptScrollBar*>(area->verticalScrollBar())->setKeepPicture(false);
     }

@@ -132,8 +132,9 @@ public:
     QamProgram& program() { return program_; }
     // The window drawn without what only makes it faster: the stream box
     // finds its direction from the text and lays it out at every paint,
-    // the symbol list measures every row, the scroll bars are painted at
-    // every change, the picture keeps no background.
+    // the symbol list measures every row, the coefficient list each row
+    // whenever it is asked, the scroll bars are painted at every change,
+    // the picture keeps no background.
     // For the tests that hold the fast drawing to the same pixels.
     void drawPlain();
 
