@@ -189,11 +189,10 @@ bool CanvasPicture::opaque(const QImage& image) {
     return true;
 }
 
-void CanvasPicture::pointsOnto(const QImage& under, std::size_t from, double perPixel, qreal dpr) {
+void CanvasPicture::pointsOnto(QImage work, std::size_t from, double perPixel, qreal dpr) {
     // Over an opaque image in the copy mode a hard point leaves its own
     // pixels where it is opaque and the image's elsewhere, as it does on a
     // clear layer then painted over the image.
-    QImage work = under;
     if (work.devicePixelRatio() == 1) {
         // Each point's opaque pixels set where Qt puts the sprite: its
         // corner rounded to whole pixels (halves away from zero).
@@ -306,8 +305,18 @@ void CanvasPicture::flush() {
     const bool opaqueBox = canvas_->backColor().alpha() == 255 && !canvas_->hasPicture() &&
                            canvas_->drawMode() == 13 && pointsAlone(backgroundCount, perPixel, dpr);
     if (opaqueBox && backgroundCount == 0) {
-        const QImage shown = canvas_->image();
-        if (shown.cacheKey() == shownKey_ && shown.size() == size * dpr) return pointsOnto(shown, 0, perPixel, dpr);
+        QImage shown = canvas_->image();
+        if (shown.cacheKey() == shownKey_ && shown.size() == size * dpr) {
+            // The box holds a kept picture of its size meanwhile, so that its
+            // own image is not shared and need not be copied.
+            const auto stand = std::find_if(backgrounds_.begin(), backgrounds_.end(), [&](const Background& b) {
+                return !b.onBox.isNull() && b.onBox.size() == shown.size() &&
+                       b.onBox.devicePixelRatio() == shown.devicePixelRatio() && b.onBox.format() == shown.format() &&
+                       b.onBox.cacheKey() != shown.cacheKey();
+            });
+            if (stand != backgrounds_.end()) canvas_->putOpaqueImage(stand->onBox);
+            return pointsOnto(std::move(shown), 0, perPixel, dpr);
+        }
     }
     if (backgroundCount == 0) return paintLayer(clearLayer(), 0);
 

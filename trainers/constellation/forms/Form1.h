@@ -100,9 +100,10 @@ private:
     // The shapes from `from` on all circles of hard sprites.
     bool pointsAlone(std::size_t from, double perPixel, qreal dpr);
     static bool opaque(const QImage& image);
-    // Those shapes drawn onto a copy of `under` (opaque, premultiplied: the
-    // box's image or what it is to be), which becomes the box's image.
-    void pointsOnto(const QImage& under, std::size_t from, double perPixel, qreal dpr);
+    // Those shapes drawn onto `work` (opaque, premultiplied: the box's
+    // image or what it is to be; copied first if shared), which becomes the
+    // box's image.
+    void pointsOnto(QImage work, std::size_t from, double perPixel, qreal dpr);
     void draw(QPainter& p, const Shape& s, const QFontMetricsF& metrics, double perPixel, qreal dpr);
 
     lab::Canvas* canvas_;
