@@ -78,6 +78,26 @@ bool keepable(const lab::DrawItem* first, const lab::DrawItem* last)
     });
 }
 
+// A copy of the image's pixels, bands of rows copied side by side.
+QImage copied(const QImage& from)
+{
+    QImage to(from.size(), from.format());
+    if (to.isNull() || to.bytesPerLine() != from.bytesPerLine()) return from.copy();
+    to.setDevicePixelRatio(from.devicePixelRatio());
+    to.setDotsPerMeterX(from.dotsPerMeterX());
+    to.setDotsPerMeterY(from.dotsPerMeterY());
+    to.setOffset(from.offset());
+    const uchar* src = from.constBits();
+    uchar* dst = to.bits();
+    const std::size_t line = std::size_t(from.bytesPerLine()), rows = std::size_t(from.height());
+    const std::size_t parts = rows >= 64 ? 4 : 1;
+    lab::runParts(parts, [&](std::size_t k) {
+        const auto r = lab::partRange(rows, parts, k);
+        std::memcpy(dst + r.begin * line, src + r.begin * line, (r.end - r.begin) * line);
+    });
+    return to;
+}
+
 }  // namespace
 
 std::size_t DotStamps::KeyHash::operator()(const Key& k) const
@@ -460,7 +480,10 @@ void PlotPainter::draw(lab::Canvas* canvas, const lab::Drawing& plot)
             }
             const QPointF centre = toPixels(p->x, p->y);
             if (std::isfinite(centre.x()) && std::isfinite(centre.y())) {
-                if (!target.bits) target = DotStamps::target(work);
+                if (!target.bits) {
+                    if (!work.isDetached()) work = copied(work);
+                    target = DotStamps::target(work);
+                }
                 stamps_.queue(target, centre, rgbaOf(p->color), p->width);
             } else {
                 // Beyond the stamps: the dot as the box paints it.
