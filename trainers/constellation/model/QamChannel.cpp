@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ChunkedRun.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
 
@@ -10,17 +11,32 @@ namespace constellation {
 
 double Pi() { return lab::kPi; }
 
-NoisePair boxMuller(float sigma, lab::RandomSource& random) {
+namespace {
+
+// The two draws of one noise pair.
+struct Uniforms {
+    float u1, u2;
+};
+
+Uniforms drawUniforms(lab::RandomSource& random) {
     float u1 = static_cast<float>(random.next());
     while (u1 == 0.0f) {
         u1 = static_cast<float>(random.next());
     }
     const float u2 = static_cast<float>(random.next());
+    return {u1, u2};
+}
+
+NoisePair noiseOf(float sigma, Uniforms u) {
     const double s2 = static_cast<double>(sigma) * sigma;
-    const double radius = std::sqrt(-2.0 * s2 * std::log(static_cast<double>(u1)));
-    const double angle = 2.0 * Pi() * u2;
+    const double radius = std::sqrt(-2.0 * s2 * std::log(static_cast<double>(u.u1)));
+    const double angle = 2.0 * Pi() * u.u2;
     return {static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle))};
 }
+
+}  // namespace
+
+NoisePair boxMuller(float sigma, lab::RandomSource& random) { return noiseOf(sigma, drawUniforms(random)); }
 
 namespace {
 
@@ -55,17 +71,25 @@ int addNoiseAndDecide(int k, const std::vector<ComplexSingle>& levels,
     noiseQ.resize(std::max(noiseQ.size(), n));
     wrong.assign(n, 0);
     const float h = static_cast<float>(1.0 / std::sqrt(static_cast<double>(meanEnergy)));
-    int errors = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const NoisePair noise = boxMuller(sigma, random);
-        noiseI[i] = noise.I;
-        noiseQ[i] = noise.Q;
-        if (decidedWrong(k, levels[i], normalised[i], noise, h)) {
-            wrong[i] = 1;
-            ++errors;
+    // The draws in their order; the rest of each symbol depends on its own
+    // pair alone, so parts of the symbols are done side by side.
+    std::vector<Uniforms> drawn(n);
+    for (std::size_t i = 0; i < n; ++i) drawn[i] = drawUniforms(random);
+    const std::size_t parts = n >= 512 ? 4 : 1;
+    int partErrors[4] = {};
+    lab::runParts(parts, [&](std::size_t part) {
+        const lab::PartRange range = lab::partRange(n, parts, part);
+        for (std::size_t i = range.begin; i < range.end; ++i) {
+            const NoisePair noise = noiseOf(sigma, drawn[i]);
+            noiseI[i] = noise.I;
+            noiseQ[i] = noise.Q;
+            if (decidedWrong(k, levels[i], normalised[i], noise, h)) {
+                wrong[i] = 1;
+                ++partErrors[part];
+            }
         }
-    }
-    return errors;
+    });
+    return partErrors[0] + partErrors[1] + partErrors[2] + partErrors[3];
 }
 
 double Qerror(float x) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/ChunkedRun.h"
 #include "platform/core/VbRuntime.h"
 #include "shell/core/Validation.h"
 
@@ -380,18 +381,27 @@ void QamProgram::Mapping2(PictureSink& picture) {
     ErrorCount = addNoiseAndDecide(k, SymbolLevels, NormPoints, n, MeanEnergy, NoiseSigma, random_, NoiseI,
                                    NoiseQ, WrongSymbol);
     const auto& pixels = pointPixels(NormPoints, n, pointPixels_);
+    // The received points' pixels, parts of them side by side.
+    const auto count = static_cast<std::size_t>(n);
+    receivedPixels_.resize(count);
+    const std::size_t parts = count >= 512 ? 4 : 1;
+    lab::runParts(parts, [&](std::size_t part) {
+        const lab::PartRange range = lab::partRange(count, parts, part);
+        for (std::size_t i = range.begin; i < range.end; ++i) {
+            receivedPixels_[i] = {pixelX(NormPoints[i].Re + NoiseI[i]), pixelY(NormPoints[i].Im + NoiseQ[i])};
+        }
+    });
     for (int i = 0; i < n; ++i) {
         const ComplexSingle p = NormPoints[i];
         const auto [px, py] = pixels[static_cast<std::size_t>(i)];
         picture.circle(px, py, 35, 0, 0);
-        const float rI = p.Re + NoiseI[i];
-        const float rQ = p.Im + NoiseQ[i];
+        const auto [rx, ry] = receivedPixels_[static_cast<std::size_t>(i)];
         const bool wrong = WrongSymbol[i] != 0;
         if (k == 1) {
             const int c = wrong ? 12 : 10;
-            picture.circle(pixelX(rI), pixelY(rQ), 15, c, c);
+            picture.circle(rx, ry, 15, c, c);
         } else {
-            picture.circle(pixelX(rI), pixelY(rQ), 25, wrong ? 12 : 10, 10);
+            picture.circle(rx, ry, 25, wrong ? 12 : 10, 10);
         }
         if (k < 6) {
             picture.text(px - 200, p.Im >= 0 ? py + 200 : py - 350, SymbolText[i], 2);

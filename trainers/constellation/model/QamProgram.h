@@ -159,6 +159,7 @@ private:
     bool inList2_ = false;  // inside the List2 handling
     CoefficientRows levelRows_, pointRows_;
     PointPixels levelPixels_, pointPixels_;
+    std::vector<std::pair<int, int>> receivedPixels_;  // of the noisy points last drawn
     // What SymbolBits and SymbolText were last grouped from.
     struct Grouped {
         int k = 0, slotCount = -1, length = -1;
