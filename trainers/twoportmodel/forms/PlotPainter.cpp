@@ -338,26 +338,38 @@ void PlotPainter::keepGrid(const lab::Canvas* canvas, const lab::DrawItem* first
     Grid& g = grid_;
     g.items.assign(first, last);
     g.image = canvas->image();
-    // Every alpha 255: the pixels of a row and-ed together, two at a time.
+    // Every alpha 255: the pixels of a row and-ed together, two at a time,
+    // bands of rows side by side.
     g.opaque = g.image.format() == QImage::Format_ARGB32_Premultiplied;
-    const int width = g.image.width(), height = g.image.height();
-    constexpr std::uint64_t alphas = 0xff000000ff000000ull;
-    for (int y = 0; y < height && g.opaque; ++y) {
-        const uchar* line = g.image.constScanLine(y);
-        std::uint64_t a0 = alphas, a1 = alphas, a2 = alphas, a3 = alphas;
-        int x = 0;
-        for (; x + 8 <= width; x += 8) {
-            std::uint64_t v[4];
-            std::memcpy(v, line + 4 * x, sizeof v);
-            a0 &= v[0], a1 &= v[1], a2 &= v[2], a3 &= v[3];
-        }
-        std::uint64_t all = a0 & a1 & a2 & a3;
-        for (; x < width; ++x) {
-            QRgb v;
-            std::memcpy(&v, line + 4 * x, sizeof v);
-            all &= 0x00ffffffffffffffull | std::uint64_t(v) << 32;
-        }
-        g.opaque = (all & alphas) == alphas;
+    if (g.opaque) {
+        const int width = g.image.width();
+        const std::size_t height = std::size_t(g.image.height());
+        const uchar* const bits = g.image.constBits();
+        const qsizetype stride = g.image.bytesPerLine();
+        constexpr std::uint64_t alphas = 0xff000000ff000000ull;
+        const std::size_t parts = height >= 64 ? 4 : 1;
+        bool bandOpaque[4] = {true, true, true, true};
+        lab::runParts(parts, [&](std::size_t k) {
+            const auto rows = lab::partRange(height, parts, k);
+            for (std::size_t y = rows.begin; y < rows.end && bandOpaque[k]; ++y) {
+                const uchar* line = bits + qsizetype(y) * stride;
+                std::uint64_t a0 = alphas, a1 = alphas, a2 = alphas, a3 = alphas;
+                int x = 0;
+                for (; x + 8 <= width; x += 8) {
+                    std::uint64_t v[4];
+                    std::memcpy(v, line + 4 * x, sizeof v);
+                    a0 &= v[0], a1 &= v[1], a2 &= v[2], a3 &= v[3];
+                }
+                std::uint64_t all = a0 & a1 & a2 & a3;
+                for (; x < width; ++x) {
+                    QRgb v;
+                    std::memcpy(&v, line + 4 * x, sizeof v);
+                    all &= 0x00ffffffffffffffull | std::uint64_t(v) << 32;
+                }
+                bandOpaque[k] = (all & alphas) == alphas;
+            }
+        });
+        g.opaque = bandOpaque[0] && bandOpaque[1] && bandOpaque[2] && bandOpaque[3];
     }
     g.size = g.image.size();
     g.ratio = g.image.devicePixelRatio();
