@@ -159,6 +159,48 @@ TEST(BoxMuller, ComponentsAreIndependentGaussiansOfTheGivenSigma) {
     EXPECT_NEAR(double(beyond) / n, 2 * exactQ(2.0), 0.003);
 }
 
+// The noise of each symbol is the next pair of draws (a zero first draw
+// drawn again) as boxMuller takes it, and its decision decidedWrong's:
+// bit for bit, for a few symbols and for thousands.
+TEST(AddNoise, EachSymbolTakesTheNextPairOfDrawsInTurn) {
+    const struct {
+        int k, n;
+    } cases[] = {{2, 40}, {4, 700}, {10, 3000}};
+    for (const auto& c : cases) {
+        lab::SeededRandom source(31 + c.k);
+        const auto bits = randomBits(c.n * c.k, source);
+        const std::int32_t energy = fullMeanEnergy(c.k);
+        std::vector<ComplexSingle> levels(c.n), points(c.n);
+        std::vector<double> script;
+        for (int i = 0; i < c.n; ++i) {
+            levels[i] = symbolLevels(symbolText(bits, static_cast<std::size_t>(i) * c.k, c.k));
+            points[i] = ComplexDivReal(levels[i], std::sqrt(double(energy)));
+            if (i % 37 == 5) script.push_back(0.0);
+            script.push_back(source.next());
+            script.push_back(source.next());
+        }
+        const float sigma = 0.8f;
+        lab::ScriptedRandom random(script), inTurn(script);
+        std::vector<float> nI, nQ;
+        std::vector<char> wrong;
+        const int errors = addNoiseAndDecide(c.k, levels, points, c.n, energy, sigma, random, nI, nQ, wrong);
+        EXPECT_EQ(random.drawsTaken(), script.size()) << c.n;
+        ASSERT_EQ(wrong.size(), static_cast<std::size_t>(c.n));
+        const float h = static_cast<float>(1.0 / std::sqrt(static_cast<double>(energy)));
+        int expected = 0;
+        for (int i = 0; i < c.n; ++i) {
+            const NoisePair pair = boxMuller(sigma, inTurn);
+            ASSERT_EQ(nI[i], pair.I) << c.n << " symbol " << i;
+            ASSERT_EQ(nQ[i], pair.Q) << c.n << " symbol " << i;
+            const bool w = decidedWrong(c.k, levels[i], points[i], pair, h);
+            ASSERT_EQ(wrong[i] != 0, w) << c.n << " symbol " << i;
+            expected += w;
+        }
+        EXPECT_EQ(errors, expected) << c.n;
+        EXPECT_GT(expected, 0) << c.n << ": a case with wrong symbols";
+    }
+}
+
 struct SerCase {
     int k;
     int v;
