@@ -20,6 +20,7 @@ constexpr std::size_t kChunk = 256;
 struct OscillogramTrace::Pass {
     const TraceSource& s;
     const lab::PlotScale& axes;
+    Sweep& w;
     bool times, envelope, values, pixels;
     std::array<const double*, 10> c;  // the carriers the values use
     std::size_t carriers;
@@ -29,6 +30,26 @@ std::uint64_t OscillogramTrace::newRevision()
 {
     static std::atomic<std::uint64_t> last{0};
     return ++last;
+}
+
+std::size_t OscillogramTrace::sweepFor(const std::array<std::uint64_t, 7>& timesKey)
+{
+    for (std::size_t i = 0; i < kSweeps; ++i)
+        if (sweeps_[i].timesValid && sweeps_[i].timesKey == timesKey) return i;
+    std::size_t oldest = 0;
+    for (std::size_t i = 1; i < kSweeps; ++i)
+        if (!sweeps_[i].timesValid || (sweeps_[oldest].timesValid && sweeps_[i].lastUse < sweeps_[oldest].lastUse))
+            oldest = i;
+    Sweep& w = sweeps_[oldest];
+    w.timesValid = w.envelopeValid = w.valuesValid = w.pixelsValid = false;
+    // Tables at other times go.
+    for (Carrier& c : w.carriers) {
+        c.stale = false;
+        spare_.push_back(std::move(c));
+    }
+    w.carriers.clear();
+    if (shown_ == oldest) shown_ = kNone;
+    return oldest;
 }
 
 void OscillogramTrace::update(const TraceSource& s, const lab::PlotScale& axes)
@@ -60,43 +81,46 @@ void OscillogramTrace::update(const TraceSource& s, const lab::PlotScale& axes)
                                                  static_cast<std::uint64_t>(axes.PixelBottom),
                                                  axes.ClampToPlot,
                                                  axes.ZeroOnNonPositiveAxis};
-    const bool times = !timesValid_ || timesKey != timesKey_;
-    const bool envelope = times || !envelopeValid_ || envelopeKey != envelopeKey_;
-    const bool values = envelope || !valuesValid_ || valuesKey != valuesKey_;
-    const bool pixels = values || !pixelsValid_ || pixelsKey != pixelsKey_;
+    const std::size_t index = sweepFor(timesKey);
+    Sweep& w = sweeps_[index];
+    w.lastUse = ++uses_;
+    const bool times = !w.timesValid;
+    const bool envelope = times || !w.envelopeValid || envelopeKey != w.envelopeKey;
+    const bool values = envelope || !w.valuesValid || valuesKey != w.valuesKey;
+    const bool pixels = values || !w.pixelsValid || pixelsKey != w.pixelsKey;
 
     if (times) {
-        timesValid_ = false;
-        t_.clear();
+        w.t.clear();
         // The sweep in 5000 steps, the time summed in single precision.
         const auto dt = static_cast<float>(s.sweep / 5000);
         for (float t = 0; t <= s.sweep; t += dt) {
-            t_.push_back(t);
+            w.t.push_back(t);
             if (dt <= 0) break;
         }
     }
-    keepCarriers(s, times);
-    const std::size_t n = t_.size();
+    keepCarriers(w, s);
+    const std::size_t n = w.t.size();
     const bool sized = drawing_.size() == headItems_ + n;
-    if (!pixels && staleCarriers_.empty() && sized) return;
+    if (!pixels && staleCarriers_.empty() && sized && shown_ == index) return;
 
-    envelopeValid_ = envelopeValid_ && !envelope;
-    valuesValid_ = valuesValid_ && !values;
-    pixelsValid_ = pixelsValid_ && !pixels;
-    x_.resize(n);
-    envelope_.resize(n);
-    y_.resize(n);
-    py_.resize(n);
+    shown_ = kNone;
+    w.envelopeValid = w.envelopeValid && !envelope;
+    w.valuesValid = w.valuesValid && !values;
+    w.pixelsValid = w.pixelsValid && !pixels;
+    w.x.resize(n);
+    w.envelope.resize(n);
+    w.y.resize(n);
+    w.py.resize(n);
     if (!sized) {
         drawing_.resize(headItems_);
         drawing_.reserve(headItems_ + n);
         for (std::size_t j = 0; j < n; ++j) lab::append(drawing_, lab::DrawLineTo{0, 0, 9, 1});
     }
-    Pass p{s, axes, times, envelope, values, pixels, {}, 0};
+    Pass p{s, axes, w, times, envelope, values, pixels, {}, 0};
     if (s.kind == TraceSource::Kind::Mixer) {
-        for (float f : s.frequency) p.c[p.carriers++] = carrier(f);
+        for (float f : s.frequency) p.c[p.carriers++] = carrier(w, f);
     } else {
-        p.c[p.carriers++] = carrier(s.carrier);
+        p.c[p.carriers++] = carrier(w, s.carrier);
     }
     // A point that did not move leaves its item; a fresh drawing moves all.
     chunkMoved_.assign((n + kChunk - 1) / kChunk, 0);
@@ -106,15 +130,17 @@ void OscillogramTrace::update(const TraceSource& s, const lab::PlotScale& axes)
         });
     } catch (...) {
         revision_ = newRevision();  // some items may have moved
+        staleCarriers_.clear();
         throw;
     }
-    for (Carrier* c : staleCarriers_) c->stale = false;
+    for (std::size_t c : staleCarriers_) w.carriers[c].stale = false;
     staleCarriers_.clear();
-    timesKey_ = timesKey;
-    envelopeKey_ = envelopeKey;
-    valuesKey_ = valuesKey;
-    pixelsKey_ = pixelsKey;
-    timesValid_ = envelopeValid_ = valuesValid_ = pixelsValid_ = true;
+    w.timesKey = timesKey;
+    w.envelopeKey = envelopeKey;
+    w.valuesKey = valuesKey;
+    w.pixelsKey = pixelsKey;
+    w.timesValid = w.envelopeValid = w.valuesValid = w.pixelsValid = true;
+    shown_ = index;
     if (!sized || std::find(chunkMoved_.begin(), chunkMoved_.end(), 1) != chunkMoved_.end())
         revision_ = newRevision();
 }
@@ -123,14 +149,18 @@ bool OscillogramTrace::computeSamples(const Pass& p, std::size_t begin, std::siz
 {
     const TraceSource& s = p.s;
     const lab::PlotScale& axes = p.axes;
+    Sweep& w = p.w;
     bool moved = false;
     for (std::size_t j = begin; j < end; ++j) {
-        const float t = t_[j];
-        if (p.times) x_[j] = axes.ToPixelX(t);
-        if (p.envelope) envelope_[j] = amEnvelope(s.depth, s.modulation, t);
-        for (Carrier* c : staleCarriers_) c->cos[j] = carrierCos(c->f, t);
+        const float t = w.t[j];
+        if (p.times) w.x[j] = axes.ToPixelX(t);
+        if (p.envelope) w.envelope[j] = amEnvelope(s.depth, s.modulation, t);
+        for (std::size_t c : staleCarriers_) {
+            Carrier& table = w.carriers[c];
+            table.cos[j] = carrierCos(table.f, t);
+        }
         if (p.values) {
-            const double E = envelope_[j];
+            const double E = w.envelope[j];
             double y = 0;
             switch (s.kind) {
             case TraceSource::Kind::Input:
@@ -149,32 +179,32 @@ bool OscillogramTrace::computeSamples(const Pass& p, std::size_t begin, std::siz
                 break;
             }
             }
-            y_[j] = y;
+            w.y[j] = y;
         }
         if (p.pixels) {
-            const double y = y_[j];
-            if (y > axes.ValueAxisTop) py_[j] = axes.PixelTop;
-            else if (y < axes.ValueAxisBottom) py_[j] = axes.PixelBottom;
-            else py_[j] = axes.ToPixelY(y);
+            const double y = w.y[j];
+            if (y > axes.ValueAxisTop) w.py[j] = axes.PixelTop;
+            else if (y < axes.ValueAxisBottom) w.py[j] = axes.PixelBottom;
+            else w.py[j] = axes.ToPixelY(y);
         }
         auto& l = std::get<lab::DrawLineTo>(drawing_[headItems_ + j]);
-        if (l.x != x_[j] || l.y != py_[j]) {
-            l.x = x_[j];
-            l.y = py_[j];
+        if (l.x != w.x[j] || l.y != w.py[j]) {
+            l.x = w.x[j];
+            l.y = w.py[j];
             moved = true;
         }
     }
     return moved;
 }
 
-const double* OscillogramTrace::carrier(float f) const
+const double* OscillogramTrace::carrier(const Sweep& w, float f)
 {
-    for (const Carrier& c : carriers_)
+    for (const Carrier& c : w.carriers)
         if (c.key == lab::bitsOf(f)) return c.cos.data();
     return nullptr;  // not reached: keepCarriers made every table the set-up uses
 }
 
-void OscillogramTrace::keepCarriers(const TraceSource& s, bool timesChanged)
+void OscillogramTrace::keepCarriers(Sweep& w, const TraceSource& s)
 {
     std::array<float, 10> wanted{};
     std::size_t n = 0;
@@ -183,26 +213,26 @@ void OscillogramTrace::keepCarriers(const TraceSource& s, bool timesChanged)
     } else {
         wanted[n++] = s.carrier;
     }
-    // Tables at other times, or of stale ones a failed pass left, go.
+    // Tables stale from a failed pass go.
     std::vector<Carrier> kept;
     kept.reserve(n);
-    for (Carrier& c : carriers_) {
-        if (timesChanged || c.stale) {
+    for (Carrier& c : w.carriers) {
+        if (c.stale) {
             c.stale = false;
             spare_.push_back(std::move(c));
         } else {
             kept.push_back(std::move(c));
         }
     }
-    carriers_.clear();
+    w.carriers.clear();
     staleCarriers_.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const auto key = static_cast<std::uint32_t>(lab::bitsOf(wanted[i]));
-        if (std::any_of(carriers_.begin(), carriers_.end(), [&](const Carrier& c) { return c.key == key; }))
+        if (std::any_of(w.carriers.begin(), w.carriers.end(), [&](const Carrier& c) { return c.key == key; }))
             continue;
         auto old = std::find_if(kept.begin(), kept.end(), [&](const Carrier& c) { return c.key == key; });
         if (old != kept.end()) {
-            carriers_.push_back(std::move(*old));
+            w.carriers.push_back(std::move(*old));
             kept.erase(old);
             continue;
         }
@@ -213,14 +243,14 @@ void OscillogramTrace::keepCarriers(const TraceSource& s, bool timesChanged)
         }
         c.key = key;
         c.f = wanted[i];
-        c.cos.resize(t_.size());
+        c.cos.resize(w.t.size());
         c.stale = true;
-        carriers_.push_back(std::move(c));
+        w.carriers.push_back(std::move(c));
     }
     // Tables of frequencies this set-up does not use are not kept.
     for (Carrier& c : kept) spare_.push_back(std::move(c));
-    for (Carrier& c : carriers_)
-        if (c.stale) staleCarriers_.push_back(&c);
+    for (std::size_t c = 0; c < w.carriers.size(); ++c)
+        if (w.carriers[c].stale) staleCarriers_.push_back(c);
 }
 
 }  // namespace mixerstage

@@ -3,9 +3,11 @@
 // set-up: the sample times and their x pixels per time base and screen, the
 // AM envelope per modulation, a carrier's cosines per frequency, the values
 // per amplitudes and gains, the y pixels per sensitivity and the drawing.
-// Each part is computed again only when what it is computed from changes,
-// by the same expressions in the same order, so a kept part has the bits a
-// fresh computation gives.
+// The samples of the last few time bases are kept side by side, so a
+// student going back to one finds its sweep as it was left.  Each part is
+// computed again only when what it is computed from changes, by the same
+// expressions in the same order, so a kept part has the bits a fresh
+// computation gives.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -77,6 +79,7 @@ public:
     {
         if (frame != frame_ || !headValid_) {
             headValid_ = false;
+            shown_ = kNone;
             drawing_.clear();
             head(drawing_);
             headItems_ = drawing_.size();
@@ -99,40 +102,53 @@ private:
         std::vector<double> cos;
         bool stale = false;  // to be computed in this update
     };
+    // The samples of one time base and screen width.
+    struct Sweep {
+        // Times and x pixels: valid for timesKey.
+        std::array<std::uint64_t, 7> timesKey{};
+        bool timesValid = false;
+        std::uint64_t lastUse = 0;
+        std::vector<float> t, x;
+        // Envelope: valid for envelopeKey at these times.
+        std::array<std::uint64_t, 2> envelopeKey{};
+        bool envelopeValid = false;
+        std::vector<double> envelope;
+        // The carriers of the last set-up at these times.
+        std::vector<Carrier> carriers;
+        // Values: valid for valuesKey at these times and envelope.
+        std::array<std::uint64_t, 27> valuesKey{};
+        bool valuesValid = false;
+        std::vector<double> y;
+        // Y pixels: valid for pixelsKey with these values.
+        std::array<std::uint64_t, 6> pixelsKey{};
+        bool pixelsValid = false;
+        std::vector<float> py;
+    };
     struct Pass;
+    static constexpr std::size_t kSweeps = 3;
+    static constexpr std::size_t kNone = kSweeps;
 
     void update(const TraceSource& s, const lab::PlotScale& axes);
-    void keepCarriers(const TraceSource& s, bool timesChanged);
-    const double* carrier(float f) const;
+    // The sweep kept for these times, or the longest unused one made ready for them.
+    std::size_t sweepFor(const std::array<std::uint64_t, 7>& timesKey);
+    void keepCarriers(Sweep& w, const TraceSource& s);
+    static const double* carrier(const Sweep& w, float f);
     // The stale parts of samples [begin, end); true when a drawn point moved.
     bool computeSamples(const Pass& p, std::size_t begin, std::size_t end);
     static std::uint64_t newRevision();
 
-    // Times and x pixels: valid for timesKey_.
-    std::array<std::uint64_t, 7> timesKey_{};
-    bool timesValid_ = false;
-    std::vector<float> t_, x_;
-    // Envelope: valid for envelopeKey_ at these times.
-    std::array<std::uint64_t, 2> envelopeKey_{};
-    bool envelopeValid_ = false;
-    std::vector<double> envelope_;
-    // The carriers of the present set-up at these times; spare tables keep
-    // their storage.
-    std::vector<Carrier> carriers_, spare_;
-    std::vector<Carrier*> staleCarriers_;
-    // Values: valid for valuesKey_ at these times and envelope.
-    std::array<std::uint64_t, 27> valuesKey_{};
-    bool valuesValid_ = false;
-    std::vector<double> y_;
-    // Y pixels: valid for pixelsKey_ with these values.
-    std::array<std::uint64_t, 6> pixelsKey_{};
-    bool pixelsValid_ = false;
-    std::vector<float> py_;
-    // The drawing: the head for frame_, then a line to each sample.
+    std::array<Sweep, kSweeps> sweeps_;
+    std::uint64_t uses_ = 0;
+    // Tables not in use keep their storage.
+    std::vector<Carrier> spare_;
+    std::vector<std::size_t> staleCarriers_;  // of the sweep being updated
+    // The drawing: the head for frame_, then a line to each sample of
+    // sweep shown_ (kNone: of none entirely).
     std::array<double, 6> frame_{};
     bool headValid_ = false;
     lab::Drawing drawing_;
     std::size_t headItems_ = 0;
+    std::size_t shown_ = kNone;
     std::uint64_t revision_ = 0;
     std::vector<unsigned char> chunkMoved_;  // per chunk of a pass
 };

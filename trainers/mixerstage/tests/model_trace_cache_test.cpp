@@ -162,4 +162,29 @@ TEST(ConverterScopeCache, AScreenSwitchedOffAndOnAgainDrawsTheSameTrace)
     EXPECT_EQ(itemBits(m.DrawOscillogram()), before);
 }
 
+// Time bases visited in turn, more of them than are kept, with a level and a
+// sensitivity changed between visits: each visit draws what a fresh bench
+// draws, and the revision moves exactly when the drawing does.
+TEST(ConverterScopeCache, TimeBasesVisitedInTurnDrawWhatAFreshBenchDraws)
+{
+    for (const int mode : {1, 2, 3}) {
+        Mixr_Module m = bench(mode, 1);
+        auto shown = itemBits(m.DrawOscillogram());
+        std::uint64_t revision = m.Trace.revision();
+        const Single bases[] = {50, 100, 50, 200, 2000, 50, 20, 2, 20, 100};
+        for (std::size_t i = 0; i < std::size(bases); ++i) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", visit " << i << " at " << bases[i] << " µs");
+            m.ScopeTimeBase = bases[i];
+            if (i == 4) setLevel(m, 0.004f);
+            if (i == 7) m.ScopeScaleTop = 0.1, m.ScopeScaleBottom = -0.1;
+            m.UpdateBench();
+            const auto bits = itemBits(m.DrawOscillogram());
+            ASSERT_EQ(bits, itemBits(freshOscillogram(m)));
+            EXPECT_EQ(m.Trace.revision() != revision, bits != shown);
+            shown = bits;
+            revision = m.Trace.revision();
+        }
+    }
+}
+
 }  // namespace
