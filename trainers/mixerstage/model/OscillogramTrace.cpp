@@ -150,43 +150,55 @@ bool OscillogramTrace::computeSamples(const Pass& p, std::size_t begin, std::siz
     const TraceSource& s = p.s;
     const lab::PlotScale& axes = p.axes;
     Sweep& w = p.w;
-    bool moved = false;
-    for (std::size_t j = begin; j < end; ++j) {
-        const float t = w.t[j];
-        if (p.times) w.x[j] = axes.ToPixelX(t);
-        if (p.envelope) w.envelope[j] = amEnvelope(s.depth, s.modulation, t);
-        for (std::size_t c : staleCarriers_) {
-            Carrier& table = w.carriers[c];
-            table.cos[j] = carrierCos(table.f, t);
-        }
-        if (p.values) {
-            const double E = w.envelope[j];
-            double y = 0;
-            switch (s.kind) {
-            case TraceSource::Kind::Input:
-                y = amValue(E, s.amplitude, p.c[0][j]);
-                break;
-            case TraceSource::Kind::InputScaled:
-                y = static_cast<double>(s.scale) * amValue(E, s.amplitude, p.c[0][j]);
-                break;
-            case TraceSource::Kind::Amplifier:
-                y = s.limiter(static_cast<double>(s.scale) * amValue(E, s.amplitude, p.c[0][j]));
-                break;
-            case TraceSource::Kind::Mixer: {
-                double u = 0;
-                for (std::size_t i = 0; i < p.carriers; ++i) u += amRmsValue(E, s.rms[i], p.c[i][j]);
-                y = s.limiter(u);
-                break;
+    // Each part in one run over the chunk, a carrier's table and a mixer
+    // component at a time (each sample's sum still in component order).
+    for (std::size_t c : staleCarriers_) {
+        Carrier& table = w.carriers[c];
+        const float f = table.f;
+        double* to = table.cos.data();
+        for (std::size_t j = begin; j < end; ++j) to[j] = carrierCos(f, w.t[j]);
+    }
+    if (p.times)
+        for (std::size_t j = begin; j < end; ++j) w.x[j] = axes.ToPixelX(w.t[j]);
+    if (p.envelope)
+        for (std::size_t j = begin; j < end; ++j) w.envelope[j] = amEnvelope(s.depth, s.modulation, w.t[j]);
+    if (p.values) {
+        const double* E = w.envelope.data();
+        double* y = w.y.data();
+        const double* c0 = p.c[0];
+        switch (s.kind) {
+        case TraceSource::Kind::Input:
+            for (std::size_t j = begin; j < end; ++j) y[j] = amValue(E[j], s.amplitude, c0[j]);
+            break;
+        case TraceSource::Kind::InputScaled:
+            for (std::size_t j = begin; j < end; ++j)
+                y[j] = static_cast<double>(s.scale) * amValue(E[j], s.amplitude, c0[j]);
+            break;
+        case TraceSource::Kind::Amplifier:
+            for (std::size_t j = begin; j < end; ++j)
+                y[j] = s.limiter(static_cast<double>(s.scale) * amValue(E[j], s.amplitude, c0[j]));
+            break;
+        case TraceSource::Kind::Mixer: {
+            for (std::size_t j = begin; j < end; ++j) y[j] = 0;
+            for (std::size_t i = 0; i < p.carriers; ++i) {
+                const double* c = p.c[i];
+                const float rms = s.rms[i];
+                for (std::size_t j = begin; j < end; ++j) y[j] += amRmsValue(E[j], rms, c[j]);
             }
-            }
-            w.y[j] = y;
+            for (std::size_t j = begin; j < end; ++j) y[j] = s.limiter(y[j]);
+            break;
         }
-        if (p.pixels) {
+        }
+    }
+    if (p.pixels)
+        for (std::size_t j = begin; j < end; ++j) {
             const double y = w.y[j];
             if (y > axes.ValueAxisTop) w.py[j] = axes.PixelTop;
             else if (y < axes.ValueAxisBottom) w.py[j] = axes.PixelBottom;
             else w.py[j] = axes.ToPixelY(y);
         }
+    bool moved = false;
+    for (std::size_t j = begin; j < end; ++j) {
         auto& l = std::get<lab::DrawLineTo>(drawing_[headItems_ + j]);
         if (l.x != w.x[j] || l.y != w.py[j]) {
             l.x = w.x[j];
