@@ -1,5 +1,6 @@
 #include "trainers/anglemodunits/model/FM.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -650,44 +651,70 @@ constexpr std::size_t kScopeSampleParts = 8;
 // The points of samples 0 … xs.size() − 1 in twips, appended in order:
 // x as kept, y the mapped ordinate(i); a value that is not finite or falls
 // outside the 16-bit pixels is skipped.  The samples in parts on the kept
-// threads (ordinate(i) only reads).
+// threads (ordinate(i) only reads), each part writing its points straight
+// into its own stretch of `out` and counting them in a register; the gaps
+// the skipped points leave are closed afterwards.
 template <class Ordinate>
 void appendTracePoints(std::vector<std::pair<float, float>>& out, const lab::PlotScale& plot,
                        const std::vector<float>& xs, Ordinate&& ordinate)
 {
-    std::array<std::vector<std::pair<float, float>>, kScopeSampleParts> parts;
-    lab::runParts(kScopeSampleParts, [&](std::size_t k) {
-        const auto r = lab::partRange(xs.size(), kScopeSampleParts, k);
-        std::vector<std::pair<float, float>>& p = parts[k];
-        p.reserve(r.end - r.begin);
-        for (std::size_t i = r.begin; i < r.end; ++i) {
-            const float x = xs[i];
-            const Single v = Single(ordinate(i));
-            if (std::isnan(x) || !std::isfinite(v))
-                continue;
-            try {
-                p.emplace_back(x, float(plot.ToPixelY(v)));
-            } catch (const lab::ArithmeticError&) {
+    const std::size_t base = out.size(), n = xs.size();
+    out.resize(base + n);
+    std::pair<float, float>* const to = out.data() + base;
+    std::array<std::size_t, kScopeSampleParts> counts{};
+    try {
+        lab::runParts(kScopeSampleParts, [&](std::size_t k) {
+            const auto r = lab::partRange(n, kScopeSampleParts, k);
+            std::size_t m = r.begin;
+            for (std::size_t i = r.begin; i < r.end; ++i) {
+                const float x = xs[i];
+                const Single v = Single(ordinate(i));
+                if (std::isnan(x) || !std::isfinite(v))
+                    continue;
+                try {
+                    to[m] = {x, float(plot.ToPixelY(v))};
+                    ++m;
+                } catch (const lab::ArithmeticError&) {
+                }
             }
-        }
-    });
-    for (const auto& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
+            counts[k] = m - r.begin;
+        });
+    } catch (...) {
+        out.resize(base);
+        throw;
+    }
+    std::size_t end = counts[0];
+    for (std::size_t k = 1; k < kScopeSampleParts; ++k) {
+        const auto r = lab::partRange(n, kScopeSampleParts, k);
+        if (end != r.begin)
+            std::copy(to + r.begin, to + r.begin + counts[k], to + end);
+        end += counts[k];
+    }
+    out.resize(base + end);
 }
 
 }  // namespace
 
 FM::ScopeSamples& FM::scopeSamples(bool output)
 {
-    ScopeSamples& s = output ? scopeOutput_ : scopeInput_;
+    auto& sets = output ? scopeOutput_ : scopeInput_;
     const Single F = ModulationFrequency, dev = FrequencyDeviation, f0 = GeneratorFrequency;
     const std::array<std::uint64_t, 6> key{
         lab::bitsOf(Plot.TimeAxisStart) | lab::bitsOf(Plot.TimeAxisEnd) << 32,
         std::uint64_t(std::uint16_t(Plot.PixelLeft)) | std::uint64_t(std::uint16_t(Plot.PixelRight)) << 16 |
             std::uint64_t(Plot.ZeroOnNonPositiveAxis) << 32 | std::uint64_t(Plot.ClampToPlot) << 33,
         lab::bitsOf(F), lab::bitsOf(dev), lab::bitsOf(f0), 0};
-    if (s.valid && s.key == key)
-        return s;
+    ++scopeUses_;
+    for (ScopeSamples& kept : sets)
+        if (kept.valid && kept.key == key) {
+            kept.lastUse = scopeUses_;
+            return kept;
+        }
+    // A new set-up takes the place of the one longest unused.
+    ScopeSamples& s = *std::min_element(sets.begin(), sets.end(), [](const ScopeSamples& a, const ScopeSamples& b) {
+        return (a.valid ? a.lastUse : 0) < (b.valid ? b.lastUse : 0);
+    });
+    s.lastUse = scopeUses_;
     s.valid = s.waveValid = s.pointsValid = false;
     s.t.clear();
     s.x.clear();
@@ -793,12 +820,13 @@ ScopeScreen FM::DrawOscillogram()
                 w.waveValid = true;
             }
             appendTracePoints(trace.points, Plot, w.x, [&](std::size_t i) {
-                const Single fi = Single(w.phase[i] / kTwoPi);
+                // The instantaneous frequency, for the detectors only.
+                const auto fi = [&] { return Single(w.phase[i] / kTwoPi); };
                 switch (UnitUnderStudy) {
                 case 1: return limited * w.wave[i];
-                case 2: return double(PhaseDiscriminatorOutput(fi, A));
-                case 3: return double(PhaseDiscriminatorOutput(fi, Single(limited)));
-                case 4: return double(RatioDetectorOutput(fi, A));
+                case 2: return double(PhaseDiscriminatorOutput(fi(), A));
+                case 3: return double(PhaseDiscriminatorOutput(fi(), Single(limited)));
+                case 4: return double(RatioDetectorOutput(fi(), A));
                 default: return 0.0;
                 }
             });

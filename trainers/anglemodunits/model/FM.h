@@ -285,16 +285,18 @@ private:
     Single detectorOrdinate(Single f, Single amplitude) const;
 
     // The oscilloscope's samples of one trace (the generator's or the
-    // unit's output), kept while the screen's time axis and the carrier
-    // with its modulation stay: the sample times, their x in twips, the
-    // phase and the sines that depend on nothing else.  A level, a unit or a
-    // supply changed reuses them; the ordinates are formed from them as
-    // before, to the same bits.  The trace's points are kept too while its
-    // amplitude and value axis stay (the generator's wave and the limiter's
-    // output; a detector's output is formed again).
+    // unit's output), kept per screen time axis and carrier with its
+    // modulation: the sample times, their x in twips, the phase and the
+    // sines that depend on nothing else.  A level, a unit or a supply
+    // changed reuses them; the ordinates are formed from them as before, to
+    // the same bits.  The trace's points are kept too while its amplitude
+    // and value axis stay (the generator's wave and the limiter's output; a
+    // detector's output is formed again).  The last few set-ups of each
+    // trace are kept, so going back to a time base finds its samples.
     struct ScopeSamples {
         std::array<std::uint64_t, 6> key{};  // the set-up's bit patterns
         bool valid = false;
+        std::uint64_t lastUse = 0;
         bool waveValid = false;       // output: `wave` formed from `phase`
         std::vector<Single> t;
         std::vector<float> x;         // NaN: the point is skipped
@@ -304,7 +306,9 @@ private:
         bool pointsValid = false;
         std::vector<std::pair<float, float>> points;  // after the pen's first point
     };
-    ScopeSamples scopeInput_, scopeOutput_;
+    static constexpr std::size_t kKeptScopeSetups = 3;
+    std::array<ScopeSamples, kKeptScopeSetups> scopeInput_, scopeOutput_;
+    std::uint64_t scopeUses_ = 0;
     ScopeSamples& scopeSamples(bool output);
 };
 
