@@ -545,6 +545,21 @@ void Canvas::linesTo(const QPointF* points, qsizetype count, const QColor& c) {
         y0 = std::min(y0, q.y());
         y1 = std::max(y1, q.y());
     }
+    // A one-pixel solid opaque copy pen at 100 %: each line's pixels, as
+    // Qt's thin line sets them, set straight into the image (ThinPenLines).
+    if (finite && thinSolidCopyPen(c, drawWidth_)) {
+        ensureImage();
+        if (image_.devicePixelRatio() == 1) {
+            endPainter();  // its pixels are written straight into the image
+            ThinPenLines thin(reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                              image_.width(), image_.height(), c.rgba(), true);
+            for (qsizetype i = 0; i < count; ++i) thin.line(px[i], px[i + 1]);
+            drawn(QRectF());
+            currentX_ = points[count - 1].x();
+            currentY_ = points[count - 1].y();
+            return;
+        }
+    }
     drawOnImage(
         [&](QPainter& p) {
             p.setPen(pen(c));

@@ -246,4 +246,15 @@ void ThinPenLines::polyline(const QPointF* points, qsizetype count)
     }
 }
 
+void ThinPenLines::line(const QPointF& from, const QPointF& to)
+{
+    if (from == to) {
+        if (!(from.x() > -2 && from.x() < width_ + 2 && from.y() > -2 && from.y() < height_ + 2)) return;
+        put(int(std::floor(from.x() + 0.5)), int(std::floor(from.y() + 0.5)));
+        return;
+    }
+    const QPointF ends[2] = {from, to};
+    polyline(ends, 2);
+}
+
 }  // namespace lab

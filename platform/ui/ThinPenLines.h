@@ -22,6 +22,9 @@ public:
 
     // As QPainter::drawPolyline(points, count) (nothing for fewer than two).
     void polyline(const QPointF* points, qsizetype count);
+    // As one line of QPainter::drawLines: its own caps, and a single pixel
+    // where both ends are one point (Qt's fuzzy equality).
+    void line(const QPointF& from, const QPointF& to);
 
 private:
     enum Direction : int { None = 0, Down = 1, Up = 2, Right = 4, Left = 8, Vertical = 3, Horizontal = 12 };

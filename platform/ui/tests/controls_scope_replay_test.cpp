@@ -235,6 +235,56 @@ TEST(PixelRatioScopeTraces, RandomCurvesWithRepeatsAsQtDrawsThem)
     EXPECT_EQ(drawn, int(seeds));
 }
 
+// Random runs of "line to" with points repeated, on the box's edges and
+// beyond them, in the box's scales (lines of no length and lines shorter
+// than a pixel among them): each line as Qt's drawLines draws it.
+TEST(PixelRatioScopeTraces, RandomRunsOfLinesToWithRepeatsAsQtDrawsThem)
+{
+    const quint32 seeds = qApp->devicePixelRatio() == 1 ? 1500 : 100;
+    for (const Scale& scale : kScales)
+        for (quint32 seed = 1; seed <= seeds; ++seed) {
+            Screen replayed(scale.set), plain(scale.set);
+            const Canvas& c = replayed.canvas;
+            const double w = c.scaleWidth(), h = c.scaleHeight();
+            QRandomGenerator rng(seed);
+            std::vector<std::pair<float, float>> pts;
+            double u = rng.generateDouble(), v = rng.generateDouble();
+            const int n = 2 + int(rng.bounded(80));
+            for (int i = 0; i <= n; ++i) {
+                if (i > 0 && rng.bounded(3) == 0) {
+                    pts.push_back(pts.back());
+                    continue;
+                }
+                switch (seed % 4) {
+                case 0: u = rng.generateDouble() * 1.1 - 0.05, v = rng.generateDouble() * 1.1 - 0.05; break;
+                case 1: u += rng.generateDouble() / 2000, v = rng.generateDouble(); break;
+                case 2: u += (rng.generateDouble() - 0.5) / 300, v += (rng.generateDouble() - 0.5) / 300; break;
+                default: u = rng.generateDouble(), v = rng.generateDouble(); break;
+                }
+                pts.emplace_back(float(c.scaleLeft() + w * u), float(c.scaleTop() + h * v));
+            }
+            Drawing d;
+            for (const auto& [x, y] : pts) append(d, DrawLineTo{x, y, 9, 1});
+            drawPicture(&replayed.canvas, d);
+            QImage expected = plain.canvas.image();
+            {
+                std::vector<QLineF> lines;
+                QPointF from = toPixels(plain.canvas, 0, 0);
+                for (const auto& [x, y] : pts) {
+                    const QPointF to = toPixels(plain.canvas, x, y);
+                    lines.emplace_back(from, to);
+                    from = to;
+                }
+                QPainter p(&expected);
+                QPen pen(qbColor(9), 1);
+                pen.setCapStyle(Qt::RoundCap);
+                p.setPen(pen);
+                p.drawLines(lines.data(), int(lines.size()));
+            }
+            ASSERT_EQ(replayed.canvas.image(), expected) << scale.name << ", seed " << seed;
+        }
+}
+
 // A box of no extent on an axis maps everything on it to 0, and a point of
 // no number is left to Qt, which draws nothing for it.
 TEST(PixelRatioScopeTraces, EmptyScaleAndPointsOfNoNumber)
