@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <latch>
 #include <limits>
+#include <optional>
 
 namespace tracking {
 
@@ -241,6 +243,222 @@ void paintDot(QImage& picture, const lab::Canvas* box, const lab::DrawPolyline& 
     lab::Canvas::paintWideDot(p, box->toPixels(dot.points[0].first, dot.points[0].second), color, dot.width);
 }
 
+// A list of pictures with `entry` put first, cut to a dozen within a few
+// tens of megabytes: the grids of the scales and the pictures a student
+// goes back and forth between.  The pictures left out go to `spare`.
+template <class Entry>
+void keepFirst(std::vector<Entry>& list, Entry entry, std::vector<QImage>& spare)
+{
+    constexpr std::size_t kKept = 12;
+    constexpr qsizetype kBytes = qsizetype(48) << 20;
+    list.insert(list.begin(), std::move(entry));
+    qsizetype bytes = 0;
+    std::size_t n = 0;
+    while (n < list.size() && n < kKept && (n == 0 || bytes + list[n].image.sizeInBytes() <= kBytes))
+        bytes += list[n++].image.sizeInBytes();
+    for (std::size_t i = n; i < list.size(); ++i)
+        spare.push_back(std::move(list[i].image));
+    list.resize(n);
+    // A few spares are enough; those still shown are not spare yet.
+    constexpr std::size_t kSpares = 3;
+    if (spare.size() > kSpares)
+        spare.erase(spare.begin(), spare.end() - kSpares);
+}
+
+// A picture to copy `like` onto: a spare one of its size if one is free.
+QImage pictureLike(const QImage& like, std::vector<QImage>& spare)
+{
+    QImage to;
+    for (auto it = spare.begin(); it != spare.end(); ++it)
+        if (it->isDetached() && it->size() == like.size() && it->format() == like.format() &&
+            it->bytesPerLine() == like.bytesPerLine()) {
+            to = std::move(*it);
+            spare.erase(it);
+            break;
+        }
+    if (to.isNull())
+        to = QImage(like.size(), like.format());
+    to.setDevicePixelRatio(like.devicePixelRatio());
+    return to;
+}
+
+}  // namespace
+
+// A curve to stroke: whole, or in strips of columns or rows.
+struct CurveLayers::Curve {
+    std::shared_ptr<Layer> layer;
+    QPolygonF px;
+    QColor color;
+    QImage buffer;  // a cleared picture to stroke on, if there is one
+    int pieces = 1;
+    bool rows = false;  // strips of rows, else of columns
+    uchar* bits = nullptr;  // the layer's pixels, written strip by strip
+    qsizetype bytesPerLine = 0;
+    std::atomic<int> left{0};  // strips still to stroke
+};
+
+// A curve whole (`curve->pieces` 1), or its strip [left, right) of columns
+// or rows from its points [from, to].
+struct CurveLayers::Piece {
+    Curve* curve = nullptr;
+    int from = 0, to = 0;
+    int left = 0, right = 0;
+};
+
+// Shared with the helpers, which may still hold it after the last piece.
+struct CurveLayers::Batch {
+    std::vector<std::unique_ptr<Curve>> curves;
+    std::vector<Piece> pieces;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> workers{0};  // threads that took a strip
+    std::optional<std::latch> done;
+    QSize deviceSize;
+    qreal ratio = 1;
+    QImage* scratch = nullptr;  // one per thread
+    // The grid copied onto the picture the layers go on (a piece of no curve).
+    const uchar* gridBits = nullptr;
+    uchar* pictureBits = nullptr;
+    std::size_t gridBytes = 0;
+    QThreadPool* pool = nullptr;
+    std::atomic<int> toStart{0};
+    // Each helper first wakes the next one: waking a thread is a system
+    // call the main thread need not wait for.
+    static void help(const std::shared_ptr<Batch>& batch)
+    {
+        if (batch->toStart.fetch_sub(1) > 1)
+            batch->pool->start([batch] { help(batch); });
+        batch->work();
+    }
+    void work()
+    {
+        QImage* mine = nullptr;
+        for (std::size_t j; (j = next.fetch_add(1)) < pieces.size();) {
+            const Piece& piece = pieces[j];
+            if (!piece.curve) {
+                std::memcpy(pictureBits, gridBits, gridBytes);
+                done->count_down();
+                continue;
+            }
+            Curve& c = *piece.curve;
+            if (c.pieces == 1) {
+                stroke(*c.layer, c.px, c.color, deviceSize, ratio, std::move(c.buffer));
+            } else {
+                if (!mine)
+                    mine = &scratch[workers.fetch_add(1)];
+                strokeStrip(c, piece, *mine);
+                if (c.left.fetch_sub(1) == 1) {
+                    reach(*c.layer, c.px, ratio, deviceSize);
+                    c.layer->binary = narrow(*c.layer);
+                }
+            }
+            done->count_down();
+        }
+    }
+    // The stretch stroked alone on the scratch picture; its pixels in the
+    // strip go to the layer, and the scratch picture is cleared again.
+    void strokeStrip(Curve& c, const Piece& piece, QImage& scratch) const
+    {
+        const int width = std::max(1, c.layer->width);
+        {
+            QPainter p(&scratch);
+            lab::Canvas::strokeCurve(p, QPen(c.color), width, ratio, c.px.constData() + piece.from,
+                                     piece.to - piece.from + 1);
+        }
+        Layer stretch;
+        stretch.width = c.layer->width;
+        reach(stretch, c.px.mid(piece.from, piece.to - piece.from + 1), ratio, deviceSize);
+        for (std::size_t i = 0; i < stretch.rows.size(); ++i) {
+            const auto [first, last] = stretch.rows[i];
+            if (first > last)
+                continue;
+            const int y = stretch.top + int(i);
+            auto* from = reinterpret_cast<QRgb*>(scratch.scanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(c.bits + y * c.bytesPerLine);
+            const bool in = !c.rows || (y >= piece.left && y < piece.right);
+            const int l = c.rows ? first : std::max(first, piece.left);
+            const int r = c.rows ? last : std::min(last, piece.right - 1);
+            for (int x = l; in && x <= r; ++x)
+                to[x] = from[x];
+            std::fill(from + first, from + last + 1, QRgb(0));
+        }
+    }
+};
+
+namespace {
+
+// A curve's pieces: a curve of numbers, long enough, in up to `strips`
+// strips across its longer side (columns or rows), each as wide as a few
+// pen reaches at least; each strip stroked from the stretch of the curve
+// from the first segment the pen reaches it from to the last one.  The
+// segments just before and after the stretch lie farther from the strip
+// than the pen reaches, and so do the stretch's ends and their caps.  Any
+// other curve whole.
+void split(CurveLayers::Curve& c, int strips, const QSize& deviceSize, qreal ratio,
+           std::vector<CurveLayers::Piece>& pieces)
+{
+    const QPolygonF& px = c.px;
+    const int n = int(px.size());
+    const auto whole = [&] {
+        c.pieces = 1;
+        pieces.push_back({&c, 0, n - 1, 0, 0});
+    };
+    double x0 = px[0].x(), x1 = x0, y0 = px[0].y(), y1 = y0;
+    bool numbers = true;
+    for (const QPointF& q : px) {
+        numbers = numbers && std::isfinite(q.x()) && std::isfinite(q.y()) && std::abs(q.x()) < 1e6 &&
+                  std::abs(q.y()) < 1e6;
+        x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x());
+        y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
+    }
+    // The pen's reach from a segment, with room for the half pixel an odd
+    // pen is moved by and the outline's rounding.
+    const double room = (std::max(1, c.layer->width) / 2.0 + 1) * ratio + 2;
+    const bool rows = y1 - y0 > x1 - x0;
+    const double extent = (rows ? y1 - y0 : x1 - x0) * ratio;
+    constexpr int kSegmentsPerStrip = 16;
+    strips = std::min({strips, (n - 1) / kSegmentsPerStrip, int(extent / (6 * room))});
+    if (!numbers || strips < 2)
+        return whole();
+    const int size = rows ? deviceSize.height() : deviceSize.width();
+    const double start = (rows ? y0 : x0) * ratio;
+    const auto at = [&](int i) { return (rows ? px[i].y() : px[i].x()) * ratio; };
+    std::vector<CurveLayers::Piece> made;
+    int left = 0;
+    for (int k = 0; k < strips; ++k) {
+        const int right =
+            k + 1 == strips ? size : std::clamp(int(std::floor(start + extent * (k + 1) / strips)), left, size);
+        if (right <= left)
+            continue;
+        // A segment the pen reaches the strip [left, right) from.
+        const auto reaches = [&](int i) {
+            const double a = at(i), b = at(i + 1);
+            return std::max(a, b) + room >= left && std::min(a, b) - room < right;
+        };
+        int from = 0, to = n - 2;
+        while (from <= to && !reaches(from))
+            ++from;
+        while (to >= from && !reaches(to))
+            --to;
+        if (from <= to)
+            made.push_back({&c, from, to + 1, left, right});
+        left = right;
+    }
+    if (made.size() < 2)
+        return whole();
+    if (c.buffer.size() != deviceSize || c.buffer.format() != QImage::Format_ARGB32_Premultiplied) {
+        c.buffer = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        c.buffer.fill(Qt::transparent);
+    }
+    c.buffer.setDevicePixelRatio(ratio);
+    c.layer->image = std::move(c.buffer);
+    c.bits = c.layer->image.bits();
+    c.bytesPerLine = c.layer->image.bytesPerLine();
+    c.rows = rows;
+    c.pieces = int(made.size());
+    c.left = c.pieces;
+    pieces.insert(pieces.end(), made.begin(), made.end());
+}
+
 }  // namespace
 
 CurveLayers::CurveLayers() : pool_(std::make_unique<QThreadPool>())
@@ -259,11 +477,12 @@ void CurveLayers::setEnabled(bool on)
 
 void CurveLayers::forget()
 {
-    stateKnown_ = curvesKnown_ = false;
+    stateKnown_ = false;
     grids_.clear();
-    curves_.clear();
-    curvesImage_ = QImage();
+    pictures_.clear();
     layers_.clear();
+    scratch_.clear();
+    spare_.clear();
 }
 
 CurveLayers::BoxState CurveLayers::stateOf(const lab::Canvas* box)
@@ -296,8 +515,33 @@ void CurveLayers::restore(lab::Canvas* box, const After& a)
     box->setCurrentY(a.y);
 }
 
-void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
+void CurveLayers::clearAndDraw(lab::Canvas* box, const lab::Drawing& items)
 {
+    box->setDrawWidth(1);
+    draw(box, items, false);
+}
+
+void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxCleared)
+{
+    // The box as cls leaves it, where it is drawn on; a picture put back
+    // whole (opaque, of the box's size) needs none, and the box's position
+    // is set after it as after the drawing.
+    const auto clear = [&] {
+        if (!boxCleared) {
+            // A spare picture of the box's size given to the box first: it
+            // clears that one rather than making a new one.
+            for (auto it = spare_.begin(); it != spare_.end(); ++it)
+                if (it->isDetached() && it->size() == box->image().size() &&
+                    it->format() == QImage::Format_ARGB32_Premultiplied) {
+                    box->putOpaqueImage(*it);
+                    spare_.erase(it);
+                    break;
+                }
+            box->cls();
+            box->setDrawWidth(1);
+            boxCleared = true;
+        }
+    };
     last_ = {};
     const std::size_t n = items.size();
     std::size_t first = 0;  // the first curve
@@ -311,6 +555,7 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
     if (!enabled_ || !copyMode || first == end) {
         forget();
         last_.plain = true;
+        clear();
         lab::drawPicture(box, items);
         return;
     }
@@ -348,16 +593,19 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
     // The box after the curves: the grid's text state, the last curve's
     // width and end; the rest of the drawing is the box's own.
     const auto& lastCurve = *widePolyline(items[end - 1]);
-    const auto finish = [&] {
-        const After& grid = grids_.front().after;
+    const auto finish = [&](const After& grid) {
         putBack({grid.fontSize, grid.fore, lastCurve.width, lastCurve.points.back().first,
                  lastCurve.points.back().second},
                 gridReads);
         lab::drawPicture(box, items.data() + end, items.data() + n);
     };
-    if (gridKept && curvesKnown_ && sameItems(curves_, items, 0, end)) {
-        box->putOpaqueImage(curvesImage_);
-        finish();
+    // The same grid and curves as a picture kept: put back whole.
+    if (const auto shown = std::find_if(pictures_.begin(), pictures_.end(),
+                                        [&](const Picture& p) { return sameItems(p.items, items, 0, end); });
+        shown != pictures_.end()) {
+        std::rotate(pictures_.begin(), shown, shown + 1);
+        box->putOpaqueImage(pictures_.front().image);
+        finish(pictures_.front().gridAfter);
         last_.curvesKept = last_.gridKept = true;
         return;
     }
@@ -365,43 +613,10 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
     // Layers kept or stroked anew, on the pool while the grid is drawn.
     const qreal ratio = box->devicePixelRatioF();
     const QSize deviceSize = box->clientRect().size().expandedTo(QSize(1, 1)) * ratio;
-    struct Job {
-        std::shared_ptr<Layer> layer;
-        QPolygonF px;
-        QColor color;
-        QImage buffer;
-    };
-    // Shared with the helpers, which may still hold it after the last job.
-    struct Batch {
-        explicit Batch(std::ptrdiff_t n) : done(n) {}
-        std::vector<Job> jobs;
-        std::atomic<std::size_t> next{0};
-        std::latch done;
-        QSize deviceSize;
-        qreal ratio = 1;
-        QThreadPool* pool = nullptr;
-        std::atomic<int> toStart{0};
-        // Each helper first wakes the next one: waking a thread is a system
-        // call the main thread need not wait for.
-        static void help(const std::shared_ptr<Batch>& batch)
-        {
-            if (batch->toStart.fetch_sub(1) > 1)
-                batch->pool->start([batch] { help(batch); });
-            batch->work();
-        }
-        void work()
-        {
-            for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) {
-                Job& job = jobs[j];
-                stroke(*job.layer, job.px, job.color, deviceSize, ratio, std::move(job.buffer));
-                done.count_down();
-            }
-        }
-    };
     // The curves in the fore colour the grid leaves.
     const QColor fore = foreAfter(box, items, first);
     std::vector<std::shared_ptr<Layer>> now(end - first);
-    std::vector<Job> jobs;
+    std::vector<std::unique_ptr<Curve>> curves;
     for (std::size_t k = first; k < end; ++k) {
         const auto& p = *widePolyline(items[k]);
         if (p.points.size() < 2)
@@ -421,59 +636,99 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
         const QColor color = colorAfter(fore, p.color);
         layer->rgb = qPremultiply(color.rgba());
         now[k - first] = layer;
-        jobs.push_back({layer, box->pixelsOf(p.points.data(), qsizetype(p.points.size())), color, QImage()});
+        auto curve = std::make_unique<Curve>();
+        curve->layer = layer;
+        curve->px = box->pixelsOf(p.points.data(), qsizetype(p.points.size()));
+        curve->color = color;
+        curves.push_back(std::move(curve));
     }
     // The pictures of the layers no longer drawn are stroked on again.
     {
         std::size_t j = 0;
         for (const auto& old : layers_) {
-            if (j == jobs.size())
+            if (j == curves.size())
                 break;
             if (std::find(now.begin(), now.end(), old) == now.end() && old.use_count() == 1 &&
                 old->image.size() == deviceSize)
-                jobs[j++].buffer = cleared(*old);
+                curves[j++]->buffer = cleared(*old);
         }
     }
-    auto batch = std::make_shared<Batch>(std::ptrdiff_t(jobs.size()));
-    batch->jobs = std::move(jobs);
+    // The main thread strokes too, once the grid is drawn (if it is not kept).
+    const int threads = pool_->maxThreadCount() + 1;
+    auto batch = std::make_shared<Batch>();
     batch->deviceSize = deviceSize;
     batch->ratio = ratio;
-    // The main thread strokes too, once the grid is drawn (if it is not kept).
-    const std::size_t others = gridKept && !batch->jobs.empty() ? batch->jobs.size() - 1 : batch->jobs.size();
+    // About three strips a thread over all the curves: the last ones to end
+    // end close together.
+    const int strokers = gridKept ? threads : threads - 1;
+    const int curveCount = std::max(1, int(curves.size()));
+    for (auto& curve : curves)
+        split(*curve, std::max(strokers, (3 * strokers + curveCount - 1) / curveCount), deviceSize, ratio,
+              batch->pieces);
+    if (scratch_.size() != std::size_t(threads) ||
+        std::any_of(scratch_.begin(), scratch_.end(), [&](const QImage& i) { return i.size() != deviceSize; }))
+        scratch_.assign(std::size_t(threads), QImage());
+    for (const auto& piece : batch->pieces)
+        if (piece.curve && piece.curve->pieces > 1) {
+            for (QImage& scratch : scratch_)
+                if (scratch.isNull()) {
+                    scratch = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+                    scratch.fill(Qt::transparent);
+                    scratch.setDevicePixelRatio(ratio);
+                }
+            break;
+        }
+    batch->scratch = scratch_.data();
+    // A grid kept is copied onto the picture while the curves are stroked.
+    QImage picture;
+    if (gridKept) {
+        const QImage& grid = grids_.front().image;
+        picture = pictureLike(grid, spare_);
+        batch->gridBits = grid.constBits();
+        batch->pictureBits = picture.bits();
+        batch->gridBytes = std::size_t(grid.sizeInBytes());
+        batch->pieces.insert(batch->pieces.begin(), Piece{});
+    }
+    batch->curves = std::move(curves);
+    batch->done.emplace(std::ptrdiff_t(batch->pieces.size()));
+    const std::size_t others = gridKept && !batch->pieces.empty() ? batch->pieces.size() - 1 : batch->pieces.size();
     const int helpers = int(std::min<std::size_t>(others, std::size_t(pool_->maxThreadCount())));
     batch->pool = pool_.get();
     batch->toStart = helpers;
     if (helpers > 0)
         pool_->start([batch] { Batch::help(batch); });
-    last_.strokedCurves = int(batch->jobs.size());
+    last_.strokedCurves = int(batch->curves.size());
 
     if (!gridKept) {
+        clear();
         lab::drawPicture(box, items.data(), items.data() + first);
-        constexpr std::size_t kScalesKept = 4;
-        if (grids_.size() == kScalesKept)
-            grids_.pop_back();
-        grids_.insert(grids_.begin(), Grid{lab::Drawing(items.begin(), items.begin() + std::ptrdiff_t(first)),
-                                           box->image(), afterOf(box)});
+        keepFirst(grids_,
+                  Grid{lab::Drawing(items.begin(), items.begin() + std::ptrdiff_t(first)), box->image(), afterOf(box)},
+                  spare_);
     }
     last_.gridKept = gridKept;
     batch->work();
-    batch->done.wait();
+    batch->done->wait();
 
     const bool opaque = std::all_of(now.begin(), now.end(), [](const auto& l) { return !l || l->binary; });
     if (!opaque) {
         // A layer neither opaque nor empty somewhere: the box strokes the curves.
         if (gridKept) {
+            clear();
             box->paintPicture(QPixmap::fromImage(grids_.front().image), box->scaleLeft(), box->scaleTop());
             putBack(grids_.front().after, gridReads);
         }
         lab::drawPicture(box, items.data() + first, items.data() + n);
         layers_.clear();
-        curvesKnown_ = false;
-        curvesImage_ = QImage();
+        pictures_.clear();
         last_.plain = true;
         return;
     }
-    QImage picture = grids_.front().image;
+    if (!gridKept) {
+        const QImage& grid = grids_.front().image;
+        picture = pictureLike(grid, spare_);
+        std::memcpy(picture.bits(), grid.constBits(), std::size_t(grid.sizeInBytes()));
+    }
     for (std::size_t k = first; k < end; ++k) {
         const auto& p = *widePolyline(items[k]);
         if (p.points.size() == 1)
@@ -483,11 +738,12 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items)
     }
     // Opaque throughout (an opaque back colour, opaque drawing on it): the
     // box takes it as its image, with no pass over its pixels.
-    curvesImage_ = std::move(picture);
-    curves_.assign(items.begin(), items.begin() + std::ptrdiff_t(end));
-    curvesKnown_ = true;
-    box->putOpaqueImage(curvesImage_);
-    finish();
+    keepFirst(pictures_,
+              Picture{lab::Drawing(items.begin(), items.begin() + std::ptrdiff_t(end)), std::move(picture),
+                      grids_.front().after},
+              spare_);
+    box->putOpaqueImage(pictures_.front().image);
+    finish(pictures_.front().gridAfter);
     layers_ = std::move(now);
     layers_.erase(std::remove(layers_.begin(), layers_.end(), nullptr), layers_.end());
 }

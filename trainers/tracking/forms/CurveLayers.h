@@ -13,9 +13,17 @@
 // - each curve's layer is kept while its points stay the same; new ones are
 //   stroked at once on a few threads (each with its own painter, exactly as
 //   the box strokes it) while the box draws the grid;
+// - a long curve is stroked in strips of columns or rows across its longer
+//   side, shared out to the threads: each strip's pixels from the stretch
+//   of the curve the pen reaches the strip from (a pixel is set by the
+//   outline's edges around it, and the stretch's outline there is the
+//   whole curve's: the stretch's ends and caps lie beyond the pen's reach);
 // - the layers are copied in the drawing's order, the dots (antialiased)
 //   painted between them as the box paints them, and the rest of the
-//   drawing is drawn by the box itself.
+//   drawing is drawn by the box itself;
+// - the grid with its curves is kept for the last few pictures (the
+//   tracking modes and the error graph a student goes back and forth
+//   between).
 // A layer holding anything but opaque and empty pixels, or a box in another
 // mode, falls back to lab::drawPicture.
 #include "platform/core/Drawing.h"
@@ -47,7 +55,10 @@ public:
 
     // On a box just cleared (cls) at draw width 1: the pixels and the box
     // state that lab::drawPicture(box, items) leaves.
-    void draw(lab::Canvas* box, const lab::Drawing& items);
+    void draw(lab::Canvas* box, const lab::Drawing& items) { draw(box, items, true); }
+    // The same for a box not cleared yet: it is cleared (cls, draw width 1)
+    // only where its pixels are drawn on rather than put back whole.
+    void clearAndDraw(lab::Canvas* box, const lab::Drawing& items);
 
     // Off: every picture through lab::drawPicture (the plain path).
     void setEnabled(bool on);
@@ -64,6 +75,9 @@ public:
     const LastDraw& lastDraw() const { return last_; }
 
     struct Layer;
+    struct Curve;
+    struct Piece;
+    struct Batch;
 
 private:
     // The box state a drawing starts from and is drawn in.
@@ -84,6 +98,7 @@ private:
         int drawWidth = 1;
         double x = 0, y = 0;
     };
+    void draw(lab::Canvas* box, const lab::Drawing& items, bool cleared);
     static BoxState stateOf(const lab::Canvas* box);
     static After afterOf(const lab::Canvas* box);
     static void restore(lab::Canvas* box, const After& a);
@@ -101,12 +116,20 @@ private:
         After after;
     };
     std::vector<Grid> grids_;
-    // The grid and curves of the last picture, as put on the box.
-    lab::Drawing curves_;
-    QImage curvesImage_;  // opaque
-    bool curvesKnown_ = false;
+    // The grid and curves of the last few pictures, as put on the box, and
+    // the box's state after the grid; the last one used first.
+    struct Picture {
+        lab::Drawing items;
+        QImage image;  // opaque
+        After gridAfter;
+    };
+    std::vector<Picture> pictures_;
     // The layers of the last picture's curves.
     std::vector<std::shared_ptr<Layer>> layers_;
+    // A cleared picture per thread to stroke a strip's stretch on.
+    std::vector<QImage> scratch_;
+    // Pictures no longer kept, to put the next grid and curves on.
+    std::vector<QImage> spare_;
     std::unique_ptr<QThreadPool> pool_;
 };
 

@@ -531,13 +531,12 @@ void Form1::CalcTracking()
         Picture8->setCurrentX(afterX_);
         Picture8->setCurrentY(afterY_);
     } else {
-        Picture8->cls();
-        Picture8->setDrawWidth(1);
+        // Cleared (cls, draw width 1) and drawn; a picture kept is put back whole.
         drawnFont_ = Picture8->drawFont();
         drawnForeColor_ = Picture8->foreColor();
         drawnSize_ = Picture8->size();
         drawnRatio_ = Picture8->devicePixelRatioF();
-        layers_.draw(Picture8, last_.picture.items);
+        layers_.clearAndDraw(Picture8, last_.picture.items);
         pictureIntact_ = true;
         afterFontSize_ = Picture8->drawFont().pointSizeF();
         afterForeColor_ = Picture8->foreColor();

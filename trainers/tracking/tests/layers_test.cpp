@@ -204,6 +204,13 @@ TEST(PictureLayers, DrawingsOfOtherShapesMatchThePlainReplay)
         return p;
     };
     const auto dot = [](float x, float y, int color, int width) { return DrawPolyline{{{x, y}}, color, width}; };
+    // A curve through (x(i), y(i)), i = 0 … count − 1.
+    const auto path = [](auto x, auto y, int count, int color, int width) {
+        DrawPolyline p{{}, color, width};
+        for (int i = 0; i < count; ++i)
+            p.points.emplace_back(float(x(i)), float(y(i)));
+        return p;
+    };
     const struct {
         const char* name;
         lab::Drawing items;
@@ -220,6 +227,27 @@ TEST(PictureLayers, DrawingsOfOtherShapesMatchThePlainReplay)
          false},
         {"curves alone, a user scale",
          {wave(0, 1000, 12, 4), wave(0.2f, 1000, 9, 4), wave(0.4f, 1000, 12, 4)}, true},
+        // Taller than wide, swinging back and forth; round twice over
+        // itself; a steep run of many points close together; a break in a
+        // curve, and one of a few points.
+        {"curves that go back, loop and bunch up",
+         {path([](int i) { return 4000 + 1500 * std::sin(0.31 * i); }, [](int i) { return 100 + 40 * i; }, 121, 9, 4),
+          path([](int i) { return 4000 + 2000 * std::cos(0.105 * i); },
+               [](int i) { return 2500 + 2000 * std::sin(0.105 * i); }, 121, 12, 5),
+          path([](int i) { return 300 + 2 * i; }, [](int i) { return 4900 - 9.5 * i + 300 * std::sin(0.2 * i); }, 500,
+               10, 3),
+          path([](int i) { return 200 + 60 * i; }, [](int i) { return 2500 + 15 * i; }, 121, 14, 4),
+          path([](int i) { return 7000 + 50 * i; }, [](int i) { return 600 + 90 * i; }, 12, 13, 4)},
+         false},
+        // Sharp turns every point (the joins' inner sides), widths 2 to 6.
+        {"zigzags",
+         {path([](int i) { return 200 + 27 * i + (i * 7919 % 13) * 9; },
+               [](int i) { return 2500 + ((i * 104729) % 17 - 8) * 110; }, 300, 9, 4),
+          path([](int i) { return 4000 + ((i * 7907) % 23 - 11) * 120; }, [](int i) { return 80 + 16 * i; }, 300,
+               12, 6),
+          path([](int i) { return 150 + 28 * i; }, [](int i) { return 1200 + (i % 2) * 700 + (i % 5) * 40; }, 290, 10,
+               2)},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
