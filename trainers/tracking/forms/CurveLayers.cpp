@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -250,7 +251,7 @@ template <class Entry>
 void keepFirst(std::vector<Entry>& list, Entry entry, std::vector<QImage>& spare)
 {
     constexpr std::size_t kKept = 12;
-    constexpr qsizetype kBytes = qsizetype(48) << 20;
+    constexpr qsizetype kBytes = qsizetype(24) << 20;
     list.insert(list.begin(), std::move(entry));
     qsizetype bytes = 0;
     std::size_t n = 0;
@@ -295,6 +296,13 @@ struct CurveLayers::Curve {
     uchar* bits = nullptr;  // the layer's pixels, written strip by strip
     qsizetype bytesPerLine = 0;
     std::atomic<int> left{0};  // strips still to stroke
+    // Per strip, the pixels it set: (row, first, last) and whether each is
+    // opaque or empty.
+    struct Set {
+        std::vector<std::array<int, 3>> rows;
+        bool binary = true;
+    };
+    std::vector<Set> set;
 };
 
 // A curve whole (`curve->pieces` 1), or its strip [left, right) of columns
@@ -303,6 +311,7 @@ struct CurveLayers::Piece {
     Curve* curve = nullptr;
     int from = 0, to = 0;
     int left = 0, right = 0;
+    int strip = 0;
 };
 
 // Shared with the helpers, which may still hold it after the last piece.
@@ -346,10 +355,8 @@ struct CurveLayers::Batch {
                 if (!mine)
                     mine = &scratch[workers.fetch_add(1)];
                 strokeStrip(c, piece, *mine);
-                if (c.left.fetch_sub(1) == 1) {
-                    reach(*c.layer, c.px, ratio, deviceSize);
-                    c.layer->binary = narrow(*c.layer);
-                }
+                if (c.left.fetch_sub(1) == 1)
+                    gather(c);
             }
             done->count_down();
         }
@@ -364,6 +371,8 @@ struct CurveLayers::Batch {
             lab::Canvas::strokeCurve(p, QPen(c.color), width, ratio, c.px.constData() + piece.from,
                                      piece.to - piece.from + 1);
         }
+        Curve::Set& set = c.set[std::size_t(piece.strip)];
+        set = {};
         Layer stretch;
         stretch.width = c.layer->width;
         reach(stretch, c.px.mid(piece.from, piece.to - piece.from + 1), ratio, deviceSize);
@@ -375,12 +384,46 @@ struct CurveLayers::Batch {
             auto* from = reinterpret_cast<QRgb*>(scratch.scanLine(y));
             auto* to = reinterpret_cast<QRgb*>(c.bits + y * c.bytesPerLine);
             const bool in = !c.rows || (y >= piece.left && y < piece.right);
-            const int l = c.rows ? first : std::max(first, piece.left);
-            const int r = c.rows ? last : std::min(last, piece.right - 1);
+            int l = c.rows ? first : std::max(first, piece.left);
+            int r = c.rows ? last : std::min(last, piece.right - 1);
             for (int x = l; in && x <= r; ++x)
                 to[x] = from[x];
             std::fill(from + first, from + last + 1, QRgb(0));
+            // The strip's pixels set in the row.
+            while (in && l <= r && to[l] == 0)
+                ++l;
+            while (in && r >= l && to[r] == 0)
+                --r;
+            if (!in || l > r)
+                continue;
+            set.rows.push_back({y, l, r});
+            for (int x = l; x <= r; ++x)
+                set.binary = set.binary && (to[x] == 0 || qAlpha(to[x]) == 255);
         }
+    }
+    // The layer's rows from its strips' pixels, once all are stroked.
+    static void gather(Curve& c)
+    {
+        Layer& layer = *c.layer;
+        int top = std::numeric_limits<int>::max(), bottom = -1;
+        layer.binary = true;
+        for (const Curve::Set& set : c.set) {
+            layer.binary = layer.binary && set.binary;
+            for (const auto& row : set.rows)
+                top = std::min(top, row[0]), bottom = std::max(bottom, row[0]);
+        }
+        layer.rows.clear();
+        layer.top = 0;
+        if (bottom < top)
+            return;
+        layer.top = top;
+        layer.rows.assign(std::size_t(bottom - top + 1), {layer.image.width(), -1});
+        for (const Curve::Set& set : c.set)
+            for (const auto& [y, first, last] : set.rows) {
+                auto& row = layer.rows[std::size_t(y - top)];
+                row.first = std::min(row.first, first);
+                row.second = std::max(row.second, last);
+            }
     }
 };
 
@@ -440,7 +483,7 @@ void split(CurveLayers::Curve& c, int strips, const QSize& deviceSize, qreal rat
         while (to >= from && !reaches(to))
             --to;
         if (from <= to)
-            made.push_back({&c, from, to + 1, left, right});
+            made.push_back({&c, from, to + 1, left, right, int(made.size())});
         left = right;
     }
     if (made.size() < 2)
@@ -455,6 +498,7 @@ void split(CurveLayers::Curve& c, int strips, const QSize& deviceSize, qreal rat
     c.bytesPerLine = c.layer->image.bytesPerLine();
     c.rows = rows;
     c.pieces = int(made.size());
+    c.set.assign(made.size(), {});
     c.left = c.pieces;
     pieces.insert(pieces.end(), made.begin(), made.end());
 }
