@@ -744,11 +744,42 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
     last_.strokedCurves = int(batch->curves.size());
 
     if (!gridKept) {
-        clear();
-        lab::drawPicture(box, items.data(), items.data() + first);
-        keepFirst(grids_,
-                  Grid{lab::Drawing(items.begin(), items.begin() + std::ptrdiff_t(first)), box->image(), afterOf(box)},
-                  spare_);
+        Grid grid;
+        grid.items.assign(items.begin(), items.begin() + std::ptrdiff_t(first));
+        // The first items of a grid kept drawn before: the box as they
+        // left it put back, the rest drawn on it.
+        const auto from = std::find_if(grids_.begin(), grids_.end(), [&](const Grid& g) {
+            return g.shared > 0 && g.shared < first &&
+                   std::equal(g.items.begin(), g.items.begin() + std::ptrdiff_t(g.shared), items.begin(), equalItem);
+        });
+        if (from != grids_.end()) {
+            grid.shared = from->shared;
+            grid.sharedImage = from->sharedImage;
+            grid.sharedAfter = from->sharedAfter;
+            box->putOpaqueImage(grid.sharedImage);
+            putBack(grid.sharedAfter, readsOf(items.data(), items.data() + grid.shared));
+            boxCleared = true;
+        } else {
+            clear();
+            // The items this grid shares with the last one, kept for the next.
+            constexpr std::size_t kSharedItems = 8;
+            std::size_t m = 0;
+            if (!grids_.empty()) {
+                const lab::Drawing& last = grids_.front().items;
+                while (m < first && m < last.size() && equalItem(last[m], items[m]))
+                    ++m;
+            }
+            if (m >= kSharedItems && m < first) {
+                lab::drawPicture(box, items.data(), items.data() + m);
+                grid.shared = m;
+                grid.sharedImage = box->image();
+                grid.sharedAfter = afterOf(box);
+            }
+        }
+        lab::drawPicture(box, items.data() + grid.shared, items.data() + first);
+        grid.image = box->image();
+        grid.after = afterOf(box);
+        keepFirst(grids_, std::move(grid), spare_);
     }
     last_.gridKept = gridKept;
     batch->work();

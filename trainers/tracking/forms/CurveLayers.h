@@ -109,11 +109,16 @@ private:
     BoxState state_;
     bool stateKnown_ = false;
     // The grids of the last few scales: their items, the box's image after
-    // them and its state then; the last one used first.
+    // them and its state then; the last one used first.  A grid sharing its
+    // first items with the one before keeps the box as they left it too
+    // (the same lines and capacitances under other frequencies).
     struct Grid {
         lab::Drawing items;
         QImage image;
         After after;
+        std::size_t shared = 0;
+        QImage sharedImage;
+        After sharedAfter;
     };
     std::vector<Grid> grids_;
     // The grid and curves of the last few pictures, as put on the box, and
