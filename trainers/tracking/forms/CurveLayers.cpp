@@ -756,7 +756,11 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
             grid.shared = from->shared;
             grid.sharedImage = from->sharedImage;
             grid.sharedAfter = from->sharedAfter;
-            box->putOpaqueImage(grid.sharedImage);
+            // Copied onto a spare picture the box then draws on alone.
+            QImage start = pictureLike(grid.sharedImage, spare_);
+            std::memcpy(start.bits(), grid.sharedImage.constBits(), std::size_t(grid.sharedImage.sizeInBytes()));
+            box->putOpaqueImage(start);
+            start = QImage();
             putBack(grid.sharedAfter, readsOf(items.data(), items.data() + grid.shared));
             boxCleared = true;
         } else {
