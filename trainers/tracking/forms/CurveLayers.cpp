@@ -37,46 +37,10 @@ struct CurveLayers::Layer {
 
 namespace {
 
-// --- equal items -------------------------------------------------------------
-
-bool equal(const lab::DrawLine& a, const lab::DrawLine& b)
-{
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color && a.width == b.width;
-}
-bool equal(const lab::DrawPolyline& a, const lab::DrawPolyline& b)
-{
-    return a.color == b.color && a.width == b.width && a.points == b.points;
-}
-bool equal(const lab::DrawText& a, const lab::DrawText& b)
-{
-    return a.x == b.x && a.y == b.y && a.color == b.color && a.fontSize == b.fontSize && a.text == b.text;
-}
-bool equal(const lab::DrawPoint& a, const lab::DrawPoint& b)
-{
-    return a.x == b.x && a.y == b.y && a.color == b.color && a.width == b.width;
-}
-bool equal(const lab::DrawLineTo& a, const lab::DrawLineTo& b)
-{
-    return a.x == b.x && a.y == b.y && a.color == b.color && a.width == b.width;
-}
-
-bool equalItem(const lab::DrawItem& a, const lab::DrawItem& b)
-{
-    if (a.index() != b.index())
-        return false;
-    return std::visit(
-        [&b](const auto& x) { return equal(x, std::get<std::decay_t<decltype(x)>>(b)); }, a);
-}
-
-// items[first, last) are `kept`, item by item.
+// items[first, last) are `kept`, item by item, to the bit.
 bool sameItems(const lab::Drawing& kept, const lab::Drawing& items, std::size_t first, std::size_t last)
 {
-    if (kept.size() != last - first)
-        return false;
-    for (std::size_t i = first; i < last; ++i)
-        if (!equalItem(kept[i - first], items[i]))
-            return false;
-    return true;
+    return lab::sameBits(kept.data(), kept.data() + kept.size(), items.data() + first, items.data() + last);
 }
 
 // A curve's piece: a polyline wider than a pixel (a dot when of one point).
@@ -750,7 +714,8 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
         // left it put back, the rest drawn on it.
         const auto from = std::find_if(grids_.begin(), grids_.end(), [&](const Grid& g) {
             return g.shared > 0 && g.shared < first &&
-                   std::equal(g.items.begin(), g.items.begin() + std::ptrdiff_t(g.shared), items.begin(), equalItem);
+                   std::equal(g.items.begin(), g.items.begin() + std::ptrdiff_t(g.shared), items.begin(),
+                              [](const lab::DrawItem& x, const lab::DrawItem& y) { return lab::sameBits(x, y); });
         });
         if (from != grids_.end()) {
             grid.shared = from->shared;
@@ -770,7 +735,7 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
             std::size_t m = 0;
             if (!grids_.empty()) {
                 const lab::Drawing& last = grids_.front().items;
-                while (m < first && m < last.size() && equalItem(last[m], items[m]))
+                while (m < first && m < last.size() && lab::sameBits(last[m], items[m]))
                     ++m;
             }
             if (m >= kSharedItems && m < first) {
