@@ -413,6 +413,18 @@ std::vector<std::uint64_t> joined(std::vector<std::uint64_t> a, const std::vecto
 
 }  // namespace
 
+AM_Module::OutputTrace& AM_Module::OutputCache::find(const std::vector<std::uint64_t>& key)
+{
+    auto found = std::find_if(traces.begin(), traces.end(), [&](const OutputTrace& t) { return t.key == key; });
+    if (found == traces.end()) {
+        if (traces.size() < kSetUps)
+            traces.emplace_back();
+        found = traces.end() - 1;
+    }
+    std::rotate(traces.begin(), found, found + 1);
+    return traces.front();
+}
+
 // The cosines of the modulation and the carrier at each step, as AmEnvelope
 // and AmSample form them.
 double AM_Module::envelopeOf(double cm) const
@@ -427,7 +439,6 @@ double AM_Module::envelopeOf(double cm) const
 const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
                                                        Single dt) const
 {
-    SweepSamples& s = kept.kept;
     const bool diode = kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode;
     const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
     // Each layer is kept with the bits of every input it is formed from: the
@@ -446,6 +457,39 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
         collectorKey = joined(signal, lab::bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
                                               SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
                                               TransistorBiasLower, TransistorEmitterResistance}));
+    // The set-up kept whole, else the least recently used one formed anew,
+    // with what depends on the time alone taken from a set-up on this grid.
+    std::vector<SweepSamples>& sets = kept.sets;
+    auto whole = [&](const SweepSamples& k) {
+        return k.gridKey == grid && k.modKey == mod && k.carrierKey == carrier && k.signalKey == signal &&
+               (!diode || k.solvedKey == solved) && (!collector || k.collectorKey == collectorKey);
+    };
+    auto found = std::find_if(sets.begin(), sets.end(), whole);
+    if (found == sets.end()) {
+        if (sets.size() < SweepCache::kSetUps)
+            sets.emplace_back();
+        found = sets.end() - 1;
+    }
+    std::rotate(sets.begin(), found, found + 1);
+    SweepSamples& s = sets.front();
+    if (s.gridKey != grid) {
+        auto same = std::find_if(sets.begin() + 1, sets.end(), [&](const SweepSamples& k) {
+            return k.gridKey == grid && k.modKey == mod && k.carrierKey == carrier;
+        });
+        if (same != sets.end()) {
+            const SweepSamples& from = *same;
+            s.gridKey = from.gridKey;
+            s.modKey = from.modKey;
+            s.carrierKey = from.carrierKey;
+            s.t = from.t;
+            s.cosModulation = from.cosModulation;
+            s.cosCarrier = from.cosCarrier;
+            s.xKey = from.xKey;
+            s.x = from.x;
+            for (std::vector<std::uint64_t>* key : {&s.signalKey, &s.solvedKey, &s.collectorKey, &s.inputKey})
+                key->clear();
+        }
+    }
     if (s.gridKey != grid) {
         // A new grid: every layer is formed anew (in the room the vectors
         // have).
@@ -1145,7 +1189,7 @@ lab::Drawing AM_Module::DrawOscillogram()
     // sweep's samples for the axes they were formed on.
     const std::vector<float>* xs = nullptr;
     auto pixelsX = [&](SweepCache& kept) {
-        SweepSamples& s = kept.kept;
+        SweepSamples& s = kept.sets.front();
         std::vector<std::uint64_t> key = timeAxisKey(a);
         if (s.xKey != key) {
             s.xKey.clear();
@@ -1185,7 +1229,7 @@ lab::Drawing AM_Module::DrawOscillogram()
                 sweepSamples(scopeSweep_, SweepKind::ScopeInput, a.TimeAxisStart, a.TimeAxisEnd, dt);
             // The input trace depends on the samples and the axes alone: kept
             // with them.
-            SweepSamples& kept = scopeSweep_.kept;
+            SweepSamples& kept = scopeSweep_.sets.front();
             std::vector<std::uint64_t> key = axesKey(a);
             if (kept.inputKey != key) {
                 kept.inputKey.clear();
@@ -1208,10 +1252,9 @@ lab::Drawing AM_Module::DrawOscillogram()
     const double R = LoadResistance, C = LoadCapacitance, Ru = StrongLoadUpperPart, Rt = StrongLoadTapPart;
     const double Rn = NextStageResistance, L = OutputLevelLow, H = OutputLevelHigh, Ub = BiasVoltage;
     const double Cc = OutputCouplingCapacitance;
-    OutputTrace& out = outputTrace_.kept;
     // The trace drawn from the kept output samples: only the value axis and
     // the DC input act on the points.
-    auto plotKept = [&] {
+    auto plotKept = [&](OutputTrace& out) {
         // Kept with the bits of the axes and the level taken off as well: a
         // redraw of the same screen maps no point anew.
         std::vector<std::uint64_t> key =
@@ -1247,6 +1290,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         if (DetectorType == StrongSignalDiode)
             key = joined(key, lab::bitsOf({A0, DetectorDcVoltage, Ru, Rt, Rn, Cc, static_cast<double>(SA8Position),
                                       static_cast<double>(SA6Position), static_cast<double>(SA4Position)}));
+        OutputTrace& out = outputTrace_.find(key);
         if (out.key != key) {
             out.key.clear();
             out.output.resize(sw.t.size());
@@ -1337,7 +1381,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         InstantDcVoltage = out.end.InstantDcVoltage;
         if (DetectorType == StrongSignalDiode)
             OutputDcVoltage = out.end.OutputDcVoltage;
-        plotKept();
+        plotKept(out);
         finish();
         return d;
     }
@@ -1363,6 +1407,7 @@ lab::Drawing AM_Module::DrawOscillogram()
     const bool firstFalls = !sw.t.empty() && 0 <= sw.sample[0] && CapacitorVoltage > clamped(sw.collector[0]);
     std::vector<std::uint64_t> key =
         joined(sw.collectorKey, lab::bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
+    OutputTrace& out = outputTrace_.find(key);
     if (out.key != key) {
         out.key.clear();
         out.output.resize(sw.t.size());
@@ -1400,7 +1445,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         OutputSample = out.end.OutputSample;
         InstantDcVoltage = out.end.InstantDcVoltage;
     }
-    plotKept();
+    plotKept(out);
     finish();
     return d;
 }

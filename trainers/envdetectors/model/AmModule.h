@@ -213,15 +213,18 @@ private:
     static std::vector<std::uint64_t> axesKey(const lab::PlotScale& a);
     // What ToPixelX reads: the time axis and the horizontal pixel bounds.
     static std::vector<std::uint64_t> timeAxisKey(const lab::PlotScale& a);
-    // A copy of the bench starts without kept samples.
+    // The samples of the last few set-ups (the time base, the level, the load
+    // a student goes back and forth between), the one in use first.  A copy
+    // of the bench starts without kept samples.
     struct SweepCache {
-        SweepSamples kept;
+        static constexpr std::size_t kSetUps = 4;
+        std::vector<SweepSamples> sets;
         SweepCache() = default;
         SweepCache(const SweepCache&) {}
         SweepCache(SweepCache&&) = default;
         SweepCache& operator=(const SweepCache&)
         {
-            kept = SweepSamples{};
+            sets.clear();
             return *this;
         }
         SweepCache& operator=(SweepCache&&) = default;
@@ -241,18 +244,23 @@ private:
             Single OutputDcVoltage = 0;
         } end;
     };
-    // A copy of the bench starts without a kept trace.
+    // The traces of the last few set-ups, the one in use first.  A copy of
+    // the bench starts without a kept trace.
     struct OutputCache {
-        OutputTrace kept;
+        static constexpr std::size_t kSetUps = 4;
+        std::vector<OutputTrace> traces;
         OutputCache() = default;
         OutputCache(const OutputCache&) {}
         OutputCache(OutputCache&&) = default;
         OutputCache& operator=(const OutputCache&)
         {
-            kept = OutputTrace{};
+            traces.clear();
             return *this;
         }
         OutputCache& operator=(OutputCache&&) = default;
+        // The trace kept with `key`, else the least recently used one (or a
+        // new one) to be formed anew: either is first then.
+        OutputTrace& find(const std::vector<std::uint64_t>& key);
     };
     OutputCache outputTrace_;
 
