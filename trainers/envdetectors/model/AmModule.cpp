@@ -30,6 +30,26 @@ double sqrt2()
     return std::sqrt(2.0);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"), noinline)) void zeroUpperHalves()
+{
+    __builtin_ia32_vzeroupper();
+}
+#endif
+
+// A library routine that leaves the upper halves of the vector registers
+// in use makes every SSE instruction after it wait for the register it
+// writes: the sweeps' loops, latency-bound then, run several times slower.
+// Each loop clears that state first.
+void clearUpperHalves()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        zeroUpperHalves();
+#endif
+}
+
 // The plain numeric form of a formatted reading, cut to 8 characters.
 std::string plainNumber(double v, const char* pattern)
 {
@@ -381,11 +401,17 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
     const std::size_t threads = std::min(static_cast<std::size_t>(std::max(SolveThreads, 1)), wanted);
     const std::size_t parts = std::clamp<std::size_t>(4 * threads, 1, std::max<std::size_t>(1, n / 500));
     if (parts <= 1 || threads <= 1) {
+        clearUpperHalves();
         solve(0, n);
         return;
     }
     lab::runParts(
-        parts, [&](std::size_t k) { solve(n * k / parts, n * (k + 1) / parts); }, threads);
+        parts,
+        [&](std::size_t k) {
+            clearUpperHalves();
+            solve(n * k / parts, n * (k + 1) / parts);
+        },
+        threads);
 }
 
 std::vector<std::uint64_t> AM_Module::timeAxisKey(const lab::PlotScale& a)
@@ -434,6 +460,29 @@ double AM_Module::envelopeOf(double cm) const
     if (CouplingFactor == 1.0f && DetectorType == WeakSignalDiode)
         e = e + m * cm * e * e / (1 + e);
     return e;
+}
+
+// AmEnvelope(t) and AmSample(t) of steps [from, to) from their cosines:
+// envelopeOf's operations, with the set-up's constants taken once.
+void AM_Module::signalRange(SweepSamples& s, std::size_t from, std::size_t to) const
+{
+    const double m = ModulationDepth, Umc = DetectorInputAmplitude;
+    const double* __restrict cm = s.cosModulation.data();
+    const double* __restrict cc = s.cosCarrier.data();
+    double* __restrict envelope = s.envelope.data();
+    double* __restrict sample = s.sample.data();
+    if (CouplingFactor == 1.0f && DetectorType == WeakSignalDiode) {
+        for (std::size_t i = from; i < to; ++i) {
+            const double e = Umc * (1 + m * cm[i]);
+            envelope[i] = e + m * cm[i] * e * e / (1 + e);
+            sample[i] = envelope[i] * cc[i];
+        }
+    } else {
+        for (std::size_t i = from; i < to; ++i) {
+            envelope[i] = Umc * (1 + m * cm[i]);
+            sample[i] = envelope[i] * cc[i];
+        }
+    }
 }
 
 const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
@@ -545,10 +594,7 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
             for (std::size_t i = from; i < to; ++i)
                 s.cosCarrier[i] = std::cos(kTwoPi * GeneratorFrequency * s.t[i]);
         if (newSignal)
-            for (std::size_t i = from; i < to; ++i) {
-                s.envelope[i] = envelopeOf(s.cosModulation[i]);           // AmEnvelope(t)
-                s.sample[i] = s.envelope[i] * s.cosCarrier[i];             // AmSample(t)
-            }
+            signalRange(s, from, to);
         if (newCollector && kind == SweepKind::MeterCollector)
             for (std::size_t i = from; i < to; ++i)
                 s.collector[i] = collectorVoltage(s.envelope[i], Ube0);
@@ -958,6 +1004,7 @@ double AM_Module::collectorVoltage(double e, double Ube0) const
 
 void AM_Module::UpdateBench()
 {
+    clearUpperHalves();
     if (SA7Position != 1) {
         Label38Caption = Label39Caption = Label22Caption = Label30Caption = "0";
         CommandVisible.fill(true);
@@ -1072,6 +1119,7 @@ void AM_Module::MeasureHarmonicDistortion()
         const bool collector = DetectorType == CollectorDetector;
         const SweepKind kind = diode ? SweepKind::MeterDiode : collector ? SweepKind::MeterCollector : SweepKind::None;
         const SweepSamples& sw = sweepSamples(meterSweep_, kind, Axes.TimeAxisStart, Axes.TimeAxisEnd, dt);
+        clearUpperHalves();
         for (std::size_t step = 0; step < sw.t.size(); ++step) {
             double y = 0;
             p2 = p;
@@ -1323,7 +1371,8 @@ lab::Drawing AM_Module::DrawOscillogram()
             } else {
                 Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
-            for (std::size_t step = 0; step < sw.t.size(); ++step) {
+            clearUpperHalves();
+        for (std::size_t step = 0; step < sw.t.size(); ++step) {
                 const double u = sw.sample[step] + Ub;
                 Env = sw.envelope[step];
                 U0 = sw.solved[step].DiodeVoltage;
@@ -1417,6 +1466,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         DecayTable<double> fall(decayFactors(dt, C * R, false));
         DecayTable<Single> rise(decayFactors(dt, C * R, true));
         double up = 0;
+        clearUpperHalves();
         for (std::size_t step = 0; step < sw.t.size(); ++step) {
             const double u = sw.sample[step];
             Ui = sw.collector[step];

@@ -312,6 +312,8 @@ private:
     void solveRange(const double* envelope, InstantPoint* out, std::size_t from, std::size_t to, double w) const;
     // AmEnvelope with the modulation's cosine given.
     double envelopeOf(double cm) const;
+    // The envelope and the AM sample of steps [from, to) of a sweep.
+    void signalRange(SweepSamples& s, std::size_t from, std::size_t to) const;
     double inputGainStrong(double omega, double g) const;
     double inputGainWeak(double omega, double g) const;
 };
