@@ -244,6 +244,41 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
     std::int64_t evaluations = from.evaluations;
     warm.count = k + 1;
     bool recording = true;  // off after a sign that tells neither side
+    // Whole levels at once while each ends within five steps with every step
+    // outside the bracket: the steps formed in a row, the one that passes the
+    // root found by counting those that do not (no branch a step), the far
+    // limit and the evaluation bound well away.
+    while (warm.count < static_cast<int>(warm.levels.size())) {
+        const double c1 = xs + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
+        if (!(std::max(xs, c5) + std::fabs(h) < 0.5 * p.limit) || evaluations + 5 >= p.maxEvaluations)
+            break;
+        int j = 0;
+        if (h > 0) {
+            // Below the root up to step j − 1; c[0] leaves `below` as it is.
+            const double c[6] = {-HUGE_VAL, c1, c2, c3, c4, c5};
+            j = 1 + (c1 <= xl) + (c2 <= xl) + (c3 <= xl) + (c4 <= xl);
+            if (!(c[j] >= xr))
+                break;
+            below = std::max(below, c[j - 1]);
+            above = std::min(above, c[j]);
+            xs = c[j];
+        } else {
+            const double c[6] = {HUGE_VAL, c1, c2, c3, c4, c5};
+            j = 1 + (c1 >= xr) + (c2 >= xr) + (c3 >= xr) + (c4 >= xr);
+            if (!(c[j] <= xl))
+                break;
+            above = std::min(above, c[j - 1]);
+            below = std::max(below, c[j]);
+            xs = c[j];
+        }
+        evaluations += j;
+        h = -h / 4;
+        if (std::fabs(h) < p.tolerance) {
+            xOut = xs;
+            return true;
+        }
+        warm.levels[static_cast<std::size_t>(warm.count++)] = {xs, h, evaluations, below, above};
+    }
     while (xs - h < p.limit) {
         if (evaluations >= p.maxEvaluations)
             return false;
