@@ -721,6 +721,15 @@ public:
     explicit DecayTable(AM_Module::DecayFactors& kept) : kept_(kept) {}
     double at(std::size_t k)
     {
+        const std::vector<double>& f = kept_.factors;
+        if (k < f.size()) [[likely]]
+            return f[k];
+        return grow(k);
+    }
+
+private:
+    [[gnu::noinline]] double grow(std::size_t k)
+    {
         std::vector<double>& f = kept_.factors;
         while (f.size() <= k) {
             const T t = f.empty() ? T(0) : static_cast<T>(static_cast<T>(kept_.last) + kept_.dt);
@@ -730,7 +739,6 @@ public:
         return f[k];
     }
 
-private:
     AM_Module::DecayFactors& kept_;
 };
 
