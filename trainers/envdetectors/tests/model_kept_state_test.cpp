@@ -177,6 +177,50 @@ TEST(KeptState, EveryChangeReadsAndDrawsAsAFreshBench)
         }
 }
 
+// Set-ups gone back and forth between, more of them than the bench keeps:
+// each visit finds its samples and traces kept, or forms them in the room of
+// the set-up used longest ago (on its own grid or another's), and reads and
+// draws as a fresh bench does.
+TEST(KeptState, SetUpsToggledBetweenReadAndDrawAsAFreshBench)
+{
+    struct SetUp {
+        float timeBase, level, depth;
+        bool otherLoad;  // SA5 (weak-signal) or SA4 (strong-signal) moved
+    };
+    const SetUp setUps[] = {
+        {20, 0.3f, 0.5f, false}, {200, 0.3f, 0.5f, false}, {20, 0.45f, 0.5f, false},
+        {2, 0.3f, 0.5f, true},   {200, 0.45f, 0.3f, true}, {2000, 0.3f, 0.5f, false},
+    };
+    const int visits[] = {0, 1, 0, 1, 2, 0, 3, 1, 4, 5, 0, 2, 4, 3, 5, 1, 0, 0, 4, 2};
+    for (int sa1 : {1, 2, 3})
+        for (int sa9 : {1, 2}) {
+            AM_Module a = envdetectorstest::powered(sa1, 61);
+            if (a.SA2Position != 2) a.ClickSwitch(2);
+            while (a.SA9Position != sa9) a.ClickSwitch(9);
+            a.ModulationFrequency = 1000;
+            a.GeneratorFrequency = 465000;
+            a.ScopePower = true;
+            a.ScopeScaleTop = 2;
+            bool moved = false;
+            int n = 0;
+            for (int v : visits) {
+                const SetUp& u = setUps[v];
+                a.ScopeTimeBase = u.timeBase;
+                a.GeneratorLevel = u.level;
+                a.ModulationDepth = u.depth;
+                if (u.otherLoad != moved) {
+                    a.ClickSwitch(sa1 == 3 ? 5 : 4);
+                    moved = u.otherLoad;
+                }
+                AM_Module fresh = a;
+                const bool meter = n % 2 != 0;
+                EXPECT_EQ(look(a, meter).bytes, look(fresh, meter).bytes)
+                    << "detector " << sa1 << " SA9 " << sa9 << " visit " << n << " set-up " << v;
+                ++n;
+            }
+        }
+}
+
 // The bench's operating point (the input circuit's search and the detector's
 // DC output) is the diode search's own result: the same diode voltage and
 // load voltage as SolveInstant's plain search, over loads, biases and
