@@ -1,4 +1,5 @@
 #include "platform/core/ChunkedRun.h"
+#include "platform/core/VectorState.h"
 
 #include <algorithm>
 #include <atomic>
@@ -137,6 +138,7 @@ private:
         for (;;) {
             const std::size_t k = job.next.fetch_add(1);
             if (k >= job.chunks) return;
+            clearUpperHalves();  // a sweep's loop runs at full speed
             try {
                 (*job.run)(k);
             } catch (...) {
@@ -194,6 +196,7 @@ void runChunked(std::size_t count, std::size_t chunk, const std::function<void(s
     // One chunk, no helpers, or the helpers busy: in order on this thread,
     // every chunk run, the lowest failure rethrown.
     std::exception_ptr first;
+    clearUpperHalves();
     for (std::size_t k = 0; k < chunks; ++k) {
         try {
             part(k);

@@ -9,6 +9,7 @@
 #include "platform/core/ChunkedRun.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
+#include "platform/core/VectorState.h"
 #include "shell/core/HarmonicAnalysis.h"
 #include "shell/core/StepSearch.h"
 #include "shell/core/benchkit/BenchRules.h"
@@ -28,26 +29,6 @@ constexpr lab::StepSearchSettings kDiodeSearch{0, 0.1, 2, 1e-12, lab::StepStop::
 double sqrt2()
 {
     return std::sqrt(2.0);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"), noinline)) void zeroUpperHalves()
-{
-    __builtin_ia32_vzeroupper();
-}
-#endif
-
-// A library routine that leaves the upper halves of the vector registers
-// in use makes every SSE instruction after it wait for the register it
-// writes: the sweeps' loops, latency-bound then, run several times slower.
-// Each loop clears that state first.
-void clearUpperHalves()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx)
-        zeroUpperHalves();
-#endif
 }
 
 // The plain numeric form of a formatted reading, cut to 8 characters.
@@ -436,14 +417,14 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
     const std::size_t threads = std::min(static_cast<std::size_t>(std::max(SolveThreads, 1)), wanted);
     const std::size_t parts = std::clamp<std::size_t>(4 * threads, 1, std::max<std::size_t>(1, n / 500));
     if (parts <= 1 || threads <= 1) {
-        clearUpperHalves();
+        lab::clearUpperHalves();
         solve(0, n);
         return;
     }
     lab::runParts(
         parts,
         [&](std::size_t k) {
-            clearUpperHalves();
+            lab::clearUpperHalves();
             solve(n * k / parts, n * (k + 1) / parts);
         },
         threads);
@@ -1047,7 +1028,7 @@ double AM_Module::collectorVoltage(double e, double Ube0) const
 
 void AM_Module::UpdateBench()
 {
-    clearUpperHalves();
+    lab::clearUpperHalves();
     if (SA7Position != 1) {
         Label38Caption = Label39Caption = Label22Caption = Label30Caption = "0";
         CommandVisible.fill(true);
@@ -1162,7 +1143,7 @@ void AM_Module::MeasureHarmonicDistortion()
         const bool collector = DetectorType == CollectorDetector;
         const SweepKind kind = diode ? SweepKind::MeterDiode : collector ? SweepKind::MeterCollector : SweepKind::None;
         const SweepSamples& sw = sweepSamples(meterSweep_, kind, Axes.TimeAxisStart, Axes.TimeAxisEnd, dt);
-        clearUpperHalves();
+        lab::clearUpperHalves();
         for (std::size_t step = 0; step < sw.t.size(); ++step) {
             double y = 0;
             p2 = p;
@@ -1414,7 +1395,7 @@ lab::Drawing AM_Module::DrawOscillogram()
             } else {
                 Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
-            clearUpperHalves();
+            lab::clearUpperHalves();
         for (std::size_t step = 0; step < sw.t.size(); ++step) {
                 const double u = sw.sample[step] + Ub;
                 Env = sw.envelope[step];
@@ -1509,7 +1490,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         DecayTable<double> fall(decayFactors(dt, C * R, false));
         DecayTable<Single> rise(decayFactors(dt, C * R, true));
         double up = 0;
-        clearUpperHalves();
+        lab::clearUpperHalves();
         for (std::size_t step = 0; step < sw.t.size(); ++step) {
             const double u = sw.sample[step];
             Ui = sw.collector[step];
