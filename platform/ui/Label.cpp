@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <cstddef>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -158,39 +157,11 @@ void LabLabel::resizeEvent(QResizeEvent* e) {
     if (shrinkToFit_) fitFont();
 }
 
-namespace {
-
-// The palette of a label's colours over `base`, kept for the last few bases
-// and colours: the hundreds of labels of a form share one instead of each
-// copying and filling the brushes of its own.
-QPalette labelPalette(const QPalette& base, const QColor& back, const QColor& fore) {
-    struct Kept {
-        QPalette base, result;
-        QColor back, fore;
-        bool used = false;
-    };
-    constexpr std::size_t kKept = 8;
-    // Never destroyed: no palette outlives the application at exit.
-    static Kept* const kept = new Kept[kKept];
-    static std::size_t next = 0;
-    for (std::size_t i = 0; i < kKept; ++i) {
-        const Kept& k = kept[i];
-        if (k.used && k.back == back && k.fore == fore && k.base.resolveMask() == base.resolveMask() && k.base == base)
-            return k.result;
-    }
-    QPalette p = base;
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, fore);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, fore);
-    kept[next] = {base, p, back, fore, true};
-    next = (next + 1) % kKept;
-    return p;
-}
-
-}  // namespace
-
 void LabLabel::applyPalette() {
-    const QPalette p = labelPalette(palette(), back_, fore_);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, back_);
+    p.setColor(QPalette::WindowText, fore_);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, fore_);
     // A palette the label already set for itself is not resolved and sent again.
     const QPalette& now = palette();
     if (!testAttribute(Qt::WA_SetPalette) || p.resolveMask() != now.resolveMask() || p != now) setPalette(p);

@@ -1,9 +1,6 @@
 #include "platform/ui/TextCell.h"
 
 #include <QKeyEvent>
-#include <QPalette>
-
-#include <cstddef>
 
 namespace lab {
 
@@ -45,36 +42,10 @@ void TextCell::setAlignmentVb(int alignment) {
                  Qt::AlignVCenter);
 }
 
-namespace {
-
-// The palette of a text colour over `base`, kept for the last few bases and
-// colours (a review paints a verdict on every box of a part).
-QPalette textPalette(const QPalette& base, const QColor& c) {
-    struct Kept {
-        QPalette base, result;
-        QColor color;
-        bool used = false;
-    };
-    constexpr std::size_t kKept = 8;
-    // Never destroyed: no palette outlives the application at exit.
-    static Kept* const kept = new Kept[kKept];
-    static std::size_t next = 0;
-    for (std::size_t i = 0; i < kKept; ++i) {
-        const Kept& k = kept[i];
-        if (k.used && k.color == c && k.base.resolveMask() == base.resolveMask() && k.base == base) return k.result;
-    }
-    QPalette p = base;
+void TextCell::setForeColor(const QColor& c) {
+    QPalette p = palette();
     p.setColor(QPalette::Text, c);
     p.setColor(QPalette::Disabled, QPalette::Text, c);
-    kept[next] = {base, p, c, true};
-    next = (next + 1) % kKept;
-    return p;
-}
-
-}  // namespace
-
-void TextCell::setForeColor(const QColor& c) {
-    const QPalette p = textPalette(palette(), c);
     // A verdict colour painted again on the same box changes nothing.
     const QPalette& now = palette();
     if (!testAttribute(Qt::WA_SetPalette) || p.resolveMask() != now.resolveMask() || p != now) setPalette(p);
