@@ -48,6 +48,26 @@ QPointF toPixels(const Canvas& c, double x, double y)
 // A trace of n samples over the screen in its own units, its values a
 // sine of `cycles` periods of the given amplitude (in screen heights)
 // about the middle, rounded as the models round them (whole units).
+// The box's image with Qt's drawLines of the lines from `start` through the
+// points (scale units), in colour 9, one pixel, round caps.
+QImage qtLinesOver(const Canvas& c, std::pair<float, float> start, const std::vector<std::pair<float, float>>& pts)
+{
+    QImage expected = c.image();
+    std::vector<QLineF> lines;
+    QPointF from = toPixels(c, start.first, start.second);
+    for (const auto& [x, y] : pts) {
+        const QPointF to = toPixels(c, x, y);
+        lines.emplace_back(from, to);
+        from = to;
+    }
+    QPainter p(&expected);
+    QPen pen(qbColor(9), 1);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLines(lines.data(), int(lines.size()));
+    return expected;
+}
+
 std::vector<std::pair<float, float>> trace(const Canvas& c, int n, double cycles, double amplitude)
 {
     std::vector<std::pair<float, float>> pts;
@@ -129,21 +149,7 @@ TEST(PixelRatioScopeTraces, RunOfLinesToAsQtDrawsItsLines)
             drawPicture(&replayed.canvas, d);
 
             plain.canvas.pset(pts[0].first, pts[0].second, qbColor(0));
-            QImage expected = plain.canvas.image();
-            {
-                std::vector<QLineF> lines;
-                QPointF from = toPixels(plain.canvas, pts[0].first, pts[0].second);
-                for (const auto& [x, y] : pts) {
-                    const QPointF to = toPixels(plain.canvas, x, y);
-                    lines.emplace_back(from, to);
-                    from = to;
-                }
-                QPainter p(&expected);
-                QPen pen(qbColor(9), 1);
-                pen.setCapStyle(Qt::RoundCap);
-                p.setPen(pen);
-                p.drawLines(lines.data(), int(lines.size()));
-            }
+            const QImage expected = qtLinesOver(plain.canvas, pts[0], pts);
             EXPECT_EQ(replayed.canvas.image(), expected) << scale.name << ", " << k.name;
             EXPECT_EQ(replayed.canvas.currentX(), pts.back().first);
             EXPECT_EQ(replayed.canvas.currentY(), pts.back().second);
@@ -266,21 +272,7 @@ TEST(PixelRatioScopeTraces, RandomRunsOfLinesToWithRepeatsAsQtDrawsThem)
             Drawing d;
             for (const auto& [x, y] : pts) append(d, DrawLineTo{x, y, 9, 1});
             drawPicture(&replayed.canvas, d);
-            QImage expected = plain.canvas.image();
-            {
-                std::vector<QLineF> lines;
-                QPointF from = toPixels(plain.canvas, 0, 0);
-                for (const auto& [x, y] : pts) {
-                    const QPointF to = toPixels(plain.canvas, x, y);
-                    lines.emplace_back(from, to);
-                    from = to;
-                }
-                QPainter p(&expected);
-                QPen pen(qbColor(9), 1);
-                pen.setCapStyle(Qt::RoundCap);
-                p.setPen(pen);
-                p.drawLines(lines.data(), int(lines.size()));
-            }
+            const QImage expected = qtLinesOver(plain.canvas, {0, 0}, pts);
             ASSERT_EQ(replayed.canvas.image(), expected) << scale.name << ", seed " << seed;
         }
 }
