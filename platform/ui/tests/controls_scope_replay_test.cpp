@@ -48,11 +48,28 @@ QPointF toPixels(const Canvas& c, double x, double y)
 // A trace of n samples over the screen in its own units, its values a
 // sine of `cycles` periods of the given amplitude (in screen heights)
 // about the middle, rounded as the models round them (whole units).
-// The box's image with Qt's drawLines of the lines from `start` through the
-// points (scale units), in colour 9, one pixel, round caps.
-QImage qtLinesOver(const Canvas& c, std::pair<float, float> start, const std::vector<std::pair<float, float>>& pts)
+// `image` with Qt's polyline through the points (scale units of box c) in a
+// round pen of the colour and width, as the box aligns it.
+QImage qtPolylineOver(QImage image, const Canvas& c, const std::vector<std::pair<float, float>>& pts, int color,
+                      int width)
 {
-    QImage expected = c.image();
+    QPolygonF px;
+    for (const auto& [x, y] : pts) px.append(toPixels(c, x, y));
+    QPainter p(&image);
+    QPen pen(qbColor(color), width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (image.devicePixelRatio() != 1 && width % 2 == 1) p.translate(0.5, 0.5);
+    p.setPen(pen);
+    p.drawPolyline(px);
+    return image;
+}
+
+// `image` with Qt's drawLines of the lines from `start` through the points
+// (scale units of box c), in colour 9, one pixel, round caps.
+QImage qtLinesOver(QImage image, const Canvas& c, std::pair<float, float> start,
+                   const std::vector<std::pair<float, float>>& pts)
+{
     std::vector<QLineF> lines;
     QPointF from = toPixels(c, start.first, start.second);
     for (const auto& [x, y] : pts) {
@@ -60,12 +77,12 @@ QImage qtLinesOver(const Canvas& c, std::pair<float, float> start, const std::ve
         lines.emplace_back(from, to);
         from = to;
     }
-    QPainter p(&expected);
+    QPainter p(&image);
     QPen pen(qbColor(9), 1);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     p.drawLines(lines.data(), int(lines.size()));
-    return expected;
+    return image;
 }
 
 std::vector<std::pair<float, float>> trace(const Canvas& c, int n, double cycles, double amplitude)
@@ -117,18 +134,7 @@ TEST(PixelRatioScopeTraces, CurveOfManyPointsAsQtDrawsItsPolygon)
             append(d, DrawPolyline{pts, 9, k.width});
             drawPicture(&replayed.canvas, d);
 
-            QImage expected = plain.canvas.image();
-            {
-                QPolygonF px;
-                for (const auto& [x, y] : pts) px.append(toPixels(plain.canvas, x, y));
-                QPainter p(&expected);
-                QPen pen(qbColor(9), k.width);
-                pen.setCapStyle(Qt::RoundCap);
-                pen.setJoinStyle(Qt::RoundJoin);
-                if (expected.devicePixelRatio() != 1 && k.width % 2 == 1) p.translate(0.5, 0.5);
-                p.setPen(pen);
-                p.drawPolyline(px);
-            }
+            const QImage expected = qtPolylineOver(plain.canvas.image(), plain.canvas, pts, 9, k.width);
             EXPECT_EQ(replayed.canvas.image(), expected) << scale.name << ", " << k.name;
             EXPECT_EQ(replayed.canvas.currentX(), pts.back().first);
             EXPECT_EQ(replayed.canvas.currentY(), pts.back().second);
@@ -149,7 +155,7 @@ TEST(PixelRatioScopeTraces, RunOfLinesToAsQtDrawsItsLines)
             drawPicture(&replayed.canvas, d);
 
             plain.canvas.pset(pts[0].first, pts[0].second, qbColor(0));
-            const QImage expected = qtLinesOver(plain.canvas, pts[0], pts);
+            const QImage expected = qtLinesOver(plain.canvas.image(), plain.canvas, pts[0], pts);
             EXPECT_EQ(replayed.canvas.image(), expected) << scale.name << ", " << k.name;
             EXPECT_EQ(replayed.canvas.currentX(), pts.back().first);
             EXPECT_EQ(replayed.canvas.currentY(), pts.back().second);
@@ -178,18 +184,7 @@ TEST(PixelRatioScopeTraces, RepeatedPointsAndRunsAlongAColumnAsQtDrawsThem)
         Drawing d;
         append(d, DrawPolyline{pts, 9, 1});
         drawPicture(&replayed.canvas, d);
-        QImage expected = plain.canvas.image();
-        {
-            QPolygonF px;
-            for (const auto& [x, y] : pts) px.append(toPixels(plain.canvas, x, y));
-            QPainter p(&expected);
-            QPen pen(qbColor(9), 1);
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            if (expected.devicePixelRatio() != 1) p.translate(0.5, 0.5);
-            p.setPen(pen);
-            p.drawPolyline(px);
-        }
+        const QImage expected = qtPolylineOver(plain.canvas.image(), plain.canvas, pts, 9, 1);
         EXPECT_EQ(replayed.canvas.image(), expected) << pts.size() << " points from " << pts[0].first;
     }
 }
@@ -223,18 +218,7 @@ TEST(PixelRatioScopeTraces, RandomCurvesWithRepeatsAsQtDrawsThem)
         Drawing d;
         append(d, DrawPolyline{pts, 9, 1});
         drawPicture(&replayed.canvas, d);
-        QImage expected = plain.canvas.image();
-        {
-            QPolygonF px;
-            for (const auto& [px1, py1] : pts) px.append(toPixels(plain.canvas, px1, py1));
-            QPainter p(&expected);
-            QPen pen(qbColor(9), 1);
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            if (expected.devicePixelRatio() != 1) p.translate(0.5, 0.5);
-            p.setPen(pen);
-            p.drawPolyline(px);
-        }
+        const QImage expected = qtPolylineOver(plain.canvas.image(), plain.canvas, pts, 9, 1);
         ASSERT_EQ(replayed.canvas.image(), expected) << "seed " << seed;
         ++drawn;
     }
@@ -272,7 +256,7 @@ TEST(PixelRatioScopeTraces, RandomRunsOfLinesToWithRepeatsAsQtDrawsThem)
             Drawing d;
             for (const auto& [x, y] : pts) append(d, DrawLineTo{x, y, 9, 1});
             drawPicture(&replayed.canvas, d);
-            const QImage expected = qtLinesOver(plain.canvas, {0, 0}, pts);
+            const QImage expected = qtLinesOver(plain.canvas.image(), plain.canvas, {0, 0}, pts);
             ASSERT_EQ(replayed.canvas.image(), expected) << scale.name << ", seed " << seed;
         }
 }
@@ -290,29 +274,9 @@ TEST(PixelRatioScopeTraces, EmptyScaleAndPointsOfNoNumber)
         for (const auto& [x, y] : pts) append(d, DrawLineTo{x, y, 9, 1});
         drawPicture(&replayed.canvas, d);
 
-        QImage expected = plain.canvas.image();
-        {
-            QPolygonF px;
-            for (const auto& [x, y] : pts) px.append(toPixels(plain.canvas, x, y));
-            QPainter p(&expected);
-            QPen round(qbColor(12), 1);
-            round.setCapStyle(Qt::RoundCap);
-            round.setJoinStyle(Qt::RoundJoin);
-            if (expected.devicePixelRatio() != 1) p.translate(0.5, 0.5);
-            p.setPen(round);
-            p.drawPolyline(px);
-            p.resetTransform();
-            std::vector<QLineF> lines;
-            QPointF from = px.back();
-            for (const QPointF& to : px) {
-                lines.emplace_back(from, to);
-                from = to;
-            }
-            QPen pen(qbColor(9), 1);
-            pen.setCapStyle(Qt::RoundCap);
-            p.setPen(pen);
-            p.drawLines(lines.data(), int(lines.size()));
-        }
+        // The lines to each point start where the polyline ended.
+        const QImage expected = qtLinesOver(qtPolylineOver(plain.canvas.image(), plain.canvas, pts, 12, 1),
+                                            plain.canvas, pts.back(), pts);
         EXPECT_EQ(replayed.canvas.image(), expected) << scale.name;
     }
 }
