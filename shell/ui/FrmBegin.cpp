@@ -94,6 +94,16 @@ FrmBegin::FrmBegin(const Shell& shell, QWidget* parent) : LabForm(parent), shell
         lb->setCaption(s.text);
         if (s.width > 0) {
             setTwipsGeometry(lb, s.left, s.top, s.width, s.height);
+            // A text whose wrapped lines need more room than its label has
+            // with this system's fonts (a long trainer title) a step smaller
+            // until they fit, rather than its last line cut off.
+            if (s.wrapped) {
+                QFont g = lb->font();
+                while (g.pointSizeF() > 8 && lb->heightForWidth(lb->width()) > lb->height()) {
+                    g.setPointSizeF(g.pointSizeF() - 0.25);
+                    lb->setFont(g);
+                }
+            }
         } else {
             lb->adjustSize();
             moveTwips(lb, s.left, s.top);

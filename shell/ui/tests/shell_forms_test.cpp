@@ -110,6 +110,25 @@ TEST_F(TitleForm, ShowsTheTrainersTitleAndNextAtTheirPlaces) {
         EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
 }
 
+// A title too long for its two lines is set a little smaller and shown
+// whole; a short one keeps its 18 points.
+TEST(TitleFormTitle, ALongTitleFitsItsLabelAShortOneKeepsItsSize) {
+    int ended = 0;
+    for (const QString& title : {QStringLiteral("ДЕТЕКТОРЫ"),
+                                 QStringLiteral("ИССЛЕДОВАНИЕ ЭФФЕКТИВНОЙ ИЗБИРАТЕЛЬНОСТИ СУПЕРГЕТЕРОДИННОГО РПрУ "
+                                                "С ДВОЙНЫМ ПРЕОБРАЗОВАНИЕМ ЧАСТОТЫ")}) {
+        Shell shell = testShell(&ended);
+        shell.texts.trainerTitle = title;
+        FormHolder<FrmBegin> holder([&] { return new FrmBegin(shell); });
+        auto* l1 = holder.get()->findChild<LabLabel*>(QStringLiteral("Label1"));
+        ASSERT_NE(l1, nullptr);
+        EXPECT_LE(l1->heightForWidth(l1->width()), l1->height()) << title.toStdString();
+        EXPECT_EQ(twipsGeometry(l1), QRect(570, 4320, 8640, 930));
+        if (title.size() < 20) EXPECT_EQ(l1->font().pointSizeF(), 18);
+        else EXPECT_LT(l1->font().pointSizeF(), 18);
+    }
+}
+
 TEST_F(TitleForm, ExitEndsAtOnceWithoutAQuestion) {
     MessageBoxRecorder boxes;
     menu("mnuВых")->trigger();
