@@ -1,5 +1,4 @@
 #include "trainers/receivertests/forms/FrmExp.h"
-#include "trainers/receivertests/forms/HfTraceReplay.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -16,7 +16,6 @@
 #include "shell/ui/benchkit/ScopePanel.h"
 #include "shell/ui/benchkit/StageMenu.h"
 #include "shell/ui/benchkit/VoltmeterPanels.h"
-#include "trainers/receivertests/forms/HfTraceReplay.h"
 #include "trainers/receivertests/model/ReceiverBench.h"
 #include "trainers/receivertests/model/ReceiverRecord.h"
 

@@ -17,7 +17,7 @@
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/ScrollBar.h"
 #include "trainers/receivertests/forms/FrmExp.h"
-#include "trainers/receivertests/forms/HfTraceReplay.h"
+#include "trainers/receivertests/tests/hf_repeats_reference.h"
 #include "trainers/receivertests/forms/ReceiverTexts.h"
 #include "trainers/receivertests/tests/model_fixture.h"
 

@@ -1,10 +1,10 @@
 #pragma once
-// The HF screen's trace as the box draws it: a point that repeats the one
-// before it on a one-pixel polyline adds no pixel (Qt's thin line draws the
-// same pixels without it, tested against the whole list), and at the short
-// time bases more than half of the 53 000 steps repeat their neighbour in
-// twips.  The model's drawing list stays as it is; only its replay skips them
-// (the bench asks the model for its trace so, TracePoints::RepeatsLeftOut).
+// The reference for the HF screen's trace without its repeats: a point that
+// repeats the one before it on a one-pixel polyline adds no pixel (Qt's thin
+// line draws the same pixels without it), and at the short time bases more
+// than half of the 53 000 steps repeat their neighbour in twips.  The bench
+// asks the model for its trace so (TracePoints::RepeatsLeftOut); the tests
+// hold that against the whole list with these points taken out.
 #include <algorithm>
 
 #include "platform/core/Drawing.h"
