@@ -1,5 +1,6 @@
 #include "platform/ui/KeptPictures.h"
 
+#include "platform/core/Kept.h"
 #include "platform/ui/Canvas.h"
 
 #include <cstring>
@@ -56,45 +57,32 @@ KeptPictures::After KeptPictures::afterOf(const Canvas* box)
 bool KeptPictures::putBack(Canvas* box, const BoxState& before, const DrawItem* first, const DrawItem* last)
 {
     if (!canKeep(before)) return false;
-    for (Kept& k : kept_) {
-        if (!k.before.sameFor(before, k.unread) || !sameBits(k.items.data(), k.items.data() + k.items.size(), first, last))
-            continue;
-        if (k.pixels.size() != before.pixels || k.pixels.devicePixelRatio() != before.ratio) continue;
-        box->putOpaqueImage(k.pixels);
-        // What the drawing changed; an unread field it left alone stays the box's own.
-        if (k.after.fore.rgba() != k.start.fore.rgba()) box->setForeColor(k.after.fore);
-        if (k.after.fontSize != k.start.fontSize) box->setFontSize(k.after.fontSize);
-        if (k.after.drawWidth != k.start.drawWidth) box->setDrawWidth(k.after.drawWidth);
-        box->setCurrentX(k.after.x);
-        box->setCurrentY(k.after.y);
-        k.lastUse = ++uses_;
-        return true;
-    }
-    return false;
-}
-
-KeptPictures::Kept* KeptPictures::slot()
-{
-    if (most_ == 0) return nullptr;
-    if (kept_.size() < most_) return &kept_.emplace_back();
-    Kept* oldest = &kept_.front();
-    for (Kept& k : kept_)
-        if (k.lastUse < oldest->lastUse) oldest = &k;
-    return oldest;
+    const Kept* k = findKept(kept_, [&](const Kept& k) {
+        return k.before.sameFor(before, k.unread) &&
+               sameBits(k.items.data(), k.items.data() + k.items.size(), first, last) &&
+               k.pixels.size() == before.pixels && k.pixels.devicePixelRatio() == before.ratio;
+    });
+    if (!k) return false;
+    box->putOpaqueImage(k->pixels);
+    // What the drawing changed; an unread field it left alone stays the box's own.
+    if (k->after.fore.rgba() != k->start.fore.rgba()) box->setForeColor(k->after.fore);
+    if (k->after.fontSize != k->start.fontSize) box->setFontSize(k->after.fontSize);
+    if (k->after.drawWidth != k->start.drawWidth) box->setDrawWidth(k->after.drawWidth);
+    box->setCurrentX(k->after.x);
+    box->setCurrentY(k->after.y);
+    return true;
 }
 
 void KeptPictures::keep(const Canvas* box, const BoxState& before, Drawing&& items, unsigned unread)
 {
-    if (!canKeep(before)) return;
-    Kept* k = slot();
-    if (!k) return;
+    if (!canKeep(before) || most_ == 0) return;
+    Kept* k = &newKept(kept_, most_);
     k->before = before;
     k->unread = unread;
     k->items = std::move(items);
     k->pixels = box->image();
     k->start = {QColor::fromRgba(before.fore), before.font.pointSizeF(), before.drawWidth, 0, 0};
     k->after = afterOf(box);
-    k->lastUse = ++uses_;
 }
 
 void KeptPictures::keep(const Canvas* box, const BoxState& before, const DrawItem* first, const DrawItem* last,

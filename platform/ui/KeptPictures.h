@@ -95,14 +95,11 @@ private:
         Drawing items;
         QImage pixels;
         After start, after;  // what the drawing changed: the fields that differ
-        std::uint64_t lastUse = 0;
     };
     static After afterOf(const Canvas* box);
-    Kept* slot();
 
     std::size_t most_;
-    std::vector<Kept> kept_;
-    std::uint64_t uses_ = 0;
+    std::vector<Kept> kept_;  // the one used last first
 };
 
 }  // namespace lab

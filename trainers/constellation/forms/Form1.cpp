@@ -2,6 +2,8 @@
 #include "trainers/constellation/forms/KeptScrollBar.h"
 #include "trainers/constellation/forms/KeptSizeDelegate.h"
 
+#include "platform/core/Kept.h"
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -320,20 +322,16 @@ void CanvasPicture::flush() {
     }
     if (backgroundCount == 0) return paintLayer(clearLayer(), 0);
 
-    auto kept = std::find_if(backgrounds_.begin(), backgrounds_.end(), matches);
-    if (kept == backgrounds_.end()) {
+    if (!lab::findKept(backgrounds_, matches)) {
         QImage layer = clearLayer();
         {
             QPainter p(&layer);
             p.setFont(font);
             for (std::size_t i = 0; i < backgroundCount; ++i) draw(p, shapes_[i], metrics, perPixel, dpr);
         }
-        Background b{std::vector<Shape>(shapes_.begin(), firstCircle), size, dpr, scale, canvas_->drawWidth(), font,
-                     metrics.ascent(), std::move(layer), {}, {}};
-        backgrounds_.insert(backgrounds_.begin(), std::move(b));
-        if (backgrounds_.size() > kKeptBackgrounds) backgrounds_.pop_back();
-    } else {
-        std::rotate(backgrounds_.begin(), kept, kept + 1);
+        lab::newKept(backgrounds_, kKeptBackgrounds) =
+            Background{std::vector<Shape>(shapes_.begin(), firstCircle), size, dpr, scale, canvas_->drawWidth(), font,
+                       metrics.ascent(), std::move(layer), {}, {}};
     }
     Background& b = backgrounds_.front();
     if (opaqueBox && cleared) {

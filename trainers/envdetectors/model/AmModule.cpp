@@ -7,6 +7,7 @@
 
 #include "platform/core/BitKey.h"
 #include "platform/core/ChunkedRun.h"
+#include "platform/core/Kept.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/core/VectorState.h"
@@ -457,14 +458,7 @@ std::vector<std::uint64_t> joined(std::vector<std::uint64_t> a, const std::vecto
 
 AM_Module::OutputTrace& AM_Module::OutputCache::find(const std::vector<std::uint64_t>& key)
 {
-    auto found = std::find_if(traces.begin(), traces.end(), [&](const OutputTrace& t) { return t.key == key; });
-    if (found == traces.end()) {
-        if (traces.size() < kSetUps)
-            traces.emplace_back();
-        found = traces.end() - 1;
-    }
-    std::rotate(traces.begin(), found, found + 1);
-    return traces.front();
+    return lab::keptFirst(traces, kSetUps, [&](const OutputTrace& t) { return t.key == key; });
 }
 
 // The cosines of the modulation and the carrier at each step, as AmEnvelope
@@ -529,14 +523,7 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
         return k.gridKey == grid && k.modKey == mod && k.carrierKey == carrier && k.signalKey == signal &&
                (!diode || k.solvedKey == solved) && (!collector || k.collectorKey == collectorKey);
     };
-    auto found = std::find_if(sets.begin(), sets.end(), whole);
-    if (found == sets.end()) {
-        if (sets.size() < SweepCache::kSetUps)
-            sets.emplace_back();
-        found = sets.end() - 1;
-    }
-    std::rotate(sets.begin(), found, found + 1);
-    SweepSamples& s = sets.front();
+    SweepSamples& s = lab::keptFirst(sets, SweepCache::kSetUps, whole);
     if (s.gridKey != grid) {
         auto same = std::find_if(sets.begin() + 1, sets.end(), [&](const SweepSamples& k) {
             return k.gridKey == grid && k.modKey == mod && k.carrierKey == carrier;

@@ -1,6 +1,7 @@
 #include "trainers/interfsim/model/Selectivity.h"
 
 #include "platform/core/BitKey.h"
+#include "platform/core/Kept.h"
 #include "shell/core/StageAttenuation.h"
 
 #include <algorithm>
@@ -442,11 +443,7 @@ const SelectivityBench::Curves& SelectivityBench::curves()
 {
     constexpr std::size_t kKept = 4;
     std::vector<std::uint64_t> key = curvesKey();
-    const auto kept = std::find_if(curvesKept_.begin(), curvesKept_.end(), [&](const Curves& c) { return c.key == key; });
-    if (kept != curvesKept_.end()) {
-        std::rotate(curvesKept_.begin(), kept, kept + 1);
-        return curvesKept_.front();
-    }
+    if (const Curves* kept = lab::findKept(curvesKept_, [&](const Curves& c) { return c.key == key; })) return *kept;
     // The three scale passes: the IF-filter curve, the preselector, the
     // linear channel; the range always holds 0 dB.
     PlotDbMax = PlotDbMin = 0.0f;
@@ -461,9 +458,7 @@ const SelectivityBench::Curves& SelectivityBench::curves()
     for (const SweepPoint& p : points) widen(sng(p.linear));
     Curves c{std::move(key), PlotDbMin, PlotDbMax, {}};
     drawCurves(c.items, points, t);
-    if (curvesKept_.size() == kKept) curvesKept_.pop_back();
-    curvesKept_.insert(curvesKept_.begin(), std::move(c));
-    return curvesKept_.front();
+    return lab::newKept(curvesKept_, kKept) = std::move(c);
 }
 
 PlotResult SelectivityBench::recalculate(const Panel& panel)
