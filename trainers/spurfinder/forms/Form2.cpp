@@ -1,5 +1,6 @@
 #include "trainers/spurfinder/forms/Form2.h"
 
+#include "platform/core/Kept.h"
 #include "platform/core/VbRuntime.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/App.h"
@@ -562,12 +563,11 @@ void Form2::Command1_Click()
                         s_.DecimalSeparator, picture1FontSize_, Picture1->drawFont(), Picture1->foreColor(),
                         Picture1->backColor(), Picture1->size(), Picture1->devicePixelRatioF(),
                         Picture1->drawMode(), Picture1->drawStyle()};
-    const auto kept = std::find_if(nomograms_.begin(), nomograms_.end(),
-                                   [&](const std::unique_ptr<NomogramShown>& k) { return k->setUp == setUp; });
+    const auto* kept =
+        lab::findKept(nomograms_, [&](const std::unique_ptr<NomogramShown>& k) { return k->setUp == setUp; });
     Picture1->cls();
-    if (kept != nomograms_.end()) {
-        std::rotate(nomograms_.begin(), kept, kept + 1);
-        const NomogramShown& n = *nomograms_.front();
+    if (kept) {
+        const NomogramShown& n = **kept;
         static_cast<PlotScale&>(s_) = n.plot;
         s_.CombinationList = n.list;
         Picture1->putOpaqueImage(n.image);
@@ -596,12 +596,10 @@ void Form2::Command1_Click()
     nomogramLines_ = std::move(pic.lines);
     // Only an opaque picture in copy mode can be put back whole.
     if (setUp.back.alpha() == 255 && setUp.drawMode == 13) {
-        if (nomograms_.size() >= kNomogramsKept) nomograms_.pop_back();
-        nomograms_.insert(nomograms_.begin(),
-                          std::make_unique<NomogramShown>(NomogramShown{
-                              setUp, static_cast<const PlotScale&>(s_), s_.CombinationList, Picture1->image(), text2,
-                              Picture1->drawFont().pointSizeF(), Picture1->foreColor(), Picture1->drawWidth(),
-                              Picture1->currentX(), Picture1->currentY()}));
+        lab::newKept(nomograms_, kNomogramsKept) = std::make_unique<NomogramShown>(NomogramShown{
+            setUp, static_cast<const PlotScale&>(s_), s_.CombinationList, Picture1->image(), text2,
+            Picture1->drawFont().pointSizeF(), Picture1->foreColor(), Picture1->drawWidth(), Picture1->currentX(),
+            Picture1->currentY()});
     }
 }
 
