@@ -751,11 +751,19 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
         keepFirst(grids_, std::move(grid), spare_);
     }
     last_.gridKept = gridKept;
+    // A grid drawn now is copied onto the picture while the helpers stroke.
+    if (!gridKept) {
+        const QImage& grid = grids_.front().image;
+        picture = pictureLike(grid, spare_);
+        std::memcpy(picture.bits(), grid.constBits(), std::size_t(grid.sizeInBytes()));
+    }
     batch->work();
     batch->done->wait();
 
     const bool opaque = std::all_of(now.begin(), now.end(), [](const auto& l) { return !l || l->binary; });
     if (!opaque) {
+        if (spare_.size() < 3)
+            spare_.push_back(std::move(picture));
         // A layer neither opaque nor empty somewhere: the box strokes the curves.
         if (gridKept) {
             clear();
@@ -767,11 +775,6 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
         pictures_.clear();
         last_.plain = true;
         return;
-    }
-    if (!gridKept) {
-        const QImage& grid = grids_.front().image;
-        picture = pictureLike(grid, spare_);
-        std::memcpy(picture.bits(), grid.constBits(), std::size_t(grid.sizeInBytes()));
     }
     for (std::size_t k = first; k < end; ++k) {
         const auto& p = *widePolyline(items[k]);
