@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <thread>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -270,7 +271,8 @@ struct CurveLayers::Curve {
 };
 
 // A curve whole (`curve->pieces` 1), or its strip [left, right) of columns
-// or rows from its points [from, to].
+// or rows from its points [from, to]; with no curve, bytes [left, right) of
+// the grid copied onto the picture.
 struct CurveLayers::Piece {
     Curve* curve = nullptr;
     int from = 0, to = 0;
@@ -288,10 +290,17 @@ struct CurveLayers::Batch {
     QSize deviceSize;
     qreal ratio = 1;
     QImage* scratch = nullptr;  // one per thread
-    // The grid copied onto the picture the layers go on (a piece of no curve).
+    // The grid copied onto the picture the layers go on (the pieces of no
+    // curve), once the main thread has drawn it.
     const uchar* gridBits = nullptr;
     uchar* pictureBits = nullptr;
-    std::size_t gridBytes = 0;
+    std::atomic<bool> gridReady{false};
+    void publishGrid(const uchar* grid, uchar* picture)
+    {
+        gridBits = grid;
+        pictureBits = picture;
+        gridReady.store(true, std::memory_order_release);
+    }
     QThreadPool* pool = nullptr;
     std::atomic<int> toStart{0};
     // Each helper first wakes the next one: waking a thread is a system
@@ -308,7 +317,12 @@ struct CurveLayers::Batch {
         for (std::size_t j; (j = next.fetch_add(1)) < pieces.size();) {
             const Piece& piece = pieces[j];
             if (!piece.curve) {
-                std::memcpy(pictureBits, gridBits, gridBytes);
+                // The grid's pieces come after every stroke: a helper here
+                // has nothing else left to do while the grid is drawn.
+                while (!gridReady.load(std::memory_order_acquire))
+                    std::this_thread::yield();
+                if (gridBits)
+                    std::memcpy(pictureBits + piece.left, gridBits + piece.left, std::size_t(piece.right - piece.left));
                 done->count_down();
                 continue;
             }
@@ -687,24 +701,40 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
             break;
         }
     batch->scratch = scratch_.data();
-    // A grid kept is copied onto the picture while the curves are stroked.
+    // A grid kept is copied onto the picture while the curves are stroked;
+    // one drawn now, in pieces after the strokes, by the threads done with
+    // them and the main thread once it has drawn it.
     QImage picture;
+    const qsizetype gridBytes = qsizetype(deviceSize.width()) * deviceSize.height() * qsizetype(sizeof(QRgb));
     if (gridKept) {
         const QImage& grid = grids_.front().image;
         picture = pictureLike(grid, spare_);
-        batch->gridBits = grid.constBits();
-        batch->pictureBits = picture.bits();
-        batch->gridBytes = std::size_t(grid.sizeInBytes());
-        batch->pieces.insert(batch->pieces.begin(), Piece{});
+        batch->pieces.insert(batch->pieces.begin(), Piece{nullptr, 0, 0, 0, int(grid.sizeInBytes()), 0});
+        batch->publishGrid(grid.constBits(), picture.bits());
+    } else if (!batch->pieces.empty()) {
+        constexpr int kGridPieces = 8;
+        for (int k = 0; k < kGridPieces; ++k)
+            batch->pieces.push_back(Piece{nullptr, 0, 0, int(gridBytes * k / kGridPieces),
+                                          int(gridBytes * (k + 1) / kGridPieces), 0});
     }
     batch->curves = std::move(curves);
     batch->done.emplace(std::ptrdiff_t(batch->pieces.size()));
-    const std::size_t others = gridKept && !batch->pieces.empty() ? batch->pieces.size() - 1 : batch->pieces.size();
+    const std::size_t others =
+        std::size_t(std::count_if(batch->pieces.begin(), batch->pieces.end(), [](const Piece& p) { return p.curve; }));
     const int helpers = int(std::min<std::size_t>(others, std::size_t(pool_->maxThreadCount())));
     batch->pool = pool_.get();
     batch->toStart = helpers;
     if (helpers > 0)
         pool_->start([batch] { Batch::help(batch); });
+    // Should drawing the grid fail, the helpers waiting for it copy nothing.
+    struct GridGuard {
+        Batch& batch;
+        ~GridGuard()
+        {
+            if (!batch.gridReady.load(std::memory_order_acquire))
+                batch.publishGrid(nullptr, nullptr);
+        }
+    } gridGuard{*batch};
     last_.strokedCurves = int(batch->curves.size());
 
     if (!gridKept) {
@@ -751,11 +781,13 @@ void CurveLayers::draw(lab::Canvas* box, const lab::Drawing& items, bool boxClea
         keepFirst(grids_, std::move(grid), spare_);
     }
     last_.gridKept = gridKept;
-    // A grid drawn now is copied onto the picture while the helpers stroke.
     if (!gridKept) {
         const QImage& grid = grids_.front().image;
         picture = pictureLike(grid, spare_);
-        std::memcpy(picture.bits(), grid.constBits(), std::size_t(grid.sizeInBytes()));
+        const bool inPieces = grid.sizeInBytes() == gridBytes && picture.sizeInBytes() == gridBytes;
+        if (!inPieces)
+            std::memcpy(picture.bits(), grid.constBits(), std::size_t(grid.sizeInBytes()));
+        batch->publishGrid(inPieces ? grid.constBits() : nullptr, picture.bits());
     }
     batch->work();
     batch->done->wait();
