@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLayout>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -221,7 +222,13 @@ void LabForm::fitToScreen() {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     }
     if (tooBig) {
+        const QSize full = want;
         want = want.boundedTo(room);
+        // The bar along a cut edge takes its breadth from the other way: given
+        // back where the screen has room, that way needs no bar of its own.
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        if (want.width() < full.width()) want.setHeight(std::min(room.height(), want.height() + bar));
+        if (want.height() < full.height()) want.setWidth(std::min(room.width(), want.width() + bar));
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (!resizable_) setFixedSize(want);

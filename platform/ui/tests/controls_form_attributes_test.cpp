@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace lab {
 namespace {
@@ -109,6 +110,38 @@ TEST(FormAttributes, FormLargerThanTheScreenScrollsAndKeepsItsCornerOnIt) {
     const QRect seen(f.corner->mapTo(scroll->viewport(), QPoint(0, 0)), f.corner->size());
     EXPECT_TRUE(scroll->viewport()->rect().contains(seen));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "a fixed border stays fixed";
+}
+
+// Wider than the screen but not as high (or the other way round): the window
+// takes the breadth of the bar along its cut edge from the screen, so the
+// other way shows whole, with no bar of its own.
+TEST(FormAttributes, FormCutOneWayScrollsOnlyThatWay) {
+    const QRect area = workArea();
+    const struct {
+        const char* name;
+        QSize client;
+        bool wide;
+    } cases[] = {
+        {"wide", QSize(area.width() + 300, area.height() / 2), true},
+        {"high", QSize(area.width() / 2, area.height() + 300), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sized f(QSize(pixelsToTwips(c.client.width()), pixelsToTwips(c.client.height())), StartUpPosition::CenterScreen);
+        f.show();
+        QCoreApplication::processEvents();
+        auto* scroll = f.findChild<QScrollArea*>(QStringLiteral("clientScroll"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(area.contains(f.frameGeometry()));
+        QScrollBar* cut = c.wide ? scroll->horizontalScrollBar() : scroll->verticalScrollBar();
+        QScrollBar* whole = c.wide ? scroll->verticalScrollBar() : scroll->horizontalScrollBar();
+        EXPECT_TRUE(cut->isVisible());
+        EXPECT_FALSE(whole->isVisible()) << "the uncut way scrolls by " << whole->maximum();
+        // The whole client shows that way: both ends of the corner control.
+        const QRect seen(f.corner->mapTo(scroll->viewport(), QPoint(0, 0)), f.corner->size());
+        if (c.wide) EXPECT_LE(seen.bottom(), scroll->viewport()->height() - 1);
+        else EXPECT_LE(seen.right(), scroll->viewport()->width() - 1);
+    }
 }
 
 TEST(FormAttributes, MaximisedFormFillsTheScreenAndNeverShrinksBelowItsDesign) {
