@@ -130,14 +130,18 @@ class FormHolder {
 public:
     using Factory = std::function<T*()>;
     explicit FormHolder(Factory factory = [] { return new T(); }) : factory_(std::move(factory)) {}
-    ~FormHolder() { delete form_.data(); }
+    ~FormHolder() {
+        delete form_.data();
+        delete ahead_.data();
+    }
     FormHolder(const FormHolder&) = delete;
     FormHolder& operator=(const FormHolder&) = delete;
 
     // The instance, created and loaded (Form_Load) if needed.
     T* get() {
         if (!isLoaded()) {
-            T* f = factory_();
+            T* f = ahead_ ? ahead_.data() : factory_();
+            ahead_.clear();
             f->setOwnedByHolder(true);
             form_ = f;
             QObject::connect(f, &LabForm::unloaded, f, [this, f] {
@@ -160,10 +164,19 @@ public:
         if (!isLoaded()) return true;
         return form_->unload(mode);
     }
+    // Builds the next instance ahead of its use, while nothing else waits:
+    // made as get() makes it, hidden, its Form_Load still to run at the get()
+    // that hands it out.  It is not loaded until then (isLoaded, peek).
+    void prepare() {
+        if (isLoaded() || ahead_) return;
+        ahead_ = factory_();
+    }
+    bool isPrepared() const { return !ahead_.isNull(); }
 
 private:
     Factory factory_;
     QPointer<T> form_;
+    QPointer<T> ahead_;  // built ahead, not yet loaded
 };
 
 }  // namespace lab

@@ -5,6 +5,9 @@
 #include "platform/ui/TextCell.h"
 #include "shell/ui/TableReportPart.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace lab {
 
 struct TableReportParts::Held {
@@ -13,11 +16,12 @@ struct TableReportParts::Held {
     int lastTable;
 };
 
-TableReportParts::TableReportParts(std::vector<Part> parts)
+TableReportParts::TableReportParts(std::vector<Part> parts) : idle_(std::make_unique<QObject>())
 {
     for (Part& p : parts)
         parts_.push_back(std::unique_ptr<Held>(
             new Held{FormHolder<TableReportPart>(std::move(p.create)), p.firstTable, p.lastTable}));
+    prepareWhenIdle();
 }
 
 TableReportParts::~TableReportParts() = default;
@@ -87,6 +91,26 @@ void TableReportParts::viewPart(int n, const std::function<void()>& hideBench)
 void TableReportParts::unloadAll()
 {
     for (auto& h : parts_) h->form.unload();
+    prepareWhenIdle();
+}
+
+void TableReportParts::prepareWhenIdle()
+{
+    if (preparing_ || !QCoreApplication::instance()) return;
+    preparing_ = true;
+    QTimer::singleShot(0, idle_.get(), [this] { prepareNext(); });
+}
+
+void TableReportParts::prepareNext()
+{
+    preparing_ = false;
+    for (auto& h : parts_) {
+        if (h->form.isLoaded() || h->form.isPrepared()) continue;
+        h->form.prepare();
+        // The next one at the next idle moment: the events between go first.
+        prepareWhenIdle();
+        return;
+    }
 }
 
 }  // namespace lab

@@ -1,9 +1,11 @@
 #pragma once
-// The report parts of a program, each held as a form of its own (loaded at
-// first use, hidden and shown with its contents kept, unloaded at power-off
-// or by the registration menu), and what a bench's table and report-view
-// buttons do with them.
+// The report parts of a program, each held as a form of its own (built ahead
+// while the program is idle, loaded at first use, hidden and shown with its
+// contents kept, unloaded at power-off or by the registration menu), and
+// what a bench's table and report-view buttons do with them.
 #include "platform/ui/LabForm.h"
+
+#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -48,12 +50,20 @@ public:
     // A bench's report-view button: part n loaded, the bench hidden, the
     // part shown and the whole part rechecked.
     void viewPart(int n, const std::function<void()>& hideBench);
-    // Unloads every part.
+    // Unloads every part (the next instances are built when the program is next idle).
     void unloadAll();
+    // Builds the parts not loaded ahead of their use, one each time the
+    // program is idle: a part's window is some 300 controls, and a table or
+    // report-view button then only loads and shows it.
+    void prepareWhenIdle();
 
 private:
+    void prepareNext();
+
     struct Held;
     std::vector<std::unique_ptr<Held>> parts_;
+    std::unique_ptr<QObject> idle_;  // the pending preparation goes with it
+    bool preparing_ = false;
 };
 
 }  // namespace lab

@@ -203,6 +203,44 @@ TEST(LabForm, UnloadDestroysOnlyFormsAHolderOwns) {
     EXPECT_EQ(FrmTest::destroyed, before + 3);
 }
 
+// A form built ahead is not loaded: its Form_Load runs when it is handed
+// out, in the design state; after an unload the next one is a new instance.
+TEST(LabForm, AFormBuiltAheadIsLoadedOnlyWhenAskedFor) {
+    const int built = FrmTest::constructed, gone = FrmTest::destroyed;
+    {
+        FormHolder<FrmTest> holder;
+        holder.prepare();
+        holder.prepare();  // one is enough
+        EXPECT_EQ(FrmTest::constructed, built + 1);
+        EXPECT_TRUE(holder.isPrepared());
+        EXPECT_FALSE(holder.isLoaded());
+        EXPECT_EQ(holder.peek(), nullptr);
+
+        FrmTest* f = holder.get();
+        EXPECT_EQ(FrmTest::constructed, built + 1) << "the one built ahead is handed out";
+        EXPECT_FALSE(holder.isPrepared());
+        EXPECT_EQ(f->loads, 1);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->cell->text(), QStringLiteral("design loaded"));
+        holder.prepare();  // loaded: nothing to build
+        EXPECT_FALSE(holder.isPrepared());
+
+        QPointer<FrmTest> first(f);
+        f->cell->setText(QStringLiteral("entered"));
+        holder.unload();
+        flushDeletes();
+        EXPECT_TRUE(first.isNull());
+        holder.prepare();
+        FrmTest* next = holder.get();
+        EXPECT_EQ(next->cell->text(), QStringLiteral("design loaded"));
+        holder.unload();
+        flushDeletes();
+        holder.prepare();  // gone with the holder, never loaded
+    }
+    EXPECT_EQ(FrmTest::constructed, built + 3);
+    EXPECT_EQ(FrmTest::destroyed, gone + 3);
+}
+
 // The window keeps the size its client area and menu bar give it: a resize
 // does not stretch it into grey space (its minimum and maximum are its size,
 // which is what keeps a window manager from resizing or maximising it); a

@@ -2,6 +2,7 @@
 // finalisation (display forms, verdict colours, the flag, the chime, the
 // locks), the recheck with a wider tolerance and a green pass for some
 // cells, and the review's fill from a saved file.
+#include "platform/testsupport/Repaints.h"
 #include "platform/ui/CheckOption.h"
 #include "platform/ui/LabFrame.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "shell/ui/TableReportPart.h"
 #include "shell/ui/TableReportParts.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -500,6 +502,41 @@ TEST_F(TableReportPartTest, TwoPartsHeldTogether)
     EXPECT_FALSE(set.peek(1)->isVisible());
     EXPECT_FALSE(set.peek(2)->isVisible());
     EXPECT_FALSE(set.isTableTicked(4));  // a fresh part
+}
+
+// The parts are built while the program is idle, one at a time, after the
+// set is made and after every unload; a button then only loads the one it
+// needs, and what it gets is a fresh part.
+TEST_F(TableReportPartTest, PartsAreBuiltWhileIdleAndHandedOutFresh)
+{
+    int built = 0;
+    TableReportParts set({{[&] { ++built; return new MiniPart(services, session, miniSpec(), &set); }, 1, 2},
+                          {[&] { ++built; return new MiniPart(services, session, shifted(miniSpec(), 2), &set); },
+                           3, 4}});
+    EXPECT_EQ(built, 0) << "nothing is built before the program is idle";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(built, 1) << "one part at each idle moment";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(set.peek(1), nullptr) << "built is not loaded";
+    EXPECT_EQ(set.peek(2), nullptr);
+
+    set.viewPart(1, nullptr);
+    EXPECT_EQ(built, 2) << "the part built ahead is the one shown";
+    ASSERT_NE(set.peek(1), nullptr);
+    EXPECT_TRUE(set.peek(1)->isVisible());
+    EXPECT_EQ(set.peek(1)->Label36->text(), QStringLiteral("L=%1").arg(static_cast<double>(session.ReportRecord.Model_L)));
+    set.setTableEnabled(1, true);
+    set.peek(1)->check1(1)->click();
+    EXPECT_TRUE(set.isTableTicked(1));
+
+    set.unloadAll();
+    EXPECT_EQ(set.peek(1), nullptr);
+    lab::deliverRepaints();
+    EXPECT_EQ(built, 3) << "only the part unloaded is built again";
+    set.viewPart(1, nullptr);
+    EXPECT_EQ(built, 3);
+    EXPECT_FALSE(set.isTableTicked(1)) << "a fresh part";
 }
 
 TEST(TableReportPartSpec, ASpecThatDoesNotFitTheRecordIsRefused)

@@ -166,6 +166,9 @@ void BM_ReviewLoadsPart(benchmark::State& state)
     for (auto _ : state) {
         p.program->parts.unloadAll();
         lab::deleteUnloadedForms();
+        // The program idle before the button, as it always is after an
+        // unload: the parts are built then, and the button loads one.
+        lab::deliverRepaints();
         times.time([&] { p.program->parts.viewPart(part); });
     }
 }

@@ -194,6 +194,9 @@ void BM_ReviewLoadsPart(benchmark::State& state) {
     for (auto _ : state) {
         w.program->parts.unloadBoth();
         lab::deleteUnloadedForms();
+        // The program idle before the button, as it always is after an
+        // unload: the parts are built then, and the button loads one.
+        lab::deliverRepaints();
         times.time([&] { w.program->parts.viewPart(part); });
     }
 }

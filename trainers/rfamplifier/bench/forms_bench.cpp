@@ -229,6 +229,9 @@ void BM_ReviewOpening(benchmark::State& state)
     for (auto _ : state) {
         p.program->forms.unloadAll();
         lab::deleteUnloadedForms();
+        // The program idle before the button, as it always is after an
+        // unload: the parts are built then, and the button loads one.
+        lab::deliverRepaints();
         times.time([&] { p.program->forms.form(); });
     }
 }
