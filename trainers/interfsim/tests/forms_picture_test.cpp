@@ -3,6 +3,7 @@
 // replaying every picture plainly, driven through the same student actions.
 #include "trainers/interfsim/tests/forms_fixture.h"
 
+#include "platform/testsupport/BoxLeft.h"
 #include "platform/ui/Canvas.h"
 
 #include <QAction>
@@ -36,14 +37,10 @@ protected:
         act(*form);
         act(*plain);
         QCoreApplication::processEvents();
-        const QImage kept = form->Picture1->image(), fresh = plain->Picture1->image();
-        ASSERT_EQ(kept.size(), fresh.size()) << what;
-        EXPECT_TRUE(kept == fresh) << what;
-        EXPECT_EQ(form->Picture1->currentX(), plain->Picture1->currentX()) << what;
-        EXPECT_EQ(form->Picture1->currentY(), plain->Picture1->currentY()) << what;
-        EXPECT_EQ(form->Picture1->drawWidth(), plain->Picture1->drawWidth()) << what;
-        EXPECT_EQ(form->Picture1->foreColor(), plain->Picture1->foreColor()) << what;
-        EXPECT_EQ(form->Picture1->drawFont(), plain->Picture1->drawFont()) << what;
+        SCOPED_TRACE(what);
+        const lab::BoxLeft kept = lab::BoxLeft::of(*form->Picture1), fresh = lab::BoxLeft::of(*plain->Picture1);
+        ASSERT_EQ(kept.image.size(), fresh.image.size());
+        lab::expectSameLeft(kept, fresh);
     }
     static void step(FormResearch& f, int bar, int by)
     {

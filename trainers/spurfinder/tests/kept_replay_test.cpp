@@ -1,6 +1,7 @@
 // A drawing kept with its picture: put back, it leaves the pixels and the
 // box state the replay left; a changed list or box state is drawn anew.
 // Both windows' pictures drawn again (and after others) are the first ones.
+#include "platform/testsupport/BoxLeft.h"
 #include "platform/ui/BatchedReplay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollBar.h"
@@ -24,25 +25,8 @@ using namespace spurfinder;
 using lab::DrawLineTo;
 using lab::DrawPoint;
 
-struct Left {
-    QImage image;
-    double x, y;
-    int width;
-    QColor fore;
-    QFont font;
-};
-
-Left leftBy(const lab::Canvas& c) { return {c.image(), c.currentX(), c.currentY(), c.drawWidth(), c.foreColor(), c.drawFont()}; }
-
-void expectSame(const Left& a, const Left& b)
-{
-    EXPECT_TRUE(a.image == b.image);
-    EXPECT_EQ(a.x, b.x);
-    EXPECT_EQ(a.y, b.y);
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.fore, b.fore);
-    EXPECT_EQ(a.font, b.font);
-}
+using Left = lab::BoxLeft;
+using lab::expectSameLeft;
 
 std::unique_ptr<lab::Canvas> box()
 {
@@ -89,7 +73,7 @@ TEST(KeptReplay, PutsBackWhatTheReplayLeft)
         lab::drawPictureBatched(replayed.get(), all[i]);
         shown->cls();
         kept.draw(shown.get(), all[i]);
-        expectSame(leftBy(*replayed), leftBy(*shown));
+        expectSameLeft(Left::of(*replayed), Left::of(*shown));
     }
 }
 
@@ -117,7 +101,7 @@ TEST(KeptReplay, AChangedBoxStateIsDrawnAnew)
         }
         lab::drawPictureBatched(fresh.get(), d);
         kept.draw(shown.get(), d);
-        expectSame(leftBy(*fresh), leftBy(*shown));
+        expectSameLeft(Left::of(*fresh), Left::of(*shown));
     }
 }
 
@@ -166,7 +150,7 @@ TEST_F(PicturesAgain, NomogramsOfSetUpsInTurnAreTheFirstOnes)
         float scaleXMax;
     };
     const auto shown = [&] {
-        return Shown{leftBy(*form->Picture1), form->Text2->toPlainText(), state.CombinationList, state.PlotBottom,
+        return Shown{Left::of(*form->Picture1), form->Text2->toPlainText(), state.CombinationList, state.PlotBottom,
                      state.ScaleXMax};
     };
     nomogram(1, "9", "9");
@@ -179,7 +163,7 @@ TEST_F(PicturesAgain, NomogramsOfSetUpsInTurnAreTheFirstOnes)
         const Shown now = shown();
         const auto [at, fresh] = first.try_emplace(m, now);
         if (fresh) continue;
-        expectSame(at->second.left, now.left);
+        expectSameLeft(at->second.left, now.left);
         EXPECT_EQ(at->second.text2, now.text2);
         EXPECT_EQ(at->second.list, now.list);
         EXPECT_EQ(at->second.plotBottom, now.plotBottom);
@@ -197,9 +181,9 @@ TEST_F(PicturesAgain, DiagramsOfZonesInTurnAreTheFirstOnes)
         SCOPED_TRACE(zone);
         form->Text6->setText(QString::fromUtf8(zone));
         form->Command2->click();
-        const Left now = leftBy(*form->Picture6);
+        const Left now = Left::of(*form->Picture6);
         const auto [at, fresh] = first.try_emplace(QString::fromUtf8(zone), now);
-        if (!fresh) expectSame(at->second, now);
+        if (!fresh) expectSameLeft(at->second, now);
     }
     EXPECT_FALSE(first.at(QStringLiteral("1")).image == first.at(QStringLiteral("2")).image);
 }
@@ -217,9 +201,9 @@ TEST(AffectedPicturesAgain, CalculationsOfWindowsInTurnAreTheFirstOnes)
         SCOPED_TRACE(lo);
         form.HScroll3->setValue(lo);
         form.Command1->click();
-        const Left now = leftBy(*form.Picture6);
+        const Left now = Left::of(*form.Picture6);
         const auto [at, fresh] = first.try_emplace(lo, now);
-        if (!fresh) expectSame(at->second, now);
+        if (!fresh) expectSameLeft(at->second, now);
     }
     EXPECT_FALSE(first.at(35).image == first.at(60).image);
 }

@@ -4,6 +4,7 @@
 // BuildNomogram's list, over every conversion type, small and largest
 // limits and several a ranges, in one thread and in several (at the
 // screen's pixel ratio: the suite runs this again at 200 %).
+#include "platform/testsupport/BoxLeft.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawingReplay.h"
 #include "platform/ui/Twips.h"
@@ -90,18 +91,7 @@ std::unique_ptr<lab::Canvas> pictureBox()
     return c;
 }
 
-struct Painted {
-    QImage image;
-    double x, y;
-    int width;
-    QColor fore;
-    QFont font;
-};
-
-Painted after(const lab::Canvas& c)
-{
-    return {c.image(), c.currentX(), c.currentY(), c.drawWidth(), c.foreColor(), c.drawFont()};
-}
+using Painted = lab::BoxLeft;
 
 // The plot's foot at the foot of the drawing area, as Form2 draws it, and
 // at the box's outer height (the lower edge inside the picture).
@@ -145,22 +135,17 @@ TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
             SpurState plain = stateOf(c);
             const auto one = pictureBox();
             lab::drawPicture(one.get(), BuildNomogram(plain, Form2::kPictureWidth, height, 9.75).drawing);
-            const Painted a = after(*one);
+            const Painted a = Painted::of(*one);
             for (WorkerPool* threads : {static_cast<WorkerPool*>(nullptr), &pool}) {
                 SCOPED_TRACE(threads ? "in threads" : "in one thread");
                 SpurState compact = stateOf(c);
                 const auto fast = pictureBox();
                 drawNomogram(fast.get(), BuildCompactNomogram(compact, Form2::kPictureWidth, height, 9.75, threads),
                              threads);
-                const Painted b = after(*fast);
+                const Painted b = Painted::of(*fast);
                 ASSERT_EQ(a.image.size(), b.image.size());
                 EXPECT_EQ(a.image.devicePixelRatio(), b.image.devicePixelRatio());
-                EXPECT_TRUE(a.image == b.image);
-                EXPECT_EQ(a.x, b.x);
-                EXPECT_EQ(a.y, b.y);
-                EXPECT_EQ(a.width, b.width);
-                EXPECT_EQ(a.fore, b.fore);
-                EXPECT_EQ(a.font, b.font);
+                lab::expectSameLeft(a, b);
             }
             // Built and drawn in one, the grid and the caller's work done
             // alongside the pool's runs, on layers kept from the case before
@@ -176,16 +161,11 @@ TEST(CompactNomogram, PaintsAsTheItemByItemReplay)
                     text2 = n.text2;
                 },
                 &grids);
-            const Painted b = after(*box);
+            const Painted b = Painted::of(*box);
             EXPECT_EQ(calls, 1);
             EXPECT_EQ(text2, got.text2);
             EXPECT_EQ(overlapped.CombinationList, plain.CombinationList);
-            EXPECT_TRUE(a.image == b.image);
-            EXPECT_EQ(a.x, b.x);
-            EXPECT_EQ(a.y, b.y);
-            EXPECT_EQ(a.width, b.width);
-            EXPECT_EQ(a.fore, b.fore);
-            EXPECT_EQ(a.font, b.font);
+            lab::expectSameLeft(a, b);
         }
 }
 
