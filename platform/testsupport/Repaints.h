@@ -20,4 +20,12 @@ inline void deleteUnloadedForms() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// After an unload, what the program does before the user's next click: the
+// unloaded forms deleted and the event loop idle (report parts are built
+// ahead then).
+inline void idleAfterUnload() {
+    deleteUnloadedForms();
+    deliverRepaints();
+}
+
 }  // namespace lab

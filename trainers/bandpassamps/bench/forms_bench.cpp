@@ -165,10 +165,7 @@ void BM_ReviewLoadsPart(benchmark::State& state)
     lab::EventTimes times(state);
     for (auto _ : state) {
         p.program->parts.unloadAll();
-        lab::deleteUnloadedForms();
-        // The program idle before the button, as it always is after an
-        // unload: the parts are built then, and the button loads one.
-        lab::deliverRepaints();
+        lab::idleAfterUnload();
         times.time([&] { p.program->parts.viewPart(part); });
     }
 }

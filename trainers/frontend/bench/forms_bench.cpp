@@ -193,10 +193,7 @@ void BM_ReviewLoadsPart(benchmark::State& state) {
     lab::EventTimes times(state);
     for (auto _ : state) {
         w.program->parts.unloadBoth();
-        lab::deleteUnloadedForms();
-        // The program idle before the button, as it always is after an
-        // unload: the parts are built then, and the button loads one.
-        lab::deliverRepaints();
+        lab::idleAfterUnload();
         times.time([&] { w.program->parts.viewPart(part); });
     }
 }

@@ -228,10 +228,7 @@ void BM_ReviewOpening(benchmark::State& state)
     lab::EventTimes times(state);
     for (auto _ : state) {
         p.program->forms.unloadAll();
-        lab::deleteUnloadedForms();
-        // The program idle before the button, as it always is after an
-        // unload: the parts are built then, and the button loads one.
-        lab::deliverRepaints();
+        lab::idleAfterUnload();
         times.time([&] { p.program->forms.form(); });
     }
 }
