@@ -317,8 +317,8 @@ struct CurveLayers::Batch {
         for (std::size_t j; (j = next.fetch_add(1)) < pieces.size();) {
             const Piece& piece = pieces[j];
             if (!piece.curve) {
-                // The grid's pieces come after every stroke: a helper here
-                // has nothing else left to do while the grid is drawn.
+                // A grid drawn now has its pieces after every stroke: a
+                // helper waiting here has nothing else left to do.
                 while (!gridReady.load(std::memory_order_acquire))
                     std::this_thread::yield();
                 if (gridBits)
