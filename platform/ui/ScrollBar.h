@@ -9,8 +9,15 @@
 #include <functional>
 
 class QScrollBar;
+class QStyle;
 
 namespace lab {
+
+// The style upright bars are drawn with: the application's, a tall bar drawn
+// in bands of fewer than 96 device rows (the raster engine hands a fill of 96
+// rows or more to its thread pool and waits for it: for a bar a few pixels
+// wide the wake-ups cost more than the fill).  The same pixels.
+QStyle* tallScrollBarStyle();
 
 // v clamped into the range spanned by the pair (a, b), in either order.
 template <class T>

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -197,6 +200,70 @@ TEST(ScrollBar, ValuesAre16Bit) {
     EXPECT_EQ(bar.max(), 32767);
     bar.setValue(1 << 20);
     EXPECT_EQ(bar.value(), 32767);
+}
+
+// A tall bar drawn in bands gives the pixels of the bar drawn whole: the
+// application's style on a plain bar against the banded style, at pixel
+// ratios 1 to 3, over heights around the band and a value at either end or
+// between, the thumb pressed or not, the bar enabled or not, drawn at an
+// offset into a bigger picture and over part of itself only.
+struct BandCase {
+    int height, ratio, min, max, value, page;
+    bool sliderDown, enabled;
+    QPoint offset;
+    QRect part;  // empty: the whole bar
+};
+
+class TallBarBands : public ::testing::TestWithParam<BandCase> {};
+
+QImage rendered(QScrollBar& bar, const BandCase& c)
+{
+    QImage img((bar.size() + QSize(9, 9)) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(c.ratio);
+    img.fill(QColor(200, 30, 160, 120));
+    bar.render(&img, c.offset, c.part.isEmpty() ? QRegion() : QRegion(c.part));
+    return img;
+}
+
+TEST_P(TallBarBands, SamePixelsAsDrawnWhole) {
+    const BandCase& c = GetParam();
+    QScrollBar whole(Qt::Vertical), banded(Qt::Vertical);
+    banded.setStyle(tallScrollBarStyle());
+    for (QScrollBar* b : {&whole, &banded}) {
+        b->resize(17, c.height);
+        b->setRange(c.min, c.max);
+        b->setPageStep(c.page);
+        b->setValue(c.value);
+        b->setSliderDown(c.sliderDown);
+        b->setEnabled(c.enabled);
+    }
+    const QImage a = rendered(whole, c), b = rendered(banded, c);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(a == b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeightsRatiosAndStates, TallBarBands,
+    ::testing::Values(BandCase{95, 1, 0, 100, 50, 10, false, true, {}, {}},
+                      BandCase{96, 1, 0, 100, 0, 10, false, true, {}, {}},
+                      BandCase{190, 1, 0, 100, 100, 10, false, true, {}, {}},
+                      BandCase{337, 1, 0, 5000, 1234, 1, false, true, {}, {}},
+                      BandCase{337, 1, 0, 5000, 1234, 1, true, true, {}, {}},
+                      BandCase{337, 1, 0, 5000, 0, 1, false, false, {}, {}},
+                      BandCase{337, 1, 0, 5000, 2500, 1, false, true, {3, 7}, {}},
+                      BandCase{337, 1, 0, 5000, 2500, 1, false, true, {0, 5}, {0, 40, 17, 150}},
+                      BandCase{48, 2, 0, 100, 50, 10, false, true, {}, {}},
+                      BandCase{337, 2, 0, 5000, 1234, 1, false, true, {}, {}},
+                      BandCase{337, 2, 0, 30000, 30000, 100, true, true, {1, 1}, {}},
+                      BandCase{337, 2, 0, 30000, 15000, 100, false, true, {2, 3}, {4, 100, 9, 200}},
+                      BandCase{700, 2, 0, 10, 3, 5, false, false, {}, {}},
+                      BandCase{201, 3, 0, 100, 60, 10, false, true, {}, {}}));
+
+// The bars of the program's forms are drawn by it where they stand upright.
+TEST(ScrollBar, UprightBarsTakeTheBandedStyle) {
+    LabScrollBar upright(Qt::Vertical), flat(Qt::Horizontal);
+    EXPECT_EQ(upright.bar()->style(), tallScrollBarStyle());
+    EXPECT_NE(flat.bar()->style(), tallScrollBarStyle());
 }
 
 }  // namespace
