@@ -9,7 +9,7 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyleOptionComplex>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
 
@@ -23,17 +23,21 @@ public:
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                             const QWidget* w) const override
     {
-        if (cc != CC_ScrollBar || !opt || !p || !drawnInBands(*opt, *p, w))
+        if (cc != CC_ScrollBar || !qstyleoption_cast<const QStyleOptionSlider*>(opt) || !p ||
+            !drawnInBands(*opt, *p, w))
             QProxyStyle::drawComplexControl(cc, opt, p, w);
     }
 
 private:
-    static constexpr int kRowsInline = 95;  // fewer than the engine's 96
+    // The engine fills fewer than 96 spans on the painting thread: rows of
+    // a fill, pixels of a thin line.
+    static constexpr int kRowsInline = 95;
+    static constexpr int kMargin = 2;
 
-    // Each band is drawn on a copy of the pixels under it and put back
-    // whole: the style sets clips of its own, so the bands cannot be clips.
-    // False (nothing drawn) where the target is not a picture in memory at
-    // a whole pixel ratio, the painter clips, or the bar is short enough.
+    // Each band is drawn on a copy of the pixels under it and put back: the
+    // style sets clips of its own, so the bands cannot be clips.  False
+    // (nothing drawn) where the target is not a picture in memory at a whole
+    // pixel ratio, the painter clips, or the bar lies or is short enough.
     bool drawnInBands(const QStyleOptionComplex& opt, QPainter& p, const QWidget* w) const
     {
         QPaintEngine* engine = p.paintEngine();
@@ -48,21 +52,27 @@ private:
         if (m.type() > QTransform::TxScale || ratio != m.m22() || ratio < 1 || ratio != std::floor(ratio) ||
             m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
             return false;
-        const int rows = static_cast<int>(ratio);
+        const int scale = static_cast<int>(ratio);
         const QRect r = opt.rect;
-        if (r.height() * rows <= kRowsInline)
+        // A lying bar is drawn whole: bands across it would cut its outlines
+        // where the engine's thin lines join otherwise than its paint does.
+        if (static_cast<const QStyleOptionSlider&>(opt).orientation != Qt::Vertical ||
+            r.height() * scale <= kRowsInline)
             return false;
         // Only the bands the paint reaches (the system clip, in the
         // target's pixels) are drawn; what falls outside it is not put back.
         const QRegion reached = engine->systemClip().isEmpty() ? QRegion(target.rect())
                                                                : engine->systemClip() & target.rect();
-        const int band = kRowsInline / rows;
-        for (int y = r.top(); y <= r.bottom(); y += band) {
-            const QRect piece(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
-            const QRect pixels = m.mapRect(piece);
-            if (!reached.intersects(pixels))
+        // Each band is drawn with a margin either side, so that the lines
+        // the band's edges cut start and end outside the part put back; the
+        // bar's own ends end its picture, as they end the bar's paint.
+        const int piece = kRowsInline / scale, core = piece - 2 * kMargin;
+        for (int at = 0; at < r.height(); at += core) {
+            const QRect kept(r.left(), r.top() + at, r.width(), std::min(core, r.height() - at));
+            const QRect drawn = kept.adjusted(0, -kMargin, 0, kMargin) & r;
+            if (!reached.intersects(m.mapRect(kept)))
                 continue;
-            QImage under = target.copy(pixels);
+            QImage under = target.copy(m.mapRect(drawn));
             under.setDevicePixelRatio(ratio);
             {
                 QPainter bp(&under);
@@ -76,13 +86,13 @@ private:
                 bp.setRenderHints(p.renderHints());
                 bp.setOpacity(p.opacity());
                 bp.setCompositionMode(p.compositionMode());
-                bp.translate(-piece.topLeft());
+                bp.translate(-drawn.topLeft());
                 QProxyStyle::drawComplexControl(CC_ScrollBar, &opt, &bp, w);
             }
             p.save();
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.setOpacity(1);
-            p.drawImage(piece.topLeft(), under);
+            p.drawImage(kept.topLeft(), under, QRect((kept.topLeft() - drawn.topLeft()) * scale, kept.size() * scale));
             p.restore();
         }
         return true;

@@ -202,19 +202,21 @@ TEST(ScrollBar, ValuesAre16Bit) {
     EXPECT_EQ(bar.value(), 32767);
 }
 
-// A tall bar drawn in bands gives the pixels of the bar drawn whole: the
-// application's style on a plain bar against the banded style, at pixel
-// ratios 1 to 3, over heights around the band and a value at either end or
+// A long bar drawn by the banded style gives the pixels of the bar drawn
+// whole (a lying one is drawn whole): the application's style on a plain bar
+// against the banded style, upright and lying, at pixel ratios 1 to 3, over
+// lengths around the band and a value at either end or
 // between, the thumb pressed or not, the bar enabled or not, drawn at an
 // offset into a bigger picture and over part of itself only.
 struct BandCase {
-    int height, ratio, min, max, value, page;
+    Qt::Orientation o;
+    int length, ratio, min, max, value, page;
     bool sliderDown, enabled;
     QPoint offset;
     QRect part;  // empty: the whole bar
 };
 
-class TallBarBands : public ::testing::TestWithParam<BandCase> {};
+class LongBarBands : public ::testing::TestWithParam<BandCase> {};
 
 QImage rendered(QScrollBar& bar, const BandCase& c)
 {
@@ -225,12 +227,12 @@ QImage rendered(QScrollBar& bar, const BandCase& c)
     return img;
 }
 
-TEST_P(TallBarBands, SamePixelsAsDrawnWhole) {
+TEST_P(LongBarBands, SamePixelsAsDrawnWhole) {
     const BandCase& c = GetParam();
-    QScrollBar whole(Qt::Vertical), banded(Qt::Vertical);
+    QScrollBar whole(c.o), banded(c.o);
     banded.setStyle(tallScrollBarStyle());
     for (QScrollBar* b : {&whole, &banded}) {
-        b->resize(17, c.height);
+        b->resize(c.o == Qt::Vertical ? QSize(17, c.length) : QSize(c.length, 17));
         b->setRange(c.min, c.max);
         b->setPageStep(c.page);
         b->setValue(c.value);
@@ -243,23 +245,61 @@ TEST_P(TallBarBands, SamePixelsAsDrawnWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HeightsRatiosAndStates, TallBarBands,
-    ::testing::Values(BandCase{95, 1, 0, 100, 50, 10, false, true, {}, {}},
-                      BandCase{96, 1, 0, 100, 0, 10, false, true, {}, {}},
-                      BandCase{190, 1, 0, 100, 100, 10, false, true, {}, {}},
-                      BandCase{337, 1, 0, 5000, 1234, 1, false, true, {}, {}},
-                      BandCase{337, 1, 0, 5000, 1234, 1, true, true, {}, {}},
-                      BandCase{337, 1, 0, 5000, 0, 1, false, false, {}, {}},
-                      BandCase{337, 1, 0, 5000, 2500, 1, false, true, {3, 7}, {}},
-                      BandCase{337, 1, 0, 5000, 2500, 1, false, true, {0, 5}, {0, 40, 17, 150}},
-                      BandCase{48, 2, 0, 100, 50, 10, false, true, {}, {}},
-                      BandCase{337, 2, 0, 5000, 1234, 1, false, true, {}, {}},
-                      BandCase{337, 2, 0, 30000, 30000, 100, true, true, {1, 1}, {}},
-                      BandCase{337, 2, 0, 30000, 15000, 100, false, true, {2, 3}, {4, 100, 9, 200}},
-                      BandCase{700, 2, 0, 10, 3, 5, false, false, {}, {}},
-                      BandCase{201, 3, 0, 100, 60, 10, false, true, {}, {}}));
+    HeightsRatiosAndStates, LongBarBands,
+    ::testing::Values(BandCase{Qt::Vertical, 95, 1, 0, 100, 50, 10, false, true, {}, {}},
+                      BandCase{Qt::Vertical, 96, 1, 0, 100, 0, 10, false, true, {}, {}},
+                      BandCase{Qt::Vertical, 190, 1, 0, 100, 100, 10, false, true, {}, {}},
+                      BandCase{Qt::Vertical, 337, 1, 0, 5000, 1234, 1, false, true, {}, {}},
+                      BandCase{Qt::Vertical, 337, 1, 0, 5000, 1234, 1, true, true, {}, {}},
+                      BandCase{Qt::Vertical, 337, 1, 0, 5000, 0, 1, false, false, {}, {}},
+                      BandCase{Qt::Vertical, 337, 1, 0, 5000, 2500, 1, false, true, {3, 7}, {}},
+                      BandCase{Qt::Vertical, 337, 1, 0, 5000, 2500, 1, false, true, {0, 5}, {0, 40, 17, 150}},
+                      BandCase{Qt::Vertical, 48, 2, 0, 100, 50, 10, false, true, {}, {}},
+                      BandCase{Qt::Vertical, 337, 2, 0, 5000, 1234, 1, false, true, {}, {}},
+                      BandCase{Qt::Vertical, 337, 2, 0, 30000, 30000, 100, true, true, {1, 1}, {}},
+                      BandCase{Qt::Vertical, 337, 2, 0, 30000, 15000, 100, false, true, {2, 3}, {4, 100, 9, 200}},
+                      BandCase{Qt::Vertical, 700, 2, 0, 10, 3, 5, false, false, {}, {}},
+                      BandCase{Qt::Vertical, 337, 1, 0, 10, 3, 5, false, true, {}, {}},
+                      BandCase{Qt::Vertical, 337, 1, 0, 10, 3, 5, true, true, {}, {}},
+                      BandCase{Qt::Vertical, 201, 3, 0, 100, 60, 10, false, true, {}, {}},
+                      BandCase{Qt::Horizontal, 95, 1, 0, 100, 50, 10, false, true, {}, {}},
+                      BandCase{Qt::Horizontal, 96, 1, 0, 100, 100, 10, false, true, {}, {}},
+                      BandCase{Qt::Horizontal, 289, 1, 0, 3000, 1700, 1, true, true, {2, 0}, {}},
+                      BandCase{Qt::Horizontal, 289, 1, 0, 3000, 0, 1, false, false, {}, {}},
+                      BandCase{Qt::Horizontal, 289, 2, 0, 3000, 2999, 10, false, true, {1, 2}, {60, 0, 100, 17}},
+                      BandCase{Qt::Horizontal, 500, 3, 0, 50, 20, 5, false, true, {}, {}}));
 
-// The bars of the program's forms are drawn by it where they stand upright.
+// The same over a grid of upright bars: lengths, thumb sizes and places,
+// thicknesses, pressed or not, at ratios 1 and 2.
+TEST(LongBarBandsGrid, SamePixelsAsDrawnWhole) {
+    int differing = 0;
+    for (int ratio : {1, 2})
+        for (int length : {96, 157, 340, 701})
+            for (int page : {1, 10, 40})
+                for (int value : {0, 9, 30, 40})
+                    for (bool down : {false, true})
+                        for (int thickness : {13, 17, 33}) {
+                            QScrollBar whole(Qt::Vertical), banded(Qt::Vertical);
+                            banded.setStyle(tallScrollBarStyle());
+                            for (QScrollBar* b : {&whole, &banded}) {
+                                b->resize(thickness, length);
+                                b->setRange(0, 40);
+                                b->setPageStep(page);
+                                b->setValue(value);
+                                b->setSliderDown(down);
+                            }
+                            const BandCase c{Qt::Vertical, length, ratio, 0, 40, value, page, down, true, {}, {}};
+                            if (rendered(whole, c) != rendered(banded, c)) {
+                                ++differing;
+                                ADD_FAILURE() << "ratio " << ratio << " length " << length << " page " << page
+                                              << " value " << value << " pressed " << down << " thickness "
+                                              << thickness;
+                            }
+                        }
+    EXPECT_EQ(differing, 0);
+}
+
+// The upright bars of the program's forms are drawn by it.
 TEST(ScrollBar, UprightBarsTakeTheBandedStyle) {
     LabScrollBar upright(Qt::Vertical), flat(Qt::Horizontal);
     EXPECT_EQ(upright.bar()->style(), tallScrollBarStyle());
