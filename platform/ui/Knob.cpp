@@ -12,7 +12,9 @@
 #include <QRadialGradient>
 #include <QWheelEvent>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace lab {
 
@@ -172,6 +174,13 @@ void Knob::focusOutEvent(QFocusEvent* e) {
 
 void Knob::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // What the drawing below reads.
+    const bool focusRing = hasFocus() && keyboardFocus_;
+    if (kept_.putBack(p, rect(),
+                      {std::uint64_t(width()), std::uint64_t(height()), std::bit_cast<std::uint64_t>(pointerAngle()),
+                       focusRing, palette().color(QPalette::WindowText).rgba64(),
+                       focusRing ? std::uint64_t(palette().color(QPalette::Highlight).rgba64()) : 0}))
+        return;
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double side = std::min(r.width(), r.height());
@@ -209,11 +218,12 @@ void Knob::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(c.x() + body * 0.2 * std::sin(a), c.y() - body * 0.2 * std::cos(a)),
                QPointF(c.x() + body * 0.92 * std::sin(a), c.y() - body * 0.92 * std::cos(a)));
 
-    if (hasFocus() && keyboardFocus_) {
+    if (focusRing) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, outer - 0.5, outer - 0.5);
     }
+    kept_.keep(p);
 }
 
 }  // namespace lab

@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/ui/KeptPaint.h"
+
 namespace lab {
 
 class Knob : public QWidget {
@@ -86,6 +88,7 @@ private:
     double largeStep_ = 0;
     bool raiseOnProgram_ = false;
     bool keyboardFocus_ = false;  // ring shown only when tabbed to
+    KeptPaint kept_;
     bool dragging_ = false;
     bool turnedDuringDrag_ = false;
     double lastAngle_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollBar.h"
 
+#include "platform/ui/KeptPaint.h"
+
 #include <QApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -11,24 +13,64 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace lab {
 
 namespace {
 int to16(int v) { return std::clamp(v, -32768, 32767); }
 
-class TallScrollBarStyle : public QProxyStyle {
+class BarStyle : public QProxyStyle {
 public:
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                             const QWidget* w) const override
     {
-        if (cc != CC_ScrollBar || !qstyleoption_cast<const QStyleOptionSlider*>(opt) || !p ||
-            !drawnInBands(*opt, *p, w))
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        if (cc != CC_ScrollBar || !bar || !p || !w) {
             QProxyStyle::drawComplexControl(cc, opt, p, w);
+            return;
+        }
+        KeptPaint& kept = keptFor(w);
+        if (kept.putBack(*p, bar->rect, keyOf(*bar)))
+            return;
+        if (!drawnInBands(*opt, *p, w))
+            QProxyStyle::drawComplexControl(cc, opt, p, w);
+        kept.keep(*p);
     }
 
 private:
+    // Everything of the bar the style's drawing reads.
+    static KeptPaint::Key keyOf(const QStyleOptionSlider& o)
+    {
+        return {std::uint64_t(o.rect.x()) << 32 | std::uint32_t(o.rect.y()),
+                std::uint64_t(o.rect.width()) << 32 | std::uint32_t(o.rect.height()),
+                std::uint64_t(o.state.toInt()),
+                std::uint64_t(o.direction),
+                std::uint64_t(o.palette.cacheKey()),
+                std::uint64_t(o.subControls.toInt()) << 32 | std::uint32_t(o.activeSubControls.toInt()),
+                std::uint64_t(o.orientation) << 32 | std::uint32_t(o.upsideDown),
+                std::uint64_t(std::uint32_t(o.minimum)) << 32 | std::uint32_t(o.maximum),
+                std::uint64_t(std::uint32_t(o.sliderPosition)) << 32 | std::uint32_t(o.sliderValue),
+                std::uint64_t(std::uint32_t(o.singleStep)) << 32 | std::uint32_t(o.pageStep),
+                std::uint64_t(o.tickPosition) << 32 | std::uint32_t(o.tickInterval),
+                std::bit_cast<std::uint64_t>(o.notchTarget),
+                std::uint64_t(o.dialWrapping) << 32 | std::uint32_t(o.keyboardModifiers.toInt())};
+    }
+
+    KeptPaint& keptFor(const QWidget* w) const
+    {
+        auto found = kept_.find(w);
+        if (found != kept_.end())
+            return found->second;
+        connect(w, &QObject::destroyed, this, [this, w] { kept_.erase(w); });
+        return kept_.emplace(w, KeptPaint(3)).first->second;
+    }
+
+    mutable std::unordered_map<const QWidget*, KeptPaint> kept_;
+
     // The engine fills fewer than 96 spans on the painting thread: rows of
     // a fill, pixels of a thin line.
     static constexpr int kRowsInline = 95;
@@ -100,11 +142,11 @@ private:
 };
 }  // namespace
 
-QStyle* tallScrollBarStyle()
+QStyle* scrollBarStyle()
 {
-    static QPointer<TallScrollBarStyle> style;
+    static QPointer<BarStyle> style;
     if (!style) {
-        style = new TallScrollBarStyle;
+        style = new BarStyle;
         style->setParent(qApp);
     }
     return style;
@@ -112,7 +154,7 @@ QStyle* tallScrollBarStyle()
 
 LabScrollBar::LabScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), bar_(new QScrollBar(orientation, this)) {
-    if (orientation == Qt::Vertical) bar_->setStyle(tallScrollBarStyle());
+    bar_->setStyle(scrollBarStyle());
     bar_->setTracking(false);
     // A clicked bar takes the keyboard, so arrows, Home and End move it and
     // not whichever control had the focus before.

@@ -13,11 +13,13 @@ class QStyle;
 
 namespace lab {
 
-// The style upright bars are drawn with: the application's, a tall bar drawn
+// The style the bars are drawn with: the application's, each bar's last few
+// paints kept with the pixels under them (lab::KeptPaint: a bar enabled and
+// disabled, or its range put back, is painted at once), and a tall bar drawn
 // in bands of fewer than 96 device rows (the raster engine hands a fill of 96
 // rows or more to its thread pool and waits for it: for a bar a few pixels
 // wide the wake-ups cost more than the fill).  The same pixels.
-QStyle* tallScrollBarStyle();
+QStyle* scrollBarStyle();
 
 // v clamped into the range spanned by the pair (a, b), in either order.
 template <class T>

@@ -230,7 +230,7 @@ QImage rendered(QScrollBar& bar, const BandCase& c)
 TEST_P(LongBarBands, SamePixelsAsDrawnWhole) {
     const BandCase& c = GetParam();
     QScrollBar whole(c.o), banded(c.o);
-    banded.setStyle(tallScrollBarStyle());
+    banded.setStyle(scrollBarStyle());
     for (QScrollBar* b : {&whole, &banded}) {
         b->resize(c.o == Qt::Vertical ? QSize(17, c.length) : QSize(c.length, 17));
         b->setRange(c.min, c.max);
@@ -242,6 +242,29 @@ TEST_P(LongBarBands, SamePixelsAsDrawnWhole) {
     const QImage a = rendered(whole, c), b = rendered(banded, c);
     ASSERT_EQ(a.size(), b.size());
     EXPECT_TRUE(a == b);
+    EXPECT_TRUE(rendered(banded, c) == a);  // the kept paint
+}
+
+// A bar's state changed and changed back shows what a plain bar shows.
+TEST(ScrollBar, StateChangedBackShowsTheDrawnPicture) {
+    for (Qt::Orientation o : {Qt::Vertical, Qt::Horizontal}) {
+        QScrollBar plain(o), styled(o);
+        styled.setStyle(scrollBarStyle());
+        for (QScrollBar* b : {&plain, &styled}) {
+            b->resize(o == Qt::Vertical ? QSize(17, 300) : QSize(300, 17));
+            b->setRange(0, 100);
+        }
+        const BandCase c{o, 300, 1, 0, 100, 0, 1, false, true, {}, {}};
+        for (int round = 0; round < 2; ++round)
+            for (int step = 0; step < 4; ++step) {
+                for (QScrollBar* b : {&plain, &styled}) {
+                    b->setEnabled(step != 1);
+                    b->setValue(step == 2 ? 60 : 10);
+                    b->setMaximum(step == 3 ? 1000 : 100);
+                }
+                EXPECT_TRUE(rendered(styled, c) == rendered(plain, c)) << o << " " << round << " " << step;
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,7 +303,7 @@ TEST(LongBarBandsGrid, SamePixelsAsDrawnWhole) {
                     for (bool down : {false, true})
                         for (int thickness : {13, 17, 33}) {
                             QScrollBar whole(Qt::Vertical), banded(Qt::Vertical);
-                            banded.setStyle(tallScrollBarStyle());
+                            banded.setStyle(scrollBarStyle());
                             for (QScrollBar* b : {&whole, &banded}) {
                                 b->resize(thickness, length);
                                 b->setRange(0, 40);
@@ -289,7 +312,8 @@ TEST(LongBarBandsGrid, SamePixelsAsDrawnWhole) {
                                 b->setSliderDown(down);
                             }
                             const BandCase c{Qt::Vertical, length, ratio, 0, 40, value, page, down, true, {}, {}};
-                            if (rendered(whole, c) != rendered(banded, c)) {
+                            const QImage drawn = rendered(whole, c);
+                            if (rendered(banded, c) != drawn || rendered(banded, c) != drawn) {
                                 ++differing;
                                 ADD_FAILURE() << "ratio " << ratio << " length " << length << " page " << page
                                               << " value " << value << " pressed " << down << " thickness "
@@ -299,11 +323,11 @@ TEST(LongBarBandsGrid, SamePixelsAsDrawnWhole) {
     EXPECT_EQ(differing, 0);
 }
 
-// The upright bars of the program's forms are drawn by it.
-TEST(ScrollBar, UprightBarsTakeTheBandedStyle) {
+// The bars of the program's forms are drawn by it.
+TEST(ScrollBar, BarsTakeTheBarStyle) {
     LabScrollBar upright(Qt::Vertical), flat(Qt::Horizontal);
-    EXPECT_EQ(upright.bar()->style(), tallScrollBarStyle());
-    EXPECT_NE(flat.bar()->style(), tallScrollBarStyle());
+    EXPECT_EQ(upright.bar()->style(), scrollBarStyle());
+    EXPECT_EQ(flat.bar()->style(), scrollBarStyle());
 }
 
 }  // namespace
