@@ -34,7 +34,11 @@ public:
             return;
         }
         KeptPaint& kept = keptFor(w);
-        if (kept.putBack(*p, bar->rect, keyOf(*bar)))
+        KeptPaint::Key key = keyOf(*bar);
+        // A bar of a scroll area takes its trough's colour from the area.
+        const QWidget* area = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+        key.push_back(area ? std::uint64_t(area->palette().color(QPalette::Base).rgba64()) : 0);
+        if (kept.putBack(*p, bar->rect, std::move(key)))
             return;
         if (!drawnInBands(*opt, *p, w))
             QProxyStyle::drawComplexControl(cc, opt, p, w);

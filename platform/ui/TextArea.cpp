@@ -1,11 +1,16 @@
 #include "platform/ui/TextArea.h"
 
+#include "platform/ui/ScrollBar.h"
+
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace lab {
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setStyle(scrollBarStyle());
+    horizontalScrollBar()->setStyle(scrollBarStyle());
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &TextArea::contentsWereChanged);
 }

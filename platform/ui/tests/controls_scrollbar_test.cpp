@@ -1,11 +1,13 @@
 // Scroll bars: Min/Max held as a pair and the old Change semantics.
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextArea.h"
 #include "platform/ui/tests/controls_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -321,6 +323,28 @@ TEST(LongBarBandsGrid, SamePixelsAsDrawnWhole) {
                             }
                         }
     EXPECT_EQ(differing, 0);
+}
+
+// A text box's bar shows what a plain text box's shows, also after the box's
+// colour changes (the trough takes it) and back.
+TEST(ScrollBar, TextBoxBarShowsThePlainBoxBar) {
+    TextArea box;
+    QPlainTextEdit plain;
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QPlainTextEdit* b : {static_cast<QPlainTextEdit*>(&box), &plain}) {
+        b->resize(160, 200);
+        b->setPlainText(QStringLiteral("строка\n").repeated(40));
+    }
+    const BandCase c{Qt::Vertical, 200, 1, 0, 0, 0, 1, false, true, {}, {}};
+    for (QColor base : {QColor(Qt::white), QColor(255, 255, 200), QColor(Qt::white)}) {
+        for (QPlainTextEdit* b : {static_cast<QPlainTextEdit*>(&box), &plain}) {
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::Base, base);
+            b->setPalette(pal);
+        }
+        EXPECT_EQ(box.verticalScrollBar()->style(), scrollBarStyle());
+        EXPECT_TRUE(rendered(*box.verticalScrollBar(), c) == rendered(*plain.verticalScrollBar(), c)) << base.name().toStdString();
+    }
 }
 
 // The bars of the program's forms are drawn by it.
