@@ -14,12 +14,7 @@
 
 namespace lab {
 
-namespace {
-
-// The picture p paints on, where its pixels can be read and written as they
-// are: a picture in memory, at a whole pixel ratio and whole offsets, with
-// no clip of the painter's own.
-QImage* memoryTarget(QPainter& p)
+QImage* memoryPaintTarget(QPainter& p)
 {
     QPaintEngine* engine = p.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping())
@@ -36,12 +31,10 @@ QImage* memoryTarget(QPainter& p)
     return image->depth() >= 8 && image->depth() % 8 == 0 ? image : nullptr;
 }
 
-}  // namespace
-
 bool KeptPaint::putBack(QPainter& p, const QRect& area, Key key)
 {
     pending_ = false;
-    QImage* target = memoryTarget(p);
+    QImage* target = memoryPaintTarget(p);
     if (!target || area.isEmpty())
         return false;
     const QRect pixels = p.deviceTransform().mapRect(area);
@@ -79,7 +72,7 @@ void KeptPaint::keep(QPainter& p)
     if (!pending_)
         return;
     pending_ = false;
-    QImage* target = memoryTarget(p);
+    QImage* target = memoryPaintTarget(p);
     if (!target || target->format() != next_.under.format())
         return;
     next_.drawn = target->copy(pixels_);

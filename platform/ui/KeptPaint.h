@@ -25,6 +25,12 @@ class QPainter;
 
 namespace lab {
 
+// The picture p paints on, where its pixels can be read and written as they
+// are (device pixels, p.deviceTransform() maps to them): a picture in memory
+// (a window's back buffer, a grab) at a whole pixel ratio and whole offsets,
+// with no clip of the painter's own; else nullptr.
+QImage* memoryPaintTarget(QPainter& p);
+
 class KeptPaint {
 public:
     using Key = std::vector<std::uint64_t>;

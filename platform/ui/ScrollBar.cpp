@@ -3,7 +3,6 @@
 #include "platform/ui/KeptPaint.h"
 
 #include <QApplication>
-#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -14,7 +13,6 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
@@ -86,18 +84,13 @@ private:
     // pixel ratio, the painter clips, or the bar lies or is short enough.
     bool drawnInBands(const QStyleOptionComplex& opt, QPainter& p, const QWidget* w) const
     {
+        QImage* picture = memoryPaintTarget(p);
+        if (!picture)
+            return false;
+        const QImage& target = *picture;
         QPaintEngine* engine = p.paintEngine();
-        if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping())
-            return false;
-        QPaintDevice* device = engine->paintDevice();
-        if (!device || device->devType() != QInternal::Image)
-            return false;
-        const QImage& target = *static_cast<const QImage*>(device);
         const QTransform& m = p.deviceTransform();
         const qreal ratio = m.m11();
-        if (m.type() > QTransform::TxScale || ratio != m.m22() || ratio < 1 || ratio != std::floor(ratio) ||
-            m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
-            return false;
         const int scale = static_cast<int>(ratio);
         const QRect r = opt.rect;
         // A lying bar is drawn whole: bands across it would cut its outlines
