@@ -31,6 +31,15 @@ QImage* memoryPaintTarget(QPainter& p)
     return image->depth() >= 8 && image->depth() % 8 == 0 ? image : nullptr;
 }
 
+void putPixels(QImage& to, const QImage& from, QPoint fromAt, const QRect& rect)
+{
+    const int bytes = to.depth() / 8;
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(bytes);
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(const_cast<uchar*>(to.constScanLine(y)) + rect.left() * bytes,
+                    from.constScanLine(y - fromAt.y()) + (rect.left() - fromAt.x()) * bytes, rowBytes);
+}
+
 bool KeptPaint::putBack(QPainter& p, const QRect& area, Key key)
 {
     pending_ = false;
@@ -52,13 +61,9 @@ bool KeptPaint::putBack(QPainter& p, const QRect& area, Key key)
         pixels_ = pixels;
         return false;
     }
-    // Row by row into the picture the painter draws on (no painter: a blit
-    // through it at a scaled ratio would go back through the engine's fills).
-    const QImage& drawn = same->drawn;
-    const std::size_t rowBytes = static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(target->depth() / 8);
-    for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(const_cast<uchar*>(target->constScanLine(pixels.top() + y)) + pixels.left() * (target->depth() / 8),
-                    drawn.constScanLine(y), rowBytes);
+    // Straight into the picture the painter draws on (a blit through the
+    // painter at a scaled ratio would go back through the engine's fills).
+    putPixels(*target, same->drawn, pixels.topLeft(), pixels);
     if (same != kept_.begin()) {
         Paint moved = std::move(*same);
         kept_.erase(same);

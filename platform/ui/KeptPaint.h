@@ -14,6 +14,7 @@
 //   ... draw ...
 //   kept_.keep(p);
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <cstddef>
@@ -30,6 +31,11 @@ namespace lab {
 // (a window's back buffer, a grab) at a whole pixel ratio and whole offsets,
 // with no clip of the painter's own; else nullptr.
 QImage* memoryPaintTarget(QPainter& p);
+
+// The pixels of `rect` (in `to`'s pixels) from `from`, whose first pixel lies
+// at `fromAt` in `to`, written into `to` as they are, row by row (no painter:
+// `to` may be the picture a painter is drawing on; the same format).
+void putPixels(QImage& to, const QImage& from, QPoint fromAt, const QRect& rect);
 
 class KeptPaint {
 public:

@@ -38,8 +38,14 @@ public:
         key.push_back(area ? std::uint64_t(area->palette().color(QPalette::Base).rgba64()) : 0);
         if (kept.putBack(*p, bar->rect, std::move(key)))
             return;
-        if (!drawnInBands(*opt, *p, w))
+        if (!drawnInBands(*bar, *p, w)) {
+            // Clipped to itself, the bar's thin lines are set straight into
+            // the picture instead of going through the engine's fills.
+            p->save();
+            p->setClipRect(bar->rect, Qt::IntersectClip);
             QProxyStyle::drawComplexControl(cc, opt, p, w);
+            p->restore();
+        }
         kept.keep(*p);
     }
 
@@ -73,67 +79,62 @@ private:
 
     mutable std::unordered_map<const QWidget*, KeptPaint> kept_;
 
-    // The engine fills fewer than 96 spans on the painting thread: rows of
-    // a fill, pixels of a thin line.
+    // The engine fills fewer than 96 spans on the painting thread.
     static constexpr int kRowsInline = 95;
-    static constexpr int kMargin = 2;
+    // Room around a bar's picture for the lines the style draws about its edges.
+    static constexpr int kRoom = 4;
 
-    // Each band is drawn on a copy of the pixels under it and put back: the
-    // style sets clips of its own, so the bands cannot be clips.  False
-    // (nothing drawn) where the target is not a picture in memory at a whole
-    // pixel ratio, the painter clips, or the bar lies or is short enough.
-    bool drawnInBands(const QStyleOptionComplex& opt, QPainter& p, const QWidget* w) const
+    // A tall bar drawn on one copy of the pixels under it (and around it, up
+    // to the target's edges, so that the engine's thin lines end where they
+    // end on the target), a band of rows at a time: each band the paint's
+    // own clip (which the style's clips stay inside), then the whole put back
+    // where the paint reaches.  False (nothing drawn) where the target is not
+    // a picture in memory, or the bar lies or is short enough.
+    bool drawnInBands(const QStyleOptionSlider& opt, QPainter& p, const QWidget* w) const
     {
         QImage* picture = memoryPaintTarget(p);
-        if (!picture)
+        if (!picture || opt.orientation != Qt::Vertical)
             return false;
-        const QImage& target = *picture;
-        QPaintEngine* engine = p.paintEngine();
+        QImage& target = *picture;
         const QTransform& m = p.deviceTransform();
-        const qreal ratio = m.m11();
-        const int scale = static_cast<int>(ratio);
+        const int scale = static_cast<int>(m.m11());
         const QRect r = opt.rect;
-        // A lying bar is drawn whole: bands across it would cut its outlines
-        // where the engine's thin lines join otherwise than its paint does.
-        if (static_cast<const QStyleOptionSlider&>(opt).orientation != Qt::Vertical ||
-            r.height() * scale <= kRowsInline)
+        if (r.height() * scale <= kRowsInline)
             return false;
-        // Only the bands the paint reaches (the system clip, in the
-        // target's pixels) are drawn; what falls outside it is not put back.
-        const QRegion reached = engine->systemClip().isEmpty() ? QRegion(target.rect())
-                                                               : engine->systemClip() & target.rect();
-        // Each band is drawn with a margin either side, so that the lines
-        // the band's edges cut start and end outside the part put back; the
-        // bar's own ends end its picture, as they end the bar's paint.
-        const int piece = kRowsInline / scale, core = piece - 2 * kMargin;
-        for (int at = 0; at < r.height(); at += core) {
-            const QRect kept(r.left(), r.top() + at, r.width(), std::min(core, r.height() - at));
-            const QRect drawn = kept.adjusted(0, -kMargin, 0, kMargin) & r;
-            if (!reached.intersects(m.mapRect(kept)))
+        const QRect around = m.mapRect(r.adjusted(-kRoom, -kRoom, kRoom, kRoom)) & target.rect();
+        const QPoint shift = around.topLeft() - QPoint(static_cast<int>(m.dx()), static_cast<int>(m.dy()));
+        if (shift.x() % scale != 0 || shift.y() % scale != 0)
+            return false;
+        const QRegion clip = p.paintEngine()->systemClip();
+        const QRegion reached = (clip.isEmpty() ? QRegion(target.rect()) : clip & target.rect()) & m.mapRect(r);
+        QImage image = target.copy(around);
+        image.setDevicePixelRatio(scale);
+        QPaintEngine* engine = image.paintEngine();
+        const int band = kRowsInline / scale;
+        for (int y = r.top(); y <= r.bottom(); y += band) {
+            const QRect piece(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y));
+            const QRegion part = reached & m.mapRect(piece);
+            if (part.isEmpty())
                 continue;
-            QImage under = target.copy(m.mapRect(drawn));
-            under.setDevicePixelRatio(ratio);
-            {
-                QPainter bp(&under);
-                bp.setPen(p.pen());
-                bp.setBrush(p.brush());
-                bp.setFont(p.font());
-                bp.setBackground(p.background());
-                bp.setBackgroundMode(p.backgroundMode());
-                bp.setLayoutDirection(p.layoutDirection());
-                bp.setRenderHints(bp.renderHints(), false);
-                bp.setRenderHints(p.renderHints());
-                bp.setOpacity(p.opacity());
-                bp.setCompositionMode(p.compositionMode());
-                bp.translate(-drawn.topLeft());
-                QProxyStyle::drawComplexControl(CC_ScrollBar, &opt, &bp, w);
-            }
-            p.save();
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.setOpacity(1);
-            p.drawImage(kept.topLeft(), under, QRect((kept.topLeft() - drawn.topLeft()) * scale, kept.size() * scale));
-            p.restore();
+            engine->setSystemClip(part.translated(-around.topLeft()));
+            QPainter bp(&image);
+            bp.setPen(p.pen());
+            bp.setBrush(p.brush());
+            bp.setFont(p.font());
+            bp.setBackground(p.background());
+            bp.setBackgroundMode(p.backgroundMode());
+            bp.setLayoutDirection(p.layoutDirection());
+            bp.setRenderHints(bp.renderHints(), false);
+            bp.setRenderHints(p.renderHints());
+            bp.setOpacity(p.opacity());
+            bp.setCompositionMode(p.compositionMode());
+            bp.translate(-shift / scale);
+            bp.setClipRect(piece, Qt::IntersectClip);
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &opt, &bp, w);
         }
+        engine->setSystemClip(QRegion());
+        for (const QRect& part : reached)
+            putPixels(target, image, around.topLeft(), part);
         return true;
     }
 };

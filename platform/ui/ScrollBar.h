@@ -13,12 +13,15 @@ class QStyle;
 
 namespace lab {
 
-// The style the bars are drawn with: the application's, each bar's last few
-// paints kept with the pixels under them (lab::KeptPaint: a bar enabled and
-// disabled, or its range put back, is painted at once), and a tall bar drawn
-// in bands of fewer than 96 device rows (the raster engine hands a fill of 96
-// rows or more to its thread pool and waits for it: for a bar a few pixels
-// wide the wake-ups cost more than the fill).  The same pixels.
+// The style the bars are drawn with: the application's, with the same pixels
+// and without what makes Qt's raster engine hand a fill of 96 spans or more
+// (the rows of a fill, the pixels of a thin translucent line) to its thread
+// pool and wait for it, which for a bar a few pixels thick costs more than the
+// drawing: a bar is painted clipped to itself (its thin lines are then set
+// straight into the picture), a tall one in bands of fewer than 96 device
+// rows; and each bar's last few paints are kept with the pixels under them
+// (lab::KeptPaint: a bar enabled and disabled, or its range put back, is
+// painted at once).
 QStyle* scrollBarStyle();
 
 // v clamped into the range spanned by the pair (a, b), in either order.

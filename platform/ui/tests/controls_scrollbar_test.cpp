@@ -298,26 +298,27 @@ INSTANTIATE_TEST_SUITE_P(
 // thicknesses, pressed or not, at ratios 1 and 2.
 TEST(LongBarBandsGrid, SamePixelsAsDrawnWhole) {
     int differing = 0;
+    for (Qt::Orientation o : {Qt::Vertical, Qt::Horizontal})
     for (int ratio : {1, 2})
         for (int length : {96, 157, 340, 701})
             for (int page : {1, 10, 40})
                 for (int value : {0, 9, 30, 40})
                     for (bool down : {false, true})
                         for (int thickness : {13, 17, 33}) {
-                            QScrollBar whole(Qt::Vertical), banded(Qt::Vertical);
+                            QScrollBar whole(o), banded(o);
                             banded.setStyle(scrollBarStyle());
                             for (QScrollBar* b : {&whole, &banded}) {
-                                b->resize(thickness, length);
+                                b->resize(o == Qt::Vertical ? QSize(thickness, length) : QSize(length, thickness));
                                 b->setRange(0, 40);
                                 b->setPageStep(page);
                                 b->setValue(value);
                                 b->setSliderDown(down);
                             }
-                            const BandCase c{Qt::Vertical, length, ratio, 0, 40, value, page, down, true, {}, {}};
+                            const BandCase c{o, length, ratio, 0, 40, value, page, down, true, {}, {}};
                             const QImage drawn = rendered(whole, c);
                             if (rendered(banded, c) != drawn || rendered(banded, c) != drawn) {
                                 ++differing;
-                                ADD_FAILURE() << "ratio " << ratio << " length " << length << " page " << page
+                                ADD_FAILURE() << "orientation " << o << " ratio " << ratio << " length " << length << " page " << page
                                               << " value " << value << " pressed " << down << " thickness "
                                               << thickness;
                             }
