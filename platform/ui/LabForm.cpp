@@ -1,7 +1,7 @@
 #include "platform/ui/LabForm.h"
 #include "platform/ui/FormWalk.h"
 #include "platform/ui/MessageBox.h"
-
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -216,6 +217,8 @@ void LabForm::fitToScreen() {
         scroll = new QScrollArea(this);
         scroll->setObjectName(QStringLiteral("clientScroll"));
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->verticalScrollBar()->setStyle(scrollBarStyle());
+        scroll->horizontalScrollBar()->setStyle(scrollBarStyle());
         scroll->setWidget(client_);
         client_->setFixedSize(c);
         setCentralWidget(scroll);

@@ -2,6 +2,7 @@
 // on the whole frame, a form larger than the screen, a maximised form.
 #include "platform/ui/FormAttributes.h"
 #include "platform/ui/LabForm.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Twips.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ TEST(FormAttributes, FormCutOneWayScrollsOnlyThatWay) {
         QScrollBar* whole = c.wide ? scroll->verticalScrollBar() : scroll->horizontalScrollBar();
         EXPECT_TRUE(cut->isVisible());
         EXPECT_FALSE(whole->isVisible()) << "the uncut way scrolls by " << whole->maximum();
+        EXPECT_EQ(cut->style(), scrollBarStyle());
         // The whole client shows that way: both ends of the corner control.
         const QRect seen(f.corner->mapTo(scroll->viewport(), QPoint(0, 0)), f.corner->size());
         if (c.wide) EXPECT_LE(seen.bottom(), scroll->viewport()->height() - 1);
