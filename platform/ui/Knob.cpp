@@ -188,28 +188,35 @@ void Knob::paintEvent(QPaintEvent*) {
     const double outer = side / 2;
     const double body = outer * 0.72;
 
-    // Scale ticks around the sweep, longer at both ends and the middle.
-    p.setPen(QPen(palette().color(QPalette::WindowText), std::max(1.0, side / 40)));
-    const int ticks = side < 60 ? 7 : 11;
-    for (int i = 0; i < ticks; ++i) {
-        const double a = (-kSweep / 2 + i * kSweep / (ticks - 1)) * kPi / 180.0;
-        const bool major = i == 0 || i == ticks - 1 || i == ticks / 2;
-        const double r0 = body + outer * 0.06, r1 = major ? outer : outer * 0.9;
-        p.drawLine(QPointF(c.x() + r0 * std::sin(a), c.y() - r0 * std::cos(a)),
-                   QPointF(c.x() + r1 * std::sin(a), c.y() - r1 * std::cos(a)));
-    }
+    // The face under the pointer, kept for its size and colour (a turn
+    // redraws the pointer only).
+    if (!face_.putBack(p, rect(),
+                       {std::uint64_t(width()), std::uint64_t(height()),
+                        palette().color(QPalette::WindowText).rgba64()})) {
+        // Scale ticks around the sweep, longer at both ends and the middle.
+        p.setPen(QPen(palette().color(QPalette::WindowText), std::max(1.0, side / 40)));
+        const int ticks = side < 60 ? 7 : 11;
+        for (int i = 0; i < ticks; ++i) {
+            const double a = (-kSweep / 2 + i * kSweep / (ticks - 1)) * kPi / 180.0;
+            const bool major = i == 0 || i == ticks - 1 || i == ticks / 2;
+            const double r0 = body + outer * 0.06, r1 = major ? outer : outer * 0.9;
+            p.drawLine(QPointF(c.x() + r0 * std::sin(a), c.y() - r0 * std::cos(a)),
+                       QPointF(c.x() + r1 * std::sin(a), c.y() - r1 * std::cos(a)));
+        }
 
-    // The knob body: a shaded disc with a rim.
-    QRadialGradient g(c - QPointF(body * 0.3, body * 0.3), body * 1.4);
-    g.setColorAt(0, QColor(235, 235, 235));
-    g.setColorAt(0.6, QColor(150, 150, 150));
-    g.setColorAt(1, QColor(70, 70, 70));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(40, 40, 40), std::max(1.0, side / 50)));
-    p.drawEllipse(c, body, body);
-    p.setBrush(QColor(185, 185, 185));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(c, body * 0.62, body * 0.62);
+        // The knob body: a shaded disc with a rim.
+        QRadialGradient g(c - QPointF(body * 0.3, body * 0.3), body * 1.4);
+        g.setColorAt(0, QColor(235, 235, 235));
+        g.setColorAt(0.6, QColor(150, 150, 150));
+        g.setColorAt(1, QColor(70, 70, 70));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(40, 40, 40), std::max(1.0, side / 50)));
+        p.drawEllipse(c, body, body);
+        p.setBrush(QColor(185, 185, 185));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(c, body * 0.62, body * 0.62);
+        face_.keep(p);
+    }
 
     // The pointer from the centre towards the rim.
     const double a = pointerAngle() * kPi / 180.0;

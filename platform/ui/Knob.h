@@ -89,6 +89,7 @@ private:
     bool raiseOnProgram_ = false;
     bool keyboardFocus_ = false;  // ring shown only when tabbed to
     KeptPaint kept_;
+    KeptPaint face_{2};  // the ticks and the body, under the pointer
     bool dragging_ = false;
     bool turnedDuringDrag_ = false;
     double lastAngle_ = 0;
