@@ -1,9 +1,12 @@
 #include "trainers/envdetectors/model/AmModule.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "platform/core/BitKey.h"
 #include "platform/core/ChunkedRun.h"
@@ -26,6 +29,16 @@ constexpr double kTwoPi = lab::kTwoPi;
 // The searches on the detector-input voltage and on the diode voltage.
 constexpr lab::StepSearchSettings kInputSearch{0, 0.1, 10, 1e-12, lab::StepStop::Absolute};
 constexpr lab::StepSearchSettings kDiodeSearch{0, 0.1, 2, 1e-12, lab::StepStop::Absolute};
+
+// A spin-wait's pause.
+inline void spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 double sqrt2()
 {
@@ -407,8 +420,8 @@ void AM_Module::solveRange(const double* envelope, InstantPoint* out, std::size_
     }
 }
 
-void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
-                           const std::function<void(std::size_t, std::size_t)>& solve) const
+void AM_Module::solveParts(std::size_t n, double nanosPerPoint, const std::function<void(std::size_t, std::size_t)>& solve,
+                           const std::function<void(std::size_t, std::size_t)>& follow) const
 {
     // A hand-off to the kept threads costs some ten microseconds: a thread
     // is woken for every 40 µs or so of work, four parts a thread, so that a
@@ -420,13 +433,53 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
     if (parts <= 1 || threads <= 1) {
         lab::clearUpperHalves();
         solve(0, n);
+        if (follow)
+            follow(0, n);
         return;
     }
+    if (!follow) {
+        lab::runParts(
+            parts,
+            [&](std::size_t k) {
+                lab::clearUpperHalves();
+                solve(n * k / parts, n * (k + 1) / parts);
+            },
+            threads);
+        return;
+    }
+    // Part k is free, taken by a thread, or solved; whoever takes it first
+    // solves it.  Item 0 of the run is the follower: it goes through the
+    // parts in order, solving those still free and waiting for those being
+    // solved elsewhere, so it never waits for a part no thread is on (and on
+    // one thread alone it solves and follows every part in turn).
+    enum : std::uint8_t { Free, Taken, Solved };
+    const std::unique_ptr<std::atomic<std::uint8_t>[]> state(new std::atomic<std::uint8_t>[parts]);
+    for (std::size_t k = 0; k < parts; ++k)
+        state[k].store(Free, std::memory_order_relaxed);
+    auto take = [&](std::size_t k) {
+        std::uint8_t free = Free;
+        if (!state[k].compare_exchange_strong(free, Taken, std::memory_order_acq_rel))
+            return;
+        struct Done {
+            std::atomic<std::uint8_t>& s;
+            ~Done() { s.store(Solved, std::memory_order_release); }
+        } done{state[k]};
+        solve(n * k / parts, n * (k + 1) / parts);
+    };
     lab::runParts(
-        parts,
-        [&](std::size_t k) {
+        parts + 1,
+        [&](std::size_t item) {
             lab::clearUpperHalves();
-            solve(n * k / parts, n * (k + 1) / parts);
+            if (item > 0) {
+                take(item - 1);
+                return;
+            }
+            for (std::size_t k = 0; k < parts; ++k) {
+                take(k);
+                while (state[k].load(std::memory_order_acquire) != Solved)
+                    spinPause();
+                follow(n * k / parts, n * (k + 1) / parts);
+            }
         },
         threads);
 }
@@ -495,27 +548,38 @@ void AM_Module::signalRange(SweepSamples& s, std::size_t from, std::size_t to) c
     }
 }
 
-const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
-                                                       Single dt) const
+AM_Module::SweepKeys AM_Module::sweepKeys(SweepKind kind, Single start, Single end, Single dt) const
 {
-    const bool diode = kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode;
-    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
     // Each layer is kept with the bits of every input it is formed from: the
     // times; the cosines of the modulation and of the carrier; the AM signal;
     // the diode's solves or the collector voltage.
-    std::vector<std::uint64_t> grid = lab::bitsOf({start, end, dt});
-    std::vector<std::uint64_t> mod = joined(grid, lab::bitsOf({ModulationFrequency}));
-    std::vector<std::uint64_t> carrier = joined(grid, lab::bitsOf({GeneratorFrequency}));
-    std::vector<std::uint64_t> signal =
-        joined(joined(mod, carrier), lab::bitsOf({static_cast<double>(DetectorType), CouplingFactor,
-                                             DetectorInputAmplitude, ModulationDepth}));
-    std::vector<std::uint64_t> solved, collectorKey;
-    if (diode)
-        solved = joined(signal, lab::bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
-    if (collector)
-        collectorKey = joined(signal, lab::bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
-                                              SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
-                                              TransistorBiasLower, TransistorEmitterResistance}));
+    SweepKeys k;
+    k.grid = lab::bitsOf({start, end, dt});
+    k.mod = joined(k.grid, lab::bitsOf({ModulationFrequency}));
+    k.carrier = joined(k.grid, lab::bitsOf({GeneratorFrequency}));
+    k.signal = joined(joined(k.mod, k.carrier), lab::bitsOf({static_cast<double>(DetectorType), CouplingFactor,
+                                                         DetectorInputAmplitude, ModulationDepth}));
+    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
+        k.solved = joined(k.signal, lab::bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
+    if (kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector)
+        k.collector = joined(k.signal, lab::bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
+                                                SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
+                                                TransistorBiasLower, TransistorEmitterResistance}));
+    return k;
+}
+
+const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
+                                                       Single dt, const SweepFollower& follow) const
+{
+    const bool diode = kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode;
+    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
+    SweepKeys keys = sweepKeys(kind, start, end, dt);
+    std::vector<std::uint64_t>& grid = keys.grid;
+    std::vector<std::uint64_t>& mod = keys.mod;
+    std::vector<std::uint64_t>& carrier = keys.carrier;
+    std::vector<std::uint64_t>& signal = keys.signal;
+    std::vector<std::uint64_t>& solved = keys.solved;
+    std::vector<std::uint64_t>& collectorKey = keys.collector;
     // The set-up kept whole, else the least recently used one formed anew,
     // with what depends on the time alone taken from a set-up on this grid.
     std::vector<SweepSamples>& sets = kept.sets;
@@ -558,8 +622,13 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
     const bool newSignal = s.signalKey != signal;
     const bool newSolved = diode && s.solvedKey != solved;
     const bool newCollector = collector && s.collectorKey != collectorKey;
-    if (!newMod && !newCarrier && !newSignal && !newSolved && !newCollector)
+    if (!newMod && !newCarrier && !newSignal && !newSolved && !newCollector) {
+        if (follow) {
+            lab::clearUpperHalves();
+            follow(s, 0, n);
+        }
         return s;
+    }
     // A layer's key is set once it is whole.
     if (newMod)
         s.modKey.clear();
@@ -612,7 +681,8 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
             }
         if (newSolved)
             solveRange(s.envelope.data(), s.solved.data(), from, to, w);
-    });
+    }, follow ? std::function<void(std::size_t, std::size_t)>([&](std::size_t from, std::size_t to) { follow(s, from, to); })
+              : std::function<void(std::size_t, std::size_t)>());
     if (newMod)
         s.modKey = std::move(mod);
     if (newCarrier)
@@ -708,6 +778,90 @@ private:
     }
 
     AM_Module::DecayFactors& kept_;
+};
+
+// The oscilloscope's load recursion over a diode sweep, a range of steps at
+// a time, the state held from one range to the next: the capacitor charged
+// to the diode's load voltage or decaying from it (not below the input less
+// the diode voltage), the strong-signal floor, the divider's voltage A and
+// the output shown.
+struct DiodeLoadSteps {
+    enum class Shown { Load, Divider, None, WeakLoad };
+    DecayTable<Single> load, charge;
+    DecayTable<double> discharge;
+    double Ub, Fo, Rt, RuRt;
+    bool strong;
+    Shown shown;
+    double* output = nullptr;
+    // The state the steps so far leave.
+    double up = 0, Cv = 0, S = 0, A = 0, Pd = 0, Pc = 0, Env = 0, U0 = 0, Ui = 0, Out = 0;
+    Single Fs = 0;
+    std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
+
+    // Held in locals over the range (the loop keeps them in registers).
+    void run(const double* sample, const double* envelope, const AM_Module::InstantPoint* solved, std::size_t from,
+             std::size_t to)
+    {
+        double up = this->up, Cv = this->Cv, S = this->S, A = this->A, Pd = this->Pd, Pc = this->Pc;
+        double Env = this->Env, U0 = this->U0, Ui = this->Ui, Out = this->Out;
+        Single Fs = this->Fs;
+        std::size_t nd = this->nd, nD = this->nD, nC = this->nC;
+        const double Ub = this->Ub, Fo = this->Fo, Rt = this->Rt, RuRt = this->RuRt;
+        const bool strong = this->strong;
+        const Shown shown = this->shown;
+        double* const output = this->output;
+        for (std::size_t step = from; step < to; ++step) {
+            const double u = sample[step] + Ub;
+            Env = envelope[step];
+            U0 = solved[step].DiodeVoltage;
+            Ui = solved[step].DcVoltage;
+            const double Ut = Ui, Ud = U0;
+            if (up <= u && u >= Ut && Cv <= Ut) {
+                Cv = Ut;
+                S = Ut;
+                nd = 0;
+            } else {
+                Cv = S * load.at(nd);
+                if (Cv <= u - Ud)
+                    Cv = u - Ud;
+                ++nd;
+            }
+            if (strong) {
+                Fs = static_cast<Single>(Fo);
+                if (static_cast<float>(Cv) < Fo)
+                    Cv = Fo;
+            }
+            // The divider's voltage A is shown only from the tap.
+            if (shown == Shown::Divider) {
+                const double X = Rt * Cv / RuRt;
+                if (A >= X) {
+                    nC = 0;
+                    ++nD;
+                    A = Pd * discharge.at(nD);
+                    Pc = A;
+                }
+                if (A < X) {
+                    nD = 0;
+                    ++nC;
+                    const double K = Rt * Ut / RuRt;
+                    A = K + (Pc - K) * charge.at(nC);
+                    Pd = A;
+                }
+            }
+            switch (shown) {
+            case Shown::Load: Out = Cv; break;
+            case Shown::Divider: Out = A; break;
+            case Shown::None: Out = 0; break;
+            case Shown::WeakLoad: Out = Ub - Cv; break;
+            }
+            output[step] = Out;
+            up = u;
+        }
+        this->up = up, this->Cv = Cv, this->S = S, this->A = A, this->Pd = Pd, this->Pc = Pc;
+        this->Env = Env, this->U0 = U0, this->Ui = Ui, this->Out = Out;
+        this->Fs = Fs;
+        this->nd = nd, this->nD = nD, this->nC = nC;
+    }
 };
 
 }  // namespace
@@ -1338,99 +1492,68 @@ lab::Drawing AM_Module::DrawOscillogram()
         const double A0 = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
-        // The samples of the whole sweep first: they depend on the time alone.
-        const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt);
         // The load's recursion depends on the samples and the circuit, not on
         // the screen's scale or DC input: kept with the bits of its inputs.
         // (The weak-signal output reads neither the divider's voltage A nor the
         // switches.)
         std::vector<std::uint64_t> key =
-            joined(sw.solvedKey, lab::bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
+            joined(sweepKeys(SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt).solved,
+                   lab::bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
         if (DetectorType == StrongSignalDiode)
             key = joined(key, lab::bitsOf({A0, DetectorDcVoltage, Ru, Rt, Rn, Cc, static_cast<double>(SA8Position),
                                       static_cast<double>(SA6Position), static_cast<double>(SA4Position)}));
         OutputTrace& out = outputTrace_.find(key);
+        // A trace formed anew: the recursion runs behind the sweep's samples
+        // as they are formed, from the state the bench leaves.
+        std::optional<DiodeLoadSteps> steps;
+        double Dc = TraceDcLevel;
         if (out.key != key) {
             out.key.clear();
-            out.output.resize(sw.t.size());
-            double up = 0, Cv = 0, S = 0, A = A0, Pd = A0, Pc = A0;
-            double Env = EnvelopeSample, U0 = InstantDiodeVoltage, Ui = InstantDcVoltage, Out = OutputSample;
-            double Dc = TraceDcLevel;
-            Single Fs = OutputDcVoltage;
-            std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
-            DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
-            DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
             const double Vd = DetectorDcVoltage;
             // What the steps share, formed once as each step formed it: the
             // strong-signal floor Fo, the level taken off, which output is shown.
-            const bool strong = DetectorType == StrongSignalDiode;
-            const double Fo = SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt);
-            const double RuRt = Ru + Rt;
-            enum class Shown { Load, Divider, None, WeakLoad };
-            Shown shown = Shown::WeakLoad;
-            if (strong) {
+            steps.emplace(DiodeLoadSteps{DecayTable<Single>(decayFactors(dt, C * R, true)),
+                                         DecayTable<Single>(decayFactors(dt, Cc * 5000, true)),
+                                         DecayTable<double>(decayFactors(dt, Cc * 15000, false)),
+                                         Ub,
+                                         SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt),
+                                         Rt,
+                                         Ru + Rt,
+                                         DetectorType == StrongSignalDiode,
+                                         DiodeLoadSteps::Shown::WeakLoad});
+            steps->A = steps->Pd = steps->Pc = A0;
+            steps->Env = EnvelopeSample;
+            steps->U0 = InstantDiodeVoltage;
+            steps->Ui = InstantDcVoltage;
+            steps->Out = OutputSample;
+            steps->Fs = OutputDcVoltage;
+            if (steps->strong) {
                 if (SA8Position == 1) {
-                    shown = Shown::Load;
+                    steps->shown = DiodeLoadSteps::Shown::Load;
                     Dc = (L + H) / 2;
                 } else if (SA6Position == 4) {
-                    shown = Shown::Divider;
+                    steps->shown = DiodeLoadSteps::Shown::Divider;
                     Dc = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
                 } else {
-                    shown = Shown::None;
+                    steps->shown = DiodeLoadSteps::Shown::None;
                     Dc = 0;
                 }
             } else {
                 Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
-            lab::clearUpperHalves();
-        for (std::size_t step = 0; step < sw.t.size(); ++step) {
-                const double u = sw.sample[step] + Ub;
-                Env = sw.envelope[step];
-                U0 = sw.solved[step].DiodeVoltage;
-                Ui = sw.solved[step].DcVoltage;
-                const double Ut = Ui, Ud = U0;
-                if (up <= u && u >= Ut && Cv <= Ut) {
-                    Cv = Ut;
-                    S = Ut;
-                    nd = 0;
-                } else {
-                    Cv = S * load.at(nd);
-                    if (Cv <= u - Ud)
-                        Cv = u - Ud;
-                    ++nd;
+        }
+        SweepFollower follow;
+        if (steps)
+            follow = [&](const SweepSamples& s, std::size_t from, std::size_t to) {
+                if (from == 0) {
+                    out.output.resize(s.t.size());
+                    steps->output = out.output.data();
                 }
-                if (strong) {
-                    Fs = static_cast<Single>(Fo);
-                    if (static_cast<float>(Cv) < Fo)
-                        Cv = Fo;
-                }
-                // The divider's voltage A is shown only from the tap.
-                if (shown == Shown::Divider) {
-                    const double X = Rt * Cv / RuRt;
-                    if (A >= X) {
-                        nC = 0;
-                        ++nD;
-                        A = Pd * discharge.at(nD);
-                        Pc = A;
-                    }
-                    if (A < X) {
-                        nD = 0;
-                        ++nC;
-                        const double K = Rt * Ut / RuRt;
-                        A = K + (Pc - K) * charge.at(nC);
-                        Pd = A;
-                    }
-                }
-                switch (shown) {
-                case Shown::Load: Out = Cv; break;
-                case Shown::Divider: Out = A; break;
-                case Shown::None: Out = 0; break;
-                case Shown::WeakLoad: Out = Ub - Cv; break;
-                }
-                out.output[step] = Out;
-                up = u;
-            }
-            out.end = {Cv, Out, Dc, Env, U0, Ui, Fs};
+                steps->run(s.sample.data(), s.envelope.data(), s.solved.data(), from, to);
+            };
+        sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt, follow);
+        if (steps) {
+            out.end = {steps->Cv, steps->Out, Dc, steps->Env, steps->U0, steps->Ui, steps->Fs};
             out.key = std::move(key);
         }
         CapacitorVoltage = out.end.CapacitorVoltage;
