@@ -148,12 +148,10 @@ struct DiodeResidual {
     }
 };
 
-// What the last solves of a sweep part leave for the next: the roots of the
-// last two, and the walk of the last one after each reversal (k = 0 the
-// start): x, h and the evaluations there, with the largest x found below the
-// root and the smallest found above it up to there.
-struct WarmStart {
-    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+// A walk of SolveInstant's search after each reversal (k = 0 the start): x,
+// h and the evaluations there, with the largest x found below the root and
+// the smallest found above it up to there.
+struct WalkRecord {
     struct Level {
         double x, h;
         std::int64_t evaluations;
@@ -161,7 +159,117 @@ struct WarmStart {
     };
     std::array<Level, 32> levels;
     int count = 0;  // levels[0, count) hold
+
+    static constexpr int kLevels = 32;
+    // The walk takes its steps by the signs alone, so where every x the
+    // recorded walk found below its root lies at or below xl and every x it
+    // found above at or above xr, a walk on a residual bracketed by xl < xr
+    // takes the same steps up to there: the deepest such level.
+    int deepestShared(double xl, double xr)
+    {
+        if (count == 0) {
+            levels[0] = {kDiodeSearch.start, kDiodeSearch.firstStep, 0, -HUGE_VAL, HUGE_VAL};
+            count = 1;
+        }
+        int k = 0;
+        while (k + 1 < count && levels[static_cast<std::size_t>(k + 1)].below <= xl &&
+               levels[static_cast<std::size_t>(k + 1)].above >= xr)
+            ++k;
+        return k;
+    }
 };
+
+// What the last solves of a sweep part leave for the next: the roots of the
+// last two, and the walk of the last one.
+struct WarmStart {
+    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+    WalkRecord walk;
+};
+
+// The search's walk from level k of `rec` on a residual bracketed by xl < xr
+// (r(xl) < 0 < r(xr)), recording its levels after k in `rec`: every step
+// outside the bracket takes its sign from there, one inside evaluates the
+// residual.  xOut: the x where the search stops.  False where the search
+// would end on its evaluation bound.
+bool walkFrom(const DiodeResidual& d, WalkRecord& rec, int k, double xl, double xr, double& xOut)
+{
+    const lab::StepSearchSettings& p = kDiodeSearch;
+    const double s = -1;
+    const WalkRecord::Level& from = rec.levels[static_cast<std::size_t>(k)];
+    double xs = from.x, h = from.h, below = from.below, above = from.above;
+    std::int64_t evaluations = from.evaluations;
+    rec.count = k + 1;
+    bool recording = true;  // off after a sign that tells neither side
+    // Whole levels at once while each ends within five steps with every step
+    // outside the bracket: the steps formed in a row, the one that passes the
+    // root found by counting those that do not (no branch a step), the far
+    // limit and the evaluation bound well away.
+    while (rec.count < WalkRecord::kLevels) {
+        const double c1 = xs + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
+        if (!(std::max(xs, c5) + std::fabs(h) < 0.5 * p.limit) || evaluations + 5 >= p.maxEvaluations)
+            break;
+        int j = 0;
+        if (h > 0) {
+            // Below the root up to step j − 1; c[0] leaves `below` as it is.
+            const double c[6] = {-HUGE_VAL, c1, c2, c3, c4, c5};
+            j = 1 + (c1 <= xl) + (c2 <= xl) + (c3 <= xl) + (c4 <= xl);
+            if (!(c[j] >= xr))
+                break;
+            below = std::max(below, c[j - 1]);
+            above = std::min(above, c[j]);
+            xs = c[j];
+        } else {
+            const double c[6] = {HUGE_VAL, c1, c2, c3, c4, c5};
+            j = 1 + (c1 >= xr) + (c2 >= xr) + (c3 >= xr) + (c4 >= xr);
+            if (!(c[j] <= xl))
+                break;
+            above = std::min(above, c[j - 1]);
+            below = std::max(below, c[j]);
+            xs = c[j];
+        }
+        evaluations += j;
+        h = -h / 4;
+        if (std::fabs(h) < p.tolerance) {
+            xOut = xs;
+            return true;
+        }
+        rec.levels[static_cast<std::size_t>(rec.count++)] = {xs, h, evaluations, below, above};
+    }
+    while (xs - h < p.limit) {
+        if (evaluations >= p.maxEvaluations)
+            return false;
+        xs = xs + h;
+        ++evaluations;
+        bool reverse;
+        if (xs <= xl) {
+            reverse = h < 0;  // r < 0
+            below = std::max(below, xs);
+        } else if (xs >= xr) {
+            reverse = h > 0;  // r > 0
+            above = std::min(above, xs);
+        } else {
+            const double r = d.at(xs);
+            reverse = s * r / h < 0;
+            if (r < 0)
+                below = std::max(below, xs);
+            else if (r > 0)
+                above = std::min(above, xs);
+            else
+                recording = false;
+        }
+        if (reverse) {
+            h = -h / 4;
+            if (std::fabs(h) < p.tolerance)
+                break;
+            if (recording && rec.count < WalkRecord::kLevels)
+                rec.levels[static_cast<std::size_t>(rec.count++)] = {xs, h, evaluations, below, above};
+            else
+                recording = false;
+        }
+    }
+    xOut = xs;
+    return true;
+}
 
 // SolveInstant's result without walking the search on the residual.  The
 // residual as computed is non-decreasing in x (each operation rounds
@@ -221,94 +329,255 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
     }
     if (!bracketed)
         return false;
-    const lab::StepSearchSettings& p = kDiodeSearch;
-    const double s = -1;
-    // The walk takes its steps by the signs alone, so where every x the last
-    // walk found below its root lies at or below xl and every x it found
-    // above at or above xr, this walk takes the same steps: it goes on from
-    // the deepest such level of the last walk.
-    if (warm.count == 0) {
-        warm.levels[0] = {p.start, p.firstStep, 0, -HUGE_VAL, HUGE_VAL};
-        warm.count = 1;
+    return walkFrom(d, warm.walk, warm.walk.deepestShared(xl, xr), xl, xr, xOut);
+}
+
+// A sweep's solves a batch of consecutive points at a time, each point
+// SolveInstant's own result as solveBracketed gives it, laid out so that the
+// points of a batch proceed side by side instead of each waiting for the one
+// before: their starts are all taken from the last batch's root, their
+// residuals evaluated together, and their walks stepped together, two to a
+// vector register, from the deepest level of the last walk they all share.
+class SweepSolver {
+public:
+    static constexpr int kBatch = 8;
+
+    SweepSolver(double R, double phi, double Ub)
+        : R_(R), phi_(phi), Ub_(Ub), RIs_(R * Is), RIsPhi_(R * Is / phi),
+          usable_(R > 0 && phi > 0 && std::isfinite(R * Is))
+    {
     }
-    int k = 0;
-    while (k + 1 < warm.count && warm.levels[k + 1].below <= xl && warm.levels[k + 1].above >= xr)
-        ++k;
-    const WarmStart::Level& from = warm.levels[static_cast<std::size_t>(k)];
-    double xs = from.x, h = from.h, below = from.below, above = from.above;
-    std::int64_t evaluations = from.evaluations;
-    warm.count = k + 1;
-    bool recording = true;  // off after a sign that tells neither side
-    // Whole levels at once while each ends within five steps with every step
-    // outside the bracket: the steps formed in a row, the one that passes the
-    // root found by counting those that do not (no branch a step), the far
-    // limit and the evaluation bound well away.
-    while (warm.count < static_cast<int>(warm.levels.size())) {
-        const double c1 = xs + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
-        if (!(std::max(xs, c5) + std::fabs(h) < 0.5 * p.limit) || evaluations + 5 >= p.maxEvaluations)
-            break;
-        int j = 0;
-        if (h > 0) {
-            // Below the root up to step j − 1; c[0] leaves `below` as it is.
-            const double c[6] = {-HUGE_VAL, c1, c2, c3, c4, c5};
-            j = 1 + (c1 <= xl) + (c2 <= xl) + (c3 <= xl) + (c4 <= xl);
-            if (!(c[j] >= xr))
-                break;
-            below = std::max(below, c[j - 1]);
-            above = std::min(above, c[j]);
-            xs = c[j];
-        } else {
-            const double c[6] = {HUGE_VAL, c1, c2, c3, c4, c5};
-            j = 1 + (c1 >= xr) + (c2 >= xr) + (c3 >= xr) + (c4 >= xr);
-            if (!(c[j] <= xl))
-                break;
-            above = std::min(above, c[j - 1]);
-            below = std::max(below, c[j]);
-            xs = c[j];
-        }
-        evaluations += j;
-        h = -h / 4;
-        if (std::fabs(h) < p.tolerance) {
-            xOut = xs;
-            return true;
-        }
-        warm.levels[static_cast<std::size_t>(warm.count++)] = {xs, h, evaluations, below, above};
+    // How many points the next call takes: one until a root is known.
+    int batch(std::size_t left) const
+    {
+        return warm_ ? static_cast<int>(std::min<std::size_t>(kBatch, left)) : 1;
     }
-    while (xs - h < p.limit) {
-        if (evaluations >= p.maxEvaluations)
+    // The roots of Um[0, n) (n ≤ kBatch) into x; solved[g] false where no
+    // bracket could be shown or the search would end on its bound (the
+    // caller runs the search there).
+    void solve(const double* Um, int n, double* x, bool* solved)
+    {
+        Bracket b[kBatch];
+        bool ok[kBatch];
+        brackets(Um, n, b, ok);
+        int last = -1;
+        for (int g = 0; g < n; ++g)
+            if (ok[g])
+                last = g;
+        for (int g = 0; g < n; ++g)
+            solved[g] = false;
+        if (last < 0)
+            return;
+        warm_ = true;
+        lastU_ = Um[last] + Ub_;
+        lastX_ = b[last].x;
+        lastE_ = b[last].e;
+        walks(Um, n, b, ok, last, x, solved);
+    }
+
+private:
+    // r(xl) < 0 < r(xr), the root's estimate x and exp(x / φ) near it.
+    struct Bracket {
+        double xl, xr, x, e;
+    };
+
+    DiodeResidual residual(double Um) const { return {R_, phi_, Ub_, Um}; }
+
+    // Newton's method from `start` (from the right of the root, where the
+    // residual is convex, at the root without the series term where `start`
+    // is none, or where Newton does not settle from it), and the bracket
+    // solveBracketed checks around its root.
+    bool newton(double Um, double start, Bracket& b) const
+    {
+        const DiodeResidual d = residual(Um);
+        const double U = Um + Ub_;
+        const double starts[2] = {start, phi_ * std::log(U / RIs_ + 1)};
+        bool converged = false;
+        double x = 0, e = 0;
+        for (int from = std::isfinite(start) && start > 0 ? 0 : 1; from < 2 && !converged; ++from) {
+            x = starts[from];
+            for (int i = 0; i < 60; ++i) {
+                e = std::exp(x / phi_);
+                const double F = RIs_ * (e - 1) + x - U;
+                const double dx = F / (RIsPhi_ * e + 1);
+                if (!std::isfinite(dx))
+                    break;
+                x -= dx;
+                if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
+                    converged = true;
+                    break;
+                }
+            }
+        }
+        if (!converged)
             return false;
-        xs = xs + h;
-        ++evaluations;
-        bool reverse;
-        if (xs <= xl) {
-            reverse = h < 0;  // r < 0
-            below = std::max(below, xs);
-        } else if (xs >= xr) {
-            reverse = h > 0;  // r > 0
-            above = std::min(above, xs);
-        } else {
-            const double r = d.at(xs);
-            reverse = s * r / h < 0;
-            if (r < 0)
-                below = std::max(below, xs);
-            else if (r > 0)
-                above = std::min(above, xs);
-            else
-                recording = false;
+        b.x = x;
+        b.e = e;
+        double eps = 1e-14 * std::max(1.0, U);
+        for (int tries = 0; tries < 4; ++tries, eps *= 16) {
+            b.xl = x - eps;
+            b.xr = x + eps;
+            if (d.at(b.xl) < -1e-290 && d.at(b.xr) > 1e-290)
+                return true;
         }
-        if (reverse) {
+        return false;
+    }
+
+    // The brackets of a batch.  Each start comes from the last root by the
+    // root's series in the envelope to second order (x′ = 1/F′, x″ = −F″/F′³),
+    // half a bracket low so that it lies below the root: its residual, one
+    // Newton step and one residual above the root then bracket it.  Where
+    // that does not hold, Newton's method from there.
+    void brackets(const double* Um, int n, Bracket* b, bool* ok) const
+    {
+        const double F1 = RIsPhi_ * lastE_ + 1, invF1 = 1 / F1;
+        const double curve = -0.5 * RIsPhi_ / phi_ * lastE_ * invF1;
+        double x0[kBatch], e0[kBatch], eps[kBatch], start[kBatch];
+        bool fast[kBatch];
+        for (int g = 0; g < n; ++g) {
+            const double U = Um[g] + Ub_;
+            // The start residual r(0) = −Um − Ub (exp(0) = 1) is negative.
+            ok[g] = usable_ && Um[g] != 0 && U > 0 && std::isfinite(U) && RIs_ * (1.0 - 1) - Um[g] + 0.0 - Ub_ < 0;
+            fast[g] = ok[g] && warm_;
+            eps[g] = 1e-14 * std::max(1.0, U);
+            const double dx = (U - lastU_) * invF1;
+            x0[g] = lastX_ + dx + curve * dx * dx - 0.5 * eps[g];
+            start[g] = std::numeric_limits<double>::quiet_NaN();
+        }
+        for (int g = 0; g < n; ++g)
+            e0[g] = fast[g] ? std::exp(x0[g] / phi_) : 0;
+        for (int g = 0; g < n; ++g) {
+            if (!fast[g])
+                continue;
+            const double r0 = RIs_ * (e0[g] - 1) - Um[g] + x0[g] - Ub_;  // residual(Um).at(x0)
+            const double step = r0 * invF1;
+            start[g] = x0[g] - step;
+            fast[g] = r0 < -1e-290 && std::fabs(step) <= 4 * eps[g];
+            b[g] = {x0[g], start[g] + eps[g], start[g], e0[g]};
+        }
+        double rr[kBatch];
+        for (int g = 0; g < n; ++g)
+            rr[g] = fast[g] ? residual(Um[g]).at(b[g].xr) : 0;
+        for (int g = 0; g < n; ++g)
+            if (ok[g] && !(fast[g] && rr[g] > 1e-290))
+                ok[g] = newton(Um[g], start[g], b[g]);
+    }
+
+    // The walks of a batch, side by side from the deepest level of the kept
+    // walk that every bracket shares, while each level ends within five
+    // steps with every step outside its bracket and the positions stay well
+    // below the search's limit: as walkFrom's levels, one lane a point (the
+    // lanes past the batch or without a bracket walk as point `last`).  The
+    // last lane's levels become the kept walk.  A point that leaves these
+    // conditions walks on its own from the shared level.
+    void walks(const double* Um, int n, const Bracket* b, const bool* ok, int last, double* x, bool* solved)
+    {
+        using Pair = double __attribute__((vector_size(16)));
+        using Mask = std::int64_t __attribute__((vector_size(16)));
+        constexpr int kPairs = kBatch / 2;
+        const lab::StepSearchSettings& p = kDiodeSearch;
+        Pair xl[kPairs], xr[kPairs];
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (int g = 0; g < kBatch; ++g) {
+            const Bracket& own = b[g < n && ok[g] ? g : last];
+            xl[g / 2][g % 2] = own.xl;
+            xr[g / 2][g % 2] = own.xr;
+            lo = std::min(lo, own.xl);
+            hi = std::max(hi, own.xr);
+        }
+        const int k = rec_.deepestShared(lo, hi);
+        const WalkRecord::Level from = rec_.levels[static_cast<std::size_t>(k)];
+        rec_.count = k + 1;
+        Pair xs[kPairs];
+        Mask off[kPairs];
+        for (int q = 0; q < kPairs; ++q) {
+            xs[q] = Pair{from.x, from.x};
+            off[q] = Mask{0, 0};
+        }
+        double h = from.h, below = from.below, above = from.above;
+        std::int64_t evaluations = from.evaluations;
+        const double top = 0.5 * p.limit;
+        bool stepped = evaluations + 5 * WalkRecord::kLevels < p.maxEvaluations && from.x + std::fabs(h) < top;
+        bool recording = stepped;
+        while (stepped) {
+            if (rec_.count >= WalkRecord::kLevels) {
+                stepped = false;
+                break;
+            }
+            const double ah = std::fabs(h);
+            int j = 1;  // the last lane's steps at this level
+            if (h > 0) {
+                // Every lane's crossing lies below its xr plus a step.
+                if (!((hi + ah) + ah < top)) {
+                    stepped = false;
+                    break;
+                }
+                for (int q = 0; q < kPairs; ++q) {
+                    const Pair c1 = xs[q] + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
+                    const Mask m1 = c1 <= xl[q], m2 = c2 <= xl[q], m3 = c3 <= xl[q], m4 = c4 <= xl[q];
+                    const Pair cj = m4 ? c5 : (m3 ? c4 : (m2 ? c3 : (m1 ? c2 : c1)));
+                    off[q] |= ~(cj >= xr[q]);
+                    if (q == kPairs - 1) {
+                        j = 1 + (m1[1] != 0) + (m2[1] != 0) + (m3[1] != 0) + (m4[1] != 0);
+                        const double c[6] = {-HUGE_VAL, c1[1], c2[1], c3[1], c4[1], c5[1]};
+                        below = std::max(below, c[j - 1]);
+                        above = std::min(above, c[j]);
+                    }
+                    xs[q] = cj;
+                }
+            } else {
+                for (int q = 0; q < kPairs; ++q) {
+                    const Pair c1 = xs[q] + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
+                    const Mask m1 = c1 >= xr[q], m2 = c2 >= xr[q], m3 = c3 >= xr[q], m4 = c4 >= xr[q];
+                    const Pair cj = m4 ? c5 : (m3 ? c4 : (m2 ? c3 : (m1 ? c2 : c1)));
+                    off[q] |= ~(cj <= xl[q]);
+                    if (q == kPairs - 1) {
+                        j = 1 + (m1[1] != 0) + (m2[1] != 0) + (m3[1] != 0) + (m4[1] != 0);
+                        const double c[6] = {HUGE_VAL, c1[1], c2[1], c3[1], c4[1], c5[1]};
+                        above = std::min(above, c[j - 1]);
+                        below = std::max(below, c[j]);
+                    }
+                    xs[q] = cj;
+                }
+            }
+            evaluations += j;
             h = -h / 4;
             if (std::fabs(h) < p.tolerance)
                 break;
-            if (recording && warm.count < static_cast<int>(warm.levels.size()))
-                warm.levels[static_cast<std::size_t>(warm.count++)] = {xs, h, evaluations, below, above};
+            if (recording && off[kPairs - 1][1] == 0)
+                rec_.levels[static_cast<std::size_t>(rec_.count++)] = {xs[kPairs - 1][1], h, evaluations, below,
+                                                                       above};
             else
                 recording = false;
         }
+        for (int g = 0; g < n; ++g) {
+            if (!ok[g])
+                continue;
+            if (stepped && off[g / 2][g % 2] == 0) {
+                x[g] = xs[g / 2][g % 2];
+                solved[g] = true;
+                continue;
+            }
+            // On its own from the shared level; the last point's walk is kept.
+            const DiodeResidual d = residual(Um[g]);
+            if (g == last) {
+                solved[g] = walkFrom(d, rec_, k, b[g].xl, b[g].xr, x[g]);
+                if (!solved[g])
+                    rec_.count = k + 1;
+            } else {
+                WalkRecord own;
+                std::copy_n(rec_.levels.begin(), k + 1, own.levels.begin());
+                solved[g] = walkFrom(d, own, k, b[g].xl, b[g].xr, x[g]);
+            }
+        }
     }
-    xOut = xs;
-    return true;
-}
+
+    const double R_, phi_, Ub_, RIs_, RIsPhi_;
+    const bool usable_;  // solveBracketed's checks of the constants
+    bool warm_ = false;
+    double lastU_ = 0, lastX_ = 0, lastE_ = 0;  // the last root, its U and exp(x / φ)
+    WalkRecord rec_;
+};
 
 }  // namespace
 
@@ -406,16 +675,20 @@ void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<
 void AM_Module::solveRange(const double* envelope, InstantPoint* out, std::size_t from, std::size_t to,
                            double w) const
 {
-    WarmStart warm;
-    for (std::size_t i = from; i < to; ++i) {
-        const double Um = envelope[i];
-        const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
-        InstantPoint p;
-        if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage)) {
-            p.DcVoltage = d.load(p.DiodeVoltage) * (1 + w) / 2;
-            out[i] = p;
-        } else {
-            out[i] = SolveInstant(Um);
+    SweepSolver solver(LoadResistance, ThermalVoltage, BiasVoltage);
+    for (std::size_t i = from; i < to;) {
+        const int n = solver.batch(to - i);
+        double x[SweepSolver::kBatch];
+        bool solved[SweepSolver::kBatch];
+        solver.solve(envelope + i, n, x, solved);
+        for (int g = 0; g < n; ++g, ++i) {
+            const double Um = envelope[i];
+            if (solved[g]) {
+                const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
+                out[i] = {d.load(x[g]) * (1 + w) / 2, x[g]};
+            } else {
+                out[i] = SolveInstant(Um);
+            }
         }
     }
 }
