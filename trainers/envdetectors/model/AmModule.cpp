@@ -722,9 +722,10 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint, const std::funct
     }
     // Part k is free, taken by a thread, or solved; whoever takes it first
     // solves it.  Item 0 of the run is the follower: it goes through the
-    // parts in order, solving those still free and waiting for those being
-    // solved elsewhere, so it never waits for a part no thread is on (and on
-    // one thread alone it solves and follows every part in turn).
+    // parts in order, solving those still free; while a part is being solved
+    // elsewhere it solves free ones from the back, else waits.  So it never
+    // waits for a part no thread is on (and on one thread alone it solves
+    // and follows every part in turn).
     enum : std::uint8_t { Free, Taken, Solved };
     const std::unique_ptr<std::atomic<std::uint8_t>[]> state(new std::atomic<std::uint8_t>[parts]);
     for (std::size_t k = 0; k < parts; ++k)
@@ -747,10 +748,17 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint, const std::funct
                 take(item - 1);
                 return;
             }
+            std::size_t back = parts;  // the parts from here on are taken
             for (std::size_t k = 0; k < parts; ++k) {
                 take(k);
-                while (state[k].load(std::memory_order_acquire) != Solved)
-                    spinPause();
+                while (state[k].load(std::memory_order_acquire) != Solved) {
+                    if (back > k + 1 && state[back - 1].load(std::memory_order_relaxed) == Free)
+                        take(back - 1);
+                    else if (back > k + 1)
+                        --back;
+                    else
+                        spinPause();
+                }
                 follow(n * k / parts, n * (k + 1) / parts);
             }
         },
