@@ -1747,26 +1747,32 @@ lab::Drawing AM_Module::DrawOscillogram()
     const double Rn = NextStageResistance, L = OutputLevelLow, H = OutputLevelHigh, Ub = BiasVoltage;
     const double Cc = OutputCouplingCapacitance;
     // The trace drawn from the kept output samples: only the value axis and
-    // the DC input act on the points.
+    // the DC input act on the points.  Steps [from, to) of `out` on the
+    // screen at the screen x `x`, the level taken off.
+    auto mapOutput = [&](OutputTrace& out, const std::vector<float>& x, double level, std::size_t from,
+                         std::size_t to) {
+        const bool dc = ScopeDcInput == -1;
+        for (std::size_t step = from; step < to; ++step)
+            out.points[step] = {x[step], pixelY(dc ? out.output[step] : out.output[step] - level)};
+    };
+    // Kept with the bits of the axes and the level taken off as well: a
+    // redraw of the same screen maps no point anew.
+    auto pointsKey = [&](const OutputTrace& out) {
+        return joined(joined(joined(out.key, axesKey(a)), timeAxisKey(a)),
+                      lab::bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
+    };
     auto plotKept = [&](OutputTrace& out) {
-        // Kept with the bits of the axes and the level taken off as well: a
-        // redraw of the same screen maps no point anew.
-        std::vector<std::uint64_t> key =
-            joined(joined(joined(out.key, axesKey(a)), timeAxisKey(a)),
-                   lab::bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
+        std::vector<std::uint64_t> key = pointsKey(out);
         if (out.pointsKey != key) {
             out.pointsKey.clear();
             pixelsX(scopeSweep_);
-            const std::size_t first = trace.points.size();
-            const bool dc = ScopeDcInput == -1;
+            out.points.resize(out.output.size());
             const double level = TraceDcLevel;
-            plotAll(out.output.size(),
-                    [&](std::size_t step) { return dc ? out.output[step] : out.output[step] - level; });
-            out.points.assign(trace.points.begin() + static_cast<std::ptrdiff_t>(first), trace.points.end());
+            solveParts(out.output.size(), kPlotCost,
+                       [&](std::size_t from, std::size_t to) { mapOutput(out, *xs, level, from, to); });
             out.pointsKey = std::move(key);
-        } else {
-            trace.points.insert(trace.points.end(), out.points.begin(), out.points.end());
         }
+        trace.points.insert(trace.points.end(), out.points.begin(), out.points.end());
     };
     if (SA1Position == 2 || SA1Position == 3) {
         // A reads the load voltage left from before the operating point below.
@@ -1823,19 +1829,28 @@ lab::Drawing AM_Module::DrawOscillogram()
                 Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
         }
+        // Where the sweep's screen x are kept for these axes, the points are
+        // mapped behind the recursion too.
+        bool mapped = false;
         SweepFollower follow;
         if (steps)
             follow = [&](const SweepSamples& s, std::size_t from, std::size_t to) {
                 if (from == 0) {
                     out.output.resize(s.t.size());
                     steps->output = out.output.data();
+                    mapped = s.xKey == timeAxisKey(a);
+                    if (mapped)
+                        out.points.resize(s.t.size());
                 }
                 steps->run(s.sample.data(), s.envelope.data(), s.solved.data(), from, to);
+                if (mapped)
+                    mapOutput(out, s.x, Dc, from, to);
             };
         sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt, follow);
         if (steps) {
             out.end = {steps->Cv, steps->Out, Dc, steps->Env, steps->U0, steps->Ui, steps->Fs};
             out.key = std::move(key);
+            out.pointsKey.clear();
         }
         CapacitorVoltage = out.end.CapacitorVoltage;
         OutputSample = out.end.OutputSample;
@@ -1845,6 +1860,8 @@ lab::Drawing AM_Module::DrawOscillogram()
         InstantDcVoltage = out.end.InstantDcVoltage;
         if (DetectorType == StrongSignalDiode)
             OutputDcVoltage = out.end.OutputDcVoltage;
+        if (mapped)
+            out.pointsKey = pointsKey(out);
         plotKept(out);
         finish();
         return d;
