@@ -92,37 +92,6 @@ double AM_Module::InputNetworkGain(double omega, double g) const
     return DetectorType == CollectorDetector ? 1 : 0;
 }
 
-Single AM_Module::InputCircuitGain(Single f)
-{
-    const double omega = kTwoPi * f;
-    const double Ub = BiasVoltage, Ug = GeneratorLevel;
-    if (DetectorType == CollectorDetector)
-        return 1;
-    if (DetectorType == StrongSignalDiode) {
-        InputTap = 0.1f;
-        double K = 0;
-        const double r0 = (0 - Ub) - inputGainStrong(omega, 0) * Ug;
-        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
-            SolveDiodeOperatingPoint(sqrt2() * x);
-            K = inputGainStrong(omega, 1 / static_cast<double>(DetectorInputResistance));
-            return (x - Ub) - K * Ug;
-        });
-        return static_cast<Single>(K);
-    }
-    if (DetectorType == WeakSignalDiode) {
-        auto gain = [&](double g) { return inputGainWeak(omega, g); };
-        double K = 0;
-        const double r0 = (0 - Ub) - gain(0) * Ug;
-        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
-            SolveDiodeOperatingPoint(x);
-            K = gain(1 / static_cast<double>(DetectorInputResistance));
-            return (x - Ub) - K * Ug;
-        });
-        return static_cast<Single>(K);
-    }
-    return 0;
-}
-
 // --- the diode ----------------------------------------------------------------------
 
 double AM_Module::ripple() const
@@ -179,12 +148,21 @@ struct WalkRecord {
     }
 };
 
-// What the last solves of a sweep part leave for the next: the roots of the
-// last two, and the walk of the last one.
+// What the last solves leave for the next (the input circuit's search, its
+// inputs close to one another): the roots of the last two, and the walk of
+// the last one.
 struct WarmStart {
     double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
     WalkRecord walk;
 };
+
+}  // namespace
+
+struct AM_Module::OperatingPointStart {
+    WarmStart warm;
+};
+
+namespace {
 
 // The search's walk from level k of `rec` on a residual bracketed by xl < xr
 // (r(xl) < 0 < r(xr)), recording its levels after k in `rec`: every step
@@ -271,6 +249,45 @@ bool walkFrom(const DiodeResidual& d, WalkRecord& rec, int k, double xl, double 
     return true;
 }
 
+// Newton's method on the residual from `start`, else (no start) from the
+// right of the root, where the residual is convex, at the root without the
+// series term.  That bounds the root from above: a step past it from the
+// left is taken back to it, so that every start converges.  After a step
+// below 1e-8 the error is below dx² / 2φ, well inside a bracket (which is
+// checked in any case).  x: the root; e: exp(x / φ) a step before it.
+bool newtonRoot(const DiodeResidual& d, double start, double& x, double& e)
+{
+    const double U = d.Um + d.Ub, RIs = d.R * Is;
+    const double above = d.phi * std::log(U / RIs + 1);
+    x = std::isfinite(start) && start > 0 ? std::min(start, above) : above;
+    for (int i = 0; i < 60; ++i) {
+        e = std::exp(x / d.phi);
+        const double F = RIs * (e - 1) + x - U;
+        const double dx = F / (RIs * e / d.phi + 1);
+        if (!std::isfinite(dx))
+            return false;
+        x = std::min(x - dx, above);
+        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x)))
+            return true;
+    }
+    return false;
+}
+
+// The bracket xl < xr around Newton's root x: x ∓ ε, ε = 1e-14·max(1, U),
+// widened sixteenfold up to three times, the residuals there bounded away
+// from zero so that r / h keeps its sign.
+bool bracketRoot(const DiodeResidual& d, double x, double& xl, double& xr)
+{
+    double eps = 1e-14 * std::max(1.0, d.Um + d.Ub);
+    for (int tries = 0; tries < 4; ++tries, eps *= 16) {
+        xl = x - eps;
+        xr = x + eps;
+        if (d.at(xl) < -1e-290 && d.at(xr) > 1e-290)
+            return true;
+    }
+    return false;
+}
+
 // SolveInstant's result without walking the search on the residual.  The
 // residual as computed is non-decreasing in x (each operation rounds
 // monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
@@ -291,43 +308,15 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
     // upwards with s = −1.
     if (!(d.at(0) < 0))
         return false;
-    // Newton from the line through the last two roots (the sweep's envelope
-    // moves smoothly), else from the right of the root (the residual is
-    // convex) at the root without the series term.  After a step below 1e-8
-    // the error is below dx² / 2φ, well inside the bracket (which is checked
-    // in any case).
-    double x = std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last;
-    if (!(std::isfinite(x) && x > 0))
-        x = d.phi * std::log(U / RIs + 1);
-    bool converged = false;
-    for (int i = 0; i < 60; ++i) {
-        const double e = std::exp(x / d.phi);
-        const double F = RIs * (e - 1) + x - U;
-        const double dF = RIs * e / d.phi + 1;
-        const double dx = F / dF;
-        if (!std::isfinite(dx))
-            return false;
-        x -= dx;
-        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
-            converged = true;
-            break;
-        }
-    }
-    if (!converged)
+    // Newton from the line through the last two roots (the inputs move
+    // smoothly).
+    double x = 0, e = 0;
+    if (!newtonRoot(d, std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last, x, e))
         return false;
     warm.before = warm.last;
     warm.last = x;
-    double eps = 1e-14 * std::max(1.0, U);
     double xl = 0, xr = 0;
-    bool bracketed = false;
-    for (int tries = 0; tries < 4 && !bracketed; ++tries, eps *= 16) {
-        xl = x - eps;
-        xr = x + eps;
-        const double rl = d.at(xl), rr = d.at(xr);
-        // Bounded away from zero so that r / h keeps its sign.
-        bracketed = rl < -1e-290 && rr > 1e-290;
-    }
-    if (!bracketed)
+    if (!bracketRoot(d, x, xl, xr))
         return false;
     return walkFrom(d, warm.walk, warm.walk.deepestShared(xl, xr), xl, xr, xOut);
 }
@@ -383,44 +372,12 @@ private:
 
     DiodeResidual residual(double Um) const { return {R_, phi_, Ub_, Um}; }
 
-    // Newton's method from `start` (from the right of the root, where the
-    // residual is convex, at the root without the series term where `start`
-    // is none, or where Newton does not settle from it), and the bracket
-    // solveBracketed checks around its root.
+    // Newton's method from `start` and the bracket solveBracketed checks
+    // around its root.
     bool newton(double Um, double start, Bracket& b) const
     {
         const DiodeResidual d = residual(Um);
-        const double U = Um + Ub_;
-        const double starts[2] = {start, phi_ * std::log(U / RIs_ + 1)};
-        bool converged = false;
-        double x = 0, e = 0;
-        for (int from = std::isfinite(start) && start > 0 ? 0 : 1; from < 2 && !converged; ++from) {
-            x = starts[from];
-            for (int i = 0; i < 60; ++i) {
-                e = std::exp(x / phi_);
-                const double F = RIs_ * (e - 1) + x - U;
-                const double dx = F / (RIsPhi_ * e + 1);
-                if (!std::isfinite(dx))
-                    break;
-                x -= dx;
-                if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
-                    converged = true;
-                    break;
-                }
-            }
-        }
-        if (!converged)
-            return false;
-        b.x = x;
-        b.e = e;
-        double eps = 1e-14 * std::max(1.0, U);
-        for (int tries = 0; tries < 4; ++tries, eps *= 16) {
-            b.xl = x - eps;
-            b.xr = x + eps;
-            if (d.at(b.xl) < -1e-290 && d.at(b.xr) > 1e-290)
-                return true;
-        }
-        return false;
+        return newtonRoot(d, start, b.x, b.e) && bracketRoot(d, b.x, b.xl, b.xr);
     }
 
     // The brackets of a batch.  Each start comes from the last root by the
@@ -583,6 +540,11 @@ private:
 
 double AM_Module::SolveDiodeOperatingPoint(double Um)
 {
+    return solveOperatingPoint(Um, nullptr);
+}
+
+double AM_Module::solveOperatingPoint(double Um, OperatingPointStart* start)
+{
     const double R = LoadResistance;
     const double phi = ThermalVoltage;
     const double Ub = BiasVoltage;
@@ -602,7 +564,7 @@ double AM_Module::SolveDiodeOperatingPoint(double Um)
     // the residual where the root can be bracketed.
     WarmStart cold;
     double x = 0;
-    if (solveBracketed(DiodeResidual{R, phi, Ub, Um}, cold, x))
+    if (solveBracketed(DiodeResidual{R, phi, Ub, Um}, start ? start->warm : cold, x))
         eval(x);
     else
         lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
@@ -633,6 +595,39 @@ double AM_Module::SolveDiodeOperatingPoint(double Um)
         OutputDcVoltage = static_cast<Single>(R * DetectorDcVoltage / (R + NextStageResistance));
     }
     return c;
+}
+
+Single AM_Module::InputCircuitGain(Single f)
+{
+    const double omega = kTwoPi * f;
+    const double Ub = BiasVoltage, Ug = GeneratorLevel;
+    if (DetectorType == CollectorDetector)
+        return 1;
+    if (DetectorType == StrongSignalDiode) {
+        InputTap = 0.1f;
+        double K = 0;
+        const double r0 = (0 - Ub) - inputGainStrong(omega, 0) * Ug;
+        OperatingPointStart start;
+        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
+            solveOperatingPoint(sqrt2() * x, &start);
+            K = inputGainStrong(omega, 1 / static_cast<double>(DetectorInputResistance));
+            return (x - Ub) - K * Ug;
+        });
+        return static_cast<Single>(K);
+    }
+    if (DetectorType == WeakSignalDiode) {
+        auto gain = [&](double g) { return inputGainWeak(omega, g); };
+        double K = 0;
+        const double r0 = (0 - Ub) - gain(0) * Ug;
+        OperatingPointStart start;
+        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
+            solveOperatingPoint(x, &start);
+            K = gain(1 / static_cast<double>(DetectorInputResistance));
+            return (x - Ub) - K * Ug;
+        });
+        return static_cast<Single>(K);
+    }
+    return 0;
 }
 
 AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const

@@ -329,6 +329,11 @@ private:
     void signalRange(SweepSamples& s, std::size_t from, std::size_t to) const;
     double inputGainStrong(double omega, double g) const;
     double inputGainWeak(double omega, double g) const;
+    // SolveDiodeOperatingPoint with its solve started from where the last
+    // one through `start` left off (null: from nothing), as the input
+    // circuit's search calls it at inputs close to one another.
+    struct OperatingPointStart;
+    double solveOperatingPoint(double Um, OperatingPointStart* start);
 };
 
 }  // namespace envdetectors

@@ -405,3 +405,33 @@ TEST(DiodeSweeps, RedrawsWithKeptSamplesDrawAlike)
 }
 
 }  // namespace
+
+namespace {
+
+// The input circuit's search solves the operating point at inputs close to
+// one another, each solve started from where the last left off: the gain and
+// the operating point it leaves are the bits of solves each started from
+// nothing (the fingerprint was taken from those), over both diode detectors,
+// levels from microvolts to volts, biases, loads and frequencies.
+TEST(InputCircuit, GainAndOperatingPointAsWhenEachSolveStartedAfresh)
+{
+    Fingerprint f;
+    for (int sa1 : {2, 3})
+        for (float level : {1e-5f, 0.003f, 0.1f, 0.8f, 3.0f})
+            for (float bias : {0.0f, 0.25f, 0.9f})
+                for (float R : {300.0f, 4700.0f, 150000.0f})
+                    for (float frequency : {150e3f, 465e3f, 1.6e6f}) {
+                        AM_Module m = envdetectorstest::powered(sa1, 31);
+                        m.GeneratorLevel = level;
+                        m.BiasVoltage = bias;
+                        m.LoadResistance = R;
+                        f.add(m.InputCircuitGain(frequency));
+                        for (double v : {m.DiodeVoltage, m.DiodeCurrent, m.DetectorDcVoltage})
+                            f.add(v);
+                        for (float v : {m.CutoffAngle, m.DetectorInputResistance, m.OutputDcVoltage})
+                            f.add(v);
+                    }
+    EXPECT_EQ(f.h, 0x4cdc4f1722003127ull) << std::hex << f.h;
+}
+
+}  // namespace
