@@ -1747,8 +1747,30 @@ lab::Drawing AM_Module::DrawOscillogram()
     auto mapOutput = [&](OutputTrace& out, const std::vector<float>& x, double level, std::size_t from,
                          std::size_t to) {
         const bool dc = ScopeDcInput == -1;
-        for (std::size_t step = from; step < to; ++step)
-            out.points[step] = {x[step], pixelY(dc ? out.output[step] : out.output[step] - level)};
+        const double* output = out.output.data();
+        std::pair<float, float>* points = out.points.data();
+        const double top = a.ValueAxisTop, bottom = a.ValueAxisBottom;
+        const int height = a.PixelBottom - a.PixelTop;
+        if (a.ClampToPlot || a.ZeroOnNonPositiveAxis || top == bottom || height < -32768 || height > 32767) {
+            for (std::size_t step = from; step < to; ++step)
+                points[step] = {x[step], pixelY(dc ? output[step] : output[step] - level)};
+            return;
+        }
+        // pixelY with the axes' terms taken once: ToPixelY's operations on a
+        // value within the axis.
+        const float pixelTop = a.PixelTop, pixelBottom = a.PixelBottom;
+        const double d = height, span = top - bottom, base = a.PixelBottom;
+        for (std::size_t step = from; step < to; ++step) {
+            const double v = dc ? output[step] : output[step] - level;
+            float y;
+            if (v > top)
+                y = pixelTop;
+            else if (v < bottom)
+                y = pixelBottom;
+            else
+                y = lab::cint(base - (v - bottom) * d / span);
+            points[step] = {x[step], y};
+        }
     };
     // Kept with the bits of the axes and the level taken off as well: a
     // redraw of the same screen maps no point anew.
