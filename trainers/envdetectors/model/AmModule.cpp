@@ -1140,6 +1140,58 @@ struct DiodeLoadSteps {
     }
 };
 
+// The oscilloscope's load recursion over a collector sweep, a range of
+// steps at a time, the state held from one range to the next: while the
+// input rises and the capacitor is above the collector voltage (held to
+// Rэ·Iэ0 … E) it falls towards it, not below Rэ·Iэ0; else it rises towards
+// it.
+struct CollectorLoadSteps {
+    DecayTable<double> fall;
+    DecayTable<Single> rise;
+    double floorV, E;
+    Single supply;
+    double* output = nullptr;
+    // The state the steps so far leave.
+    double Pf = 0, Pr = 0, Cv = 0, Ui = 0, up = 0;
+    std::size_t nf = 0, nr = 0;  // steps since the decays' resets
+
+    // Held in locals over the range (the loop keeps them in registers).
+    void run(const double* sample, const double* collector, std::size_t from, std::size_t to)
+    {
+        double Pf = this->Pf, Pr = this->Pr, Cv = this->Cv, Ui = this->Ui, up = this->up;
+        std::size_t nf = this->nf, nr = this->nr;
+        const double floorV = this->floorV, E = this->E;
+        const Single supply = this->supply;
+        double* const output = this->output;
+        for (std::size_t step = from; step < to; ++step) {
+            const double u = sample[step];
+            Ui = collector[step];
+            double Ut = Ui;
+            if (static_cast<float>(floorV) >= static_cast<float>(Ut))
+                Ut = floorV;
+            if (static_cast<float>(Ut) > supply)
+                Ut = E;
+            if (up <= u && Cv > Ut) {
+                ++nf;
+                Cv = Ut + (Pf - Ut) * fall.at(nf);
+                Pr = Cv;
+                if (static_cast<float>(floorV) >= static_cast<float>(Cv))
+                    Cv = floorV;
+                nr = 0;
+            } else {
+                ++nr;
+                Cv = Ut + (Pr - Ut) * rise.at(nr);
+                Pf = Cv;
+                nf = 0;
+            }
+            output[step] = Cv;
+            up = u;
+        }
+        this->Pf = Pf, this->Pr = Pr, this->Cv = Cv, this->Ui = Ui, this->up = up;
+        this->nf = nf, this->nr = nr;
+    }
+};
+
 }  // namespace
 
 void AM_Module::trimDecays()
@@ -1893,7 +1945,6 @@ lab::Drawing AM_Module::DrawOscillogram()
         s0 = a.ValueAxisBottom;
     start(s0, 12);
     const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
-    const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt);
     auto clamped = [&](double Ut) {
         if (static_cast<float>(floorV) >= static_cast<float>(Ut))
             Ut = floorV;
@@ -1901,42 +1952,42 @@ lab::Drawing AM_Module::DrawOscillogram()
             Ut = E;
         return Ut;
     };
-    // The value from before acts only on the first step's choice.
-    const bool firstFalls = !sw.t.empty() && 0 <= sw.sample[0] && CapacitorVoltage > clamped(sw.collector[0]);
-    std::vector<std::uint64_t> key =
-        joined(sw.collectorKey, lab::bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
-    OutputTrace& out = outputTrace_.find(key);
-    if (out.key != key) {
-        out.key.clear();
-        out.output.resize(sw.t.size());
-        double Pf = L, Pr = L;
-        double Cv = CapacitorVoltage, Ui = InstantDcVoltage;
-        std::size_t nf = 0, nr = 0;  // steps since the decays' resets
-        DecayTable<double> fall(decayFactors(dt, C * R, false));
-        DecayTable<Single> rise(decayFactors(dt, C * R, true));
-        double up = 0;
-        lab::clearUpperHalves();
-        for (std::size_t step = 0; step < sw.t.size(); ++step) {
-            const double u = sw.sample[step];
-            Ui = sw.collector[step];
-            const double Ut = clamped(Ui);
-            if (up <= u && Cv > Ut) {
-                ++nf;
-                Cv = Ut + (Pf - Ut) * fall.at(nf);
-                Pr = Cv;
-                if (static_cast<float>(floorV) >= static_cast<float>(Cv))
-                    Cv = floorV;
-                nr = 0;
-            } else {
-                ++nr;
-                Cv = Ut + (Pr - Ut) * rise.at(nr);
-                Pf = Cv;
-                nf = 0;
-            }
-            out.output[step] = Cv;
-            up = u;
-        }
-        out.end = {Cv, Cv, 0, EnvelopeSample, InstantDiodeVoltage, Ui, OutputDcVoltage};
+    // The trace is looked up once the sweep's first step is there (the value
+    // from before acts only on that step's choice); where it is not kept, the
+    // recursion runs behind the sweep's samples as they are formed.  (The
+    // collector's samples are formed faster than the recursion and the
+    // mapping together run: the points are mapped on the threads after.)
+    const std::vector<std::uint64_t> collectorKey =
+        sweepKeys(SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt).collector;
+    DecayFactors& fall = decayFactors(dt, C * R, false);
+    DecayFactors& rise = decayFactors(dt, C * R, true);
+    std::vector<std::uint64_t> key;
+    OutputTrace* kept = nullptr;
+    std::optional<CollectorLoadSteps> steps;
+    sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt,
+                 [&](const SweepSamples& s, std::size_t from, std::size_t to) {
+                     if (from == 0) {
+                         const bool firstFalls =
+                             !s.t.empty() && 0 <= s.sample[0] && CapacitorVoltage > clamped(s.collector[0]);
+                         key = joined(collectorKey,
+                                      lab::bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
+                         kept = &outputTrace_.find(key);
+                         if (kept->key != key) {
+                             kept->key.clear();
+                             kept->output.resize(s.t.size());
+                             steps.emplace(CollectorLoadSteps{DecayTable<double>(fall), DecayTable<Single>(rise),
+                                                              floorV, E, SupplyVoltage, kept->output.data()});
+                             steps->Pf = steps->Pr = L;
+                             steps->Cv = CapacitorVoltage;
+                             steps->Ui = InstantDcVoltage;
+                         }
+                     }
+                     if (steps)
+                         steps->run(s.sample.data(), s.collector.data(), from, to);
+                 });
+    OutputTrace& out = *kept;
+    if (steps) {
+        out.end = {steps->Cv, steps->Cv, 0, EnvelopeSample, InstantDiodeVoltage, steps->Ui, OutputDcVoltage};
         out.key = std::move(key);
     }
     if (!out.output.empty()) {
