@@ -1694,6 +1694,42 @@ void AM_Module::MeasureHarmonicDistortion()
 
 // --- oscilloscope ---------------------------------------------------------------------------
 
+namespace {
+
+// The screen's y of a trace's value: a value above the value axis at its
+// top, one below it at its bottom, else ToPixelY's.  On an axis neither
+// clamped nor zero on nonpositive values, and not empty, ToPixelY's terms of
+// the axes are taken once and each value mapped by its own operations.
+class ScreenY {
+public:
+    explicit ScreenY(const lab::PlotScale& a)
+        : a_(a), top_(a.ValueAxisTop), bottom_(a.ValueAxisBottom), span_(a.ValueAxisTop - a.ValueAxisBottom),
+          base_(a.PixelBottom), height_(a.PixelBottom - a.PixelTop), pixelTop_(a.PixelTop),
+          pixelBottom_(a.PixelBottom),
+          plain_(!a.ClampToPlot && !a.ZeroOnNonPositiveAxis && top_ != bottom_ && height_ >= -32768 &&
+                 height_ <= 32767)
+    {
+    }
+    float operator()(double v) const
+    {
+        if (v > top_)
+            return pixelTop_;
+        if (v < bottom_)
+            return pixelBottom_;
+        if (!plain_)
+            return a_.ToPixelY(v);
+        return lab::cint(base_ - (v - bottom_) * height_ / span_);
+    }
+
+private:
+    const lab::PlotScale& a_;
+    double top_, bottom_, span_, base_, height_;
+    float pixelTop_, pixelBottom_;
+    bool plain_;
+};
+
+}  // namespace
+
 lab::Drawing AM_Module::DrawOscillogram()
 {
     trimDecays();
@@ -1743,13 +1779,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         }
         xs = &s.x;
     };
-    auto pixelY = [&](double v) -> float {
-        if (v > a.ValueAxisTop)
-            return a.PixelTop;
-        if (v < a.ValueAxisBottom)
-            return a.PixelBottom;
-        return a.ToPixelY(v);
-    };
+    const ScreenY pixelY(a);
     // The points of steps 0 … n − 1 at value(step), each mapped as on its
     // own, in parts on the threads, after those the trace has.
     auto plotAll = [&](std::size_t n, const auto& value) {
@@ -1801,28 +1831,8 @@ lab::Drawing AM_Module::DrawOscillogram()
         const bool dc = ScopeDcInput == -1;
         const double* output = out.output.data();
         std::pair<float, float>* points = out.points.data();
-        const double top = a.ValueAxisTop, bottom = a.ValueAxisBottom;
-        const int height = a.PixelBottom - a.PixelTop;
-        if (a.ClampToPlot || a.ZeroOnNonPositiveAxis || top == bottom || height < -32768 || height > 32767) {
-            for (std::size_t step = from; step < to; ++step)
-                points[step] = {x[step], pixelY(dc ? output[step] : output[step] - level)};
-            return;
-        }
-        // pixelY with the axes' terms taken once: ToPixelY's operations on a
-        // value within the axis.
-        const float pixelTop = a.PixelTop, pixelBottom = a.PixelBottom;
-        const double d = height, span = top - bottom, base = a.PixelBottom;
-        for (std::size_t step = from; step < to; ++step) {
-            const double v = dc ? output[step] : output[step] - level;
-            float y;
-            if (v > top)
-                y = pixelTop;
-            else if (v < bottom)
-                y = pixelBottom;
-            else
-                y = lab::cint(base - (v - bottom) * d / span);
-            points[step] = {x[step], y};
-        }
+        for (std::size_t step = from; step < to; ++step)
+            points[step] = {x[step], pixelY(dc ? output[step] : output[step] - level)};
     };
     // Kept with the bits of the axes and the level taken off as well: a
     // redraw of the same screen maps no point anew.
