@@ -1,9 +1,12 @@
 #include "trainers/envdetectors/model/AmModule.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "platform/core/BitKey.h"
 #include "platform/core/ChunkedRun.h"
@@ -26,6 +29,16 @@ constexpr double kTwoPi = lab::kTwoPi;
 // The searches on the detector-input voltage and on the diode voltage.
 constexpr lab::StepSearchSettings kInputSearch{0, 0.1, 10, 1e-12, lab::StepStop::Absolute};
 constexpr lab::StepSearchSettings kDiodeSearch{0, 0.1, 2, 1e-12, lab::StepStop::Absolute};
+
+// A spin-wait's pause.
+inline void spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 double sqrt2()
 {
@@ -79,37 +92,6 @@ double AM_Module::InputNetworkGain(double omega, double g) const
     return DetectorType == CollectorDetector ? 1 : 0;
 }
 
-Single AM_Module::InputCircuitGain(Single f)
-{
-    const double omega = kTwoPi * f;
-    const double Ub = BiasVoltage, Ug = GeneratorLevel;
-    if (DetectorType == CollectorDetector)
-        return 1;
-    if (DetectorType == StrongSignalDiode) {
-        InputTap = 0.1f;
-        double K = 0;
-        const double r0 = (0 - Ub) - inputGainStrong(omega, 0) * Ug;
-        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
-            SolveDiodeOperatingPoint(sqrt2() * x);
-            K = inputGainStrong(omega, 1 / static_cast<double>(DetectorInputResistance));
-            return (x - Ub) - K * Ug;
-        });
-        return static_cast<Single>(K);
-    }
-    if (DetectorType == WeakSignalDiode) {
-        auto gain = [&](double g) { return inputGainWeak(omega, g); };
-        double K = 0;
-        const double r0 = (0 - Ub) - gain(0) * Ug;
-        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
-            SolveDiodeOperatingPoint(x);
-            K = gain(1 / static_cast<double>(DetectorInputResistance));
-            return (x - Ub) - K * Ug;
-        });
-        return static_cast<Single>(K);
-    }
-    return 0;
-}
-
 // --- the diode ----------------------------------------------------------------------
 
 double AM_Module::ripple() const
@@ -135,12 +117,10 @@ struct DiodeResidual {
     }
 };
 
-// What the last solves of a sweep part leave for the next: the roots of the
-// last two, and the walk of the last one after each reversal (k = 0 the
-// start): x, h and the evaluations there, with the largest x found below the
-// root and the smallest found above it up to there.
-struct WarmStart {
-    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+// A walk of SolveInstant's search after each reversal (k = 0 the start): x,
+// h and the evaluations there, with the largest x found below the root and
+// the smallest found above it up to there.
+struct WalkRecord {
     struct Level {
         double x, h;
         std::int64_t evaluations;
@@ -148,89 +128,61 @@ struct WarmStart {
     };
     std::array<Level, 32> levels;
     int count = 0;  // levels[0, count) hold
+
+    static constexpr int kLevels = 32;
+    // The walk takes its steps by the signs alone, so where every x the
+    // recorded walk found below its root lies at or below xl and every x it
+    // found above at or above xr, a walk on a residual bracketed by xl < xr
+    // takes the same steps up to there: the deepest such level.
+    int deepestShared(double xl, double xr)
+    {
+        if (count == 0) {
+            levels[0] = {kDiodeSearch.start, kDiodeSearch.firstStep, 0, -HUGE_VAL, HUGE_VAL};
+            count = 1;
+        }
+        int k = 0;
+        while (k + 1 < count && levels[static_cast<std::size_t>(k + 1)].below <= xl &&
+               levels[static_cast<std::size_t>(k + 1)].above >= xr)
+            ++k;
+        return k;
+    }
 };
 
-// SolveInstant's result without walking the search on the residual.  The
-// residual as computed is non-decreasing in x (each operation rounds
-// monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
-// give every sign left of xl and right of xr without an evaluation.  Newton's
-// method on the residual finds the root; the bracket around it is checked by
-// two evaluations; the search's steps are then taken as they come, with the
-// residual evaluated only inside the bracket, and the result evaluated once at
-// the x where the search stops.  False when the bracket cannot be shown (the
-// caller then runs the search itself).  Rests on exp being monotonic, as
-// glibc's is; tests/model_sweep_test.cpp holds every point to SolveInstant.
-bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
+// What the last solves leave for the next (the input circuit's search, its
+// inputs close to one another): the roots of the last two, and the walk of
+// the last one.
+struct WarmStart {
+    double last = std::numeric_limits<double>::quiet_NaN(), before = std::numeric_limits<double>::quiet_NaN();
+    WalkRecord walk;
+};
+
+}  // namespace
+
+struct AM_Module::OperatingPointStart {
+    WarmStart warm;
+};
+
+namespace {
+
+// The search's walk from level k of `rec` on a residual bracketed by xl < xr
+// (r(xl) < 0 < r(xr)), recording its levels after k in `rec`: every step
+// outside the bracket takes its sign from there, one inside evaluates the
+// residual.  xOut: the x where the search stops.  False where the search
+// would end on its evaluation bound.
+bool walkFrom(const DiodeResidual& d, WalkRecord& rec, int k, double xl, double xr, double& xOut)
 {
-    const double U = d.Um + d.Ub;
-    const double RIs = d.R * Is;
-    if (!(d.R > 0) || !(d.phi > 0) || !(U > 0) || !std::isfinite(U) || !std::isfinite(RIs))
-        return false;
-    // The start residual: x = 0 gives −Um − Ub, negative, so the search starts
-    // upwards with s = −1.
-    if (!(d.at(0) < 0))
-        return false;
-    // Newton from the line through the last two roots (the sweep's envelope
-    // moves smoothly), else from the right of the root (the residual is
-    // convex) at the root without the series term.  After a step below 1e-8
-    // the error is below dx² / 2φ, well inside the bracket (which is checked
-    // in any case).
-    double x = std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last;
-    if (!(std::isfinite(x) && x > 0))
-        x = d.phi * std::log(U / RIs + 1);
-    bool converged = false;
-    for (int i = 0; i < 60; ++i) {
-        const double e = std::exp(x / d.phi);
-        const double F = RIs * (e - 1) + x - U;
-        const double dF = RIs * e / d.phi + 1;
-        const double dx = F / dF;
-        if (!std::isfinite(dx))
-            return false;
-        x -= dx;
-        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x))) {
-            converged = true;
-            break;
-        }
-    }
-    if (!converged)
-        return false;
-    warm.before = warm.last;
-    warm.last = x;
-    double eps = 1e-14 * std::max(1.0, U);
-    double xl = 0, xr = 0;
-    bool bracketed = false;
-    for (int tries = 0; tries < 4 && !bracketed; ++tries, eps *= 16) {
-        xl = x - eps;
-        xr = x + eps;
-        const double rl = d.at(xl), rr = d.at(xr);
-        // Bounded away from zero so that r / h keeps its sign.
-        bracketed = rl < -1e-290 && rr > 1e-290;
-    }
-    if (!bracketed)
-        return false;
     const lab::StepSearchSettings& p = kDiodeSearch;
     const double s = -1;
-    // The walk takes its steps by the signs alone, so where every x the last
-    // walk found below its root lies at or below xl and every x it found
-    // above at or above xr, this walk takes the same steps: it goes on from
-    // the deepest such level of the last walk.
-    if (warm.count == 0) {
-        warm.levels[0] = {p.start, p.firstStep, 0, -HUGE_VAL, HUGE_VAL};
-        warm.count = 1;
-    }
-    int k = 0;
-    while (k + 1 < warm.count && warm.levels[k + 1].below <= xl && warm.levels[k + 1].above >= xr)
-        ++k;
-    const WarmStart::Level& from = warm.levels[static_cast<std::size_t>(k)];
+    const WalkRecord::Level& from = rec.levels[static_cast<std::size_t>(k)];
     double xs = from.x, h = from.h, below = from.below, above = from.above;
     std::int64_t evaluations = from.evaluations;
-    warm.count = k + 1;
+    rec.count = k + 1;
     bool recording = true;  // off after a sign that tells neither side
     // Whole levels at once while each ends within five steps with every step
     // outside the bracket: the steps formed in a row, the one that passes the
     // root found by counting those that do not (no branch a step), the far
     // limit and the evaluation bound well away.
-    while (warm.count < static_cast<int>(warm.levels.size())) {
+    while (rec.count < WalkRecord::kLevels) {
         const double c1 = xs + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
         if (!(std::max(xs, c5) + std::fabs(h) < 0.5 * p.limit) || evaluations + 5 >= p.maxEvaluations)
             break;
@@ -259,7 +211,7 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
             xOut = xs;
             return true;
         }
-        warm.levels[static_cast<std::size_t>(warm.count++)] = {xs, h, evaluations, below, above};
+        rec.levels[static_cast<std::size_t>(rec.count++)] = {xs, h, evaluations, below, above};
     }
     while (xs - h < p.limit) {
         if (evaluations >= p.maxEvaluations)
@@ -287,8 +239,8 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
             h = -h / 4;
             if (std::fabs(h) < p.tolerance)
                 break;
-            if (recording && warm.count < static_cast<int>(warm.levels.size()))
-                warm.levels[static_cast<std::size_t>(warm.count++)] = {xs, h, evaluations, below, above};
+            if (recording && rec.count < WalkRecord::kLevels)
+                rec.levels[static_cast<std::size_t>(rec.count++)] = {xs, h, evaluations, below, above};
             else
                 recording = false;
         }
@@ -297,9 +249,301 @@ bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
     return true;
 }
 
+// Newton's method on the residual from `start`, else (no start) from the
+// right of the root, where the residual is convex, at the root without the
+// series term.  That bounds the root from above: a step past it from the
+// left is taken back to it, so that every start converges.  After a step
+// below 1e-8 the error is below dx² / 2φ, well inside a bracket (which is
+// checked in any case).  x: the root; e: exp(x / φ) a step before it.
+bool newtonRoot(const DiodeResidual& d, double start, double& x, double& e)
+{
+    const double U = d.Um + d.Ub, RIs = d.R * Is;
+    const double above = d.phi * std::log(U / RIs + 1);
+    x = std::isfinite(start) && start > 0 ? std::min(start, above) : above;
+    for (int i = 0; i < 60; ++i) {
+        e = std::exp(x / d.phi);
+        const double F = RIs * (e - 1) + x - U;
+        const double dx = F / (RIs * e / d.phi + 1);
+        if (!std::isfinite(dx))
+            return false;
+        x = std::min(x - dx, above);
+        if (std::fabs(dx) <= 1e-8 * std::max(1.0, std::fabs(x)))
+            return true;
+    }
+    return false;
+}
+
+// The bracket xl < xr around Newton's root x: x ∓ ε, ε = 1e-14·max(1, U),
+// widened sixteenfold up to three times, the residuals there bounded away
+// from zero so that r / h keeps its sign.
+bool bracketRoot(const DiodeResidual& d, double x, double& xl, double& xr)
+{
+    double eps = 1e-14 * std::max(1.0, d.Um + d.Ub);
+    for (int tries = 0; tries < 4; ++tries, eps *= 16) {
+        xl = x - eps;
+        xr = x + eps;
+        if (d.at(xl) < -1e-290 && d.at(xr) > 1e-290)
+            return true;
+    }
+    return false;
+}
+
+// SolveInstant's result without walking the search on the residual.  The
+// residual as computed is non-decreasing in x (each operation rounds
+// monotonically, exp included), so two points xl < xr with r(xl) < 0 < r(xr)
+// give every sign left of xl and right of xr without an evaluation.  Newton's
+// method on the residual finds the root; the bracket around it is checked by
+// two evaluations; the search's steps are then taken as they come, with the
+// residual evaluated only inside the bracket, and the result evaluated once at
+// the x where the search stops.  False when the bracket cannot be shown (the
+// caller then runs the search itself).  Rests on exp being monotonic, as
+// glibc's is; tests/model_sweep_test.cpp holds every point to SolveInstant.
+bool solveBracketed(const DiodeResidual& d, WarmStart& warm, double& xOut)
+{
+    const double U = d.Um + d.Ub;
+    const double RIs = d.R * Is;
+    if (!(d.R > 0) || !(d.phi > 0) || !(U > 0) || !std::isfinite(U) || !std::isfinite(RIs))
+        return false;
+    // The start residual: x = 0 gives −Um − Ub, negative, so the search starts
+    // upwards with s = −1.
+    if (!(d.at(0) < 0))
+        return false;
+    // Newton from the line through the last two roots (the inputs move
+    // smoothly).
+    double x = 0, e = 0;
+    if (!newtonRoot(d, std::isfinite(warm.before) ? 2 * warm.last - warm.before : warm.last, x, e))
+        return false;
+    warm.before = warm.last;
+    warm.last = x;
+    double xl = 0, xr = 0;
+    if (!bracketRoot(d, x, xl, xr))
+        return false;
+    return walkFrom(d, warm.walk, warm.walk.deepestShared(xl, xr), xl, xr, xOut);
+}
+
+// A sweep's solves a batch of consecutive points at a time, each point
+// SolveInstant's own result as solveBracketed gives it, laid out so that the
+// points of a batch proceed side by side instead of each waiting for the one
+// before: their starts are all taken from the last batch's root, their
+// residuals evaluated together, and their walks stepped together, two to a
+// vector register, from the deepest level of the last walk they all share.
+class SweepSolver {
+public:
+    static constexpr int kBatch = 8;
+
+    SweepSolver(double R, double phi, double Ub)
+        : R_(R), phi_(phi), Ub_(Ub), RIs_(R * Is), RIsPhi_(R * Is / phi),
+          usable_(R > 0 && phi > 0 && std::isfinite(R * Is))
+    {
+    }
+    // How many points the next call takes: one until a root is known.
+    int batch(std::size_t left) const
+    {
+        return warm_ ? static_cast<int>(std::min<std::size_t>(kBatch, left)) : 1;
+    }
+    // The roots of Um[0, n) (n ≤ kBatch) into x; solved[g] false where no
+    // bracket could be shown or the search would end on its bound (the
+    // caller runs the search there).
+    void solve(const double* Um, int n, double* x, bool* solved)
+    {
+        Bracket b[kBatch];
+        bool ok[kBatch];
+        brackets(Um, n, b, ok);
+        int last = -1;
+        for (int g = 0; g < n; ++g)
+            if (ok[g])
+                last = g;
+        for (int g = 0; g < n; ++g)
+            solved[g] = false;
+        if (last < 0)
+            return;
+        warm_ = true;
+        lastU_ = Um[last] + Ub_;
+        lastX_ = b[last].x;
+        lastE_ = b[last].e;
+        walks(Um, n, b, ok, last, x, solved);
+    }
+
+private:
+    // r(xl) < 0 < r(xr), the root's estimate x and exp(x / φ) near it.
+    struct Bracket {
+        double xl, xr, x, e;
+    };
+
+    DiodeResidual residual(double Um) const { return {R_, phi_, Ub_, Um}; }
+
+    // Newton's method from `start` and the bracket solveBracketed checks
+    // around its root.
+    bool newton(double Um, double start, Bracket& b) const
+    {
+        const DiodeResidual d = residual(Um);
+        return newtonRoot(d, start, b.x, b.e) && bracketRoot(d, b.x, b.xl, b.xr);
+    }
+
+    // The brackets of a batch.  Each start comes from the last root by the
+    // root's series in the envelope to second order (x′ = 1/F′, x″ = −F″/F′³),
+    // half a bracket low so that it lies below the root: its residual, one
+    // Newton step and one residual above the root then bracket it.  Where
+    // that does not hold, Newton's method from there.
+    void brackets(const double* Um, int n, Bracket* b, bool* ok) const
+    {
+        const double F1 = RIsPhi_ * lastE_ + 1, invF1 = 1 / F1;
+        const double curve = -0.5 * RIsPhi_ / phi_ * lastE_ * invF1;
+        double x0[kBatch], e0[kBatch], eps[kBatch], start[kBatch];
+        bool fast[kBatch];
+        for (int g = 0; g < n; ++g) {
+            const double U = Um[g] + Ub_;
+            // The start residual r(0) = −Um − Ub (exp(0) = 1) is negative.
+            ok[g] = usable_ && Um[g] != 0 && U > 0 && std::isfinite(U) && RIs_ * (1.0 - 1) - Um[g] + 0.0 - Ub_ < 0;
+            fast[g] = ok[g] && warm_;
+            eps[g] = 1e-14 * std::max(1.0, U);
+            const double dx = (U - lastU_) * invF1;
+            x0[g] = lastX_ + dx + curve * dx * dx - 0.5 * eps[g];
+            start[g] = std::numeric_limits<double>::quiet_NaN();
+        }
+        for (int g = 0; g < n; ++g)
+            e0[g] = fast[g] ? std::exp(x0[g] / phi_) : 0;
+        for (int g = 0; g < n; ++g) {
+            if (!fast[g])
+                continue;
+            const double r0 = RIs_ * (e0[g] - 1) - Um[g] + x0[g] - Ub_;  // residual(Um).at(x0)
+            const double step = r0 * invF1;
+            start[g] = x0[g] - step;
+            fast[g] = r0 < -1e-290 && std::fabs(step) <= 4 * eps[g];
+            b[g] = {x0[g], start[g] + eps[g], start[g], e0[g]};
+        }
+        double rr[kBatch];
+        for (int g = 0; g < n; ++g)
+            rr[g] = fast[g] ? residual(Um[g]).at(b[g].xr) : 0;
+        for (int g = 0; g < n; ++g)
+            if (ok[g] && !(fast[g] && rr[g] > 1e-290))
+                ok[g] = newton(Um[g], start[g], b[g]);
+    }
+
+    // The walks of a batch, side by side from the deepest level of the kept
+    // walk that every bracket shares, while each level ends within five
+    // steps with every step outside its bracket and the positions stay well
+    // below the search's limit: as walkFrom's levels, one lane a point (the
+    // lanes past the batch or without a bracket walk as point `last`).  The
+    // last lane's levels become the kept walk.  A point that leaves these
+    // conditions walks on its own from the shared level.
+    void walks(const double* Um, int n, const Bracket* b, const bool* ok, int last, double* x, bool* solved)
+    {
+        using Pair = double __attribute__((vector_size(16)));
+        using Mask = std::int64_t __attribute__((vector_size(16)));
+        constexpr int kPairs = kBatch / 2;
+        const lab::StepSearchSettings& p = kDiodeSearch;
+        Pair xl[kPairs], xr[kPairs];
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (int g = 0; g < kBatch; ++g) {
+            const Bracket& own = b[g < n && ok[g] ? g : last];
+            xl[g / 2][g % 2] = own.xl;
+            xr[g / 2][g % 2] = own.xr;
+            lo = std::min(lo, own.xl);
+            hi = std::max(hi, own.xr);
+        }
+        const int k = rec_.deepestShared(lo, hi);
+        const WalkRecord::Level from = rec_.levels[static_cast<std::size_t>(k)];
+        rec_.count = k + 1;
+        Pair xs[kPairs];
+        Mask off[kPairs];
+        for (int q = 0; q < kPairs; ++q) {
+            xs[q] = Pair{from.x, from.x};
+            off[q] = Mask{0, 0};
+        }
+        double h = from.h, below = from.below, above = from.above;
+        std::int64_t evaluations = from.evaluations;
+        const double top = 0.5 * p.limit;
+        bool stepped = evaluations + 5 * WalkRecord::kLevels < p.maxEvaluations && from.x + std::fabs(h) < top;
+        bool recording = stepped;
+        while (stepped) {
+            if (rec_.count >= WalkRecord::kLevels) {
+                stepped = false;
+                break;
+            }
+            const double ah = std::fabs(h);
+            int j = 1;  // the last lane's steps at this level
+            if (h > 0) {
+                // Every lane's crossing lies below its xr plus a step.
+                if (!((hi + ah) + ah < top)) {
+                    stepped = false;
+                    break;
+                }
+                for (int q = 0; q < kPairs; ++q) {
+                    const Pair c1 = xs[q] + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
+                    const Mask m1 = c1 <= xl[q], m2 = c2 <= xl[q], m3 = c3 <= xl[q], m4 = c4 <= xl[q];
+                    const Pair cj = m4 ? c5 : (m3 ? c4 : (m2 ? c3 : (m1 ? c2 : c1)));
+                    off[q] |= ~(cj >= xr[q]);
+                    if (q == kPairs - 1) {
+                        j = 1 + (m1[1] != 0) + (m2[1] != 0) + (m3[1] != 0) + (m4[1] != 0);
+                        const double c[6] = {-HUGE_VAL, c1[1], c2[1], c3[1], c4[1], c5[1]};
+                        below = std::max(below, c[j - 1]);
+                        above = std::min(above, c[j]);
+                    }
+                    xs[q] = cj;
+                }
+            } else {
+                for (int q = 0; q < kPairs; ++q) {
+                    const Pair c1 = xs[q] + h, c2 = c1 + h, c3 = c2 + h, c4 = c3 + h, c5 = c4 + h;
+                    const Mask m1 = c1 >= xr[q], m2 = c2 >= xr[q], m3 = c3 >= xr[q], m4 = c4 >= xr[q];
+                    const Pair cj = m4 ? c5 : (m3 ? c4 : (m2 ? c3 : (m1 ? c2 : c1)));
+                    off[q] |= ~(cj <= xl[q]);
+                    if (q == kPairs - 1) {
+                        j = 1 + (m1[1] != 0) + (m2[1] != 0) + (m3[1] != 0) + (m4[1] != 0);
+                        const double c[6] = {HUGE_VAL, c1[1], c2[1], c3[1], c4[1], c5[1]};
+                        above = std::min(above, c[j - 1]);
+                        below = std::max(below, c[j]);
+                    }
+                    xs[q] = cj;
+                }
+            }
+            evaluations += j;
+            h = -h / 4;
+            if (std::fabs(h) < p.tolerance)
+                break;
+            if (recording && off[kPairs - 1][1] == 0)
+                rec_.levels[static_cast<std::size_t>(rec_.count++)] = {xs[kPairs - 1][1], h, evaluations, below,
+                                                                       above};
+            else
+                recording = false;
+        }
+        for (int g = 0; g < n; ++g) {
+            if (!ok[g])
+                continue;
+            if (stepped && off[g / 2][g % 2] == 0) {
+                x[g] = xs[g / 2][g % 2];
+                solved[g] = true;
+                continue;
+            }
+            // On its own from the shared level; the last point's walk is kept.
+            const DiodeResidual d = residual(Um[g]);
+            if (g == last) {
+                solved[g] = walkFrom(d, rec_, k, b[g].xl, b[g].xr, x[g]);
+                if (!solved[g])
+                    rec_.count = k + 1;
+            } else {
+                WalkRecord own;
+                std::copy_n(rec_.levels.begin(), k + 1, own.levels.begin());
+                solved[g] = walkFrom(d, own, k, b[g].xl, b[g].xr, x[g]);
+            }
+        }
+    }
+
+    const double R_, phi_, Ub_, RIs_, RIsPhi_;
+    const bool usable_;  // solveBracketed's checks of the constants
+    bool warm_ = false;
+    double lastU_ = 0, lastX_ = 0, lastE_ = 0;  // the last root, its U and exp(x / φ)
+    WalkRecord rec_;
+};
+
 }  // namespace
 
 double AM_Module::SolveDiodeOperatingPoint(double Um)
+{
+    return solveOperatingPoint(Um, nullptr);
+}
+
+double AM_Module::solveOperatingPoint(double Um, OperatingPointStart* start)
 {
     const double R = LoadResistance;
     const double phi = ThermalVoltage;
@@ -320,7 +564,7 @@ double AM_Module::SolveDiodeOperatingPoint(double Um)
     // the residual where the root can be bracketed.
     WarmStart cold;
     double x = 0;
-    if (solveBracketed(DiodeResidual{R, phi, Ub, Um}, cold, x))
+    if (solveBracketed(DiodeResidual{R, phi, Ub, Um}, start ? start->warm : cold, x))
         eval(x);
     else
         lab::stepSearchFrom<double>(kDiodeSearch, r0, eval);
@@ -351,6 +595,39 @@ double AM_Module::SolveDiodeOperatingPoint(double Um)
         OutputDcVoltage = static_cast<Single>(R * DetectorDcVoltage / (R + NextStageResistance));
     }
     return c;
+}
+
+Single AM_Module::InputCircuitGain(Single f)
+{
+    const double omega = kTwoPi * f;
+    const double Ub = BiasVoltage, Ug = GeneratorLevel;
+    if (DetectorType == CollectorDetector)
+        return 1;
+    if (DetectorType == StrongSignalDiode) {
+        InputTap = 0.1f;
+        double K = 0;
+        const double r0 = (0 - Ub) - inputGainStrong(omega, 0) * Ug;
+        OperatingPointStart start;
+        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
+            solveOperatingPoint(sqrt2() * x, &start);
+            K = inputGainStrong(omega, 1 / static_cast<double>(DetectorInputResistance));
+            return (x - Ub) - K * Ug;
+        });
+        return static_cast<Single>(K);
+    }
+    if (DetectorType == WeakSignalDiode) {
+        auto gain = [&](double g) { return inputGainWeak(omega, g); };
+        double K = 0;
+        const double r0 = (0 - Ub) - gain(0) * Ug;
+        OperatingPointStart start;
+        lab::stepSearchFrom<double>(kInputSearch, r0, [&](double x) {
+            solveOperatingPoint(x, &start);
+            K = gain(1 / static_cast<double>(DetectorInputResistance));
+            return (x - Ub) - K * Ug;
+        });
+        return static_cast<Single>(K);
+    }
+    return 0;
 }
 
 AM_Module::InstantPoint AM_Module::SolveInstant(double Um) const
@@ -393,22 +670,26 @@ void AM_Module::solveSweepInto(const std::vector<double>& envelope, std::vector<
 void AM_Module::solveRange(const double* envelope, InstantPoint* out, std::size_t from, std::size_t to,
                            double w) const
 {
-    WarmStart warm;
-    for (std::size_t i = from; i < to; ++i) {
-        const double Um = envelope[i];
-        const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
-        InstantPoint p;
-        if (Um != 0 && solveBracketed(d, warm, p.DiodeVoltage)) {
-            p.DcVoltage = d.load(p.DiodeVoltage) * (1 + w) / 2;
-            out[i] = p;
-        } else {
-            out[i] = SolveInstant(Um);
+    SweepSolver solver(LoadResistance, ThermalVoltage, BiasVoltage);
+    for (std::size_t i = from; i < to;) {
+        const int n = solver.batch(to - i);
+        double x[SweepSolver::kBatch];
+        bool solved[SweepSolver::kBatch];
+        solver.solve(envelope + i, n, x, solved);
+        for (int g = 0; g < n; ++g, ++i) {
+            const double Um = envelope[i];
+            if (solved[g]) {
+                const DiodeResidual d{LoadResistance, ThermalVoltage, BiasVoltage, Um};
+                out[i] = {d.load(x[g]) * (1 + w) / 2, x[g]};
+            } else {
+                out[i] = SolveInstant(Um);
+            }
         }
     }
 }
 
-void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
-                           const std::function<void(std::size_t, std::size_t)>& solve) const
+void AM_Module::solveParts(std::size_t n, double nanosPerPoint, const std::function<void(std::size_t, std::size_t)>& solve,
+                           const std::function<void(std::size_t, std::size_t)>& follow) const
 {
     // A hand-off to the kept threads costs some ten microseconds: a thread
     // is woken for every 40 µs or so of work, four parts a thread, so that a
@@ -420,13 +701,61 @@ void AM_Module::solveParts(std::size_t n, double nanosPerPoint,
     if (parts <= 1 || threads <= 1) {
         lab::clearUpperHalves();
         solve(0, n);
+        if (follow)
+            follow(0, n);
         return;
     }
+    if (!follow) {
+        lab::runParts(
+            parts,
+            [&](std::size_t k) {
+                lab::clearUpperHalves();
+                solve(n * k / parts, n * (k + 1) / parts);
+            },
+            threads);
+        return;
+    }
+    // Part k is free, taken by a thread, or solved; whoever takes it first
+    // solves it.  Item 0 of the run is the follower: it goes through the
+    // parts in order, solving those still free; while a part is being solved
+    // elsewhere it solves free ones from the back, else waits.  So it never
+    // waits for a part no thread is on (and on one thread alone it solves
+    // and follows every part in turn).
+    enum : std::uint8_t { Free, Taken, Solved };
+    const std::unique_ptr<std::atomic<std::uint8_t>[]> state(new std::atomic<std::uint8_t>[parts]);
+    for (std::size_t k = 0; k < parts; ++k)
+        state[k].store(Free, std::memory_order_relaxed);
+    auto take = [&](std::size_t k) {
+        std::uint8_t free = Free;
+        if (!state[k].compare_exchange_strong(free, Taken, std::memory_order_acq_rel))
+            return;
+        struct Done {
+            std::atomic<std::uint8_t>& s;
+            ~Done() { s.store(Solved, std::memory_order_release); }
+        } done{state[k]};
+        solve(n * k / parts, n * (k + 1) / parts);
+    };
     lab::runParts(
-        parts,
-        [&](std::size_t k) {
+        parts + 1,
+        [&](std::size_t item) {
             lab::clearUpperHalves();
-            solve(n * k / parts, n * (k + 1) / parts);
+            if (item > 0) {
+                take(item - 1);
+                return;
+            }
+            std::size_t back = parts;  // the parts from here on are taken
+            for (std::size_t k = 0; k < parts; ++k) {
+                take(k);
+                while (state[k].load(std::memory_order_acquire) != Solved) {
+                    if (back > k + 1 && state[back - 1].load(std::memory_order_relaxed) == Free)
+                        take(back - 1);
+                    else if (back > k + 1)
+                        --back;
+                    else
+                        spinPause();
+                }
+                follow(n * k / parts, n * (k + 1) / parts);
+            }
         },
         threads);
 }
@@ -495,27 +824,38 @@ void AM_Module::signalRange(SweepSamples& s, std::size_t from, std::size_t to) c
     }
 }
 
-const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
-                                                       Single dt) const
+AM_Module::SweepKeys AM_Module::sweepKeys(SweepKind kind, Single start, Single end, Single dt) const
 {
-    const bool diode = kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode;
-    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
     // Each layer is kept with the bits of every input it is formed from: the
     // times; the cosines of the modulation and of the carrier; the AM signal;
     // the diode's solves or the collector voltage.
-    std::vector<std::uint64_t> grid = lab::bitsOf({start, end, dt});
-    std::vector<std::uint64_t> mod = joined(grid, lab::bitsOf({ModulationFrequency}));
-    std::vector<std::uint64_t> carrier = joined(grid, lab::bitsOf({GeneratorFrequency}));
-    std::vector<std::uint64_t> signal =
-        joined(joined(mod, carrier), lab::bitsOf({static_cast<double>(DetectorType), CouplingFactor,
-                                             DetectorInputAmplitude, ModulationDepth}));
-    std::vector<std::uint64_t> solved, collectorKey;
-    if (diode)
-        solved = joined(signal, lab::bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
-    if (collector)
-        collectorKey = joined(signal, lab::bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
-                                              SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
-                                              TransistorBiasLower, TransistorEmitterResistance}));
+    SweepKeys k;
+    k.grid = lab::bitsOf({start, end, dt});
+    k.mod = joined(k.grid, lab::bitsOf({ModulationFrequency}));
+    k.carrier = joined(k.grid, lab::bitsOf({GeneratorFrequency}));
+    k.signal = joined(joined(k.mod, k.carrier), lab::bitsOf({static_cast<double>(DetectorType), CouplingFactor,
+                                                         DetectorInputAmplitude, ModulationDepth}));
+    if (kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode)
+        k.solved = joined(k.signal, lab::bitsOf({LoadResistance, LoadCapacitance, ThermalVoltage, BiasVoltage}));
+    if (kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector)
+        k.collector = joined(k.signal, lab::bitsOf({static_cast<double>(kind), LoadResistance, ThermalVoltage,
+                                                SupplyVoltage, EmitterCurrent, TransistorBiasUpper,
+                                                TransistorBiasLower, TransistorEmitterResistance}));
+    return k;
+}
+
+const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKind kind, Single start, Single end,
+                                                       Single dt, const SweepFollower& follow) const
+{
+    const bool diode = kind == SweepKind::MeterDiode || kind == SweepKind::ScopeDiode;
+    const bool collector = kind == SweepKind::MeterCollector || kind == SweepKind::ScopeCollector;
+    SweepKeys keys = sweepKeys(kind, start, end, dt);
+    std::vector<std::uint64_t>& grid = keys.grid;
+    std::vector<std::uint64_t>& mod = keys.mod;
+    std::vector<std::uint64_t>& carrier = keys.carrier;
+    std::vector<std::uint64_t>& signal = keys.signal;
+    std::vector<std::uint64_t>& solved = keys.solved;
+    std::vector<std::uint64_t>& collectorKey = keys.collector;
     // The set-up kept whole, else the least recently used one formed anew,
     // with what depends on the time alone taken from a set-up on this grid.
     std::vector<SweepSamples>& sets = kept.sets;
@@ -558,8 +898,13 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
     const bool newSignal = s.signalKey != signal;
     const bool newSolved = diode && s.solvedKey != solved;
     const bool newCollector = collector && s.collectorKey != collectorKey;
-    if (!newMod && !newCarrier && !newSignal && !newSolved && !newCollector)
+    if (!newMod && !newCarrier && !newSignal && !newSolved && !newCollector) {
+        if (follow) {
+            lab::clearUpperHalves();
+            follow(s, 0, n);
+        }
         return s;
+    }
     // A layer's key is set once it is whole.
     if (newMod)
         s.modKey.clear();
@@ -612,7 +957,8 @@ const AM_Module::SweepSamples& AM_Module::sweepSamples(SweepCache& kept, SweepKi
             }
         if (newSolved)
             solveRange(s.envelope.data(), s.solved.data(), from, to, w);
-    });
+    }, follow ? std::function<void(std::size_t, std::size_t)>([&](std::size_t from, std::size_t to) { follow(s, from, to); })
+              : std::function<void(std::size_t, std::size_t)>());
     if (newMod)
         s.modKey = std::move(mod);
     if (newCarrier)
@@ -708,6 +1054,142 @@ private:
     }
 
     AM_Module::DecayFactors& kept_;
+};
+
+// The oscilloscope's load recursion over a diode sweep, a range of steps at
+// a time, the state held from one range to the next: the capacitor charged
+// to the diode's load voltage or decaying from it (not below the input less
+// the diode voltage), the strong-signal floor, the divider's voltage A and
+// the output shown.
+struct DiodeLoadSteps {
+    enum class Shown { Load, Divider, None, WeakLoad };
+    DecayTable<Single> load, charge;
+    DecayTable<double> discharge;
+    double Ub, Fo, Rt, RuRt;
+    bool strong;
+    Shown shown;
+    double* output = nullptr;
+    // The state the steps so far leave.
+    double up = 0, Cv = 0, S = 0, A = 0, Pd = 0, Pc = 0, Env = 0, U0 = 0, Ui = 0, Out = 0;
+    Single Fs = 0;
+    std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
+
+    // Held in locals over the range (the loop keeps them in registers).
+    void run(const double* sample, const double* envelope, const AM_Module::InstantPoint* solved, std::size_t from,
+             std::size_t to)
+    {
+        double up = this->up, Cv = this->Cv, S = this->S, A = this->A, Pd = this->Pd, Pc = this->Pc;
+        double Env = this->Env, U0 = this->U0, Ui = this->Ui, Out = this->Out;
+        Single Fs = this->Fs;
+        std::size_t nd = this->nd, nD = this->nD, nC = this->nC;
+        const double Ub = this->Ub, Fo = this->Fo, Rt = this->Rt, RuRt = this->RuRt;
+        const bool strong = this->strong;
+        const Shown shown = this->shown;
+        double* const output = this->output;
+        for (std::size_t step = from; step < to; ++step) {
+            const double u = sample[step] + Ub;
+            Env = envelope[step];
+            U0 = solved[step].DiodeVoltage;
+            Ui = solved[step].DcVoltage;
+            const double Ut = Ui, Ud = U0;
+            if (up <= u && u >= Ut && Cv <= Ut) {
+                Cv = Ut;
+                S = Ut;
+                nd = 0;
+            } else {
+                Cv = S * load.at(nd);
+                if (Cv <= u - Ud)
+                    Cv = u - Ud;
+                ++nd;
+            }
+            if (strong) {
+                Fs = static_cast<Single>(Fo);
+                if (static_cast<float>(Cv) < Fo)
+                    Cv = Fo;
+            }
+            // The divider's voltage A is shown only from the tap.
+            if (shown == Shown::Divider) {
+                const double X = Rt * Cv / RuRt;
+                if (A >= X) {
+                    nC = 0;
+                    ++nD;
+                    A = Pd * discharge.at(nD);
+                    Pc = A;
+                }
+                if (A < X) {
+                    nD = 0;
+                    ++nC;
+                    const double K = Rt * Ut / RuRt;
+                    A = K + (Pc - K) * charge.at(nC);
+                    Pd = A;
+                }
+            }
+            switch (shown) {
+            case Shown::Load: Out = Cv; break;
+            case Shown::Divider: Out = A; break;
+            case Shown::None: Out = 0; break;
+            case Shown::WeakLoad: Out = Ub - Cv; break;
+            }
+            output[step] = Out;
+            up = u;
+        }
+        this->up = up, this->Cv = Cv, this->S = S, this->A = A, this->Pd = Pd, this->Pc = Pc;
+        this->Env = Env, this->U0 = U0, this->Ui = Ui, this->Out = Out;
+        this->Fs = Fs;
+        this->nd = nd, this->nD = nD, this->nC = nC;
+    }
+};
+
+// The oscilloscope's load recursion over a collector sweep, a range of
+// steps at a time, the state held from one range to the next: while the
+// input rises and the capacitor is above the collector voltage (held to
+// Rэ·Iэ0 … E) it falls towards it, not below Rэ·Iэ0; else it rises towards
+// it.
+struct CollectorLoadSteps {
+    DecayTable<double> fall;
+    DecayTable<Single> rise;
+    double floorV, E;
+    Single supply;
+    double* output = nullptr;
+    // The state the steps so far leave.
+    double Pf = 0, Pr = 0, Cv = 0, Ui = 0, up = 0;
+    std::size_t nf = 0, nr = 0;  // steps since the decays' resets
+
+    // Held in locals over the range (the loop keeps them in registers).
+    void run(const double* sample, const double* collector, std::size_t from, std::size_t to)
+    {
+        double Pf = this->Pf, Pr = this->Pr, Cv = this->Cv, Ui = this->Ui, up = this->up;
+        std::size_t nf = this->nf, nr = this->nr;
+        const double floorV = this->floorV, E = this->E;
+        const Single supply = this->supply;
+        double* const output = this->output;
+        for (std::size_t step = from; step < to; ++step) {
+            const double u = sample[step];
+            Ui = collector[step];
+            double Ut = Ui;
+            if (static_cast<float>(floorV) >= static_cast<float>(Ut))
+                Ut = floorV;
+            if (static_cast<float>(Ut) > supply)
+                Ut = E;
+            if (up <= u && Cv > Ut) {
+                ++nf;
+                Cv = Ut + (Pf - Ut) * fall.at(nf);
+                Pr = Cv;
+                if (static_cast<float>(floorV) >= static_cast<float>(Cv))
+                    Cv = floorV;
+                nr = 0;
+            } else {
+                ++nr;
+                Cv = Ut + (Pr - Ut) * rise.at(nr);
+                Pf = Cv;
+                nf = 0;
+            }
+            output[step] = Cv;
+            up = u;
+        }
+        this->Pf = Pf, this->Pr = Pr, this->Cv = Cv, this->Ui = Ui, this->up = up;
+        this->nf = nf, this->nr = nr;
+    }
 };
 
 }  // namespace
@@ -1212,6 +1694,42 @@ void AM_Module::MeasureHarmonicDistortion()
 
 // --- oscilloscope ---------------------------------------------------------------------------
 
+namespace {
+
+// The screen's y of a trace's value: a value above the value axis at its
+// top, one below it at its bottom, else ToPixelY's.  On an axis neither
+// clamped nor zero on nonpositive values, and not empty, ToPixelY's terms of
+// the axes are taken once and each value mapped by its own operations.
+class ScreenY {
+public:
+    explicit ScreenY(const lab::PlotScale& a)
+        : a_(a), top_(a.ValueAxisTop), bottom_(a.ValueAxisBottom), span_(a.ValueAxisTop - a.ValueAxisBottom),
+          base_(a.PixelBottom), height_(a.PixelBottom - a.PixelTop), pixelTop_(a.PixelTop),
+          pixelBottom_(a.PixelBottom),
+          plain_(!a.ClampToPlot && !a.ZeroOnNonPositiveAxis && top_ != bottom_ && height_ >= -32768 &&
+                 height_ <= 32767)
+    {
+    }
+    float operator()(double v) const
+    {
+        if (v > top_)
+            return pixelTop_;
+        if (v < bottom_)
+            return pixelBottom_;
+        if (!plain_)
+            return a_.ToPixelY(v);
+        return lab::cint(base_ - (v - bottom_) * height_ / span_);
+    }
+
+private:
+    const lab::PlotScale& a_;
+    double top_, bottom_, span_, base_, height_;
+    float pixelTop_, pixelBottom_;
+    bool plain_;
+};
+
+}  // namespace
+
 lab::Drawing AM_Module::DrawOscillogram()
 {
     trimDecays();
@@ -1261,13 +1779,7 @@ lab::Drawing AM_Module::DrawOscillogram()
         }
         xs = &s.x;
     };
-    auto pixelY = [&](double v) -> float {
-        if (v > a.ValueAxisTop)
-            return a.PixelTop;
-        if (v < a.ValueAxisBottom)
-            return a.PixelBottom;
-        return a.ToPixelY(v);
-    };
+    const ScreenY pixelY(a);
     // The points of steps 0 … n − 1 at value(step), each mapped as on its
     // own, in parts on the threads, after those the trace has.
     auto plotAll = [&](std::size_t n, const auto& value) {
@@ -1312,126 +1824,112 @@ lab::Drawing AM_Module::DrawOscillogram()
     const double Rn = NextStageResistance, L = OutputLevelLow, H = OutputLevelHigh, Ub = BiasVoltage;
     const double Cc = OutputCouplingCapacitance;
     // The trace drawn from the kept output samples: only the value axis and
-    // the DC input act on the points.
+    // the DC input act on the points.  Steps [from, to) of `out` on the
+    // screen at the screen x `x`, the level taken off.
+    auto mapOutput = [&](OutputTrace& out, const std::vector<float>& x, double level, std::size_t from,
+                         std::size_t to) {
+        const bool dc = ScopeDcInput == -1;
+        const double* output = out.output.data();
+        std::pair<float, float>* points = out.points.data();
+        for (std::size_t step = from; step < to; ++step)
+            points[step] = {x[step], pixelY(dc ? output[step] : output[step] - level)};
+    };
+    // Kept with the bits of the axes and the level taken off as well: a
+    // redraw of the same screen maps no point anew.
+    auto pointsKey = [&](const OutputTrace& out) {
+        return joined(joined(joined(out.key, axesKey(a)), timeAxisKey(a)),
+                      lab::bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
+    };
     auto plotKept = [&](OutputTrace& out) {
-        // Kept with the bits of the axes and the level taken off as well: a
-        // redraw of the same screen maps no point anew.
-        std::vector<std::uint64_t> key =
-            joined(joined(joined(out.key, axesKey(a)), timeAxisKey(a)),
-                   lab::bitsOf({static_cast<double>(ScopeDcInput), TraceDcLevel}));
+        std::vector<std::uint64_t> key = pointsKey(out);
         if (out.pointsKey != key) {
             out.pointsKey.clear();
             pixelsX(scopeSweep_);
-            const std::size_t first = trace.points.size();
-            const bool dc = ScopeDcInput == -1;
+            out.points.resize(out.output.size());
             const double level = TraceDcLevel;
-            plotAll(out.output.size(),
-                    [&](std::size_t step) { return dc ? out.output[step] : out.output[step] - level; });
-            out.points.assign(trace.points.begin() + static_cast<std::ptrdiff_t>(first), trace.points.end());
+            solveParts(out.output.size(), kPlotCost,
+                       [&](std::size_t from, std::size_t to) { mapOutput(out, *xs, level, from, to); });
             out.pointsKey = std::move(key);
-        } else {
-            trace.points.insert(trace.points.end(), out.points.begin(), out.points.end());
         }
+        trace.points.insert(trace.points.end(), out.points.begin(), out.points.end());
     };
     if (SA1Position == 2 || SA1Position == 3) {
         // A reads the load voltage left from before the operating point below.
         const double A0 = (m + 1) * DetectorDcVoltage * Rt / (Ru + Rt);
         start(0, 12);
         SolveDiodeOperatingPoint(Umc);
-        // The samples of the whole sweep first: they depend on the time alone.
-        const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt);
         // The load's recursion depends on the samples and the circuit, not on
         // the screen's scale or DC input: kept with the bits of its inputs.
         // (The weak-signal output reads neither the divider's voltage A nor the
         // switches.)
         std::vector<std::uint64_t> key =
-            joined(sw.solvedKey, lab::bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
+            joined(sweepKeys(SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt).solved,
+                   lab::bitsOf({m, Umc, R, C, L, H, Ub, static_cast<double>(DetectorType)}));
         if (DetectorType == StrongSignalDiode)
             key = joined(key, lab::bitsOf({A0, DetectorDcVoltage, Ru, Rt, Rn, Cc, static_cast<double>(SA8Position),
                                       static_cast<double>(SA6Position), static_cast<double>(SA4Position)}));
         OutputTrace& out = outputTrace_.find(key);
+        // A trace formed anew: the recursion runs behind the sweep's samples
+        // as they are formed, from the state the bench leaves.
+        std::optional<DiodeLoadSteps> steps;
+        double Dc = TraceDcLevel;
         if (out.key != key) {
             out.key.clear();
-            out.output.resize(sw.t.size());
-            double up = 0, Cv = 0, S = 0, A = A0, Pd = A0, Pc = A0;
-            double Env = EnvelopeSample, U0 = InstantDiodeVoltage, Ui = InstantDcVoltage, Out = OutputSample;
-            double Dc = TraceDcLevel;
-            Single Fs = OutputDcVoltage;
-            std::size_t nd = 0, nD = 0, nC = 0;  // steps since the decays' resets
-            DecayTable<Single> load(decayFactors(dt, C * R, true)), charge(decayFactors(dt, Cc * 5000, true));
-            DecayTable<double> discharge(decayFactors(dt, Cc * 15000, false));
             const double Vd = DetectorDcVoltage;
             // What the steps share, formed once as each step formed it: the
             // strong-signal floor Fo, the level taken off, which output is shown.
-            const bool strong = DetectorType == StrongSignalDiode;
-            const double Fo = SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt);
-            const double RuRt = Ru + Rt;
-            enum class Shown { Load, Divider, None, WeakLoad };
-            Shown shown = Shown::WeakLoad;
-            if (strong) {
+            steps.emplace(DiodeLoadSteps{DecayTable<Single>(decayFactors(dt, C * R, true)),
+                                         DecayTable<Single>(decayFactors(dt, Cc * 5000, true)),
+                                         DecayTable<double>(decayFactors(dt, Cc * 15000, false)),
+                                         Ub,
+                                         SA8Position == 1 ? Vd * R / (Rn + R) : Vd * Rt / (Ru + Rt) * Rt / (Rn + Rt),
+                                         Rt,
+                                         Ru + Rt,
+                                         DetectorType == StrongSignalDiode,
+                                         DiodeLoadSteps::Shown::WeakLoad});
+            steps->A = steps->Pd = steps->Pc = A0;
+            steps->Env = EnvelopeSample;
+            steps->U0 = InstantDiodeVoltage;
+            steps->Ui = InstantDcVoltage;
+            steps->Out = OutputSample;
+            steps->Fs = OutputDcVoltage;
+            if (steps->strong) {
                 if (SA8Position == 1) {
-                    shown = Shown::Load;
+                    steps->shown = DiodeLoadSteps::Shown::Load;
                     Dc = (L + H) / 2;
                 } else if (SA6Position == 4) {
-                    shown = Shown::Divider;
+                    steps->shown = DiodeLoadSteps::Shown::Divider;
                     Dc = SA4Position == 1 ? (H - L) / 2 * Rt / (Ru + Rt) : (L + H) / 2 * Rt / (Ru + Rt);
                 } else {
-                    shown = Shown::None;
+                    steps->shown = DiodeLoadSteps::Shown::None;
                     Dc = 0;
                 }
             } else {
                 Dc = Ub - (L + H) / 2 + Ub * Ub * Ub * Umc / (Ub * Ub * Ub + 10 * Umc);
             }
-            lab::clearUpperHalves();
-        for (std::size_t step = 0; step < sw.t.size(); ++step) {
-                const double u = sw.sample[step] + Ub;
-                Env = sw.envelope[step];
-                U0 = sw.solved[step].DiodeVoltage;
-                Ui = sw.solved[step].DcVoltage;
-                const double Ut = Ui, Ud = U0;
-                if (up <= u && u >= Ut && Cv <= Ut) {
-                    Cv = Ut;
-                    S = Ut;
-                    nd = 0;
-                } else {
-                    Cv = S * load.at(nd);
-                    if (Cv <= u - Ud)
-                        Cv = u - Ud;
-                    ++nd;
+        }
+        // Where the sweep's screen x are kept for these axes, the points are
+        // mapped behind the recursion too.
+        bool mapped = false;
+        SweepFollower follow;
+        if (steps)
+            follow = [&](const SweepSamples& s, std::size_t from, std::size_t to) {
+                if (from == 0) {
+                    out.output.resize(s.t.size());
+                    steps->output = out.output.data();
+                    mapped = s.xKey == timeAxisKey(a);
+                    if (mapped)
+                        out.points.resize(s.t.size());
                 }
-                if (strong) {
-                    Fs = static_cast<Single>(Fo);
-                    if (static_cast<float>(Cv) < Fo)
-                        Cv = Fo;
-                }
-                // The divider's voltage A is shown only from the tap.
-                if (shown == Shown::Divider) {
-                    const double X = Rt * Cv / RuRt;
-                    if (A >= X) {
-                        nC = 0;
-                        ++nD;
-                        A = Pd * discharge.at(nD);
-                        Pc = A;
-                    }
-                    if (A < X) {
-                        nD = 0;
-                        ++nC;
-                        const double K = Rt * Ut / RuRt;
-                        A = K + (Pc - K) * charge.at(nC);
-                        Pd = A;
-                    }
-                }
-                switch (shown) {
-                case Shown::Load: Out = Cv; break;
-                case Shown::Divider: Out = A; break;
-                case Shown::None: Out = 0; break;
-                case Shown::WeakLoad: Out = Ub - Cv; break;
-                }
-                out.output[step] = Out;
-                up = u;
-            }
-            out.end = {Cv, Out, Dc, Env, U0, Ui, Fs};
+                steps->run(s.sample.data(), s.envelope.data(), s.solved.data(), from, to);
+                if (mapped)
+                    mapOutput(out, s.x, Dc, from, to);
+            };
+        sweepSamples(scopeSweep_, SweepKind::ScopeDiode, a.TimeAxisStart, a.TimeAxisEnd, dt, follow);
+        if (steps) {
+            out.end = {steps->Cv, steps->Out, Dc, steps->Env, steps->U0, steps->Ui, steps->Fs};
             out.key = std::move(key);
+            out.pointsKey.clear();
         }
         CapacitorVoltage = out.end.CapacitorVoltage;
         OutputSample = out.end.OutputSample;
@@ -1441,6 +1939,8 @@ lab::Drawing AM_Module::DrawOscillogram()
         InstantDcVoltage = out.end.InstantDcVoltage;
         if (DetectorType == StrongSignalDiode)
             OutputDcVoltage = out.end.OutputDcVoltage;
+        if (mapped)
+            out.pointsKey = pointsKey(out);
         plotKept(out);
         finish();
         return d;
@@ -1455,7 +1955,6 @@ lab::Drawing AM_Module::DrawOscillogram()
         s0 = a.ValueAxisBottom;
     start(s0, 12);
     const double floorV = static_cast<double>(TransistorEmitterResistance) * Ie0;
-    const SweepSamples& sw = sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt);
     auto clamped = [&](double Ut) {
         if (static_cast<float>(floorV) >= static_cast<float>(Ut))
             Ut = floorV;
@@ -1463,42 +1962,42 @@ lab::Drawing AM_Module::DrawOscillogram()
             Ut = E;
         return Ut;
     };
-    // The value from before acts only on the first step's choice.
-    const bool firstFalls = !sw.t.empty() && 0 <= sw.sample[0] && CapacitorVoltage > clamped(sw.collector[0]);
-    std::vector<std::uint64_t> key =
-        joined(sw.collectorKey, lab::bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
-    OutputTrace& out = outputTrace_.find(key);
-    if (out.key != key) {
-        out.key.clear();
-        out.output.resize(sw.t.size());
-        double Pf = L, Pr = L;
-        double Cv = CapacitorVoltage, Ui = InstantDcVoltage;
-        std::size_t nf = 0, nr = 0;  // steps since the decays' resets
-        DecayTable<double> fall(decayFactors(dt, C * R, false));
-        DecayTable<Single> rise(decayFactors(dt, C * R, true));
-        double up = 0;
-        lab::clearUpperHalves();
-        for (std::size_t step = 0; step < sw.t.size(); ++step) {
-            const double u = sw.sample[step];
-            Ui = sw.collector[step];
-            const double Ut = clamped(Ui);
-            if (up <= u && Cv > Ut) {
-                ++nf;
-                Cv = Ut + (Pf - Ut) * fall.at(nf);
-                Pr = Cv;
-                if (static_cast<float>(floorV) >= static_cast<float>(Cv))
-                    Cv = floorV;
-                nr = 0;
-            } else {
-                ++nr;
-                Cv = Ut + (Pr - Ut) * rise.at(nr);
-                Pf = Cv;
-                nf = 0;
-            }
-            out.output[step] = Cv;
-            up = u;
-        }
-        out.end = {Cv, Cv, 0, EnvelopeSample, InstantDiodeVoltage, Ui, OutputDcVoltage};
+    // The trace is looked up once the sweep's first step is there (the value
+    // from before acts only on that step's choice); where it is not kept, the
+    // recursion runs behind the sweep's samples as they are formed.  (The
+    // collector's samples are formed faster than the recursion and the
+    // mapping together run: the points are mapped on the threads after.)
+    const std::vector<std::uint64_t> collectorKey =
+        sweepKeys(SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt).collector;
+    DecayFactors& fall = decayFactors(dt, C * R, false);
+    DecayFactors& rise = decayFactors(dt, C * R, true);
+    std::vector<std::uint64_t> key;
+    OutputTrace* kept = nullptr;
+    std::optional<CollectorLoadSteps> steps;
+    sweepSamples(scopeSweep_, SweepKind::ScopeCollector, a.TimeAxisStart, a.TimeAxisEnd, dt,
+                 [&](const SweepSamples& s, std::size_t from, std::size_t to) {
+                     if (from == 0) {
+                         const bool firstFalls =
+                             !s.t.empty() && 0 <= s.sample[0] && CapacitorVoltage > clamped(s.collector[0]);
+                         key = joined(collectorKey,
+                                      lab::bitsOf({static_cast<double>(firstFalls), L, C, R, E, Ie0, floorV}));
+                         kept = &outputTrace_.find(key);
+                         if (kept->key != key) {
+                             kept->key.clear();
+                             kept->output.resize(s.t.size());
+                             steps.emplace(CollectorLoadSteps{DecayTable<double>(fall), DecayTable<Single>(rise),
+                                                              floorV, E, SupplyVoltage, kept->output.data()});
+                             steps->Pf = steps->Pr = L;
+                             steps->Cv = CapacitorVoltage;
+                             steps->Ui = InstantDcVoltage;
+                         }
+                     }
+                     if (steps)
+                         steps->run(s.sample.data(), s.collector.data(), from, to);
+                 });
+    OutputTrace& out = *kept;
+    if (steps) {
+        out.end = {steps->Cv, steps->Cv, 0, EnvelopeSample, InstantDiodeVoltage, steps->Ui, OutputDcVoltage};
         out.key = std::move(key);
     }
     if (!out.output.empty()) {

@@ -229,7 +229,17 @@ private:
         }
         SweepCache& operator=(SweepCache&&) = default;
     };
-    const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt) const;
+    // The bits of the inputs of each layer, as they stand.
+    struct SweepKeys {
+        std::vector<std::uint64_t> grid, mod, carrier, signal, solved, collector;
+    };
+    SweepKeys sweepKeys(SweepKind kind, Single start, Single end, Single dt) const;
+    // Steps [from, to) of a sweep whose samples are whole there: called over
+    // the whole sweep in order, a range at a time, while the later steps are
+    // still being formed on the other threads.
+    using SweepFollower = std::function<void(const SweepSamples&, std::size_t, std::size_t)>;
+    const SweepSamples& sweepSamples(SweepCache& cache, SweepKind kind, Single start, Single end, Single dt,
+                                     const SweepFollower& follow = nullptr) const;
     SweepCache meterSweep_, scopeSweep_;
     // The oscilloscope's load trace before the screen's scale and DC input
     // act on it: each step's output, the state the recursion leaves, and the
@@ -302,9 +312,12 @@ private:
     // CollectorVoltage with Uбэ0 = φ·ln(Iэ0 / Is + 1) given.
     double collectorVoltage(double e, double Ube0) const;
     // solve(from, to) over [0, n) in parts on up to SolveThreads threads, as
-    // many as work of about nanosPerPoint a point pays for.
-    void solveParts(std::size_t n, double nanosPerPoint,
-                    const std::function<void(std::size_t, std::size_t)>& solve) const;
+    // many as work of about nanosPerPoint a point pays for.  With `follow`,
+    // follow(from, to) too, over [0, n) in order, each part once solve has
+    // run over it: on one of the threads, while the others solve the parts
+    // after it (a part no thread has taken yet it solves itself).
+    void solveParts(std::size_t n, double nanosPerPoint, const std::function<void(std::size_t, std::size_t)>& solve,
+                    const std::function<void(std::size_t, std::size_t)>& follow = nullptr) const;
     // Rough costs of a point, ns: a cosine, a diode solve, a collector voltage,
     // a point mapped to the screen.
     static constexpr double kCosCost = 20, kSolveCost = 250, kCollectorCost = 45, kPlotCost = 25;
@@ -316,6 +329,11 @@ private:
     void signalRange(SweepSamples& s, std::size_t from, std::size_t to) const;
     double inputGainStrong(double omega, double g) const;
     double inputGainWeak(double omega, double g) const;
+    // SolveDiodeOperatingPoint with its solve started from where the last
+    // one through `start` left off (null: from nothing), as the input
+    // circuit's search calls it at inputs close to one another.
+    struct OperatingPointStart;
+    double solveOperatingPoint(double Um, OperatingPointStart* start);
 };
 
 }  // namespace envdetectors

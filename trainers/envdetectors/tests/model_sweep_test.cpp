@@ -158,6 +158,63 @@ TEST(DiodeSweeps, EachPointIsTheSearchsOwn)
     EXPECT_GT(points, 300000);
 }
 
+// The sweep's starts come from the roots just solved: envelopes on which
+// those starts are far off or exact, on loads and biases from small to large,
+// each point held to SolveInstant's own search, however the sweep is shared
+// out.
+TEST(DiodeSweeps, EachPointIsTheSearchsOwnWhereTheStartsMislead)
+{
+    struct Shape {
+        const char* name;
+        double (*at)(int i, double centre);
+    };
+    const Shape shapes[] = {
+        {"still", [](int i, double c) { return c * (1 + 1e-12 * i); }},
+        {"scope sweep",
+         [](int i, double c) {
+             float t = 0;
+             for (int k = 0; k < i; ++k) t = t + 20e-6f / 15000;
+             return c * (1 + 0.3 * std::cos(6.283185307179586 * 100.0f * t));
+         }},
+        {"fast", [](int i, double c) { return c * (1 + 0.9 * std::cos(6.283185307179586 * i / 37)); }},
+        {"jumps", [](int i, double c) { return i % 3 == 0 ? c * 1e3 : (i % 3 == 1 ? c * 1e-3 : c); }},
+        {"steps", [](int i, double c) { return c * (1 + (i / 11) % 4); }},
+        {"zeros", [](int i, double c) { return i % 5 == 2 ? 0.0 : c * (1 + 1e-6 * i); }},
+        {"repeated", [](int, double c) { return c; }},
+        {"ramp down", [](int i, double) { return 30 * std::pow(1e-7 / 30, i / 1000.0); }},
+        {"tiny", [](int i, double) { return 1e-7 * (1 + 0.5 * std::sin(0.01 * i)); }},
+    };
+    long points = 0;
+    for (const Shape& shape : shapes)
+        for (float R : {100.0f, 4464.0f, 100000.0f, 300000.0f})
+            for (float Ub : {0.0f, 0.3f, 1.2f})
+                for (double centre : {0.002, 0.7, 9.0}) {
+                    AM_Module m = envdetectorstest::powered(3, 31);
+                    m.LoadResistance = R;
+                    m.BiasVoltage = Ub;
+                    std::vector<double> envelope;
+                    for (int i = 0; i < 1001; ++i)
+                        envelope.push_back(shape.at(i, centre));
+                    std::vector<AM_Module::InstantPoint> own;
+                    for (double Um : envelope)
+                        own.push_back(m.SolveInstant(Um));
+                    for (int threads : {1, 3, 8}) {
+                        m.SolveThreads = threads;
+                        const std::vector<AM_Module::InstantPoint> sweep = m.SolveInstantSweep(envelope);
+                        ASSERT_EQ(sweep.size(), envelope.size());
+                        for (std::size_t i = 0; i < envelope.size(); ++i) {
+                            ASSERT_EQ(std::memcmp(&own[i].DiodeVoltage, &sweep[i].DiodeVoltage, sizeof(double)), 0)
+                                << shape.name << " R " << R << " Ub " << Ub << " centre " << centre << " threads "
+                                << threads << " point " << i << " Um " << envelope[i];
+                            ASSERT_EQ(std::memcmp(&own[i].DcVoltage, &sweep[i].DcVoltage, sizeof(double)), 0)
+                                << shape.name << " point " << i;
+                            ++points;
+                        }
+                    }
+                }
+    EXPECT_GT(points, 900000);
+}
+
 }  // namespace
 
 namespace {
@@ -345,6 +402,36 @@ TEST(DiodeSweeps, RedrawsWithKeptSamplesDrawAlike)
             ++n;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The input circuit's search solves the operating point at inputs close to
+// one another, each solve started from where the last left off: the gain and
+// the operating point it leaves are the bits of solves each started from
+// nothing (the fingerprint was taken from those), over both diode detectors,
+// levels from microvolts to volts, biases, loads and frequencies.
+TEST(InputCircuit, GainAndOperatingPointAsWhenEachSolveStartedAfresh)
+{
+    Fingerprint f;
+    for (int sa1 : {2, 3})
+        for (float level : {1e-5f, 0.003f, 0.1f, 0.8f, 3.0f})
+            for (float bias : {0.0f, 0.25f, 0.9f})
+                for (float R : {300.0f, 4700.0f, 150000.0f})
+                    for (float frequency : {150e3f, 465e3f, 1.6e6f}) {
+                        AM_Module m = envdetectorstest::powered(sa1, 31);
+                        m.GeneratorLevel = level;
+                        m.BiasVoltage = bias;
+                        m.LoadResistance = R;
+                        f.add(m.InputCircuitGain(frequency));
+                        for (double v : {m.DiodeVoltage, m.DiodeCurrent, m.DetectorDcVoltage})
+                            f.add(v);
+                        for (float v : {m.CutoffAngle, m.DetectorInputResistance, m.OutputDcVoltage})
+                            f.add(v);
+                    }
+    EXPECT_EQ(f.h, 0x4cdc4f1722003127ull) << std::hex << f.h;
 }
 
 }  // namespace
